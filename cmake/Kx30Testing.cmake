@@ -1,16 +1,17 @@
 # kx30_add_qtest(NAME <name> SOURCES <src...> [LIBS <lib...>] [TIMEOUT <s>]
-#                [DBUS] [RESOURCE_LOCK <lock...>] [LABELS <label...>] [ENVIRONMENT <VAR=val...>])
+#                [DBUS] [SANITIZE] [RESOURCE_LOCK <lock...>] [LABELS <label...>] [ENVIRONMENT <VAR=val...>])
 #
 # One QtTest program per behaviour group. Every test runs through
 # tests/run-isolated.sh: a private TMPDIR, HOME, XDG dirs and KX30_SYSROOT, a
-# fake-first PATH and, with DBUS, a private system bus. Every test has a TIMEOUT
+# fake-first PATH and, with DBUS, a private system bus. SANITIZE adds the test
+# to the AddressSanitizer/UndefinedBehaviorSanitizer pass of scripts/test.sh. Every test has a TIMEOUT
 # and requires the fixture that checks nothing was written to the real system.
 find_package(Qt5 COMPONENTS Test REQUIRED)
 
 set(KX30_TEST_WRAPPER ${CMAKE_SOURCE_DIR}/tests/run-isolated.sh CACHE INTERNAL "")
 
 function(kx30_add_qtest)
-  cmake_parse_arguments(T "DBUS" "NAME;TIMEOUT" "SOURCES;LIBS;RESOURCE_LOCK;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "DBUS;SANITIZE" "NAME;TIMEOUT" "SOURCES;LIBS;RESOURCE_LOCK;LABELS;ENVIRONMENT" ${ARGN})
   if(NOT T_NAME)
     message(FATAL_ERROR "kx30_add_qtest: NAME missing")
   endif()
@@ -31,6 +32,10 @@ function(kx30_add_qtest)
     FIXTURES_REQUIRED kx30_sysguard)
   if(T_RESOURCE_LOCK)
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+  endif()
+  if(T_SANITIZE)
+    list(APPEND T_LABELS sanitize)
+    set_property(GLOBAL APPEND PROPERTY KX30_SANITIZE_TARGETS ${T_NAME})
   endif()
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")

@@ -19,7 +19,7 @@ build="${KX30_BUILD_DIR:-$top/build}"
 # Sanitizer run of the decoding and link code.
 if [ -z "${KX30_SKIP_SANITIZE:-}" ]; then
   cmake -S "$top" -B "$build-asan" -DCMAKE_BUILD_TYPE=Debug -DKX30_SANITIZE=ON >/dev/null
-  cmake --build "$build-asan" -j "$jobs" >/dev/null
+  cmake --build "$build-asan" -j "$jobs" --target sanitize_tests >/dev/null
   (cd "$build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
      ctest -L sanitize --output-on-failure -j "$jobs")
 fi
