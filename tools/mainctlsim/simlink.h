@@ -1,0 +1,350 @@
+#ifndef KX30_SIMLINK_H
+#define KX30_SIMLINK_H
+
+// Simulated main control, link level.
+//
+// A test and desktop stand-in for the device's main control: it owns the master side of a
+// pseudo-terminal, publishes the slave (optionally as a symlink such as
+// $KX30_SYSROOT/dev/ttymxc1) and speaks the serial link protocol with its own encoder and
+// decoder, kept apart from the display-interface library on purpose so that tests do not
+// check the library against itself.
+//
+// Everything runs in the event loop of the thread that owns the PtyMainControl object
+// (QSignalSpy::wait and the QTRY_ macros spin it). The public member functions may also be
+// called from another thread: they are then run in the owner's thread and the caller waits.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace Kx30Sim {
+
+// ---------------------------------------------------------------------------------------
+// Byte level helpers (own implementation of the wire format)
+
+// CRC-16/CCITT-FALSE: polynomial 0x1021, start 0xFFFF, not reflected, no final xor.
+quint16 crc16(const char *data, int length);
+quint16 crc16(const QByteArray &bytes);
+
+// Control codes written alone on the line.
+QByteArray ackBytes(); // FF F0
+QByteArray nakBytes(); // FF 0F
+
+// Wire telegram: rcv, snd, length (data size + 1, low byte first), cmd, data, CRC high first.
+QByteArray buildWireTelegram(quint8 rcv, quint8 snd, quint8 cmd, const QByteArray &data);
+
+struct WireTelegram
+{
+    bool complete = false; // at least 7 bytes
+    bool crcOk = false;    // CRC over all but the last two bytes matches them
+    quint8 rcv = 0;
+    quint8 snd = 0;
+    quint16 length = 0;    // the length field as sent (not checked)
+    quint8 cmd = 0;
+    QByteArray data;       // bytes 5 .. size-3
+    quint16 crc = 0;       // the received CRC field
+};
+WireTelegram parseWireTelegram(const QByteArray &wire);
+
+// Raw blocks of a wire telegram: 40-byte chunks of the bytes from the command onward,
+// flags = chunk length (+0x80 on the last), rcv, snd, tid, offset low/high, chunk.
+QList<QByteArray> splitToRawBlocks(const QByteArray &wire, quint8 tid, int chunkSize = 40);
+// Block: 00 00 + raw block + CRC-16 over both, high byte first.
+QByteArray rawBlockToBlock(const QByteArray &rawBlock);
+// splitToRawBlocks followed by rawBlockToBlock.
+QList<QByteArray> splitToBlocks(const QByteArray &wire, quint8 tid);
+// Checks a block's CRC (blocks of fewer than 3 bytes are never valid).
+bool blockCrcOk(const QByteArray &block);
+// FF C3, (marker, byte) for every block byte, FF 3C.
+QByteArray frameTransmission(const QByteArray &block, quint8 marker = 0);
+
+// Fields of a raw block (block without the two reserved and the two CRC bytes).
+struct RawBlock
+{
+    bool ok = false; // at least the 6 header bytes and the chunk length fits
+    quint8 flags = 0;
+    quint8 rcv = 0;
+    quint8 snd = 0;
+    quint8 tid = 0;
+    quint16 offset = 0;
+    QByteArray chunk;
+    bool last() const { return flags & 0x80; }
+    bool ignored() const { return flags & 0x40; }
+};
+RawBlock parseRawBlock(const QByteArray &rawBlock);
+
+// "08 C8 03 00" style text, upper case, one blank between bytes.
+QString toHex(const QByteArray &bytes);
+// Accepts blanks, commas, colons and optional 0x prefixes; *ok false on anything else.
+QByteArray fromHex(const QString &text, bool *ok = nullptr);
+
+// Monotonic clock in nanoseconds (CLOCK_MONOTONIC, the base of QElapsedTimer on Linux).
+qint64 monotonicNs();
+
+// Seconds per byte at 921600 baud with 8N1 (10 bits per byte): about 10.85 us.
+constexpr double kLineByteNs = 10.0 * 1e9 / 921600.0;
+
+// ---------------------------------------------------------------------------------------
+// Receiving side: a streaming scanner and a reassembler of the simulator's own.
+
+class TransmissionScanner
+{
+public:
+    enum class Event { Ack, Nak, Transmission, Dropped };
+    struct Item
+    {
+        Event event;
+        QByteArray block;  // for Transmission: the data bytes (marker bytes removed)
+        QByteArray raw;    // for Transmission/Dropped: the bytes as they were on the line
+    };
+    // Feeds received bytes; returns what was completed by them, in line order.
+    QList<Item> feed(const QByteArray &bytes);
+    void reset();
+    bool inTransmission() const { return m_state != State::Idle && m_state != State::IdleFF; }
+
+private:
+    enum class State { Idle, IdleFF, Marker, Data, MarkerFF };
+    State m_state = State::Idle;
+    QByteArray m_block;
+    QByteArray m_raw;
+};
+
+class Reassembler
+{
+public:
+    struct Result
+    {
+        QByteArray wire; // receiver, sender, length (chunks - 2, low first), bytes from cmd on
+        quint8 tid = 0;
+    };
+    // Takes one raw block; returns true and fills *out when a telegram was completed.
+    // The newest block for each offset wins; blocks with flags bit 6 are ignored;
+    // incomplete keys older than staleMs are dropped when a telegram completes.
+    bool add(const QByteArray &rawBlock, Result *out, qint64 nowMs);
+    void clear();
+    int pendingKeys() const { return m_parts.size(); }
+    int staleMs = 100;
+
+private:
+    struct Parts
+    {
+        QMap<quint16, QByteArray> byOffset; // offset -> raw block
+        qint64 lastMs = 0;
+    };
+    QMap<quint16, Parts> m_parts; // key = snd | tid << 8
+};
+
+// ---------------------------------------------------------------------------------------
+
+struct ReceivedTelegram
+{
+    QByteArray wire;
+    quint8 tid = 0;
+    bool crcOk = false;
+    qint64 atNs = 0; // monotonicNs() when the last block was taken
+    quint8 rcv() const { return wire.size() > 0 ? quint8(wire.at(0)) : 0; }
+    quint8 snd() const { return wire.size() > 1 ? quint8(wire.at(1)) : 0; }
+    quint8 cmd() const { return wire.size() > 4 ? quint8(wire.at(4)) : 0; }
+    QByteArray data() const { return wire.size() >= 7 ? wire.mid(5, wire.size() - 7) : QByteArray(); }
+};
+
+struct LinkCounters
+{
+    int bytesReceived = 0;
+    int bytesSent = 0;
+    int blocksReceived = 0;     // transmissions with a block of 10 bytes or more
+    int badBlocks = 0;          // of those, wrong CRC
+    int telegramsReceived = 0;
+    int acksSent = 0;
+    int naksSent = 0;
+    int acksReceived = 0;
+    int naksReceived = 0;
+    int transmissionsSent = 0;  // every attempt, retries included
+    int retries = 0;
+    int givenUp = 0;            // transmissions dropped after the last attempt
+    int droppedTransmissions = 0; // transmissions the scanner discarded (bad marker, too long)
+};
+
+class PtyMainControl : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PtyMainControl(QObject *parent = nullptr);
+    ~PtyMainControl() override;
+
+    // Creates the pseudo-terminal (raw, 921600 baud on the slave side). With a non-empty
+    // symlinkPath, creates its parent folders and a symlink to the slave there (an existing
+    // symlink is replaced; any other existing file makes open fail).
+    bool open(const QString &symlinkPath = QString());
+    void close();
+    bool isOpen() const;
+    QString slavePath() const;
+    QString linkPath() const;
+    QString errorString() const;
+
+    // --- sending ---------------------------------------------------------------------
+    // Marker byte used in every later transmission (default 0).
+    void setMarker(quint8 marker);
+    quint8 marker() const;
+    // Writes one transmission whose marker bytes are all `marker`: the layer reads the
+    // databyte marker from it. It carries a block with flags bit 6 (acknowledged, never
+    // delivered). Not queued and not retried.
+    void sendFirstTransmission(quint8 marker);
+    // Repeats that transmission every intervalMs until the layer acknowledges one (its
+    // loop is running) or maxCount transmissions were written (-1: no limit). Useful when
+    // the layer opens the port later than the simulator starts.
+    void announce(quint8 marker, int intervalMs = 50, int maxCount = -1);
+    bool isAnnouncing() const;
+
+    // Queue a telegram: split into blocks, framed with marker(), sent one block at a time,
+    // each waiting for the ACK; up to maxAttempts() attempts per block.
+    void sendTelegram(quint8 rcv, quint8 snd, quint8 cmd, const QByteArray &data, quint8 tid);
+    void sendWire(const QByteArray &wire, quint8 tid);
+    // Queue a ready block (00 00 raw CRC); sent like a telegram block.
+    void sendBlock(const QByteArray &block);
+    // Writes bytes as they are, now (bypasses the queue and the fault injection).
+    void writeRaw(const QByteArray &bytes);
+    // Seeded random bytes, written at once. With allowFF false no 0xFF is produced (so the
+    // noise cannot form a control code).
+    void writeNoise(int count, quint32 seed, bool allowFF = true);
+
+    bool isSendIdle() const;             // queue empty and nothing waiting for an ACK
+    bool waitForSendIdle(int timeoutMs); // spins the owner's loop (call from the owner)
+
+    void setAckWindowMs(int ms);  // default 4
+    int ackWindowMs() const;
+    void setMaxAttempts(int n);   // default 5
+    int maxAttempts() const;
+
+    // --- fault injection ---------------------------------------------------------------
+    void setNoAck(int count);        // leave the next `count` good blocks unanswered; -1 until cleared
+    void setNak(int count);          // answer the next `count` good blocks with NAK; -1 until cleared
+    void setAckDelayMs(int ms);      // answer good blocks only after ms
+    // Next outgoing queued transmission: xor one data byte (block byte index, -1 = middle).
+    void corruptNext(int blockByteIndex = -1, quint8 xorMask = 0x01);
+    // Next outgoing queued transmission: leave out one data byte (block byte index, -1 = middle).
+    void dropNext(int blockByteIndex = -1);
+    void clearFaults();
+
+    // --- line pacing (benchmark) ---------------------------------------------------------
+    // Writes leave at 921600 baud (bytes are written when their time on the line is over)
+    // and each received block is acknowledged only after its own time on the line.
+    // Sleeps precisely inside the handlers, so use it with the object in its own thread.
+    void setLinePacing(bool on);
+    bool linePacing() const;
+    // monotonicNs() when the last byte of the last transmission written left (paced mode:
+    // when its line time was over).
+    qint64 lastTransmissionEndNs() const;
+
+    // --- what came in (thread-safe) -------------------------------------------------------
+    QList<ReceivedTelegram> receivedTelegrams() const;
+    QList<ReceivedTelegram> takeReceivedTelegrams();
+    void clearReceived();
+    LinkCounters counters() const;
+    void resetCounters();
+    quint8 lastDatabyteMarker() const { return m_firstMarker; }
+
+    // Optional hook run for every reassembled telegram with a good CRC, before
+    // telegramReceived is emitted (the device model uses it to answer).
+    using TelegramHook = std::function<void(const ReceivedTelegram &)>;
+    void setTelegramHook(TelegramHook hook);
+
+signals:
+    void telegramReceived(const QByteArray &wire, quint8 tid);
+    void blockReceived(const QByteArray &block, bool crcOk);
+    void ackReceived();
+    void nakReceived();
+    void rawReceived(const QByteArray &bytes);
+    // A queued telegram or block was sent (ok: every block acknowledged).
+    void sendFinished(quint8 tid, bool ok);
+    void transmissionGivenUp(const QByteArray &transmission);
+    void announceAcknowledged();
+
+private:
+    struct Outgoing
+    {
+        QByteArray block;
+        quint8 tid = 0;
+        bool lastOfTelegram = true;
+        bool telegramOk = true;
+    };
+
+    void runInOwner(const std::function<void()> &fn) const;
+    void onReadable();
+    void handleBytes(const QByteArray &bytes, qint64 firstNs);
+    void takeBlock(const QByteArray &block, qint64 lineStartNs);
+    void answer(bool ok, qint64 lineEndNs);
+    void writeLine(const QByteArray &bytes);
+    void pumpWrite();
+    void startNext();
+    void attempt();
+    void onAckWindowOver();
+    void finishCurrent(bool ok);
+    void onAnnounceTick();
+    QByteArray applyOutgoingFaults(QByteArray transmission);
+
+    int m_master = -1;
+    int m_slave = -1;
+    QString m_slavePath;
+    QString m_linkPath;
+    QString m_error;
+    QSocketNotifier *m_readNotifier = nullptr;
+    QSocketNotifier *m_writeNotifier = nullptr;
+    QByteArray m_writeBuffer;
+
+    TransmissionScanner m_scanner;
+    Reassembler m_reassembler;
+    QElapsedTimer m_clock;
+
+    quint8 m_marker = 0;
+    quint8 m_firstMarker = 0;
+    int m_ackWindowMs = 4;
+    int m_maxAttempts = 5;
+
+    QList<Outgoing> m_queue;
+    bool m_busy = false;
+    Outgoing m_current;
+    QByteArray m_currentTransmission;
+    int m_attempt = 0;
+    QTimer *m_ackTimer = nullptr;
+
+    QTimer *m_announceTimer = nullptr;
+    QByteArray m_announceTransmission;
+    int m_announceLeft = -1;
+    bool m_announceWaitAck = false;
+
+    int m_noAck = 0;
+    int m_nak = 0;
+    int m_ackDelayMs = 0;
+    bool m_corruptPending = false;
+    int m_corruptIndex = -1;
+    quint8 m_corruptMask = 0x01;
+    bool m_dropPending = false;
+    int m_dropIndex = -1;
+
+    bool m_pacing = false;
+    qint64 m_txLineFreeNs = 0;  // our line to the layer is busy until then
+    qint64 m_rxLineFreeNs = 0;  // the layer's line to us is busy until then
+    qint64 m_rxTransmissionStartNs = 0;
+    qint64 m_lastTransmissionEndNs = 0;
+
+    TelegramHook m_hook;
+
+    mutable QMutex m_mutex; // guards the two below
+    QList<ReceivedTelegram> m_received;
+    LinkCounters m_counters;
+};
+
+} // namespace Kx30Sim
+
+#endif // KX30_SIMLINK_H
