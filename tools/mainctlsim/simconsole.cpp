@@ -1,0 +1,294 @@
+#include "simconsole.h"
+
+#include "simlink.h"
+
+#include <QCommandLineParser>
+#include <QSocketNotifier>
+
+#include <unistd.h>
+
+namespace Kx30Sim {
+
+SimConsole::SimConsole(PtyMainControl *sim, FILE *out, QObject *parent)
+    : QObject(parent)
+    , m_sim(sim)
+    , m_out(out)
+{
+    connect(m_sim, &PtyMainControl::telegramReceived, this,
+            [this](const QByteArray &wire, quint8 tid) {
+                const WireTelegram t = parseWireTelegram(wire);
+                QString line = QStringLiteral("<- tid=%1 %2").arg(tid).arg(toHex(wire));
+                if (t.complete) {
+                    line += QStringLiteral("  [rcv %1 snd %2 cmd 0x%3%4]")
+                                .arg(t.rcv)
+                                .arg(t.snd)
+                                .arg(t.cmd, 2, 16, QLatin1Char('0'))
+                                .arg(t.data.isEmpty() ? QString()
+                                                      : QStringLiteral(" data ") + toHex(t.data));
+                }
+                if (!t.crcOk)
+                    line += QStringLiteral(" CRC BAD");
+                print(line);
+            });
+    connect(m_sim, &PtyMainControl::sendFinished, this, [this](quint8 tid, bool ok) {
+        if (!m_quiet)
+            print(QStringLiteral("-> tid=%1 %2").arg(tid).arg(ok ? QStringLiteral("acknowledged")
+                                                                : QStringLiteral("FAILED")));
+    });
+    connect(m_sim, &PtyMainControl::blockReceived, this, [this](const QByteArray &block, bool ok) {
+        if (!ok && !m_quiet)
+            print(QStringLiteral("!! block with bad CRC: %1").arg(toHex(block)));
+    });
+    connect(m_sim, &PtyMainControl::announceAcknowledged, this, [this]() {
+        if (!m_quiet)
+            print(QStringLiteral("== link up (first transmission acknowledged)"));
+    });
+    connect(m_sim, &PtyMainControl::rawReceived, this, [this](const QByteArray &bytes) {
+        if (m_verbose)
+            print(QStringLiteral(".. raw %1").arg(toHex(bytes)));
+    });
+}
+
+void SimConsole::addOptions(QCommandLineParser &parser)
+{
+    Q_UNUSED(parser);
+}
+
+bool SimConsole::applyOptions(const QCommandLineParser &parser, QString *error)
+{
+    Q_UNUSED(parser);
+    Q_UNUSED(error);
+    return true;
+}
+
+void SimConsole::addHandler(const Handler &handler, const QString &helpText)
+{
+    m_handlers.append(handler);
+    if (!helpText.isEmpty())
+        m_extraHelp.append(helpText);
+}
+
+void SimConsole::print(const QString &line)
+{
+    fputs(line.toLocal8Bit().constData(), m_out);
+    fputc('\n', m_out);
+    fflush(m_out);
+}
+
+void SimConsole::printHelp()
+{
+    const QStringList lines = {
+        QStringLiteral("send [tid=N] <hex>   send a wire telegram (valid CRC) or 'rcv snd cmd data...'"),
+        QStringLiteral("raw <hex>            write bytes to the line as they are"),
+        QStringLiteral("first [marker]       write a first transmission with that marker"),
+        QStringLiteral("marker <n>           marker byte of later transmissions"),
+        QStringLiteral("show                 list the telegrams received so far"),
+        QStringLiteral("clear                forget the received telegrams"),
+        QStringLiteral("stats                link counters"),
+        QStringLiteral("noack <n|on>         leave the next n blocks (or all) unanswered"),
+        QStringLiteral("nak <n|on>           answer the next n good blocks (or all) with NAK"),
+        QStringLiteral("delayack <ms>        acknowledge good blocks after ms"),
+        QStringLiteral("corrupt [index]      flip a bit of the next outgoing transmission"),
+        QStringLiteral("drop [index]         leave out one byte of the next outgoing transmission"),
+        QStringLiteral("noise <n> [seed]     write n random bytes"),
+        QStringLiteral("ok                   clear every fault"),
+        QStringLiteral("quit                 end the program"),
+    };
+    for (const QString &l : lines + m_extraHelp)
+        print(l);
+}
+
+static bool parseCount(const QStringList &args, int *out)
+{
+    if (args.isEmpty()) {
+        *out = 1;
+        return true;
+    }
+    if (args.at(0) == QLatin1String("on") || args.at(0) == QLatin1String("all")) {
+        *out = -1;
+        return true;
+    }
+    bool ok = false;
+    *out = args.at(0).toInt(&ok, 0);
+    return ok && *out >= 0;
+}
+
+bool SimConsole::execute(const QString &lineIn)
+{
+    const QString line = lineIn.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+        return true;
+    QStringList args = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString cmd = args.takeFirst().toLower();
+    const auto bad = [this, &line](const QString &why) {
+        print(QStringLiteral("?? %1: %2").arg(why, line));
+        return false;
+    };
+    bool ok = false;
+
+    if (cmd == QLatin1String("help")) {
+        printHelp();
+        return true;
+    }
+    if (cmd == QLatin1String("quit") || cmd == QLatin1String("exit")) {
+        emit quitRequested();
+        return true;
+    }
+    if (cmd == QLatin1String("send")) {
+        int tid = -1;
+        if (!args.isEmpty() && args.at(0).startsWith(QLatin1String("tid="))) {
+            tid = args.takeFirst().mid(4).toInt(&ok, 0);
+            if (!ok || tid < 0 || tid > 255)
+                return bad(QStringLiteral("bad tid"));
+        }
+        const QByteArray bytes = fromHex(args.join(QLatin1Char(' ')), &ok);
+        if (!ok || bytes.size() < 3)
+            return bad(QStringLiteral("need hex bytes"));
+        if (tid < 0)
+            tid = m_nextTid++;
+        const WireTelegram t = parseWireTelegram(bytes);
+        QByteArray wire = bytes;
+        if (!t.complete || !t.crcOk)
+            wire = buildWireTelegram(quint8(bytes.at(0)), quint8(bytes.at(1)), quint8(bytes.at(2)),
+                                     bytes.mid(3));
+        if (!m_quiet)
+            print(QStringLiteral("-> tid=%1 %2").arg(tid).arg(toHex(wire)));
+        m_sim->sendWire(wire, quint8(tid));
+        return true;
+    }
+    if (cmd == QLatin1String("raw")) {
+        const QByteArray bytes = fromHex(args.join(QLatin1Char(' ')), &ok);
+        if (!ok || bytes.isEmpty())
+            return bad(QStringLiteral("need hex bytes"));
+        m_sim->writeRaw(bytes);
+        return true;
+    }
+    if (cmd == QLatin1String("first")) {
+        uint m = m_sim->marker();
+        if (!args.isEmpty()) {
+            m = args.at(0).toUInt(&ok, 0);
+            if (!ok || m > 255)
+                return bad(QStringLiteral("bad marker"));
+        }
+        m_sim->sendFirstTransmission(quint8(m));
+        return true;
+    }
+    if (cmd == QLatin1String("marker")) {
+        const uint m = args.value(0).toUInt(&ok, 0);
+        if (!ok || m > 255)
+            return bad(QStringLiteral("bad marker"));
+        m_sim->setMarker(quint8(m));
+        return true;
+    }
+    if (cmd == QLatin1String("show")) {
+        const QList<ReceivedTelegram> list = m_sim->receivedTelegrams();
+        for (int i = 0; i < list.size(); ++i)
+            print(QStringLiteral("%1: tid=%2 %3%4")
+                      .arg(i)
+                      .arg(list.at(i).tid)
+                      .arg(toHex(list.at(i).wire))
+                      .arg(list.at(i).crcOk ? QString() : QStringLiteral(" CRC BAD")));
+        print(QStringLiteral("%1 telegram(s)").arg(list.size()));
+        return true;
+    }
+    if (cmd == QLatin1String("clear")) {
+        m_sim->clearReceived();
+        return true;
+    }
+    if (cmd == QLatin1String("stats")) {
+        const LinkCounters c = m_sim->counters();
+        print(QStringLiteral("rx bytes %1 blocks %2 bad %3 telegrams %4 dropped %5 | acks sent %6 "
+                             "naks sent %7 | tx bytes %8 transmissions %9 retries %10 given up %11 "
+                             "| acks rx %12 naks rx %13")
+                  .arg(c.bytesReceived).arg(c.blocksReceived).arg(c.badBlocks)
+                  .arg(c.telegramsReceived).arg(c.droppedTransmissions).arg(c.acksSent)
+                  .arg(c.naksSent).arg(c.bytesSent).arg(c.transmissionsSent).arg(c.retries)
+                  .arg(c.givenUp).arg(c.acksReceived).arg(c.naksReceived));
+        return true;
+    }
+    if (cmd == QLatin1String("noack") || cmd == QLatin1String("nak")) {
+        int n = 0;
+        if (!parseCount(args, &n))
+            return bad(QStringLiteral("bad count"));
+        if (cmd == QLatin1String("noack"))
+            m_sim->setNoAck(n);
+        else
+            m_sim->setNak(n);
+        return true;
+    }
+    if (cmd == QLatin1String("delayack")) {
+        const int ms = args.value(0).toInt(&ok, 0);
+        if (!ok || ms < 0)
+            return bad(QStringLiteral("bad delay"));
+        m_sim->setAckDelayMs(ms);
+        return true;
+    }
+    if (cmd == QLatin1String("corrupt") || cmd == QLatin1String("drop")) {
+        int idx = -1;
+        if (!args.isEmpty()) {
+            idx = args.at(0).toInt(&ok, 0);
+            if (!ok || idx < 0)
+                return bad(QStringLiteral("bad index"));
+        }
+        if (cmd == QLatin1String("corrupt"))
+            m_sim->corruptNext(idx);
+        else
+            m_sim->dropNext(idx);
+        return true;
+    }
+    if (cmd == QLatin1String("noise")) {
+        const int n = args.value(0).toInt(&ok, 0);
+        if (!ok || n < 1 || n > 1 << 20)
+            return bad(QStringLiteral("bad count"));
+        quint32 seed = 1;
+        if (args.size() > 1) {
+            seed = args.at(1).toUInt(&ok, 0);
+            if (!ok)
+                return bad(QStringLiteral("bad seed"));
+        }
+        m_sim->writeNoise(n, seed);
+        return true;
+    }
+    if (cmd == QLatin1String("ok")) {
+        m_sim->clearFaults();
+        return true;
+    }
+    for (const Handler &h : m_handlers) {
+        bool handled = false;
+        const bool result = h(cmd, args, &handled);
+        if (handled)
+            return result;
+    }
+    return bad(QStringLiteral("unknown command (try help)"));
+}
+
+void SimConsole::startReadingStdin()
+{
+    if (m_stdin)
+        return;
+    m_stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_stdin, &QSocketNotifier::activated, this, &SimConsole::onStdin);
+}
+
+void SimConsole::onStdin()
+{
+    char buf[4096];
+    const ssize_t r = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (r <= 0) {
+        // End of input (e.g. started with </dev/null): keep serving the line.
+        m_stdin->setEnabled(false);
+        if (!m_pending.isEmpty())
+            execute(QString::fromLocal8Bit(m_pending));
+        m_pending.clear();
+        return;
+    }
+    m_pending.append(buf, int(r));
+    int nl;
+    while ((nl = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray line = m_pending.left(nl);
+        m_pending.remove(0, nl + 1);
+        execute(QString::fromLocal8Bit(line));
+    }
+}
+
+} // namespace Kx30Sim
