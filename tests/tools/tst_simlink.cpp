@@ -1,0 +1,458 @@
+// The simulated main control is the reference the link library is tested against, so its
+// own codec is checked here against bytes worked out by hand and a table-driven CRC written
+// separately below; the pseudo-terminal side is driven through a raw slave descriptor.
+
+#include "simlink.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace Kx30Sim;
+
+namespace {
+
+// Table-driven CRC-16/CCITT-FALSE, independent of the simulator's bitwise routine.
+quint16 refCrc(const QByteArray &b)
+{
+    static quint16 table[256];
+    static bool init = false;
+    if (!init) {
+        for (int i = 0; i < 256; ++i) {
+            quint16 r = quint16(i << 8);
+            for (int k = 0; k < 8; ++k)
+                r = (r & 0x8000) ? quint16((r << 1) ^ 0x1021) : quint16(r << 1);
+            table[i] = r;
+        }
+        init = true;
+    }
+    quint16 crc = 0xFFFF;
+    for (char c : b)
+        crc = quint16((crc << 8) ^ table[((crc >> 8) ^ quint8(c)) & 0xFF]);
+    return crc;
+}
+
+QByteArray hex(const char *s)
+{
+    return QByteArray::fromHex(QByteArray(s));
+}
+
+QByteArray withCrc(QByteArray b)
+{
+    const quint16 c = refCrc(b);
+    b.append(char(c >> 8));
+    b.append(char(c & 0xFF));
+    return b;
+}
+
+// Frame by hand: FF C3, (marker, byte)..., FF 3C.
+QByteArray frame(const QByteArray &block, char marker = 0)
+{
+    QByteArray t("\xFF\xC3", 2);
+    for (char b : block) {
+        t.append(marker);
+        t.append(b);
+    }
+    t.append("\xFF\x3C", 2);
+    return t;
+}
+
+// The layer's side of the pseudo-terminal, read while the test's event loop spins.
+struct LayerEnd
+{
+    int fd = -1;
+    explicit LayerEnd(const QString &path)
+    {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    }
+    ~LayerEnd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    void write(const QByteArray &b) { QCOMPARE(int(::write(fd, b.constData(), size_t(b.size()))), b.size()); }
+    QByteArray readFor(int ms)
+    {
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            char buf[1024];
+            const ssize_t r = ::read(fd, buf, sizeof buf);
+            if (r > 0)
+                out.append(buf, int(r));
+            else
+                QThread::usleep(200);
+        }
+        return out;
+    }
+    // Reads until `n` bytes came or ms passed.
+    QByteArray readBytes(int n, int ms)
+    {
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (out.size() < n && t.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            char buf[1024];
+            const ssize_t r = ::read(fd, buf, sizeof buf);
+            if (r > 0)
+                out.append(buf, int(r));
+            else
+                QThread::usleep(200);
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+class TstSimLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void crcCheckValues();
+    void wireTelegramGolden();
+    void splitFlagsAndOffsets_data();
+    void splitFlagsAndOffsets();
+    void scanner_data();
+    void scanner();
+    void reassembly();
+    void ptyAnswersBlocks();
+    void ptySendRetries();
+    void ptyFaults();
+};
+
+void TstSimLink::crcCheckValues()
+{
+    QCOMPARE(crc16(QByteArray("123456789")), quint16(0x29B1));
+    QCOMPARE(crc16(QByteArray()), quint16(0xFFFF));
+    QByteArray some;
+    for (int i = 0; i < 300; ++i)
+        some.append(char(i * 7 + 3));
+    QCOMPARE(crc16(some), refCrc(some));
+}
+
+void TstSimLink::wireTelegramGolden()
+{
+    // Paragraph 236 read from the internal display to the main control.
+    const QByteArray golden = hex("08C8030089EC00CFD7");
+    QCOMPARE(buildWireTelegram(0x08, 0xC8, 0x89, hex("EC00")), golden);
+    const WireTelegram t = parseWireTelegram(golden);
+    QVERIFY(t.complete && t.crcOk);
+    QCOMPARE(t.length, quint16(3));
+    QCOMPARE(t.data, hex("EC00"));
+    QCOMPARE(buildWireTelegram(1, 2, 3, QByteArray()).size(), 7);
+    for (int i = 0; i < golden.size(); ++i) {
+        QByteArray bad = golden;
+        bad[i] = char(bad.at(i) ^ 0x10);
+        QVERIFY2(!parseWireTelegram(bad).crcOk, qPrintable(QString::number(i)));
+    }
+    QVERIFY(!parseWireTelegram(hex("08C80300")).complete);
+
+    // One block by hand: 00 00 | 85 08 C8 07 00 00 89 EC 00 CF D7 | CRC.
+    const QList<QByteArray> blocks = splitToBlocks(golden, 7);
+    QCOMPARE(blocks.size(), 1);
+    QCOMPARE(blocks.at(0), withCrc(hex("00008508C807000089EC00CFD7")));
+    QVERIFY(blockCrcOk(blocks.at(0)));
+    QCOMPARE(frameTransmission(blocks.at(0), 2), frame(blocks.at(0), 2));
+}
+
+void TstSimLink::splitFlagsAndOffsets_data()
+{
+    QTest::addColumn<int>("bodyBytes"); // bytes from the command onward
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::newRow("3 bytes") << 3 << hex("83") << QList<int>{0};
+    QTest::newRow("40 bytes") << 40 << hex("A8") << QList<int>{0};
+    QTest::newRow("41 bytes") << 41 << hex("2881") << QList<int>{0, 40};
+    QTest::newRow("8 blocks") << 285 << hex("2828282828282885")
+                              << QList<int>{0, 40, 80, 120, 160, 200, 240, 280};
+}
+
+void TstSimLink::splitFlagsAndOffsets()
+{
+    QFETCH(int, bodyBytes);
+    QFETCH(QByteArray, flags);
+    QFETCH(QList<int>, offsets);
+    QByteArray data;
+    for (int i = 0; i < bodyBytes - 3; ++i)
+        data.append(char(i));
+    const QByteArray wire = buildWireTelegram(0x94, 0x08, 0x21, data);
+    const QList<QByteArray> raws = splitToRawBlocks(wire, 0x55);
+    QCOMPARE(raws.size(), flags.size());
+    QByteArray joined;
+    for (int i = 0; i < raws.size(); ++i) {
+        const QByteArray &r = raws.at(i);
+        QCOMPARE(quint8(r.at(0)), quint8(flags.at(i)));
+        QCOMPARE(quint8(r.at(1)), quint8(0x94));
+        QCOMPARE(quint8(r.at(2)), quint8(0x08));
+        QCOMPARE(quint8(r.at(3)), quint8(0x55));
+        QCOMPARE(quint8(r.at(4)) | (quint8(r.at(5)) << 8), offsets.at(i));
+        QCOMPARE(r.size() - 6, quint8(flags.at(i)) & 0x3F);
+        joined.append(r.mid(6));
+    }
+    QCOMPARE(joined, wire.mid(4));
+}
+
+void TstSimLink::scanner_data()
+{
+    const QByteArray blk = withCrc(hex("00008508C807000089EC00CFD7"));
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QString>("events"); // A ack, N nak, T transmission, D dropped
+    QTest::addColumn<QByteArray>("block");
+
+    const QByteArray t0 = frame(blk, 0);
+    QTest::newRow("whole") << QList<QByteArray>{t0} << "T" << blk;
+    QTest::newRow("split everywhere") << QList<QByteArray>{t0.left(1), t0.mid(1, 3), t0.mid(4, 20), t0.mid(24)}
+                                      << "T" << blk;
+    QTest::newRow("marker 3") << QList<QByteArray>{frame(blk, 3)} << "T" << blk;
+    QTest::newRow("marker 4 ends it") << QList<QByteArray>{frame(blk, 4)} << "D" << QByteArray();
+    QTest::newRow("ack split") << QList<QByteArray>{hex("00FF"), hex("F0")} << "A" << QByteArray();
+    QTest::newRow("nak") << QList<QByteArray>{hex("FF0F")} << "N" << QByteArray();
+    const QByteArray ffData = withCrc(hex("0000FF08C807000089FFFF"));
+    QTest::newRow("FF as data") << QList<QByteArray>{frame(ffData)} << "T" << ffData;
+    QTest::newRow("ack inside open transmission")
+        << QList<QByteArray>{t0.left(10) + hex("FFF0") + t0} << "DAT" << blk;
+    QTest::newRow("restart inside")
+        << QList<QByteArray>{t0.left(8), t0} << "DT" << blk;
+    QByteArray big(51, '\x11');
+    QTest::newRow("51-byte block too long") << QList<QByteArray>{frame(big)} << "D" << QByteArray();
+    QByteArray fifty(50, '\x22');
+    QTest::newRow("50-byte block fits") << QList<QByteArray>{frame(fifty)} << "T" << fifty;
+}
+
+void TstSimLink::scanner()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, events);
+    QFETCH(QByteArray, block);
+    TransmissionScanner s;
+    QString got;
+    QByteArray lastBlock;
+    for (const QByteArray &p : pieces) {
+        for (const auto &item : s.feed(p)) {
+            switch (item.event) {
+            case TransmissionScanner::Event::Ack: got += 'A'; break;
+            case TransmissionScanner::Event::Nak: got += 'N'; break;
+            case TransmissionScanner::Event::Dropped: got += 'D'; break;
+            case TransmissionScanner::Event::Transmission:
+                got += 'T';
+                lastBlock = item.block;
+                break;
+            }
+        }
+    }
+    QCOMPARE(got, events);
+    QCOMPARE(lastBlock, block);
+}
+
+void TstSimLink::reassembly()
+{
+    QByteArray data;
+    for (int i = 0; i < 90; ++i)
+        data.append(char(0xA0 + i));
+    const QByteArray wire = buildWireTelegram(0x08, 0xC8, 0xB1, data); // 93 body bytes: 3 blocks
+    const QList<QByteArray> raws = splitToRawBlocks(wire, 9);
+    QCOMPARE(raws.size(), 3);
+
+    Reassembler r;
+    Reassembler::Result out;
+    // Repeated middle block, out-of-order arrival: same telegram.
+    QVERIFY(!r.add(raws[1], &out, 0));
+    QVERIFY(!r.add(raws[0], &out, 1));
+    QVERIFY(!r.add(raws[1], &out, 2));
+    QVERIFY(r.add(raws[2], &out, 3));
+    QCOMPARE(out.wire, wire);
+    QCOMPARE(out.tid, quint8(9));
+    QCOMPARE(r.pendingKeys(), 0);
+
+    // Missing middle block: nothing delivered, key forgotten.
+    QVERIFY(!r.add(raws[0], &out, 10));
+    QVERIFY(!r.add(raws[2], &out, 11));
+    QCOMPARE(r.pendingKeys(), 0);
+
+    // A newer block for the same offset replaces an older one.
+    QByteArray stale = raws[0];
+    stale[10] = char(0x00);
+    QVERIFY(!r.add(stale, &out, 20));
+    QVERIFY(!r.add(raws[0], &out, 21));
+    QVERIFY(!r.add(raws[1], &out, 22));
+    QVERIFY(r.add(raws[2], &out, 23));
+    QCOMPARE(out.wire, wire);
+
+    // Bit 6 is never stored; orphans older than 100 ms go with the next completed telegram.
+    QByteArray ignored = splitToRawBlocks(buildWireTelegram(8, 0x94, 1, QByteArray()), 3).at(0);
+    ignored[0] = char(quint8(ignored.at(0)) | 0x40);
+    QVERIFY(!r.add(ignored, &out, 30));
+    QCOMPARE(r.pendingKeys(), 0);
+    const QList<QByteArray> other = splitToRawBlocks(wire, 10);
+    QVERIFY(!r.add(other[0], &out, 30));
+    QCOMPARE(r.pendingKeys(), 1);
+    const QByteArray single = splitToRawBlocks(buildWireTelegram(8, 0x94, 1, QByteArray()), 4).at(0);
+    QVERIFY(r.add(single, &out, 100));
+    QCOMPARE(r.pendingKeys(), 1); // 70 ms: still kept
+    QVERIFY(r.add(single, &out, 131));
+    QCOMPARE(r.pendingKeys(), 0);
+
+    // A chunk length beyond the bytes present is refused.
+    QByteArray shortRaw = raws[2];
+    shortRaw.chop(2);
+    QVERIFY(!parseRawBlock(shortRaw).ok);
+}
+
+void TstSimLink::ptyAnswersBlocks()
+{
+    PtyMainControl sim;
+    const QString link = qEnvironmentVariable("KX30_SYSROOT") + "/dev/ttymxc1";
+    QVERIFY2(sim.open(link), qPrintable(sim.errorString()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    LayerEnd layer(link);
+    QVERIFY(layer.fd >= 0);
+
+    // First transmission: every marker byte is the chosen marker.
+    sim.sendFirstTransmission(2);
+    const QByteArray first = layer.readFor(50);
+    QVERIFY(first.startsWith(hex("FFC302")));
+    QVERIFY(first.endsWith(hex("FF3C")));
+    for (int i = 2; i < first.size() - 2; i += 2)
+        QCOMPARE(quint8(first.at(i)), quint8(2));
+
+    QSignalSpy telegrams(&sim, &PtyMainControl::telegramReceived);
+    const QByteArray golden = hex("08C8030089EC00CFD7");
+    const QByteArray blk = withCrc(hex("00008508C807000089EC00CFD7"));
+    const QByteArray t = frame(blk);
+    layer.write(t.left(7));
+    layer.readFor(20);
+    layer.write(t.mid(7));
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QTRY_COMPARE(telegrams.count(), 1);
+    QCOMPARE(telegrams.at(0).at(0).toByteArray(), golden);
+    QCOMPARE(telegrams.at(0).at(1).value<quint8>(), quint8(7));
+
+    QByteArray bad = blk;
+    bad[8] = char(bad.at(8) ^ 1);
+    layer.write(frame(bad));
+    QCOMPARE(layer.readBytes(2, 2000), hex("FF0F"));
+    layer.write(frame(hex("000085000000000000"))); // 9 bytes: no answer
+    QCOMPARE(layer.readFor(50), QByteArray());
+    QCOMPARE(sim.receivedTelegrams().size(), 1);
+
+    sim.close();
+    QVERIFY(!QFileInfo(link).exists() && !QFileInfo(link).isSymLink());
+}
+
+void TstSimLink::ptySendRetries()
+{
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    LayerEnd layer(sim.slavePath());
+    QVERIFY(layer.fd >= 0);
+    sim.setAckWindowMs(30);
+    QSignalSpy finished(&sim, &PtyMainControl::sendFinished);
+
+    // Silent layer: exactly five identical transmissions, then the next telegram.
+    const QByteArray wire1 = withCrc(hex("94080300210105"));
+    QCOMPARE(wire1.right(2), hex("9D78"));
+    sim.sendWire(wire1, 3);
+    sim.sendWire(buildWireTelegram(0x94, 0x08, 0x21, hex("0106")), 4);
+    // flags 85 (5 bytes, last), rcv, snd, tid 3, offset 0, then cmd, data and CRC.
+    const QByteArray t1 = frame(withCrc(hex("0000" "85940803" "0000") + wire1.mid(4)));
+    QByteArray seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen += layer.readFor(5), seen.size() >= 5 * t1.size()), 3000);
+    QCOMPARE(seen.left(5 * t1.size()), t1.repeated(5));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    // The second telegram follows; acknowledge it.
+    QByteArray second = seen.mid(5 * t1.size());
+    second += layer.readBytes(t1.size() - second.size(), 2000);
+    QCOMPARE(second.size(), t1.size());
+    layer.write(hex("FFF0"));
+    QTRY_COMPARE(finished.count(), 2);
+    QCOMPARE(finished.at(1).at(1).toBool(), true);
+    QCOMPARE(sim.counters().givenUp, 1);
+
+    // NAK: the same transmission again at once, well inside the window.
+    sim.setAckWindowMs(2000);
+    sim.sendWire(buildWireTelegram(0x94, 0x08, 0x21, hex("0107")), 5);
+    const QByteArray a = layer.readFor(30);
+    QCOMPARE(a.size(), t1.size());
+    QElapsedTimer clock;
+    clock.start();
+    layer.write(hex("FF0F"));
+    const QByteArray b = layer.readBytes(a.size(), 1500);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(b, a);
+    layer.write(hex("FFF0"));
+    QTRY_COMPARE(finished.count(), 3);
+    QVERIFY(finished.at(2).at(1).toBool());
+}
+
+void TstSimLink::ptyFaults()
+{
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    LayerEnd layer(sim.slavePath());
+    sim.setAckWindowMs(2000);
+    const QByteArray blk = withCrc(hex("00008508C807000089EC00CFD7"));
+
+    sim.setNoAck(1);
+    layer.write(frame(blk));
+    QCOMPARE(layer.readFor(50), QByteArray());
+    layer.write(frame(blk));
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QTRY_COMPARE(sim.receivedTelegrams().size(), 1); // the unanswered copy counts as lost
+
+    sim.setNak(1);
+    layer.write(frame(blk));
+    QCOMPARE(layer.readBytes(2, 2000), hex("FF0F"));
+
+    sim.setAckDelayMs(150);
+    QElapsedTimer clock;
+    clock.start();
+    layer.write(frame(blk));
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QVERIFY(clock.elapsed() >= 140);
+    sim.clearFaults();
+
+    // A corrupted transmission carries a block whose CRC fails; the retry is clean.
+    sim.corruptNext();
+    sim.sendWire(buildWireTelegram(0x94, 0x08, 0x21, hex("0105")), 1);
+    const QByteArray one = layer.readFor(40);
+    TransmissionScanner s;
+    const auto items = s.feed(one);
+    QCOMPARE(items.size(), 1);
+    QVERIFY(!blockCrcOk(items.at(0).block));
+    layer.write(hex("FF0F"));
+    const auto retry = s.feed(layer.readBytes(one.size(), 1000));
+    QCOMPARE(retry.size(), 1);
+    QVERIFY(blockCrcOk(retry.at(0).block));
+    layer.write(hex("FFF0"));
+    QVERIFY(sim.waitForSendIdle(2000));
+
+    // A dropped byte: one byte shorter on the line.
+    sim.dropNext(0);
+    sim.sendWire(buildWireTelegram(0x94, 0x08, 0x21, hex("0105")), 2);
+    QCOMPARE(layer.readFor(40).size(), one.size() - 1);
+    layer.write(hex("FF0F"));
+    QCOMPARE(layer.readBytes(one.size(), 1000).size(), one.size());
+    layer.write(hex("FFF0"));
+    QVERIFY(sim.waitForSendIdle(2000));
+
+    // Seeded noise repeats.
+    sim.writeNoise(64, 42, false);
+    const QByteArray n1 = layer.readBytes(64, 1000);
+    sim.writeNoise(64, 42, false);
+    QCOMPARE(layer.readBytes(64, 1000), n1);
+    QVERIFY(!n1.contains('\xFF'));
+}
+
+QTEST_GUILESS_MAIN(TstSimLink)
+#include "tst_simlink.moc"
