@@ -70,6 +70,10 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "kx30-fakedbus: cannot register: " << bus.lastError().message() << '\n';
         return 2;
     }
+    // End with the bus, so that a test's private bus takes its fakes along.
+    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                &app, SLOT(quit()));
     QTextStream(stdout) << "ready" << Qt::endl;
     return app.exec();
 }

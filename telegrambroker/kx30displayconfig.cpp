@@ -1,0 +1,132 @@
+#include "kx30displayconfig.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QVariant>
+#include <QVector>
+
+void kx30ApplyParagraph236(Kx30DisplayConfig &cfg, quint8 value)
+{
+    cfg.dual = (value == 1) ? 1 : 0;
+}
+
+void kx30ApplyParagraph424(Kx30DisplayConfig &cfg, quint8 value)
+{
+    if (cfg.dual == 1 && value == 100) {
+        cfg.disp0Panel = QStringLiteral("ET1010");
+        cfg.disp0LvdsMode = QStringLiteral("spwg");
+    } else {
+        cfg.disp0Panel = QStringLiteral("ET0700");
+        cfg.disp0LvdsMode = QStringLiteral("jeida");
+    }
+}
+
+void kx30ApplyParagraph425(Kx30DisplayConfig &cfg, quint8 value, quint8 databyteMarker)
+{
+    if (value == 1 && cfg.dual == 1) {
+        cfg.disp2Panel = QStringLiteral("ET0700");
+        cfg.disp2LvdsMode = QStringLiteral("jeida");
+    } else if (value == 100 && cfg.dual == 1) {
+        cfg.disp2Panel = QStringLiteral("ET1010");
+        cfg.disp2LvdsMode = QStringLiteral("spwg");
+        cfg.displayVariant = 100;
+    } else if (value == 100 && cfg.dual == 0 && databyteMarker == 1) {
+        cfg.disp0Panel = QStringLiteral("ET1010");
+        cfg.disp0LvdsMode = QStringLiteral("spwg");
+        cfg.displayVariant = 100;
+    } else if ((value == 101 || value == 102) && cfg.dual == 0 && databyteMarker == 1) {
+        cfg.disp2Panel = QStringLiteral("ET1010");
+        cfg.disp2LvdsMode = QStringLiteral("spwg");
+        cfg.displayVariant = value;
+    } else {
+        cfg.disp2Panel = QStringLiteral("ET1010");
+        cfg.disp2LvdsMode = QStringLiteral("spwg");
+        cfg.displayVariant = 100;
+    }
+}
+
+Kx30DisplayConfig kx30DecideDisplayConfig(int answer236, int answer424, int answer425,
+                                          quint8 databyteMarker)
+{
+    Kx30DisplayConfig cfg;
+    if (answer236 >= 0)
+        kx30ApplyParagraph236(cfg, quint8(answer236));
+    if (answer424 >= 0) {
+        qDebug() << "Databyte marker: " << databyteMarker << "External display: "
+                 << (answer424 == 100 ? "true" : "false") << " dualdisplay: " << cfg.dual;
+        kx30ApplyParagraph424(cfg, quint8(answer424));
+    }
+    if (answer425 >= 0) {
+        qDebug() << "Databyte marker: " << databyteMarker << "External display: "
+                 << (answer425 == 100 ? "true" : "false") << " dualdisplay: " << cfg.dual;
+        kx30ApplyParagraph425(cfg, quint8(answer425), databyteMarker);
+    }
+    return cfg;
+}
+
+Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &cfg)
+{
+    // Keys with the values they must hold afterwards; only keys written are checked again.
+    QVector<QPair<QString, QVariant>> written;
+    {
+        QSettings env(path, QSettings::IniFormat);
+        auto put = [&](const QString &key, const QVariant &value) {
+            env.setValue(key, value);
+            written.append(qMakePair(key, value));
+        };
+
+        const int storedVariant = env.value(QStringLiteral("displayVariant")).toInt();
+        if (storedVariant != cfg.displayVariant) {
+            // A new variant starts as a single-display set-up; the next start settles dual.
+            put(QStringLiteral("dualdisplay"), 1);
+            put(QStringLiteral("displayVariant"), int(cfg.displayVariant));
+        } else {
+            const int storedDual = env.value(QStringLiteral("dualdisplay")).toInt();
+            if (storedDual != cfg.dual && cfg.displayVariant != 101 && cfg.displayVariant != 102)
+                put(QStringLiteral("dualdisplay"), cfg.dual);
+        }
+        qDebug() << "DISPLAY TYPE: " << cfg.displayVariant << "| dualdisplay in config: "
+                 << env.value(QStringLiteral("dualdisplay")).toInt();
+
+        const QPair<QString, QString> texts[] = {
+            { QStringLiteral("disp0"), cfg.disp0Panel },
+            { QStringLiteral("disp2"), cfg.disp2Panel },
+            { QStringLiteral("fbcon"), QString() },
+            { QStringLiteral("disp0_lvdsmode"), cfg.disp0LvdsMode },
+            { QStringLiteral("disp2_lvdsmode"), cfg.disp2LvdsMode },
+        };
+        for (const auto &t : texts) {
+            if (env.value(t.first).toString().compare(t.second, Qt::CaseSensitive) != 0)
+                put(t.first, t.second);
+        }
+
+        if (written.isEmpty())
+            return Kx30LcdEnvResult::Unchanged;
+
+        qDebug() << "CHANGED: " << "true";
+        env.sync();
+        if (env.status() != QSettings::NoError) {
+            qCritical() << "could not write display settings" << path << "- status" << env.status()
+                        << "; unit files and reboot skipped";
+            return Kx30LcdEnvResult::WriteFailed;
+        }
+    }
+
+    // Read the file again with a fresh object: only what is on disk counts.
+    QSettings check(path, QSettings::IniFormat);
+    if (check.status() != QSettings::NoError) {
+        qCritical() << "could not read back display settings" << path << "- status" << check.status()
+                    << "; unit files and reboot skipped";
+        return Kx30LcdEnvResult::WriteFailed;
+    }
+    for (const auto &w : qAsConst(written)) {
+        // Integers and texts alike: what the file holds must read back as what was written.
+        const bool same = check.value(w.first).toString() == w.second.toString();
+        if (!same) {
+            qCritical() << "display settings" << path << "do not hold" << w.first << "=" << w.second.toString()
+                        << "after writing; unit files and reboot skipped";
+            return Kx30LcdEnvResult::WriteFailed;
+        }
+    }
+    return Kx30LcdEnvResult::Changed;
+}

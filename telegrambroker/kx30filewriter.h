@@ -1,0 +1,27 @@
+#ifndef KX30FILEWRITER_H
+#define KX30FILEWRITER_H
+
+#include <QObject>
+#include <QStringList>
+
+// Writes the systemd unit files of the GUI programs into the unit folder.
+class Kx30Filewriter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Kx30Filewriter(QObject *parent = nullptr);
+
+    void writeInternalService(bool dual, bool databyteMarkerIs2);
+    void writeExternalService(bool dual, bool databyteMarkerIs2, quint16 displayVariant);
+    void writeVm52Service();
+
+    // The lines of each unit, without line feeds (also used by the writers above).
+    static QStringList internalServiceLines(bool dual, bool databyteMarkerIs2);
+    static QStringList externalServiceLines(bool dual, bool databyteMarkerIs2, quint16 displayVariant);
+    static QStringList vm52ServiceLines();
+
+private:
+    static bool writeLines(const QString &path, const QStringList &lines);
+};
+
+#endif // KX30FILEWRITER_H

@@ -1,0 +1,368 @@
+#include "kx30telegrambroker.h"
+
+#include "kx30bootpartmounter.h"
+#include "kx30commclient.h"
+#include "kx30displayconfig.h"
+#include "kx30platformpath.h"
+#include "kx30telegramclient.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDebug>
+#include <QHostAddress>
+#include <QLocalSocket>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <memory>
+
+namespace {
+
+const quint8 kMainControl = 0x08;
+const quint8 kParagraphRead = 0x89;
+const quint8 kParagraphAnswer = 0x09;
+const int kConfPeriodMs = 50;
+
+QString hexText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' '));
+}
+
+} // namespace
+
+const char *const kx30TelegramBroker::ServerName = "kx30TelegramBroker";
+
+kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
+    : QObject(parent),
+      m_router(nullptr)  // blocks until the main control's first transmission has arrived
+{
+    startServer();
+
+    m_telegramIdCounter = 0;
+    m_tempAddress = (m_router.getDBM() == 1) ? 148 : 200;
+    qInfo() << "using" << int(m_tempAddress) << "as temporary address";
+
+    m_confInPort = quint16(findFreePort(8080) + m_tempAddress);
+    if (!isPortFree(m_confInPort)) {
+        // Without its own port the configuration would hear nothing and fall back to defaults.
+        const quint16 other = findFreePort(m_confInPort);
+        qWarning() << "configuration port" << m_confInPort << "is busy, using" << other;
+        m_confInPort = other;
+    }
+    m_confOutPort = findFreePort(m_confInPort);
+
+    m_confSocket = new QUdpSocket();
+    if (!m_confSocket->bind(QHostAddress(QHostAddress::LocalHost), m_confOutPort))
+        qWarning() << "configuration socket could not bind port" << m_confOutPort << ":"
+                   << m_confSocket->errorString();
+    m_tempClient = new kx30CommClient(m_tempAddress, QByteArray(1, char(m_tempAddress)), m_confInPort,
+                                      m_confOutPort, nullptr);
+
+    connect(m_confSocket, &QUdpSocket::readyRead, this, &kx30TelegramBroker::parseConfig);
+    m_confTimer.setSingleShot(true);
+    connect(&m_confTimer, &QTimer::timeout, this, &kx30TelegramBroker::onConfTimeout);
+
+    m_router.registerCommClient(*m_tempClient);
+    m_confTimer.start(kConfPeriodMs);
+
+    m_fileWriter.writeVm52Service();
+}
+
+kx30TelegramBroker::~kx30TelegramBroker()
+{
+    if (m_server.isListening())
+        m_server.close();
+    m_confTimer.stop();
+    const QList<kx30telegramclient *> records = m_clients;
+    m_clients.clear();
+    for (kx30telegramclient *c : records) {
+        m_router.unregisterCommClient(*c->getCommClient());
+        delete c;
+    }
+    if (m_tempClient) {
+        m_router.unregisterCommClient(*m_tempClient);
+        delete m_tempClient;
+        m_tempClient = nullptr;
+    }
+    delete m_confSocket;
+    m_confSocket = nullptr;
+}
+
+void kx30TelegramBroker::startServer()
+{
+    m_telegramIdCounter = 0;
+    QLocalServer::removeServer(QLatin1String(ServerName));
+    connect(&m_server, &QLocalServer::newConnection, this, &kx30TelegramBroker::onNewConnection);
+    // Only processes of the broker's own user may register.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server.listen(QLatin1String(ServerName)))
+        qFatal("Unable to start listening, server reports: %s", qPrintable(m_server.errorString()));
+    qInfo() << "Broker listening";
+}
+
+bool kx30TelegramBroker::isPortFree(quint16 port)
+{
+    QUdpSocket probe;
+    const bool ok = probe.bind(QHostAddress(QHostAddress::LocalHost), port);
+    if (ok)
+        probe.abort();
+    return ok;
+}
+
+quint16 kx30TelegramBroker::findFreePort(quint16 start)
+{
+    if (start == 65535) {
+        for (quint16 p = 65534; p >= 1; --p)
+            if (isPortFree(p))
+                return p;
+        return start;
+    }
+    for (quint32 p = quint32(start) + 1; p <= 65534; ++p)
+        if (isPortFree(quint16(p)))
+            return quint16(p);
+    return start;
+}
+
+bool kx30TelegramBroker::addClient(kx30telegramclient *client)
+{
+    removeClient(client->getAddress());
+    const bool ok = m_router.registerCommClient(*client->getCommClient());
+    if (ok)
+        m_clients.append(client);
+    else
+        qWarning() << "could not register client with address" << int(client->getAddress());
+    return ok;
+}
+
+void kx30TelegramBroker::removeClient(quint8 address)
+{
+    for (int i = 0; i < m_clients.size();) {
+        kx30telegramclient *c = m_clients.at(i);
+        if (c->getAddress() != address) {
+            ++i;
+            continue;
+        }
+        m_clients.removeAt(i);
+        m_router.unregisterCommClient(*c->getCommClient());
+        delete c;
+        qInfo() << "removed client with address" << int(address);
+    }
+}
+
+void kx30TelegramBroker::onConnectionDied(kx30telegramclient *client)
+{
+    const quint8 address = client->getAddress();
+    qInfo() << "connection for client with address" << int(address) << "has died";
+    removeClient(address);
+}
+
+void kx30TelegramBroker::onNewConnection()
+{
+    qInfo() << "New Connection!";
+    while (m_server.hasPendingConnections()) {
+        QLocalSocket *socket = m_server.nextPendingConnection();
+        if (socket)
+            handleConnection(socket);
+    }
+}
+
+void kx30TelegramBroker::dropConnection(QLocalSocket *socket)
+{
+    // A connection that is not served is closed, so the peer sees the refusal and retries.
+    socket->abort();
+    socket->deleteLater();
+}
+
+void kx30TelegramBroker::handleConnection(QLocalSocket *socket)
+{
+    socket->waitForReadyRead(m_registrationTimeoutMs);
+    const QByteArray msg = socket->readAll();
+
+    const auto garbage = [&]() {
+        qInfo() << "controlserver got garbage:" << qPrintable(hexText(msg));
+        dropConnection(socket);
+    };
+
+    if (msg.isEmpty()) {
+        garbage();
+        return;
+    }
+    const quint8 type = quint8(msg.at(0));
+    if (type == 0x00) {
+        if (msg.size() == 1) {
+            garbage();
+            return;
+        }
+        removeClient(quint8(msg.at(1)));
+        dropConnection(socket);
+        return;
+    }
+    if (type != 0x01 || msg.size() < 4) {
+        garbage();
+        return;
+    }
+
+    const quint8 address = quint8(msg.at(1));
+    const quint16 requested = quint16((quint8(msg.at(2)) << 8) | quint8(msg.at(3)));
+    const quint16 portIn = findFreePort(requested);
+    if (portIn == requested) {
+        qCritical() << "unable to find free port";
+        dropConnection(socket);
+        return;
+    }
+    const QByteArray addressList = msg.mid(4);
+
+    auto *record = new kx30telegramclient(address, socket, portIn, requested, addressList, nullptr);
+    if (!record->getCommClient()->isBound()) {
+        // The GUI would send to a port nobody reads: refuse, it retries.
+        qWarning() << "comm client for address" << int(address) << "could not bind port" << portIn;
+        delete record;
+        qInfo() << "dropped a connection attempt";
+        return;
+    }
+    if (!addClient(record)) {
+        delete record;
+        qInfo() << "dropped a connection attempt";
+        return;
+    }
+    QByteArray reply;
+    reply.append(char(portIn >> 8));
+    reply.append(char(portIn & 0xFF));
+    socket->write(reply);
+    socket->waitForBytesWritten(m_registrationTimeoutMs);
+    socket->flush();
+    connect(record, &kx30telegramclient::connctionDied, this, &kx30TelegramBroker::onConnectionDied);
+    qInfo() << "added client with addr" << int(address);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up display configuration
+
+void kx30TelegramBroker::requestParagraph(quint16 paragraph)
+{
+    if (!m_confSocket)
+        return;
+    QByteArray data;
+    data.append(char(paragraph & 0xFF));
+    data.append(char(paragraph >> 8));
+    const quint8 id = m_telegramIdCounter++;
+    kx30Telegram request(id, kMainControl, m_tempAddress, kParagraphRead, data);
+    QByteArray datagram = request.getTelegram();
+    datagram.append(char(id));
+    m_confSocket->writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), m_confInPort);
+}
+
+void kx30TelegramBroker::requestConfig()
+{
+    requestParagraph(Kx30ParagraphDual);
+    requestParagraph(Kx30ParagraphDisplay0);
+    requestParagraph(Kx30ParagraphDisplay2);
+}
+
+void kx30TelegramBroker::parseConfig()
+{
+    if (!m_confSocket)
+        return;
+    while (m_confSocket->hasPendingDatagrams()) {
+        const QNetworkDatagram dg = m_confSocket->receiveDatagram(65535);
+        // Only the temporary client forwards the main control's answers to this socket.
+        if (!dg.senderAddress().isEqual(QHostAddress(QHostAddress::LocalHost),
+                                        QHostAddress::ConvertV4MappedToIPv4)
+                || dg.senderPort() != m_confInPort) {
+            qDebug() << "configuration socket dropped a datagram from" << dg.senderAddress().toString()
+                     << dg.senderPort();
+            continue;
+        }
+        const QByteArray bytes = dg.data();
+        if (bytes.isEmpty())
+            continue;
+        const kx30Telegram t(quint8(bytes.back()), bytes.left(bytes.size() - 1));
+        if (!t.isValid()) {
+            qDebug() << "configuration answer with a bad checksum dropped:" << qPrintable(hexText(bytes));
+            continue;
+        }
+        if (t.senderAddress() != kMainControl || t.command() != kParagraphAnswer)
+            continue;
+        const QByteArray data = t.getTdata();
+        // Paragraph number (2 bytes) and the value byte.
+        if (data.size() < 3) {
+            qInfo() << "got a configuration paragraph response telegram from config controller with length < 2";
+            continue;
+        }
+        const quint16 paragraph = quint16(quint8(data.at(0)) | (quint8(data.at(1)) << 8));
+        const int value = quint8(data.at(2));
+        switch (paragraph) {
+        case Kx30ParagraphDual:
+            m_answer236 = value;
+            m_answerFlags |= 1;
+            break;
+        case Kx30ParagraphDisplay0:
+            m_answer424 = value;
+            m_answerFlags |= 2;
+            break;
+        case Kx30ParagraphDisplay2:
+            m_answer425 = value;
+            m_answerFlags |= 4;
+            break;
+        default:
+            continue;
+        }
+        m_confTimer.start(kConfPeriodMs);
+    }
+}
+
+void kx30TelegramBroker::onConfTimeout()
+{
+    if (!m_tempClient)
+        return;  // the configuration has ended
+    if (m_answerFlags != 7 && m_retries <= 2) {
+        ++m_retries;
+        requestConfig();
+        m_confTimer.start(kConfPeriodMs);
+        return;
+    }
+    m_confTimer.stop();
+    finishConfiguration();
+}
+
+void kx30TelegramBroker::finishConfiguration()
+{
+    const quint8 dbm = m_router.getDBM();
+    const Kx30DisplayConfig cfg = kx30DecideDisplayConfig(m_answer236, m_answer424, m_answer425, dbm);
+
+    std::unique_ptr<kx30BootPartMounter> mounter(new kx30BootPartMounter(nullptr));
+    QString root;
+    if (mounter->mount())
+        root = mounter->rootPath();
+    else
+        qWarning() << "Could not mount!";
+    // Without the boot partition the root file system's copy is used.
+    const QString envPath = root.isEmpty() ? Kx30::platformPath(QStringLiteral("/lcdenv"))
+                                           : root + QStringLiteral("/lcdenv");
+
+    // The settings object is synced and released inside, before the partition is unmounted.
+    const Kx30LcdEnvResult result = kx30UpdateLcdEnv(envPath, cfg);
+    if (result == Kx30LcdEnvResult::Changed) {
+        m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
+        m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
+        rebootSystem();
+    }
+
+    mounter->unmount();
+    m_router.unregisterCommClient(*m_tempClient);
+    delete m_tempClient;
+    m_tempClient = nullptr;
+    m_confSocket->deleteLater();  // may be inside its own readyRead
+    m_confSocket = nullptr;
+    mounter.reset();
+}
+
+void kx30TelegramBroker::rebootSystem()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+            QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("Reboot"));
+    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block);
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        qWarning() << "reboot request failed:" << reply.errorMessage();
+}

@@ -1,0 +1,90 @@
+#ifndef KX30TELEGRAMBROKER_H
+#define KX30TELEGRAMBROKER_H
+
+#include "kx30commcontrol.h"
+#include "kx30filewriter.h"
+#include "kx30telegram.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class kx30CommClient;
+class kx30telegramclient;
+class QLocalSocket;
+class QUdpSocket;
+
+// The broker daemon's main object: owns the telegram router, registers GUI processes on
+// the local server "kx30TelegramBroker" and runs the start-up display configuration.
+class kx30TelegramBroker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit kx30TelegramBroker(QObject *parent = nullptr);
+    ~kx30TelegramBroker() override;
+
+    static const char *const ServerName;  // "kx30TelegramBroker"
+
+    static bool isPortFree(quint16 port);
+    static quint16 findFreePort(quint16 start);
+
+    bool addClient(kx30telegramclient *client);
+    void removeClient(quint8 address);
+
+    void requestParagraph(quint16 paragraph);
+    void requestConfig();
+    void rebootSystem();
+
+    // State for tests and diagnostics.
+    kx30CommControl &router() { return m_router; }
+    quint8 temporaryAddress() const { return m_tempAddress; }
+    quint16 configInPort() const { return m_confInPort; }
+    quint16 configOutPort() const { return m_confOutPort; }
+    bool isConfiguring() const { return m_tempClient != nullptr; }
+    int retries() const { return m_retries; }
+    int answerFlags() const { return m_answerFlags; }
+    QList<kx30telegramclient *> clients() const { return m_clients; }
+    // Longest wait for a registration message (and for the reply to be written).
+    void setRegistrationTimeout(int ms) { m_registrationTimeoutMs = ms; }
+
+signals:
+    void telegramToSend(kx30Telegram &telegram);
+
+public slots:
+    void onConnectionDied(kx30telegramclient *client);
+    void parseConfig();
+    void onConfTimeout();
+    void onNewConnection();
+
+private:
+    void startServer();
+    void handleConnection(QLocalSocket *socket);
+    void dropConnection(QLocalSocket *socket);
+    void finishConfiguration();
+
+    kx30CommControl m_router;
+    QList<kx30telegramclient *> m_clients;
+    QLocalServer m_server;
+    Kx30Filewriter m_fileWriter;
+    kx30CommClient *m_tempClient = nullptr;
+    QUdpSocket *m_confSocket = nullptr;
+    quint16 m_confInPort = 0;
+    quint16 m_confOutPort = 0;
+    quint8 m_tempAddress = 200;
+    quint8 m_telegramIdCounter = 0;
+
+    // Configuration phase: the answers are kept and evaluated once at the decision.
+    QTimer m_confTimer;
+    int m_answerFlags = 0;  // 1: 236 seen, 2: 424 seen, 4: 425 seen
+    int m_answer236 = -1;
+    int m_answer424 = -1;
+    int m_answer425 = -1;
+    int m_retries = 0;
+
+    int m_registrationTimeoutMs = 30000;
+};
+
+#endif // KX30TELEGRAMBROKER_H

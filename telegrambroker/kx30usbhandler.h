@@ -1,0 +1,121 @@
+#ifndef KX30USBHANDLER_H
+#define KX30USBHANDLER_H
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QList>
+#include <QLocalSocket>
+#include <QMutex>
+#include <QObject>
+#include <QProcess>
+#include <QStorageInfo>
+#include <QString>
+#include <QStringList>
+
+// A mounted USB file system: where it is mounted and which device node carries it.
+class kx30UsbStick
+{
+public:
+    kx30UsbStick() = default;
+    kx30UsbStick(const QString &rootPath, const QString &device)
+        : m_rootPath(rootPath), m_device(device) {}
+    QString rootPath() const { return m_rootPath; }
+    QString device() const { return m_device; }
+    bool isEmpty() const { return m_rootPath.isEmpty(); }
+
+private:
+    QString m_rootPath;
+    QString m_device;
+};
+
+// One notification connection to a GUI server, for one stick. Owns its socket.
+class kx30UsbHandlerConnection : public QObject
+{
+    Q_OBJECT
+public:
+    kx30UsbHandlerConnection(const kx30UsbStick &stick, QLocalSocket *socket, QObject *parent = nullptr);
+    ~kx30UsbHandlerConnection() override;
+
+    QLocalSocket *getSocket() const { return m_socket; }
+    kx30UsbStick getStick() const { return m_stick; }
+
+    static int instanceCount();
+
+signals:
+    void usbFilesLoaded(kx30UsbHandlerConnection *conn);
+    void connectionDied(kx30UsbHandlerConnection *conn);
+
+public slots:
+    void onStateChanged(QLocalSocket::LocalSocketState state);
+    void onGuiNotification();
+
+private:
+    kx30UsbStick m_stick;
+    QLocalSocket *m_socket;
+};
+
+// Watches UDisks2 for new file systems, mounts them, starts software updates from them and
+// tells the GUI processes about sticks and updates over their local servers.
+class kx30UsbHandler : public QObject
+{
+    Q_OBJECT
+public:
+    static kx30UsbHandler *instance();
+    // Ends the handler before the application object goes; instance() makes a new one.
+    static void destroyInstance();
+    ~kx30UsbHandler() override;
+
+    static const char *const ExternalUsbNotify;      // "kx30GuiExternalUsbNotify"
+    static const char *const UpdateStartingNotify;   // "kxNNNGuiNotifyUpdateStarting"
+    static const char *const UpdateSucceededNotify;  // "kxNNNGuiNotifyUpdateSucceeded"
+    static const char *const UpdateFailedNotify;     // "kxNNNGuiNotifyUpdateFailed"
+
+    bool mountAndNotify(const QString &objectPath);
+    bool checkUpdate(const kx30UsbStick &stick);
+    bool notifyGui(const kx30UsbStick &stick, const QString &serverName);
+    void removeConnection(const QString &rootPath);
+    void unmountFilesystem(const QString &objectPath);
+    QString getDrive(const QString &blockObjectPath);
+    void ejectDevice(const kx30UsbStick &stick);
+
+    int connectionCount() const;
+    bool updateRunning() const { return m_updateProcess.state() != QProcess::NotRunning; }
+    kx30UsbStick updateStick() const { return m_updateStick; }
+    QStringList checksumNames() const { return m_checksumNames; }
+
+    // Waits, settable so that tests run fast.
+    void setNotifyConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
+    void setNotifyWriteTimeout(int ms) { m_writeTimeoutMs = ms; }
+
+signals:
+    void filesystemReady(QStorageInfo &storage);
+
+public slots:
+    void onUsbFilesLoaded(kx30UsbHandlerConnection *conn);
+    void onConnectionDied(kx30UsbHandlerConnection *conn);
+    void onInterfaceAdded(const QDBusObjectPath &path);
+    void onReadUpdateData();
+    void onUpdateFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onRunUpdateError(QProcess::ProcessError error);
+
+private:
+    kx30UsbHandler();
+    kx30UsbHandlerConnection *addConnection(QLocalSocket *socket, const kx30UsbStick &stick);
+    // Takes one record out of the list and deletes it once pending events are handled.
+    void releaseConnection(kx30UsbHandlerConnection *conn);
+    kx30UsbStick stickFor(const QString &mountPath, const QString &objectPath);
+    QStringList resolveDevice(const QString &device);
+
+    QDBusConnection m_bus;
+    QStringList m_checksumNames;
+    QList<kx30UsbHandlerConnection *> m_connections;
+    mutable QMutex m_connectionLock;
+    QProcess m_updateProcess;
+    kx30UsbStick m_updateStick;
+    int m_connectTimeoutMs = 250;
+    int m_writeTimeoutMs = 30000;
+
+    static kx30UsbHandler *s_instance;
+};
+
+#endif // KX30USBHANDLER_H
