@@ -5,6 +5,7 @@
 
 #include "simlink.h"
 #include "simconsole.h"
+#include "simresponder.h"
 
 #include "kx30platformpath.h"
 
@@ -79,7 +80,9 @@ int main(int argc, char **argv)
     }
     sim.setMarker(quint8(marker));
 
+    Kx30Sim::Responder responder(&sim);
     Kx30Sim::SimConsole console(&sim, stdout);
+    console.setResponder(&responder);
     console.setVerbose(parser.isSet(verboseOpt));
     console.setQuiet(parser.isSet(quietOpt));
     QString optError;

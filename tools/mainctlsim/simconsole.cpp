@@ -1,6 +1,7 @@
 #include "simconsole.h"
 
 #include "simlink.h"
+#include "simresponder.h"
 
 #include <QCommandLineParser>
 #include <QSocketNotifier>
@@ -51,14 +52,80 @@ SimConsole::SimConsole(PtyMainControl *sim, FILE *out, QObject *parent)
 
 void SimConsole::addOptions(QCommandLineParser &parser)
 {
-    Q_UNUSED(parser);
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("para"),
+        QStringLiteral("Answer reads of paragraph N with the value bytes HEX (repeatable), "
+                       "e.g. --para 424=64."),
+        QStringLiteral("N=HEX")));
+    parser.addOption(QCommandLineOption(QStringLiteral("silent"),
+                                        QStringLiteral("Never answer reads of paragraph N (repeatable)."),
+                                        QStringLiteral("N")));
 }
 
 bool SimConsole::applyOptions(const QCommandLineParser &parser, QString *error)
 {
-    Q_UNUSED(parser);
-    Q_UNUSED(error);
+    const QStringList paras = parser.values(QStringLiteral("para"));
+    const QStringList silents = parser.values(QStringLiteral("silent"));
+    if ((!paras.isEmpty() || !silents.isEmpty()) && !m_responder) {
+        *error = QStringLiteral("paragraph options need the responder");
+        return false;
+    }
+    for (const QString &p : paras) {
+        const int eq = p.indexOf(QLatin1Char('='));
+        if (eq < 0 || !paragraphCommand(QStringLiteral("para"), {p.left(eq), p.mid(eq + 1)})) {
+            *error = QStringLiteral("bad --para ") + p;
+            return false;
+        }
+    }
+    for (const QString &n : silents) {
+        if (!paragraphCommand(QStringLiteral("silent"), {n, QStringLiteral("on")})) {
+            *error = QStringLiteral("bad --silent ") + n;
+            return false;
+        }
+    }
     return true;
+}
+
+bool SimConsole::paragraphCommand(const QString &cmd, const QStringList &args)
+{
+    if (!m_responder || args.isEmpty())
+        return false;
+    bool ok = false;
+    if (cmd == QLatin1String("para") || cmd == QLatin1String("silent")) {
+        const uint n = args.at(0).toUInt(&ok, 10);
+        if (!ok || n > 0xFFFF)
+            return false;
+        if (cmd == QLatin1String("silent")) {
+            const QString v = args.value(1, QStringLiteral("on"));
+            if (v != QLatin1String("on") && v != QLatin1String("off"))
+                return false;
+            m_responder->setSilent(quint16(n), v == QLatin1String("on"));
+            return true;
+        }
+        if (args.size() < 2)
+            return false;
+        if (args.at(1) == QLatin1String("off")) {
+            m_responder->removeParagraph(quint16(n));
+            return true;
+        }
+        const QByteArray value = fromHex(args.mid(1).join(QLatin1Char(' ')), &ok);
+        if (!ok)
+            return false;
+        m_responder->setParagraph(quint16(n), value);
+        return true;
+    }
+    if (cmd == QLatin1String("rule")) {
+        if (args.at(0) == QLatin1String("clear")) {
+            m_responder->clearRules();
+            return true;
+        }
+        const QByteArray bytes = fromHex(args.join(QLatin1Char(' ')), &ok);
+        if (!ok || bytes.size() < 2)
+            return false;
+        m_responder->addStaticRule(quint8(bytes.at(0)), quint8(bytes.at(1)), bytes.mid(2));
+        return true;
+    }
+    return false;
 }
 
 void SimConsole::addHandler(const Handler &handler, const QString &helpText)
@@ -94,7 +161,13 @@ void SimConsole::printHelp()
         QStringLiteral("ok                   clear every fault"),
         QStringLiteral("quit                 end the program"),
     };
-    for (const QString &l : lines + m_extraHelp)
+    const QStringList answerLines = {
+        QStringLiteral("para <n> <hex>|off   answer reads of paragraph n (decimal) with these value bytes"),
+        QStringLiteral("silent <n> [on|off]  never answer reads of paragraph n"),
+        QStringLiteral("rule <cmd> <reply> [hex]  on command cmd reply to the asker with reply+data"),
+        QStringLiteral("rule clear           forget every rule"),
+    };
+    for (const QString &l : lines + (m_responder ? answerLines : QStringList()) + m_extraHelp)
         print(l);
 }
 
@@ -251,6 +324,12 @@ bool SimConsole::execute(const QString &lineIn)
     }
     if (cmd == QLatin1String("ok")) {
         m_sim->clearFaults();
+        return true;
+    }
+    if (m_responder && (cmd == QLatin1String("para") || cmd == QLatin1String("silent")
+                        || cmd == QLatin1String("rule"))) {
+        if (!paragraphCommand(cmd, args))
+            return bad(QStringLiteral("bad arguments"));
         return true;
     }
     for (const Handler &h : m_handlers) {

@@ -16,6 +16,7 @@ class QSocketNotifier;
 namespace Kx30Sim {
 
 class PtyMainControl;
+class Responder;
 
 class SimConsole : public QObject
 {
@@ -26,6 +27,8 @@ public:
     static void addOptions(QCommandLineParser &parser);
     bool applyOptions(const QCommandLineParser &parser, QString *error);
 
+    // Enables the paragraph and rule commands and options.
+    void setResponder(Responder *responder) { m_responder = responder; }
     void setVerbose(bool on) { m_verbose = on; }
     void setQuiet(bool on) { m_quiet = on; }
 
@@ -47,7 +50,10 @@ private:
     void onStdin();
     void printHelp();
 
+    bool paragraphCommand(const QString &cmd, const QStringList &args);
+
     PtyMainControl *m_sim;
+    Responder *m_responder = nullptr;
     FILE *m_out;
     bool m_verbose = false;
     bool m_quiet = false;
