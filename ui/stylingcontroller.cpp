@@ -57,6 +57,8 @@ StylingController *StylingController::getInstance()
 StylingController::StylingController()
     : QObject(nullptr)
 {
+    // Queued connections and signal spies need the theme's type by its full name.
+    qRegisterMetaType<Kx30Ui::StylingController::Theme>("Kx30Ui::StylingController::Theme");
 }
 
 StylingController::~StylingController() = default;

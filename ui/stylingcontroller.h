@@ -459,7 +459,7 @@ signals:
     void listItemBackgroundColorPsmChanged();
     void mediaListItemBackgroundColorPsmChanged();
     void mainMenubuttonColorChanged();
-    void themeChanged(Theme theme);
+    void themeChanged(Kx30Ui::StylingController::Theme theme);
     void sliderTickerColorChanged();
     void sliderButtonColorPressedChanged();
     void styleChanged();
