@@ -1,0 +1,793 @@
+#include "kx30commlayer.h"
+
+#include "kx30crc.h"
+#include "kx30loopback_p.h"
+#include "kx30platformpath.h"
+
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QSerialPort>
+#include <QUdpSocket>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace {
+
+const char ackCode[] = {'\xFF', '\xF0'};
+const char nakCode[] = {'\xFF', '\x0F'};
+
+constexpr qint64 nsPerMs = 1000000;
+
+quint8 byteAt(const QByteArray &bytes, int i)
+{
+    return static_cast<quint8>(bytes.at(i));
+}
+
+quint16 rawBlockOffset(const QByteArray &rawBlock)
+{
+    return static_cast<quint16>(byteAt(rawBlock, 4) | (byteAt(rawBlock, 5) << 8));
+}
+
+// ppoll with a nanosecond timeout; a negative timeout waits without limit.
+int pollFor(struct pollfd *fds, nfds_t count, qint64 nsecs)
+{
+    struct timespec ts;
+    struct timespec *tsp = nullptr;
+    if (nsecs >= 0) {
+        ts.tv_sec = static_cast<time_t>(nsecs / 1000000000);
+        ts.tv_nsec = static_cast<long>(nsecs % 1000000000);
+        tsp = &ts;
+    }
+    int rc;
+    do {
+        rc = ::ppoll(fds, count, tsp, nullptr);
+    } while (rc < 0 && errno == EINTR);
+    return rc;
+}
+
+} // namespace
+
+kx30CommLayer::kx30CommLayer(QObject *parent)
+    : QThread(parent)
+    , m_serial(new QSerialPort)
+    , m_socket(new QUdpSocket)
+{
+    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0)
+        qWarning("Serial layer: cannot create its wake-up handle (errno %d)", errno);
+}
+
+kx30CommLayer::~kx30CommLayer()
+{
+    if (isRunning())
+        stop(5000);
+    delete m_socket;
+    delete m_serial;
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
+
+bool kx30CommLayer::init()
+{
+    _initSerial();
+    _readDbm();
+    m_bound = Kx30Link::bindLoopback(*m_socket, Kx30Link::layerPort);
+    if (!m_bound) {
+        qCritical().noquote() << QStringLiteral("Serial layer: cannot bind UDP port %1: %2")
+                                     .arg(Kx30Link::layerPort)
+                                     .arg(m_socket->errorString());
+        return false;
+    }
+    m_serial->moveToThread(this);
+    m_socket->moveToThread(this);
+    return true;
+}
+
+quint8 kx30CommLayer::getDbm() const
+{
+    return m_dbm;
+}
+
+bool kx30CommLayer::isBound() const
+{
+    return m_bound;
+}
+
+void kx30CommLayer::setAckTimeout(int msecs)
+{
+    m_ackTimeoutMs = qMax(0, msecs);
+}
+
+int kx30CommLayer::ackTimeout() const
+{
+    return m_ackTimeoutMs;
+}
+
+void kx30CommLayer::setWriteTimeout(int msecs)
+{
+    m_writeTimeoutMs = qMax(1, msecs);
+}
+
+int kx30CommLayer::writeTimeout() const
+{
+    return m_writeTimeoutMs;
+}
+
+void kx30CommLayer::setIdleWait(int msecs)
+{
+    m_idleWaitMs = qMax(1, msecs);
+}
+
+bool kx30CommLayer::stop(int msecs)
+{
+    if (!isRunning())
+        return true;
+    requestInterruption();
+    wakeUp();
+    if (wait(static_cast<unsigned long>(qMax(0, msecs))))
+        return true;
+    qCritical("Serial layer: the thread did not end within %d ms; terminating it", msecs);
+    terminate();
+    wait();
+    return false;
+}
+
+void kx30CommLayer::wakeUp()
+{
+    if (m_wakeFd < 0)
+        return;
+    const quint64 one = 1;
+    ssize_t rc;
+    do {
+        rc = ::write(m_wakeFd, &one, sizeof one);
+    } while (rc < 0 && errno == EINTR);
+}
+
+QByteArray kx30CommLayer::receiveBuffer() const
+{
+    return m_receiveBuffer;
+}
+
+QByteArray kx30CommLayer::addressList() const
+{
+    QMutexLocker lock(&m_adrListMutex);
+    return m_adrList;
+}
+
+int kx30CommLayer::storedBlockCount() const
+{
+    return m_blockStore.size();
+}
+
+int kx30CommLayer::storedBlockCount(quint16 key) const
+{
+    return m_blockStore.count(key);
+}
+
+int kx30CommLayer::blockTimerCount() const
+{
+    return m_blockTimers.size();
+}
+
+int kx30CommLayer::queuedTransmissionCount() const
+{
+    return m_queue.size();
+}
+
+int kx30CommLayer::ackFlag() const
+{
+    return m_ack;
+}
+
+int kx30CommLayer::nakFlag() const
+{
+    return m_nak;
+}
+
+void kx30CommLayer::feedBytes(const QByteArray &bytes)
+{
+    m_receiveBuffer.append(bytes);
+    _scanBuffer();
+}
+
+void kx30CommLayer::onAdrListChanged(QByteArray &adrList)
+{
+    QMutexLocker lock(&m_adrListMutex);
+    m_adrList = adrList;
+    m_adrList.detach();
+}
+
+// ---------------------------------------------------------------------------
+// Serial port
+
+void kx30CommLayer::_initSerial()
+{
+    m_serial->setPortName(Kx30::platformPath(QStringLiteral("/dev/ttymxc1")));
+    m_serial->setBaudRate(921600, QSerialPort::AllDirections);
+    m_serial->setDataBits(QSerialPort::Data8);
+    m_serial->setParity(QSerialPort::NoParity);
+    m_serial->setStopBits(QSerialPort::OneStop);
+    m_serial->setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_serial->open(QIODevice::ReadWrite))
+        qFatal("Error opening serial: %s", qPrintable(m_serial->errorString()));
+    m_serialHungUp = false;
+}
+
+void kx30CommLayer::_readDbm()
+{
+    // The marker is the byte after the first 0xFF 0xC3; everything read here is consumed.
+    QByteArray seen;
+    for (;;) {
+        if (m_serial->bytesAvailable() == 0) {
+            QElapsedTimer clock;
+            clock.start();
+            if (!m_serial->waitForReadyRead(30000)) {
+                if (clock.elapsed() < 30000) {
+                    // The port reports an error at once (e.g. a hung-up line): do not spin.
+                    m_serial->clearError();
+                    QThread::msleep(50);
+                } else {
+                    qInfo("Serial layer: still waiting for the main control's first transmission");
+                }
+                continue;
+            }
+        }
+        seen.append(m_serial->readAll());
+        const int start = seen.indexOf(QByteArray::fromRawData("\xFF\xC3", 2));
+        if (start >= 0 && start + 2 < seen.size()) {
+            m_dbm = byteAt(seen, start + 2);
+            qInfo("Serial layer: databyte marker %u", m_dbm);
+            return;
+        }
+        // Keep only what can still be part of the start code and its marker.
+        if (start >= 0)
+            seen.remove(0, start);
+        else if (!seen.isEmpty())
+            seen = seen.right(1);
+    }
+}
+
+bool kx30CommLayer::serialUsable() const
+{
+    return m_serial->isOpen() && !m_serialHungUp;
+}
+
+void kx30CommLayer::noteHangup(short revents)
+{
+    m_lastSerialEvents = revents;
+    // With data still pending the bytes are read first; the read then finds the hang-up.
+    if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
+        if (!m_serialHungUp)
+            qWarning("Serial layer: the serial line hung up");
+        m_serialHungUp = true;
+    }
+}
+
+bool kx30CommLayer::pollSerial(qint64 nsecs)
+{
+    struct pollfd fds[2];
+    nfds_t count = 0;
+    const bool usable = serialUsable();
+    if (usable) {
+        fds[count].fd = static_cast<int>(m_serial->handle());
+        fds[count].events = POLLIN;
+        fds[count].revents = 0;
+        ++count;
+    }
+    // Without a usable port the wait still lasts its time (no busy loop), but a stop
+    // request ends it.
+    if (!usable && m_wakeFd >= 0 && nsecs != 0) {
+        fds[count].fd = m_wakeFd;
+        fds[count].events = POLLIN;
+        fds[count].revents = 0;
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    if (pollFor(fds, count, nsecs) <= 0 || !usable)
+        return false;
+    noteHangup(fds[0].revents);
+    return (fds[0].revents & POLLIN) != 0;
+}
+
+bool kx30CommLayer::readSerialFor(qint64 nsecs)
+{
+    if (!m_serial->isOpen())
+        return false;
+    if (m_serial->bytesAvailable() == 0) {
+        if (!pollSerial(nsecs))
+            return false;
+        if (!m_serial->waitForReadyRead(0)) {
+            if (m_lastSerialEvents & (POLLHUP | POLLERR)) {
+                qWarning("Serial layer: the serial line hung up");
+                m_serialHungUp = true;
+            }
+            m_serial->clearError();
+            return false;
+        }
+    }
+    const QByteArray bytes = m_serial->readAll();
+    if (bytes.isEmpty())
+        return false;
+    feedBytes(bytes);
+    return true;
+}
+
+bool kx30CommLayer::_readSerial(int msecs)
+{
+    return readSerialFor(qMax(0, msecs) * nsPerMs);
+}
+
+bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
+{
+    if (!m_serial->isOpen())
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    const int limit = m_writeTimeoutMs;
+    m_outputBytes = bytes;
+    while (!m_outputBytes.isEmpty()) {
+        const qint64 accepted = m_serial->write(m_outputBytes);
+        if (accepted < 0) {
+            qWarning().noquote() << QStringLiteral("Serial layer: write failed: %1").arg(m_serial->errorString());
+            m_serial->clearError();
+            m_outputBytes.clear();
+            return false;
+        }
+        m_outputBytes.remove(0, static_cast<int>(accepted));
+        while (m_serial->bytesToWrite() > 0) {
+            const qint64 left = limit - clock.elapsed();
+            const bool written = left > 0 && m_serial->waitForBytesWritten(static_cast<int>(left));
+            if (written || m_serial->bytesToWrite() == 0)
+                continue;
+            const bool timedOut = clock.elapsed() >= limit;
+            if (!timedOut && m_serial->error() == QSerialPort::TimeoutError)
+                continue;
+            if (timedOut)
+                qWarning("Serial layer: write timed out after %d ms with %lld bytes unsent",
+                         limit, static_cast<long long>(m_serial->bytesToWrite() + m_outputBytes.size()));
+            else
+                qWarning().noquote() << QStringLiteral("Serial layer: write failed: %1").arg(m_serial->errorString());
+            // Drop what is left so a stale half transmission cannot pile up.
+            m_serial->clear(QSerialPort::Output);
+            m_serial->clearError();
+            m_outputBytes.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Receiving
+
+void kx30CommLayer::_spoolToPos(int pos)
+{
+    m_receiveBuffer.remove(0, qBound(0, pos, m_receiveBuffer.size()));
+}
+
+void kx30CommLayer::_scanBuffer()
+{
+    for (;;) {
+        bool inTransmission = false;
+        int s = 0;
+        int i = 0;
+        bool restart = false;
+        const int size = m_receiveBuffer.size();
+        while (i <= size - 2) {
+            const quint8 b = byteAt(m_receiveBuffer, i);
+            const quint8 c = byteAt(m_receiveBuffer, i + 1);
+            const bool even = ((i - s) % 2) == 0;
+            if (b <= 3) {
+                ++i;
+            } else if (b == 0xFF) {
+                if (c == 0xF0) {
+                    m_ack = 1;
+                    _spoolToPos(i + 2);
+                    restart = true;
+                    break;
+                } else if (c == 0x0F) {
+                    m_nak = 1;
+                    _spoolToPos(i + 2);
+                    restart = true;
+                    break;
+                } else if (c == 0xC3) {
+                    inTransmission = true;
+                    s = i;
+                    i += 2;
+                } else if (c == 0x3C) {
+                    if (inTransmission && even) {
+                        const QByteArray transmission = m_receiveBuffer.mid(s, i + 2 - s);
+                        _spoolToPos(i + 2);
+                        if (transmission.size() > 2)
+                            _takeBlock(_transmissionToBlock(transmission));
+                        restart = true;
+                        break;
+                    } else if (inTransmission) {
+                        inTransmission = false;
+                        i += 2;
+                    } else {
+                        ++i;
+                    }
+                } else if (c == 0x00 || c == 0xFF) {
+                    if (even) {
+                        inTransmission = false;
+                        s = 0;
+                        i += 2;
+                    } else {
+                        ++i;
+                    }
+                } else {
+                    ++i;
+                }
+            } else {
+                // A marker byte out of range ends the transmission.
+                if (inTransmission && even) {
+                    inTransmission = false;
+                    s = 0;
+                }
+                ++i;
+            }
+        }
+        if (restart)
+            continue;
+        if (inTransmission) {
+            // Measured from the transmission's start: garbage in front of it must not
+            // make a valid transmission look too long.
+            if (i - s > maxTransmission) {
+                _spoolToPos(i);
+                continue;
+            }
+            _spoolToPos(s);
+            return;
+        }
+        // A trailing 0xFF may begin a control code completed by the next read.
+        if (!m_receiveBuffer.isEmpty() && byteAt(m_receiveBuffer, m_receiveBuffer.size() - 1) == 0xFF)
+            m_receiveBuffer = m_receiveBuffer.right(1);
+        else
+            m_receiveBuffer.clear();
+        return;
+    }
+}
+
+QByteArray kx30CommLayer::_transmissionToBlock(const QByteArray &transmission)
+{
+    QByteArray block;
+    const int count = (transmission.size() - 4) / 2;
+    if (count <= 0)
+        return block;
+    block.reserve(count);
+    for (int n = 0; n < count; ++n)
+        block.append(transmission.at(3 + 2 * n));
+    return block;
+}
+
+void kx30CommLayer::_takeBlock(const QByteArray &block)
+{
+    if (block.size() <= 9)
+        return;
+    QByteArray covered = block.left(block.size() - 2);
+    const quint16 computed = calculateCRC16(covered);
+    const quint16 received = static_cast<quint16>((byteAt(block, block.size() - 2) << 8) | byteAt(block, block.size() - 1));
+    if (computed != received) {
+        _sendBytes(QByteArray::fromRawData(nakCode, 2));
+        qDebug("Serial layer: block with a wrong CRC answered with NAK");
+        return;
+    }
+    _sendBytes(QByteArray::fromRawData(ackCode, 2));
+    const char receiver = block.at(3);
+    bool wanted;
+    {
+        QMutexLocker lock(&m_adrListMutex);
+        wanted = !m_adrList.isEmpty() && m_adrList.contains(receiver);
+    }
+    if (wanted)
+        _addBlock(block.mid(2, block.size() - 4));
+}
+
+void kx30CommLayer::insertTime(quint16 key)
+{
+    m_blockTimers[key].start();
+}
+
+QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
+{
+    if (rawBlock.size() < 6) {
+        qDebug("Serial layer: raw block of %d bytes ignored", rawBlock.size());
+        return QByteArray();
+    }
+    const quint16 key = static_cast<quint16>(byteAt(rawBlock, 2) | (byteAt(rawBlock, 3) << 8));
+    insertTime(key);
+    const quint8 flags = byteAt(rawBlock, 0);
+    if (flags & 0x40)
+        return QByteArray();
+
+    // A repeated block replaces the one stored for the same offset: the newest wins
+    // anyway, and the store cannot grow with repeats.
+    const quint16 offset = rawBlockOffset(rawBlock);
+    bool replaced = false;
+    for (auto it = m_blockStore.find(key); it != m_blockStore.end() && it.key() == key; ++it) {
+        if (rawBlockOffset(it.value()) == offset) {
+            it.value() = rawBlock;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        m_blockStore.insert(key, rawBlock);
+
+    if (!(flags & 0x80))
+        return QByteArray();
+    const QByteArray datagram = _processRawBlocks(_takeBlocksById(key), key);
+    m_blockTimers.remove(key);
+    _cleanBlockbuffer();
+    return datagram;
+}
+
+QList<QByteArray> kx30CommLayer::_takeBlocksById(quint16 key)
+{
+    // QMultiMap lists the newest first; hand them out oldest first.
+    QList<QByteArray> blocks = m_blockStore.values(key);
+    std::reverse(blocks.begin(), blocks.end());
+    m_blockStore.remove(key);
+    return blocks;
+}
+
+bool kx30CommLayer::_pullBlock(QList<QByteArray> &blocks, quint16 offset, QByteArray &block)
+{
+    for (int n = blocks.size() - 1; n >= 0; --n) {
+        if (blocks.at(n).size() >= 6 && rawBlockOffset(blocks.at(n)) == offset) {
+            block = blocks.takeAt(n);
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 key)
+{
+    quint16 expected = 0;
+    QByteArray bytes;
+    char receiver = 0;
+    char sender = 0;
+    for (;;) {
+        QByteArray block;
+        if (!_pullBlock(blocks, expected, block)) {
+            qDebug("Serial layer: blocks of key 0x%04X dropped, offset %u missing", key, expected);
+            return QByteArray();
+        }
+        const quint8 flags = byteAt(block, 0);
+        // The chunk never extends past the block, whatever its flags claim.
+        const int length = qMin(flags & 0x3F, block.size() - 6);
+        bytes.append(block.constData() + 6, length);
+        receiver = block.at(1);
+        sender = block.at(2);
+        if ((flags & 0x80) || blocks.isEmpty())
+            break;
+        expected = static_cast<quint16>(expected + length);
+    }
+    const quint16 lengthField = static_cast<quint16>(bytes.size() - 2);
+    QByteArray wire;
+    wire.reserve(bytes.size() + 4);
+    wire.append(receiver);
+    wire.append(sender);
+    wire.append(static_cast<char>(lengthField & 0xFF));
+    wire.append(static_cast<char>(lengthField >> 8));
+    wire.append(bytes);
+    const kx30Telegram telegram(static_cast<uchar>(key >> 8), wire);
+    const QByteArray datagram = telegram.toDatagram();
+    // Only a bound socket sends: an unbound one would pick a random source port, which
+    // the router rejects anyway.
+    if (m_bound)
+        m_socket->writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), Kx30Link::routerPort);
+    return datagram;
+}
+
+void kx30CommLayer::_cleanBlockbuffer()
+{
+    for (auto it = m_blockTimers.begin(); it != m_blockTimers.end();) {
+        if (it.value().elapsed() > blockLifetimeMs) {
+            m_blockStore.remove(it.key());
+            it = m_blockTimers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Sending
+
+void kx30CommLayer::_processTelegramDown(const kx30Telegram &telegram)
+{
+    if (!telegram.isValid())
+        return;
+    _sendBlocks(_rawBlocksToBlocks(_telegramToRawBlocks(telegram)), telegram);
+}
+
+QList<QByteArray> kx30CommLayer::_telegramToRawBlocks(const kx30Telegram &telegram)
+{
+    QList<QByteArray> rawBlocks;
+    const QByteArray wire = telegram.getTelegram();
+    if (wire.size() < 5)
+        return rawBlocks;
+    const QByteArray tail = wire.mid(4);
+    const int count = (tail.size() + maxChunk - 1) / maxChunk;
+    for (int k = 0; k < count; ++k) {
+        const QByteArray chunk = tail.mid(k * maxChunk, maxChunk);
+        const quint16 offset = static_cast<quint16>(k * maxChunk);
+        QByteArray raw;
+        raw.reserve(6 + chunk.size());
+        raw.append(static_cast<char>(chunk.size() | (k == count - 1 ? 0x80 : 0x00)));
+        raw.append(static_cast<char>(telegram.receiverAddress()));
+        raw.append(static_cast<char>(telegram.senderAddress()));
+        raw.append(static_cast<char>(telegram.getTId()));
+        raw.append(static_cast<char>(offset & 0xFF));
+        raw.append(static_cast<char>(offset >> 8));
+        raw.append(chunk);
+        rawBlocks.append(raw);
+    }
+    return rawBlocks;
+}
+
+QList<QByteArray> kx30CommLayer::_rawBlocksToBlocks(const QList<QByteArray> &rawBlocks)
+{
+    QList<QByteArray> blocks;
+    for (const QByteArray &raw : rawBlocks) {
+        QByteArray block(2, '\0');
+        block.append(raw);
+        const quint16 crc = calculateCRC16(block);
+        block.append(static_cast<char>(crc >> 8));
+        block.append(static_cast<char>(crc & 0xFF));
+        blocks.append(block);
+    }
+    return blocks;
+}
+
+QByteArray kx30CommLayer::_blockToTransmission(const QByteArray &block)
+{
+    QByteArray transmission;
+    transmission.reserve(2 * block.size() + 4);
+    transmission.append('\xFF');
+    transmission.append('\xC3');
+    for (char byte : block) {
+        transmission.append('\0');
+        transmission.append(byte);
+    }
+    transmission.append('\xFF');
+    transmission.append('\x3C');
+    return transmission;
+}
+
+void kx30CommLayer::_sendBlocks(const QList<QByteArray> &blocks, const kx30Telegram &telegram)
+{
+    for (const QByteArray &block : blocks) {
+        Transmission t;
+        t.bytes = _blockToTransmission(block);
+        t.receiver = telegram.receiverAddress();
+        t.sender = telegram.senderAddress();
+        t.command = telegram.command();
+        t.telegramId = telegram.getTId();
+        m_queue.append(t);
+    }
+}
+
+bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
+{
+    for (int attempt = 0; attempt < sendAttempts; ++attempt) {
+        if (_attemptToSendTransmission(transmission.bytes))
+            return true;
+    }
+    qWarning("Serial layer: transmission given up after %d attempts: receiver %u, sender %u, command 0x%02X, telegram id %u",
+             sendAttempts, transmission.receiver, transmission.sender, transmission.command, transmission.telegramId);
+    return false;
+}
+
+bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
+{
+    m_ack = 0;
+    m_nak = 0;
+    // A write that does not complete in time counts as a failed attempt.
+    if (!_sendBytes(transmission))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 window = m_ackTimeoutMs * nsPerMs;
+    for (;;) {
+        if (m_ack)
+            return true;
+        if (m_nak)
+            return false;
+        const qint64 left = window - clock.nsecsElapsed();
+        if (left <= 0)
+            return false;
+        readSerialFor(left);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Loop
+
+void kx30CommLayer::waitForInput(int msecs)
+{
+    if (m_serial->bytesAvailable() > 0 || (m_bound && m_socket->hasPendingDatagrams()))
+        return;
+    struct pollfd fds[3];
+    nfds_t count = 0;
+    int serialIndex = -1;
+    if (serialUsable()) {
+        serialIndex = static_cast<int>(count);
+        fds[count++] = {static_cast<int>(m_serial->handle()), POLLIN, 0};
+    }
+    if (m_bound)
+        fds[count++] = {static_cast<int>(m_socket->socketDescriptor()), POLLIN, 0};
+    int wakeIndex = -1;
+    if (m_wakeFd >= 0) {
+        wakeIndex = static_cast<int>(count);
+        fds[count++] = {m_wakeFd, POLLIN, 0};
+    }
+    if (count == 0) {
+        QThread::msleep(static_cast<unsigned long>(msecs));
+        return;
+    }
+    if (pollFor(fds, count, msecs * nsPerMs) <= 0)
+        return;
+    if (serialIndex >= 0)
+        noteHangup(fds[serialIndex].revents);
+    if (wakeIndex >= 0 && (fds[wakeIndex].revents & POLLIN)) {
+        quint64 value;
+        while (::read(m_wakeFd, &value, sizeof value) > 0) {
+        }
+    }
+}
+
+void kx30CommLayer::readDatagrams()
+{
+    if (!m_bound)
+        return;
+    QByteArray datagram;
+    QHostAddress from;
+    quint16 fromPort = 0;
+    while (m_socket->hasPendingDatagrams() && !isInterruptionRequested()) {
+        if (!Kx30Link::readDatagram(*m_socket, datagram, from, fromPort))
+            break;
+        if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::routerPort)) {
+            qDebug().noquote() << QStringLiteral("Serial layer: datagram from %1:%2 dropped (not the router)")
+                                      .arg(from.toString())
+                                      .arg(fromPort);
+            continue;
+        }
+        if (datagram.isEmpty())
+            continue;
+        _processTelegramDown(kx30Telegram::fromDatagram(datagram));
+        _readSerial(0);
+    }
+}
+
+void kx30CommLayer::run()
+{
+    // Same order of work as a polling loop (serial bytes, then datagrams, then the
+    // queue), but one wait covers the port, the socket and a stop request, so whatever
+    // arrives first is handled at once and an idle layer sleeps.
+    while (!isInterruptionRequested()) {
+        waitForInput(m_idleWaitMs);
+        _readSerial(0);
+        readDatagrams();
+        while (!m_queue.isEmpty() && !isInterruptionRequested()) {
+            const Transmission transmission = m_queue.takeFirst();
+            _sendTransmission(transmission);
+            _readSerial(0);
+        }
+    }
+    // Close in this thread and hand the objects back to the owner's thread, where they
+    // are destroyed.
+    m_socket->close();
+    m_serial->close();
+    m_socket->moveToThread(QObject::thread());
+    m_serial->moveToThread(QObject::thread());
+}

@@ -1,0 +1,154 @@
+#ifndef KX30COMMLAYER_H
+#define KX30COMMLAYER_H
+
+#include "kx30displayinterface_global.h"
+#include "kx30telegram.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QMultiMap>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+
+class QSerialPort;
+class QUdpSocket;
+
+// The serial link to the main control, in a thread of its own.
+//
+// Telegrams to send arrive as datagrams on 127.0.0.1:8889 (from the router's port 8888
+// only); they are cut into blocks of at most 40 telegram bytes, framed as transmissions
+// and written one at a time, each up to five times until the main control acknowledges.
+// Received bytes are scanned for transmissions; every block is checked and answered
+// (ACK/NAK), blocks for receivers in the address list are reassembled into telegrams,
+// which go to 127.0.0.1:8888 as datagrams.
+//
+// The processing steps are public so they can be driven directly; only the layer itself
+// calls them in normal operation.
+class KX30DISPLAYINTERFACE_EXPORT kx30CommLayer : public QThread
+{
+    Q_OBJECT
+
+public:
+    // One framed transmission waiting to be sent, with what a give-up warning names.
+    struct Transmission
+    {
+        QByteArray bytes;
+        quint8 receiver = 0;
+        quint8 sender = 0;
+        quint8 command = 0;
+        quint8 telegramId = 0;
+    };
+
+    static constexpr int maxChunk = 40;
+    static constexpr int maxTransmission = 104;
+    static constexpr int sendAttempts = 5;
+    static constexpr int defaultAckTimeoutMs = 4;
+    static constexpr int defaultWriteTimeoutMs = 100;
+    static constexpr int defaultIdleWaitMs = 100;
+    static constexpr int blockLifetimeMs = 100;
+
+    explicit kx30CommLayer(QObject *parent = nullptr);
+    ~kx30CommLayer() override;
+
+    // Opens the port, waits for the main control's first transmission (databyte marker)
+    // and binds port 8889. Call once, in the owner's thread, before start().
+    bool init();
+    quint8 getDbm() const;
+
+    // True when port 8889 is bound (a failed bind is logged at critical level).
+    bool isBound() const;
+
+    // Acknowledgement window after a transmission has been written.
+    void setAckTimeout(int msecs);
+    int ackTimeout() const;
+    // Upper bound for handing one write to the port.
+    void setWriteTimeout(int msecs);
+    int writeTimeout() const;
+    // Longest sleep of an idle loop pass; input and wakeUp() end it at once.
+    void setIdleWait(int msecs);
+
+    // Ends a running loop: requests interruption, wakes the loop and waits up to msecs.
+    // Only if the loop does not end in time is the thread terminated. True when the
+    // loop ended by itself (or was not running).
+    bool stop(int msecs);
+    // Wakes the loop from its wait (thread-safe).
+    void wakeUp();
+
+    // State, for diagnostics and tests.
+    QByteArray receiveBuffer() const;
+    QByteArray addressList() const;
+    int storedBlockCount() const;
+    int storedBlockCount(quint16 key) const;
+    int blockTimerCount() const;
+    int queuedTransmissionCount() const;
+    int ackFlag() const;
+    int nakFlag() const;
+    // Appends received bytes to the receive buffer and scans it, as a read from the
+    // port does.
+    void feedBytes(const QByteArray &bytes);
+
+    // Processing steps.
+    void _initSerial();
+    void _readDbm();
+    bool _readSerial(int msecs);
+    void _scanBuffer();
+    void _spoolToPos(int pos);
+    static QByteArray _transmissionToBlock(const QByteArray &transmission);
+    void _takeBlock(const QByteArray &block);
+    // Returns the datagram of a telegram completed by this block, else an empty array.
+    QByteArray _addBlock(const QByteArray &rawBlock);
+    void insertTime(quint16 key);
+    QList<QByteArray> _takeBlocksById(quint16 key);
+    static bool _pullBlock(QList<QByteArray> &blocks, quint16 offset, QByteArray &block);
+    // Returns the datagram sent to the router, or an empty array when the chain was broken.
+    QByteArray _processRawBlocks(QList<QByteArray> blocks, quint16 key);
+    void _cleanBlockbuffer();
+    void _processTelegramDown(const kx30Telegram &telegram);
+    static QList<QByteArray> _telegramToRawBlocks(const kx30Telegram &telegram);
+    static QList<QByteArray> _rawBlocksToBlocks(const QList<QByteArray> &rawBlocks);
+    static QByteArray _blockToTransmission(const QByteArray &block);
+    void _sendBlocks(const QList<QByteArray> &blocks, const kx30Telegram &telegram);
+    bool _sendTransmission(const Transmission &transmission);
+    bool _attemptToSendTransmission(const QByteArray &transmission);
+    bool _sendBytes(const QByteArray &bytes);
+
+public slots:
+    void onAdrListChanged(QByteArray &adrList);
+
+protected:
+    void run() override;
+
+private:
+    bool readSerialFor(qint64 nsecs);
+    bool pollSerial(qint64 nsecs);
+    void waitForInput(int msecs);
+    void readDatagrams();
+    bool serialUsable() const;
+    void noteHangup(short revents);
+
+    QSerialPort *m_serial = nullptr;
+    QUdpSocket *m_socket = nullptr;
+    QByteArray m_receiveBuffer;
+    QByteArray m_outputBytes;
+    quint8 m_dbm = 0;
+    QList<Transmission> m_queue;
+    int m_ack = 0;
+    int m_nak = 0;
+    QMultiMap<quint16, QByteArray> m_blockStore;
+    QHash<quint16, QElapsedTimer> m_blockTimers;
+    mutable QMutex m_adrListMutex;
+    QByteArray m_adrList;
+    bool m_bound = false;
+    bool m_serialHungUp = false;
+    short m_lastSerialEvents = 0;
+    int m_wakeFd = -1;
+    std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
+    std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};
+    std::atomic<int> m_idleWaitMs{defaultIdleWaitMs};
+};
+
+#endif // KX30COMMLAYER_H

@@ -1,0 +1,3 @@
+#include "kx30displayinterface.h"
+
+Kx30displayinterface::Kx30displayinterface() = default;
