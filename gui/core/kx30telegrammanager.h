@@ -84,6 +84,8 @@ public:
     // Rate-limit windows of the touch sound (100 ms) and the red-light reduction (500 ms).
     void setTouchSoundInterval(int milliseconds);
     void setReduceRedLightInterval(int milliseconds) { m_reduceRedLightInterval = milliseconds; }
+    // How long rebootBaseboard waits for the reboot command (3000 ms).
+    void setRebootTimeout(int milliseconds) { m_rebootTimeout = milliseconds; }
 
     // ---- requests and commands that QML does not call
     void requestDeviceType();
@@ -233,6 +235,7 @@ private:
     uint32_t m_softwareChecksum = 0;
     int m_updateFlagWindow = 3000;
     int m_reduceRedLightInterval = 500;
+    int m_rebootTimeout = 3000;
     QPointer<QThread> m_crcThread;
     QPointer<CalculateCRC32Thread> m_crcWorker;
 };

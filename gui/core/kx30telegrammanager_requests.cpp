@@ -1,0 +1,188 @@
+// Service-menu login, reboot, selected medium, cool-down text, version record and the
+// default service-menu code of the telegram manager.
+#include "kx30telegrammanager.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include "applicationcontroller.h"
+#include "enumproviderclass.h"
+#include "settingsbase.h"
+#include "systemconfigdir.h"
+
+#if __has_include("mediafilescontroller.h")
+#include "mediafilescontroller.h"
+#define KX30_HAVE_MEDIA_FILES_CONTROLLER 1
+#endif
+
+namespace {
+
+const char DefaultMasterCodeKey[] = "servicemenu/defaultCode";
+
+// Low 8 bits of a decimal digit string (empty gives 0); long strings cannot overflow.
+uchar lowByteOfDecimal(const QString &digits)
+{
+    uint value = 0;
+    for (const QChar ch : digits)
+        value = (value * 10 + uint(ch.digitValue())) & 0xFFu;
+    return uchar(value);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- service-menu login
+
+bool Kx30TelegramManager::isLoggedInPsm()
+{
+    return m_loggedIn;
+}
+
+bool Kx30TelegramManager::isPsmLoginView()
+{
+    return m_loginView;
+}
+
+void Kx30TelegramManager::setIsPsmLoginView(bool isInLoginView)
+{
+    ApplicationController *app = ApplicationController::getInstance();
+    if (isInLoginView) {
+        emit app->goToLoginViewState();
+    } else if (app->lastTanningStatus() == EnumProviderClass::ERROR_STATUS) {
+        if (app->error2Mode())
+            emit app->goToError2State();
+        else
+            emit app->goToErrorState();
+    } else {
+        emit app->goToStandbyModeState();
+    }
+    m_loginView = isInLoginView;
+}
+
+void Kx30TelegramManager::onPsmModeActiveChanged(bool active)
+{
+    m_loggedIn = active;
+    ApplicationController *app = ApplicationController::getInstance();
+    if (active) {
+        app->createPsmDataController();
+        enterAndRefreshPsmMode();
+    } else {
+        app->deletePsmDataController();
+    }
+}
+
+QString Kx30TelegramManager::defaultMasterCodeSettingsPath()
+{
+    return Kx30Ui::systemConfigDirectory() + QStringLiteral("/kx30/servicemenu.conf");
+}
+
+QString Kx30TelegramManager::defaultMasterCode()
+{
+    const QString path = defaultMasterCodeSettingsPath();
+    QFileInfo info(path);
+    if (info.exists()) {
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        if (info.permissions() & others) {
+            qWarning() << "Service-menu settings file was readable by others; restricting it to its owner:"
+                       << path;
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        if (!info.isReadable()) {
+            qWarning() << "Service-menu settings file cannot be read; no default code:" << path;
+            return QString();
+        }
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "Service-menu settings file is not valid; no default code:" << path;
+        return QString();
+    }
+    return settings.value(QLatin1String(DefaultMasterCodeKey), QStringLiteral("9163")).toString();
+}
+
+// ---------------------------------------------------------------- reboot
+
+void Kx30TelegramManager::rebootBaseboard()
+{
+    QProcess process;
+    process.start(QStringLiteral("reboot"), QStringList{QString()});
+    if (!process.waitForStarted(m_rebootTimeout)) {
+        qWarning() << "reboot could not be started:" << process.errorString();
+        return;
+    }
+    if (!process.waitForFinished(m_rebootTimeout)) {
+        qWarning() << "reboot did not finish within" << m_rebootTimeout << "ms; it is stopped";
+        process.kill();
+        process.waitForFinished(1000);
+        return;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        qWarning() << "reboot failed with exit code" << process.exitCode();
+}
+
+// ---------------------------------------------------------------- selected medium
+
+void Kx30TelegramManager::setCurrentMedium(uint16_t medium)
+{
+    m_currentMedium = medium;
+    if (medium != 0) {
+#ifdef KX30_HAVE_MEDIA_FILES_CONTROLLER
+        MediaFilesController::getInstance()->setSelectedMediaFile(medium);
+#endif
+        qDebug() << "start video with medium number: " << medium;
+        emit startSelectedMedium();
+    } else {
+        qDebug() << "stop video with medium number: " << 0;
+        emit stopPlayVideo();
+    }
+}
+
+// ---------------------------------------------------------------- cool-down text
+
+QString Kx30TelegramManager::cooldownText(uint16_t seconds)
+{
+    const uint minutes = (uint(seconds) / 60) % 60;
+    const uint rest = uint(seconds) % 60;
+    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+}
+
+void Kx30TelegramManager::onCooldownChanged(uint16_t cooldownTime)
+{
+    m_cooldownTime = cooldownText(cooldownTime);
+    emit cooldownTimeChanged();
+}
+
+// ---------------------------------------------------------------- version record
+
+QByteArray Kx30TelegramManager::buildVersionRecord(Kx30Ui::SettingsBase *settings)
+{
+    static const char *const keys[] = {"versions/uboot", "versions/uboot_environment",
+                                       "versions/linux", "versions/device-tree"};
+    static const QRegularExpression versionPattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\d*\\.\\d*")));
+    const QByteArray frame = QByteArray::fromRawData("\x32\x04\x00\x00", 4);
+
+    QByteArray record;
+    record.append(frame);
+    for (const char *key : keys) {
+        uchar major = 0;
+        uchar minor = 0;
+        const QString text = settings ? settings->value(QLatin1String(key)).toString() : QString();
+        if (versionPattern.match(text).hasMatch()) {
+            const QStringList parts = text.split(QLatin1Char('.'));
+            major = lowByteOfDecimal(parts.value(0));
+            minor = lowByteOfDecimal(parts.value(1));
+        }
+        record.append(char(minor));
+        record.append(char(major));
+        record.append('\0');
+        record.append('\0');
+    }
+    record.append(frame);
+    qDebug() << "Software version:" << record.toHex(' ');
+    return record;
+}
