@@ -19,6 +19,7 @@ PACKAGES=(
   dbus dbus-x11
   xvfb x11-apps x11-utils imagemagick
   openssl procps util-linux
+  fonts-roboto-unhinted
 )
 
 missing=()

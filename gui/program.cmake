@@ -1,0 +1,145 @@
+# The program kx30 and everything compiled into it as Qt resources: the QML documents
+# (precompiled by the Qt Quick compiler), the translation catalogues (built by lrelease
+# from the .ts sources), pictures and fonts.
+find_package(Qt5 5.15 REQUIRED COMPONENTS LinguistTools)
+find_package(Qt5QuickCompiler REQUIRED)
+
+set(KX30_LANGUAGE_CODES
+  de_de en_gb dk_dk se_se no_no ee_ee lv_lv lt_lt nl_nl fr_fr it_it
+  es_es pt_pt ru_ru pl_pl cz_cz hu_hu hr_hr ro_ro gr_gr us_us)
+
+set(kx30_ts_dir ${CMAKE_CURRENT_SOURCE_DIR}/customer/translations)
+set(kx30_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
+set(KX30_TS_FILES)
+foreach(code ${KX30_LANGUAGE_CODES})
+  list(APPEND KX30_TS_FILES ${kx30_ts_dir}/${code}.ts)
+endforeach()
+set_source_files_properties(${KX30_TS_FILES} PROPERTIES OUTPUT_LOCATION ${kx30_qm_dir})
+qt5_add_translation(KX30_QM_FILES ${KX30_TS_FILES})
+
+# Resource lists are written at configure time from the folders, so a new screen or
+# picture is picked up without editing a list (CONFIGURE_DEPENDS re-runs the glob).
+function(kx30_write_qrc qrc_file)
+  set(body "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n")
+  list(LENGTH ARGN n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET ARGN ${i} alias)
+    list(GET ARGN ${j} file)
+    string(APPEND body "  <file alias=\"${alias}\">${file}</file>\n")
+  endforeach()
+  string(APPEND body "</qresource>\n</RCC>\n")
+  file(CONFIGURE OUTPUT ${qrc_file} CONTENT "${body}" @ONLY)
+endfunction()
+
+# Adds "alias;file" pairs for every file below base/folder, named folder/... in the resources.
+function(kx30_collect out base folder)
+  set(pairs ${${out}})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${base}/${folder}/*)
+  list(SORT files)
+  foreach(f ${files})
+    file(RELATIVE_PATH rel ${base} ${f})
+    list(APPEND pairs ${rel} ${f})
+  endforeach()
+  set(${out} ${pairs} PARENT_SCOPE)
+endfunction()
+
+# The shared texts live with the customer helpers but are served from /translations,
+# beside the catalogues, where the screens import them.
+set(kx30_helper_dir ${CMAKE_CURRENT_SOURCE_DIR}/customer/qml-custom-helper)
+set(kx30_translation_pairs
+  translations/qmldir ${kx30_helper_dir}/qmldir
+  translations/TranslationStrings.qml ${kx30_helper_dir}/TranslationStrings.qml)
+kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc ${kx30_translation_pairs})
+
+set(kx30_qml_pairs)
+foreach(folder qml-intern qml-extern)
+  kx30_collect(kx30_qml_pairs ${CMAKE_CURRENT_SOURCE_DIR}/customer ${folder})
+endforeach()
+kx30_collect(kx30_qml_pairs ${CMAKE_CURRENT_SOURCE_DIR}/psm qml-psm)
+file(GLOB_RECURSE kx30_helper_files CONFIGURE_DEPENDS ${kx30_helper_dir}/*)
+list(SORT kx30_helper_files)
+foreach(f ${kx30_helper_files})
+  get_filename_component(name ${f} NAME)
+  if(NOT name STREQUAL "TranslationStrings.qml" AND NOT name STREQUAL "qmldir")
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/customer ${f})
+    list(APPEND kx30_qml_pairs ${rel} ${f})
+  endif()
+endforeach()
+if(kx30_qml_pairs)
+  kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_qml.qrc ${kx30_qml_pairs})
+endif()
+
+# Pictures and fonts. The Roboto family comes from the system's font package when the
+# folder does not carry its own copy.
+set(kx30_media_pairs)
+file(GLOB kx30_resource_folders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/resources/*)
+foreach(d ${kx30_resource_folders})
+  if(IS_DIRECTORY ${d})
+    get_filename_component(folder ${d} NAME)
+    kx30_collect(kx30_media_pairs ${CMAKE_CURRENT_SOURCE_DIR}/resources ${folder})
+  endif()
+endforeach()
+foreach(style Regular Bold Light Thin)
+  set(font_alias fonts/Roboto-${style}.ttf)
+  if(NOT font_alias IN_LIST kx30_media_pairs)
+    find_file(KX30_ROBOTO_${style} Roboto-${style}.ttf
+      PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF /usr/share/fonts/truetype/roboto/hinted
+      NO_DEFAULT_PATH)
+    if(KX30_ROBOTO_${style})
+      list(APPEND kx30_media_pairs ${font_alias} ${KX30_ROBOTO_${style}})
+    else()
+      message(WARNING "Roboto-${style}.ttf not found (Debian package fonts-roboto-unhinted); the screens fall back to the default font")
+    endif()
+  endif()
+endforeach()
+
+set(kx30_rcc_sources)
+if(kx30_media_pairs)
+  kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_media.qrc ${kx30_media_pairs})
+  qt5_add_resources(kx30_rcc_sources ${CMAKE_CURRENT_BINARY_DIR}/kx30_media.qrc OPTIONS -no-compress)
+endif()
+
+# The catalogues are build outputs, so their resource file is compiled by hand with the
+# .qm files as dependencies.
+set(kx30_catalogue_pairs)
+foreach(code ${KX30_LANGUAGE_CODES})
+  list(APPEND kx30_catalogue_pairs translations/${code}.qm ${kx30_qm_dir}/${code}.qm)
+endforeach()
+kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_catalogues.qrc ${kx30_catalogue_pairs})
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp
+  COMMAND Qt5::rcc --name kx30_catalogues -o ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp
+          ${CMAKE_CURRENT_BINARY_DIR}/kx30_catalogues.qrc
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kx30_catalogues.qrc ${KX30_QM_FILES}
+  COMMENT "Compiling the translation catalogues into the resources")
+list(APPEND kx30_rcc_sources ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp)
+
+set(kx30_qml_qrc_files ${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc)
+if(kx30_qml_pairs)
+  list(APPEND kx30_qml_qrc_files ${CMAKE_CURRENT_BINARY_DIR}/kx30_qml.qrc)
+endif()
+qtquick_compiler_add_resources(kx30_qml_sources ${kx30_qml_qrc_files})
+
+# An object library, so the resources' static registration is always linked in; the
+# program and the GUI tests share it.
+add_library(kx30-resources OBJECT ${kx30_qml_sources} ${kx30_rcc_sources})
+target_link_libraries(kx30-resources PRIVATE Qt5::Core Qt5::Qml)
+set_target_properties(kx30-resources PROPERTIES AUTOMOC OFF AUTORCC OFF)
+
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_executable(kx30 main.cpp)
+  target_link_libraries(kx30 PRIVATE kx30gui kx30-resources)
+  install(TARGETS kx30 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# lupdate runs only on request: it rewrites the .ts sources from the texts in the code.
+get_target_property(kx30_lupdate Qt5::lupdate IMPORTED_LOCATION)
+add_custom_target(kx30_lupdate
+  COMMAND ${kx30_lupdate} -locations none -no-obsolete
+          ${CMAKE_CURRENT_SOURCE_DIR}/core ${CMAKE_CURRENT_SOURCE_DIR}/customer
+          ${CMAKE_CURRENT_SOURCE_DIR}/psm ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
+          -ts ${KX30_TS_FILES}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+  COMMENT "Updating the translation sources"
+  VERBATIM)

@@ -1,0 +1,344 @@
+// Language switching: catalogue per language number, folder codes and names, the
+// no-language flag, failed loads, the QML texts that follow the language, and the
+// catalogue sources themselves.
+#include "applicationcontroller.h"
+#include "translationcontroller.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList kCatalogues = {
+    "de_de", "en_gb", "dk_dk", "se_se", "no_no", "ee_ee", "lv_lv", "lt_lt", "nl_nl", "fr_fr", "it_it",
+    "es_es", "pt_pt", "ru_ru", "pl_pl", "cz_cz", "hu_hu", "hr_hr", "ro_ro", "gr_gr", "us_us"};
+
+QString tsPath(const QString &code)
+{
+    return QStringLiteral(KX30_SOURCE_DIR "/gui/customer/translations/%1.ts").arg(code);
+}
+
+struct TsMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+QList<TsMessage> readTs(const QString &path, QString *error)
+{
+    QList<TsMessage> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot open " + path;
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    TsMessage current;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            current = TsMessage{context, {}, {}, {}};
+        } else if (xml.name() == QLatin1String("source")) {
+            current.source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            current.type = xml.attributes().value("type").toString();
+            current.translation = xml.readElementText();
+            messages.append(current);
+        }
+    }
+    if (xml.hasError())
+        *error = path + ": " + xml.errorString();
+    return messages;
+}
+
+// The texts of the shared QML singleton, taken from its document.
+QStringList singletonSourceTexts()
+{
+    QFile file(KX30_SOURCE_DIR "/gui/customer/qml-custom-helper/TranslationStrings.qml");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList sources;
+    QRegularExpression re(QStringLiteral("qsTr\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        sources << it.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    return sources;
+}
+
+QString translated(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
+} // namespace
+
+class TranslationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsGermanWithoutCatalogue();
+    void languageTable_data();
+    void languageTable();
+    void noLanguageFlagSignals();
+    void followsTheCachedLanguage();
+    void failedLoadKeepsTextsAndOldCatalogueIsRemoved();
+    void qmlTextsFollowTheLanguage();
+    void everyCatalogueLoadsAndIsComplete_data();
+    void everyCatalogueLoadsAndIsComplete();
+
+private:
+    TranslationController *controller = nullptr;
+};
+
+void TranslationTest::initTestCase()
+{
+    controller = TranslationController::getInstance();
+    QVERIFY(controller);
+    QCOMPARE(controller->catalogueDirectory(), QStringLiteral(":/translations"));
+}
+
+void TranslationTest::startsGermanWithoutCatalogue()
+{
+    QCOMPARE(int(controller->language()), 0);
+    QCOMPARE(controller->noLanguage(), false);
+    QCOMPARE(controller->getFullLanguageString(), QStringLiteral("Deutsch"));
+    QCOMPARE(controller->languageCode(), QStringLiteral("de_de"));
+    QCOMPARE(translated("TranslationStrings", "Herzlich Willkommen!"), QStringLiteral("Herzlich Willkommen!"));
+}
+
+void TranslationTest::languageTable_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("folderCode");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("knownText"); // translation of "Besonnungsprogramm mit geringer UV-Dosis"
+    QTest::addColumn<bool>("noLanguage");
+
+    const QString gb = "Tanning programme with a low UV dose";
+    QTest::newRow("1 English") << 1 << "en_gb" << "English" << gb << false;
+    QTest::newRow("0 German") << 0 << "de_de" << "Deutsch" << "Besonnungsprogramm mit geringer UV-Dosis" << false;
+    QTest::newRow("5 Finnish uses en_gb") << 5 << "fi_fi" << "Finnish" << gb << false;
+    QTest::newRow("6 Estonian: ee_ee, folder et_et") << 6 << "et_et" << "Eesti" << "Madala UV-doosiga päevitusprogramm" << false;
+    QTest::newRow("18 Slovenian") << 18 << "sl_sl" << "Slovenian" << gb << false;
+    QTest::newRow("20 Serbian") << 20 << "rs_rs" << "Serbian" << gb << false;
+    QTest::newRow("23 Turkish") << 23 << "tr_tr" << "Turkish" << gb << false;
+    QTest::newRow("24 American") << 24 << "us_us" << "American English" << "Tanning program with a low UV dose" << false;
+    QTest::newRow("28 Catalan") << 28 << "ca_ca" << "Catalan" << gb << false;
+    QTest::newRow("14 Russian") << 14 << "ru_ru" << "Русский" << "Программа загара с низкой дозой УФ" << false;
+    QTest::newRow("29 unnamed") << 29 << "de_de" << "" << gb << false;
+    QTest::newRow("63 none") << 63 << "" << "None" << gb << true;
+    QTest::newRow("40 unnamed") << 40 << "de_de" << "" << gb << false;
+    QTest::newRow("62 unnamed") << 62 << "de_de" << "" << gb << false;
+    QTest::newRow("22 Greek") << 22 << "gr_gr" << "Ελληνικά" << "Πρόγραμμα μαυρίσματος με χαμηλή δόση UV" << false;
+    QTest::newRow("64 unnamed") << 64 << "de_de" << "" << gb << false;
+    QTest::newRow("255 unnamed") << 255 << "de_de" << "" << gb << false;
+}
+
+void TranslationTest::languageTable()
+{
+    QFETCH(int, language);
+    QFETCH(QString, folderCode);
+    QFETCH(QString, name);
+    QFETCH(QString, knownText);
+    QFETCH(bool, noLanguage);
+
+    QSignalSpy changed(controller, &TranslationController::languageChanged);
+    controller->onSetLanguage(uint8_t(language));
+
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(int(controller->language()), language);
+    QCOMPARE(translated("TranslationStrings", "Besonnungsprogramm mit geringer UV-Dosis"), knownText);
+    QCOMPARE(controller->languageCode(), folderCode);
+    QCOMPARE(controller->getFullLanguageString(), name);
+    QCOMPARE(controller->noLanguage(), noLanguage);
+    QCOMPARE(controller->emptyString(), QString());
+}
+
+void TranslationTest::noLanguageFlagSignals()
+{
+    controller->onSetLanguage(0);
+    QSignalSpy spy(controller, &TranslationController::noLanguageChanged);
+
+    controller->onSetLanguage(63);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.takeFirst().at(0).toBool(), true);
+
+    controller->onSetLanguage(63);
+    QCOMPARE(spy.count(), 0);
+
+    controller->onSetLanguage(0);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.takeFirst().at(0).toBool(), false);
+}
+
+void TranslationTest::followsTheCachedLanguage()
+{
+    controller->onSetLanguage(0);
+    ApplicationController *cache = ApplicationController::getInstance();
+    QSignalSpy changed(controller, &TranslationController::languageChanged);
+
+    cache->setLanguage(10);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(int(controller->language()), 10);
+    QCOMPARE(translated("TranslationStrings", "Herzlich Willkommen!"), QStringLiteral("Bienvenue !"));
+    QCOMPARE(controller->getFullLanguageString(), QStringLiteral("Français"));
+
+    // The same number reported again changes nothing.
+    cache->setLanguage(10);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TranslationTest::failedLoadKeepsTextsAndOldCatalogueIsRemoved()
+{
+    controller->setCatalogueDirectory(QStringLiteral(KX30_FIXTURE_CATALOGUES));
+    auto restore = qScopeGuard([this] { controller->setCatalogueDirectory(":/translations"); });
+
+    controller->onSetLanguage(1);
+    QCOMPARE(translated("TranslationStrings", "Beenden"), QStringLiteral("Finish (fixture en)"));
+
+    // No German catalogue in the fixture: the English texts stay, the number still changes.
+    QSignalSpy changed(controller, &TranslationController::languageChanged);
+    QTest::ignoreMessage(QtWarningMsg, "Could not set language");
+    controller->onSetLanguage(0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(int(controller->language()), 0);
+    QCOMPARE(translated("TranslationStrings", "Beenden"), QStringLiteral("Finish (fixture en)"));
+    QCOMPARE(translated("TranslationStrings", "Home"), QStringLiteral("Home (fixture en)"));
+
+    // The Danish fixture lacks "Beenden": once it replaces the English catalogue the text
+    // falls back to its source instead of the English leftover.
+    controller->onSetLanguage(2);
+    QCOMPARE(translated("TranslationStrings", "Home"), QStringLiteral("Hjem (fixture dk)"));
+    QCOMPARE(translated("TranslationStrings", "Beenden"), QStringLiteral("Beenden"));
+
+    // Many changes back and forth leave exactly one catalogue in effect.
+    for (int i = 0; i < 50; ++i)
+        controller->onSetLanguage(i % 2 ? 2 : 1);
+    QCOMPARE(translated("TranslationStrings", "Beenden"), QStringLiteral("Beenden"));
+}
+
+void TranslationTest::qmlTextsFollowTheLanguage()
+{
+    controller->onSetLanguage(0);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("translationController", controller);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick 2.7
+        import "qrc:/translations"
+        QtObject {
+            property string shared: TranslationStrings.welcome
+            property string multiLine: TranslationStrings.rosalen_level_0
+            property string bound: translationController.emptyString + qsTranslate("TranslationStrings", "Beenden")
+            property string plain: qsTranslate("TranslationStrings", "Beenden")
+            property string name: translationController.getFullLanguageString
+        })", QUrl(QStringLiteral("qrc:/probe/Probe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+
+    QCOMPARE(probe->property("shared").toString(), QStringLiteral("Herzlich Willkommen!"));
+    QCOMPARE(probe->property("multiLine").toString(),
+             QStringLiteral("UV-freie Hautpflege mit purem Beauty Light.<br>Für alle Hauttypen geeignet."));
+    QCOMPARE(probe->property("bound").toString(), QStringLiteral("Beenden"));
+    QCOMPARE(probe->property("name").toString(), QStringLiteral("Deutsch"));
+
+    controller->onSetLanguage(1);
+    QCOMPARE(probe->property("shared").toString(), QStringLiteral("Welcome!"));
+    QCOMPARE(probe->property("multiLine").toString(),
+             QStringLiteral("UV-free skin care with pure Beauty Light.<br>Suitable for all skin types."));
+    QCOMPARE(probe->property("bound").toString(), QStringLiteral("Finish"));
+    QCOMPARE(probe->property("name").toString(), QStringLiteral("English"));
+    // Without the prefix the binding has nothing that tells it the language changed.
+    QCOMPARE(probe->property("plain").toString(), QStringLiteral("Beenden"));
+
+    controller->onSetLanguage(11);
+    QCOMPARE(probe->property("shared").toString(), QStringLiteral("Benvenuti!"));
+    QCOMPARE(probe->property("name").toString(), QStringLiteral("Italiano"));
+}
+
+void TranslationTest::everyCatalogueLoadsAndIsComplete_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : kCatalogues)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TranslationTest::everyCatalogueLoadsAndIsComplete()
+{
+    QFETCH(QString, code);
+
+    // Exactly the 21 catalogues are compiled in.
+    QStringList compiled = QDir(":/translations").entryList({"*.qm"}, QDir::Files);
+    QCOMPARE(compiled.size(), kCatalogues.size());
+    QVERIFY(compiled.contains(code + ".qm"));
+
+    QTranslator translator;
+    QVERIFY(translator.load(code, ":/translations", QString(), ".qm"));
+    QVERIFY(!translator.isEmpty());
+
+    QString error;
+    const QList<TsMessage> messages = readTs(tsPath(code), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.isEmpty());
+
+    QSet<QString> keys;
+    for (const TsMessage &m : messages) {
+        const QString key = m.context + "|" + m.source;
+        QVERIFY2(m.type.isEmpty(), qPrintable(code + ": " + m.type + " " + key));
+        QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(code + ": empty " + key));
+        QVERIFY2(!keys.contains(key), qPrintable(code + ": twice " + key));
+        keys.insert(key);
+        // The compiled catalogue gives the same text as its source.
+        QCOMPARE(translator.translate(m.context.toUtf8(), m.source.toUtf8()), m.translation);
+    }
+
+    // Every catalogue translates the same texts as the German one.
+    QString germanError;
+    QSet<QString> germanKeys;
+    for (const TsMessage &m : readTs(tsPath("de_de"), &germanError))
+        germanKeys.insert(m.context + "|" + m.source);
+    QCOMPARE(keys, germanKeys);
+
+    // ... and these are at least the singleton's texts, every language name and the
+    // command-line texts.
+    const QStringList singleton = singletonSourceTexts();
+    QCOMPARE(singleton.size(), 45);
+    for (const QString &source : singleton)
+        QVERIFY2(keys.contains("TranslationStrings|" + source), qPrintable(code + ": missing " + source));
+    const QStringList names = {"Deutsch", "Englisch", "Dänisch", "Schwedisch", "Norwegisch", "Finnisch",
+                               "Estnisch", "Lettisch", "Litauisch", "Niederländisch", "Französisch",
+                               "Italienisch", "Spanisch", "Portugiesisch", "Russisch", "Polnisch",
+                               "Tschechisch", "Ungarisch", "Slowenisch", "Kroatisch", "Serbisch",
+                               "Rumänisch", "Griechisch", "Türkisch", "Amerikanisches Englisch",
+                               "Bulgarisch", "Bosnisch", "Albanisch", "Katalanisch", "Keine"};
+    for (const QString &name : names)
+        QVERIFY2(keys.contains("TranslationController|" + name), qPrintable(code + ": missing " + name));
+    QVERIFY(keys.contains("main|Specify the role of the program"));
+    QVERIFY(keys.contains("main|\"internal\" or \"external\""));
+}
+
+QTEST_MAIN(TranslationTest)
+#include "tst_translation.moc"
