@@ -453,4 +453,12 @@ QStringList FakeControl::Calls() { return s->calls; }
 
 void FakeControl::ClearCalls() { s->calls.clear(); }
 
+void FakeControl::Reset()
+{
+    s->blocks.clear();
+    s->drives.clear();
+    s->calls.clear();
+    s->failNext.clear();
+}
+
 void FakeControl::Quit() { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); }

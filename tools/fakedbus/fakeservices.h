@@ -102,6 +102,8 @@ public slots:
     void FailNext(const QString &member, const QString &errorName);
     QStringList Calls();
     void ClearCalls();
+    // Forgets every object, recorded call and pending failure (files stay on disk).
+    void Reset();
     void Quit();
 
 private:
