@@ -1,6 +1,8 @@
 #include "kx30displayconfig.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QVariant>
 #include <QVector>
@@ -112,17 +114,33 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
         }
     }
 
-    // Read the file again with a fresh object: only what is on disk counts.
-    QSettings check(path, QSettings::IniFormat);
-    if (check.status() != QSettings::NoError) {
-        qCritical() << "could not read back display settings" << path << "- status" << check.status()
+    // Read the file again from disk. A new settings object could be served from the settings
+    // cache, which holds what was meant to be written, so the text is read directly.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qCritical() << "could not read back display settings" << path << ":" << file.errorString()
                     << "; unit files and reboot skipped";
         return Kx30LcdEnvResult::WriteFailed;
     }
+    QMap<QString, QString> onDisk;
+    QString section = QStringLiteral("General");
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (section != QLatin1String("General") || eq <= 0)
+            continue;
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        onDisk.insert(line.left(eq).trimmed(), value);
+    }
     for (const auto &w : qAsConst(written)) {
         // Integers and texts alike: what the file holds must read back as what was written.
-        const bool same = check.value(w.first).toString() == w.second.toString();
-        if (!same) {
+        if (!onDisk.contains(w.first) || onDisk.value(w.first) != w.second.toString()) {
             qCritical() << "display settings" << path << "do not hold" << w.first << "=" << w.second.toString()
                         << "after writing; unit files and reboot skipped";
             return Kx30LcdEnvResult::WriteFailed;
