@@ -168,7 +168,7 @@ void Kx30TelegramManager::onTelegramArrived(kx30Telegram telegram)
 
 void Kx30TelegramManager::onErrorTelegram(QString error)
 {
-    qDebug() << error;
+    qDebug().noquote() << error;
 }
 
 // ---------------------------------------------------------------- properties

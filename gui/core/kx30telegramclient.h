@@ -1,0 +1,63 @@
+#ifndef KX30TELEGRAMCLIENT_H
+#define KX30TELEGRAMCLIENT_H
+
+#include <QByteArray>
+#include <QLocalSocket>
+#include <QObject>
+#include <QUdpSocket>
+
+#include "kx30telegram.h"
+
+// The GUI process's end of the link to the broker daemon: registers at the broker's
+// local server, binds the own loopback UDP port and exchanges telegram datagrams with
+// the port the broker assigned. Registers again whenever the broker connection is
+// lost; it never gives up.
+class kx30TelegramClient : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultWaitTimeout = 30000;
+    static constexpr int DefaultRetryInterval = 1000;
+
+    // Registers synchronously (each wait up to waitTimeout ms) before returning and
+    // retries every retryInterval ms while the broker cannot be reached.
+    kx30TelegramClient(quint8 busAddress, const QByteArray &receiveAddresses, quint16 ownPort,
+                       QObject *parent = nullptr, int waitTimeout = DefaultWaitTimeout,
+                       int retryInterval = DefaultRetryInterval);
+    ~kx30TelegramClient() override;
+
+    // The broker-side port of the last successful registration; 0 until then.
+    quint16 sendPort() const { return m_sendPort; }
+    bool isBound() const { return m_bound; }
+    QByteArray registrationMessage() const { return m_registrationMessage; }
+
+signals:
+    void telegramArrived(kx30Telegram &t);
+
+public slots:
+    void onTelegramToSend(kx30Telegram &t);
+    void onTelegramsPending();
+
+private slots:
+    void onStateChanged(QLocalSocket::LocalSocketState state);
+    void onLocalSocketError(QLocalSocket::LocalSocketError socketError);
+    void doConnect();
+
+private:
+    void scheduleReconnect();
+    void recoverConnection();
+    // Drops the broker connection without notifying ourselves; the caller schedules
+    // the next attempt.
+    void abortSilently();
+
+    QUdpSocket m_udpSocket;
+    QLocalSocket m_localSocket;
+    quint16 m_ownPort = 0;
+    quint16 m_sendPort = 0;
+    QByteArray m_registrationMessage;
+    bool m_bound = false;
+    int m_waitTimeout = DefaultWaitTimeout;
+    int m_retryInterval = DefaultRetryInterval;
+};
+
+#endif // KX30TELEGRAMCLIENT_H
