@@ -76,10 +76,13 @@ inline bool invokeByName(QObject *object, const char *name, const QVariantList &
                 type = QMetaType::UShort;
             else if (typeNames.at(p) == "uint32_t")
                 type = QMetaType::UInt;
-            if (type != QMetaType::UnknownType && type < QMetaType::User)
-                v.convert(type);
-            else
-                v.convert(QMetaType::Int); // an enumeration: same storage as int
+            const bool ok = (type != QMetaType::UnknownType && type < QMetaType::User)
+                ? v.convert(type)
+                : v.convert(QMetaType::Int); // an enumeration: same storage as int
+            if (!ok) {
+                qWarning() << "cannot pass" << args.at(p) << "as" << typeNames.at(p);
+                return false;
+            }
             converted.append(v);
         }
         for (int p = 0; p < converted.size(); ++p)

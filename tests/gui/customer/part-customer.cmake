@@ -3,7 +3,9 @@
 if(TARGET kx30gui)
   set(kx30_customer_test_dir ${CMAKE_CURRENT_LIST_DIR})
   foreach(t
-      tst_customerswitchcontrollers)
+      tst_customerswitchcontrollers
+      tst_fansetupcontroller
+      tst_lampssetupcontroller)
     kx30_add_qtest(NAME ${t}
       SOURCES ${kx30_customer_test_dir}/${t}.cpp ${kx30_customer_test_dir}/customertestsupport.h
       LIBS kx30gui
