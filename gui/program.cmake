@@ -130,6 +130,7 @@ set_target_properties(kx30-resources PROPERTIES AUTOMOC OFF AUTORCC OFF)
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   add_executable(kx30 main.cpp)
   target_link_libraries(kx30 PRIVATE kx30gui kx30-resources)
+  target_compile_definitions(kx30 PRIVATE KX30_VERSION="${PROJECT_VERSION}")
   install(TARGETS kx30 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 

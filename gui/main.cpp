@@ -1,0 +1,125 @@
+// The GUI program: one process per display, the role given on the command line.
+#include "applicationcontroller.h"
+#include "btmodule.h"
+#include "datastorage.h"
+#include "enumproviderclass.h"
+#include "framebuffercontroller.h"
+#include "kx30telegramclient.h"
+#include "kx30telegrammanager.h"
+#include "stylingcontroller.h"
+#include "touchcontroller.h"
+#include "translationcontroller.h"
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QUrl>
+#include <QtQml>
+
+namespace {
+
+const char *const kUncreatable = "This item cannot be created in QML.";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Before any Qt application object: the platform plugin takes the depth it finds.
+    Kx30Ui::FramebufferController::getInstance()->setFrameBufferDepth(32);
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("kx30"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(KX30_VERSION));
+    // Too late to take effect: the screens are laid out in device pixels.
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("kx30-gui program for internal and external display"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption roleOption(QStringList() << QStringLiteral("r") << QStringLiteral("role"),
+                                  QCoreApplication::translate("main", "Specify the role of the program"),
+                                  QCoreApplication::translate("main", "\"internal\" or \"external\""));
+    parser.addOption(roleOption);
+    parser.process(app);
+
+    // The role decides everything that follows, so it is checked before any singleton,
+    // thread or engine exists: a wrong role ends here with nothing to tear down.
+    const QString role = parser.value(roleOption);
+    Kx30Ui::DataStorage::DisplayType displayType;
+    if (role == QLatin1String("external"))
+        displayType = Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL;
+    else if (role == QLatin1String("internal"))
+        displayType = Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL;
+    else
+        parser.showHelp(1);
+
+    Kx30Ui::DataStorage::getInstance()->setZvDisplayType(displayType);
+    quint8 ownAddress;
+    if (displayType == Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL) {
+        qDebug() << "set external display";
+        ownAddress = 148;
+    } else {
+        qDebug() << "set internal display";
+        ownAddress = 200;
+    }
+
+    QQmlApplicationEngine engine;
+    QQmlContext *rootContext = engine.rootContext();
+
+    qmlRegisterUncreatableType<Kx30Ui::StylingController>("Zv.Kx30Ui.StylingController", 1, 0,
+                                                          "StylingController", QString::fromLatin1(kUncreatable));
+    qmlRegisterUncreatableType<Kx30TelegramManager>("Zv.AppLogic.Kx30TelegramManager", 1, 0,
+                                                    "Kx30TelegramManager", QString::fromLatin1(kUncreatable));
+    qmlRegisterUncreatableType<TranslationController>("Zv.AppLogic.TranslationController", 1, 0,
+                                                      "TranslationController", QString::fromLatin1(kUncreatable));
+    registerEnumProviderClass();
+
+    // Creates the application controller, the data storage and the checksum worker.
+    Kx30TelegramManager *manager = Kx30TelegramManager::getInstance();
+
+    rootContext->setContextProperty(QStringLiteral("StyleController"), Kx30Ui::StylingController::getInstance());
+
+    BtModule btModule(rootContext->contextObject());
+    rootContext->setContextProperty(QStringLiteral("btModule"), &btModule);
+
+    QByteArray receiveAddresses;
+    receiveAddresses.append(char(0x00));
+    receiveAddresses.append(char(0x02));
+    receiveAddresses.append(char(0x06));
+    receiveAddresses.append(char(ownAddress));
+
+    // Registers at the broker before returning; retries on its own while it is away.
+    kx30TelegramClient client(ownAddress, receiveAddresses, quint16(ownAddress + 8080), nullptr);
+
+    QObject::connect(manager, &Kx30TelegramManager::telegramToSend, &client, &kx30TelegramClient::onTelegramToSend,
+                     Qt::DirectConnection);
+    QObject::connect(&client, &kx30TelegramClient::telegramArrived, manager, &Kx30TelegramManager::onTelegramArrived,
+                     Qt::DirectConnection);
+
+    manager->requestLanguage();
+    manager->requestDeviceType();
+
+    rootContext->setContextProperty(QStringLiteral("kx30TelegramManager"), manager);
+    rootContext->setContextProperty(QStringLiteral("translationController"), TranslationController::getInstance());
+
+    ApplicationController::getInstance()->init(&engine);
+
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed,
+                     [] { ApplicationController::getInstance()->shutdown(); });
+
+    if (displayType == Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL) {
+        Kx30Ui::TouchController::getInstance()->initialize();
+        engine.load(QUrl(QStringLiteral("qrc:/qml-intern/main.qml")));
+    } else {
+        engine.load(QUrl(QStringLiteral("qrc:/qml-extern/main.qml")));
+    }
+
+    if (engine.rootObjects().isEmpty())
+        return -1;
+    return app.exec();
+}
