@@ -48,7 +48,7 @@ void AudioControllerTelegrams::handleFolderEntry(const QByteArray& data)
     if (data.size() > 3)
         name = QString::fromLatin1(upToFirstZero(data.mid(3, data.size() - 4))).trimmed();
 
-    qDebug() << "DIR NAME: " << name << " INDEX: " << index;
+    qDebug().noquote() << QStringLiteral("DIR NAME: ") + name + QStringLiteral(" INDEX: ") + QString::number(index);
     ApplicationController::getInstance()->addAudioFolder(name, index);
 }
 
@@ -131,7 +131,7 @@ void InternalDisplayTelegrams::decode()
         emit internalDisplayErrorTelegrams(QString::fromLatin1(kUnknownTelegram));
         break;
     case ToDisplay::Message:
-        qDebug() << "arrived data: " << m_telegram.getTdata().toHex(' ');
+        qDebug().noquote() << QStringLiteral("arrived data: ") + QString::fromLatin1(m_telegram.getTdata().toHex(' '));
         break;
     default:
         break;

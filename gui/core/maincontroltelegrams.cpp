@@ -92,7 +92,7 @@ void MainControlTelegrams::decode()
         handleTime(data);
         break;
     case FromMainControl::ParagraphAnswer:
-        qDebug() << "cmd: " << command;
+        qDebug().noquote() << QStringLiteral("cmd: ") + QString::number(command, 16);
         handleParagraphResponse(data);
         break;
     case FromMainControl::RequestChecksum:
@@ -182,7 +182,7 @@ void MainControlTelegrams::handleTanningStatus(const QByteArray& data)
         }
         break;
     default:
-        qDebug() << "unknown tanning status: " << data.toHex(' ');
+        qDebug().noquote() << QStringLiteral("unknown tanning status: ") + QString::fromLatin1(data.toHex(' '));
         setFlags(false, false, false);
         break;
     }

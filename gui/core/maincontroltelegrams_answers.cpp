@@ -257,7 +257,7 @@ void MainControlTelegrams::handleDeviceType(const QByteArray& data)
     default:
         break;
     }
-    qDebug() << "devicetype: " << type;
+    qDebug().noquote() << QStringLiteral("devicetype: ") + QString::number(type);
     ApplicationController::getInstance()->setDeviceType(static_cast<EnumProviderClass::DeviceType>(type));
 }
 
@@ -503,7 +503,7 @@ void MainControlTelegrams::handleDisplayRequest(uchar command)
         manager->onTelegramToSendToMainControl(ToMainControl::ReservedBlockReply, QByteArray(32, char(0xFF)));
         break;
     default:
-        qDebug() << "got no handler for command" << QString::number(command, 16);
+        qDebug().noquote() << QStringLiteral("got no handler for command ") + QString::number(command, 16);
         break;
     }
 }

@@ -1,0 +1,8 @@
+# Decoders, screen state machine, controller graph and device-model tests.
+# Each program runs with fresh singletons, so groups that need a particular
+# start state have a program of their own.
+set(kx30_part2_dir ${CMAKE_CURRENT_LIST_DIR})
+
+kx30_add_qtest(NAME tst_decoder_status
+  SOURCES ${kx30_part2_dir}/tst_decoder_status.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60 SANITIZE)
