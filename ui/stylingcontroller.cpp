@@ -3,6 +3,7 @@
 #include "datastorage.h"
 #include "settingsbase.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QVariant>
 
@@ -70,6 +71,11 @@ void StylingController::Initialize(Theme theme)
 
 void StylingController::setTheme(Theme theme)
 {
+    // QML may write any number; only the four themes exist.
+    if (theme < TAVOLI_THEME || theme > DEFAULT_THEME) {
+        qWarning("Unknown theme %d ignored", int(theme));
+        return;
+    }
     if (theme == m_theme)
         return;
     m_theme = theme;

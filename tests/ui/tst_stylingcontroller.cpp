@@ -109,7 +109,9 @@ private slots:
     void signalsOnThemeChange_data();
     void signalsOnThemeChange();
     void reloadWithoutThemeChange();
+    void unknownThemeIgnored();
     void qmlBindingsFollowTheme();
+    void nothingOutsideTheRoot();
 };
 
 void TestStylingController::initTestCase()
@@ -385,6 +387,21 @@ void TestStylingController::reloadWithoutThemeChange()
     QCOMPARE(text.count(), 0);
 }
 
+void TestStylingController::unknownThemeIgnored()
+{
+    switchTo(kCalvera);
+    QSignalSpy style(sc(), &StylingController::styleChanged);
+    QSignalSpy theme(sc(), &StylingController::themeChanged);
+    QTest::ignoreMessage(QtWarningMsg, "Unknown theme 7 ignored");
+    sc()->setProperty("theme", 7);
+    QTest::ignoreMessage(QtWarningMsg, "Unknown theme -1 ignored");
+    sc()->Initialize(StylingController::Theme(-1));
+    QCOMPARE(int(sc()->theme()), kCalvera);
+    QCOMPARE(style.count(), 0);
+    QCOMPARE(theme.count(), 0);
+    QCOMPARE(sc()->getIconSet(), QStringLiteral("calvera/"));
+}
+
 void TestStylingController::qmlBindingsFollowTheme()
 {
     switchTo(kTavoli);
@@ -433,6 +450,13 @@ void TestStylingController::qmlBindingsFollowTheme()
     QVERIFY(QMetaObject::invokeMethod(object.data(), "pick", Q_ARG(QVariant, QVariant(kTavoli))));
     QCOMPARE(int(sc()->theme()), kTavoli);
     QCOMPARE(expect(kTavoli), QByteArray());
+}
+
+void TestStylingController::nothingOutsideTheRoot()
+{
+    // Loading themes only reads: the root still holds just the fixture.
+    QCOMPARE(UiTest::filesUnder(qEnvironmentVariable("KX30_SYSROOT")), QStringList{"etc/xdg/kx30/style.ini"});
+    QCOMPARE(UiTest::filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME")), QStringList{});
 }
 
 QTEST_MAIN(TestStylingController)
