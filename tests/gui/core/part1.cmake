@@ -1,0 +1,10 @@
+# Tests of the broker client, the telegram manager, the enumerations and the checksum
+# worker. Programs that need fresh singletons run their scenarios in child processes.
+if(TARGET kx30gui)
+  set(kx30_part1_dir ${CMAKE_CURRENT_LIST_DIR})
+  kx30_add_qtest(NAME tst_telegrammanager_commands
+    SOURCES ${kx30_part1_dir}/tst_telegrammanager_commands.cpp ${kx30_part1_dir}/tst_part1support.h
+    LIBS kx30gui
+    TIMEOUT 90
+    LABELS gui core)
+endif()
