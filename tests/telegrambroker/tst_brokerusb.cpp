@@ -1,0 +1,293 @@
+// USB sticks: mount through the fake UDisks2, update start, GUI notifications and the echo.
+
+#include "brokertestsupport.h"
+#include "kx30usbhandler.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+class TestBrokerUsb : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeBus m_bus;
+    std::unique_ptr<RecordingServer> m_external;
+    std::unique_ptr<RecordingServer> m_starting;
+    std::unique_ptr<RecordingServer> m_succeeded;
+    std::unique_ptr<RecordingServer> m_failed;
+    kx30UsbHandler *m_handler = nullptr;
+    int m_stickNo = 0;
+
+    // A new stick with these files, announced on the bus; returns its object path.
+    QString plugStick(const QStringList &files)
+    {
+        return m_bus.addFilesystem(QStringLiteral("sd%1").arg(++m_stickNo), QString(), files, false, true);
+    }
+    QString rootOf(const QString &obj) { return m_bus.storageDir(obj); }
+
+    static QString releaseFile() { return qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_bus.start({ QStringLiteral("--udisks2") }));
+    }
+
+    void init()
+    {
+        m_bus.reset();
+        QFile::remove(releaseFile());
+        clearFakeUpdateCalls();
+        QVERIFY(writeFakeUpdateScript(QStringLiteral("echo updating from \"$2\"\nexit 0")));
+        m_external.reset(new RecordingServer(QLatin1String(kx30UsbHandler::ExternalUsbNotify)));
+        m_starting.reset(new RecordingServer(QLatin1String(kx30UsbHandler::UpdateStartingNotify)));
+        m_succeeded.reset(new RecordingServer(QLatin1String(kx30UsbHandler::UpdateSucceededNotify)));
+        m_failed.reset(new RecordingServer(QLatin1String(kx30UsbHandler::UpdateFailedNotify)));
+        QVERIFY(m_external->listen());
+        QVERIFY(m_starting->listen());
+        QVERIFY(m_succeeded->listen());
+        QVERIFY(m_failed->listen());
+        m_handler = kx30UsbHandler::instance();
+    }
+
+    void cleanup()
+    {
+        kx30UsbHandler::destroyInstance();
+        m_handler = nullptr;
+        m_external.reset();
+        m_starting.reset();
+        m_succeeded.reset();
+        m_failed.reset();
+        QFile::remove(releaseFile());
+        QTRY_COMPARE(kx30UsbHandlerConnection::instanceCount(), 0);
+    }
+
+    void checksumFiles_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("no checksum file") << QStringList{ "1001_welcome.mp4", "README" } << false;
+        QTest::newRow("dtb.sha256 only") << QStringList{ "dtb.sha256" } << true;
+        QTest::newRow("name in upper case") << QStringList{ "DTB.SHA256" } << true;
+        QTest::newRow("all five") << QStringList{ "rootfs-kx30.sha256", "u-boot.sha256", "uImage.sha256",
+                                                  "penv.sha256", "dtb.sha256" } << true;
+        QTest::newRow("only in a sub-folder") << QStringList{ "update/dtb.sha256", "update/uImage.sha256" } << false;
+        QTest::newRow("other .sha256 file") << QStringList{ "kernel.sha256" } << false;
+    }
+    void checksumFiles()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, update);
+        const QString obj = plugStick(files);
+        const QString root = rootOf(obj);
+        QVERIFY(waitFor([&] { return m_external->received().size() == 1 && m_external->received().first() == root; }));
+        QVERIFY(m_bus.isMounted(obj));
+        if (update) {
+            QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ root }; }));
+            QCOMPARE(m_starting->received(), QStringList{ root });
+            QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + root });
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(m_starting->connectionCount(), 0);
+            QVERIFY(fakeUpdateCalls().isEmpty());
+        }
+        QCOMPARE(m_failed->connectionCount(), 0);
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Mount")), QStringList{ QStringLiteral("Mount ") + obj + QStringLiteral(" {}") });
+        // The update notifications are done once written; only the stick announcement stays open.
+        QTRY_COMPARE(m_handler->connectionCount(), 1);
+    }
+
+    void scriptOutcome_data()
+    {
+        QTest::addColumn<QString>("body");   // empty: no script at all
+        QTest::addColumn<bool>("succeeded");
+        QTest::newRow("exit 0") << "exit 0" << true;
+        QTest::newRow("exit 3") << "exit 3" << false;
+        QTest::newRow("killed by a signal") << "kill -KILL $$" << false;
+        QTest::newRow("crash after a clean exit code") << "kill -SEGV $$; exit 0" << false;
+        QTest::newRow("script missing") << "" << false;
+    }
+    void scriptOutcome()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, succeeded);
+        if (body.isEmpty()) {
+            removeFakeUpdateScript();
+            if (!QStandardPaths::findExecutable(QStringLiteral("systemupdate.sh")).isEmpty())
+                QSKIP("this machine has a systemupdate.sh on its PATH");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not start systemupdate.sh")));
+        } else {
+            QVERIFY(writeFakeUpdateScript(body));
+        }
+        const QString obj = plugStick({ QStringLiteral("uImage.sha256") });
+        const QString root = rootOf(obj);
+        RecordingServer *expected = succeeded ? m_succeeded.get() : m_failed.get();
+        RecordingServer *other = succeeded ? m_failed.get() : m_succeeded.get();
+        QVERIFY(waitFor([&] { return expected->received() == QStringList{ root }; }));
+        QCOMPARE(m_starting->received(), QStringList{ root });
+        QTest::qWait(100);
+        QCOMPARE(other->connectionCount(), 0);
+        QVERIFY(!m_handler->updateRunning());
+    }
+
+    // A good script after one that could not start still runs and is reported.
+    void scriptMissingThenPresent()
+    {
+        removeFakeUpdateScript();
+        if (!QStandardPaths::findExecutable(QStringLiteral("systemupdate.sh")).isEmpty())
+            QSKIP("this machine has a systemupdate.sh on its PATH");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not start systemupdate.sh")));
+        const QString first = rootOf(plugStick({ QStringLiteral("dtb.sha256") }));
+        QVERIFY(waitFor([&] { return m_failed->received() == QStringList{ first }; }));
+        QVERIFY(writeFakeUpdateScript(QStringLiteral("exit 0")));
+        const QString second = rootOf(plugStick({ QStringLiteral("dtb.sha256") }));
+        QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ second }; }));
+        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + second });
+    }
+
+    void secondUpdateStickWhileRunning()
+    {
+        QVERIFY(writeFakeUpdateScript(QStringLiteral(
+                "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\nexit 0")));
+        const QString first = rootOf(plugStick({ QStringLiteral("dtb.sha256") }));
+        QVERIFY(waitFor([&] { return m_external->received().size() == 1; }));
+        QVERIFY(m_handler->updateRunning());
+        const QString second = rootOf(plugStick({ QStringLiteral("penv.sha256") }));
+        QVERIFY(waitFor([&] { return m_external->received().size() == 2; }));
+        QCOMPARE(m_starting->received(), QStringList({ first, second }));
+        QCOMPARE(m_handler->updateStick().rootPath(), first);
+
+        QFile release(releaseFile());
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.close();
+        QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ first }; }, 10000));
+        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + first });
+    }
+
+    void echo_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("exact") << int(RecordingServer::EchoExact) << true;
+        QTest::newRow("zero byte and garbage after it") << int(RecordingServer::EchoWithZero) << true;
+        QTest::newRow("echo, then the GUI hangs up") << int(RecordingServer::EchoAndClose) << true;
+        QTest::newRow("other path") << int(RecordingServer::EchoOther) << false;
+        QTest::newRow("split over two reads") << int(RecordingServer::EchoSplit) << false;
+        QTest::newRow("no echo") << int(RecordingServer::NoEcho) << false;
+    }
+    void echo()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, released);
+        m_external->setEchoMode(RecordingServer::EchoMode(mode));
+        const QString obj = plugStick({ QStringLiteral("1001_video.mp4") });
+        const QString root = rootOf(obj);
+        QVERIFY(waitFor([&] { return m_external->received().size() == 1; }));
+        if (released) {
+            QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("ResolveDevice")),
+                     QStringList{ QStringLiteral("ResolveDevice /org/freedesktop/UDisks2/Manager {path=/dev/fake_")
+                                  + obj.section(QLatin1Char('/'), -1) + QStringLiteral("} {}") });
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")),
+                     QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
+            QVERIFY(waitFor([&] { return m_handler->connectionCount() == 0
+                                         && kx30UsbHandlerConnection::instanceCount() == 0; }));
+        } else {
+            QTest::qWait(600);
+            QVERIFY(m_bus.isMounted(obj));
+            QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
+            QCOMPARE(m_handler->connectionCount(), 1);
+            // When the GUI closes its side the record goes as well.
+            m_external->dropConnections();
+            QVERIFY(waitFor([&] { return m_handler->connectionCount() == 0
+                                         && kx30UsbHandlerConnection::instanceCount() == 0; }));
+            QVERIFY(m_bus.isMounted(obj));
+        }
+        Q_UNUSED(root);
+    }
+
+    // Release calls that fail are logged; the connection is released all the same.
+    void unmountCallsFail_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("ResolveDevice") << "ResolveDevice" << "could not resolve";
+        QTest::newRow("Unmount") << "Unmount" << "could not unmount";
+    }
+    void unmountCallsFail()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, warning);
+        m_external->setEchoMode(RecordingServer::EchoExact);
+        m_bus.failNext(member);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        const QString obj = plugStick({});
+        QVERIFY(waitFor([&] { return m_bus.callsOf(member).size() == 1; }));
+        QVERIFY(waitFor([&] { return m_handler->connectionCount() == 0; }));
+        QVERIFY(m_bus.isMounted(obj));
+    }
+
+    void notAFilesystem()
+    {
+        const QString obj = m_bus.addBlock(QStringLiteral("sdx"), true);
+        QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("GetAll")).size() == 1; }));
+        QTest::qWait(100);
+        QVERIFY(m_bus.callsOf(QStringLiteral("Mount")).isEmpty());
+        QCOMPARE(m_external->connectionCount(), 0);
+        Q_UNUSED(obj);
+    }
+
+    void mountFails()
+    {
+        m_bus.failNext(QStringLiteral("Mount"));
+        const QString obj = plugStick({ QStringLiteral("dtb.sha256") });
+        QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Mount")).size() == 1; }));
+        QTest::qWait(100);
+        QCOMPARE(m_external->connectionCount(), 0);
+        QCOMPARE(m_starting->connectionCount(), 0);
+        QVERIFY(fakeUpdateCalls().isEmpty());
+        Q_UNUSED(obj);
+    }
+
+    // Service menu not open: nobody listens on the announcement socket.
+    void noGuiServer()
+    {
+        m_external.reset();
+        const QString obj = plugStick({});
+        QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Mount")).size() == 1; }));
+        QTest::qWait(100);
+        QVERIFY(m_bus.isMounted(obj));
+        QCOMPARE(m_handler->connectionCount(), 0);
+
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/x"), QStringLiteral("/dev/x")),
+                                      QStringLiteral("kx30NobodyListensHere")));
+        QVERIFY2(t.elapsed() < 3000, "a missing GUI server must not hold up the broker");
+        QCOMPARE(kx30UsbHandlerConnection::instanceCount(), 0);
+    }
+
+    // A stick path is handed over as an argument, never through a shell.
+    void pathWithShellCharacters()
+    {
+        const QString obj = m_bus.addFilesystem(QStringLiteral("sd_q"), QString(), { QStringLiteral("dtb.sha256") },
+                                                false, false);
+        const QString root = rootOf(obj);
+        const QString odd = root + QStringLiteral(" $(touch pwned); `id`");
+        QVERIFY(QDir().rename(root, odd));
+        QVERIFY(m_handler->checkUpdate(kx30UsbStick(odd, QStringLiteral("/dev/fake_sd_q"))));
+        QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ odd }; }));
+        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + odd });
+        QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+        QVERIFY(!QFile::exists(root + QStringLiteral("/pwned")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrokerUsb)
+#include "tst_brokerusb.moc"
