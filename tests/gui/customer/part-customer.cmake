@@ -5,7 +5,8 @@ if(TARGET kx30gui)
   foreach(t
       tst_customerswitchcontrollers
       tst_fansetupcontroller
-      tst_lampssetupcontroller)
+      tst_lampssetupcontroller
+      tst_startviewcontrollers)
     kx30_add_qtest(NAME ${t}
       SOURCES ${kx30_customer_test_dir}/${t}.cpp ${kx30_customer_test_dir}/customertestsupport.h
       LIBS kx30gui
