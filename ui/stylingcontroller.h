@@ -131,7 +131,8 @@ class KX30UI_EXPORT StylingController : public QObject
     Q_PROPERTY(QColor sliderButtonColorPressed READ sliderButtonPressedColor NOTIFY sliderButtonColorPressedChanged)
 
 public:
-    enum Theme {
+    // Fixed underlying type: QML may write any number, which setTheme() then rejects.
+    enum Theme : int {
         TAVOLI_THEME = 0,
         PELLIX_THEME = 1,
         CALVERA_THEME = 2,
