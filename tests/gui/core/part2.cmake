@@ -6,3 +6,7 @@ set(kx30_part2_dir ${CMAKE_CURRENT_LIST_DIR})
 kx30_add_qtest(NAME tst_decoder_status
   SOURCES ${kx30_part2_dir}/tst_decoder_status.cpp ${kx30_part2_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 60 SANITIZE)
+
+kx30_add_qtest(NAME tst_decoder_answers
+  SOURCES ${kx30_part2_dir}/tst_decoder_answers.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60 SANITIZE)
