@@ -7,4 +7,9 @@ if(TARGET kx30gui)
     LIBS kx30gui
     TIMEOUT 90
     LABELS gui core)
+  kx30_add_qtest(NAME tst_managerstartup
+    SOURCES ${kx30_part1_dir}/tst_managerstartup.cpp ${kx30_part1_dir}/tst_part1support.h
+    LIBS kx30gui
+    TIMEOUT 90
+    LABELS gui core)
 endif()
