@@ -1,0 +1,331 @@
+// Registration of GUI processes on the broker's local server, with the broker's serial line
+// on the simulated main control's pseudo-terminal.
+
+#include "brokertestsupport.h"
+#include "kx30commcontrol.h"
+#include "kx30telegrambroker.h"
+#include "kx30telegramclient.h"
+#include "simlink.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QLocalSocket>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+struct Outcome
+{
+    QByteArray reply;
+    bool closed = false;
+};
+
+} // namespace
+
+class TestBrokerRegistration : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeBus m_bus;
+    SimHarness m_sim;
+    std::unique_ptr<kx30TelegramBroker> m_broker;
+    QList<QLocalSocket *> m_guiSockets;  // connections of registered "GUIs", kept open
+
+    // Connects, sends msg (nothing when empty) and waits until the broker answered or closed.
+    Outcome exchange(const QByteArray &msg, QLocalSocket **keep = nullptr)
+    {
+        auto *s = new QLocalSocket();
+        s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+        Outcome o;
+        if (!s->waitForConnected(5000)) {
+            delete s;
+            o.closed = true;
+            return o;
+        }
+        if (!msg.isEmpty()) {
+            s->write(msg);
+            s->waitForBytesWritten(5000);
+        }
+        waitFor([&] { return s->bytesAvailable() >= 2 || s->state() == QLocalSocket::UnconnectedState; }, 10000);
+        o.reply = s->readAll();
+        // A served connection stays open; give a closing one the chance to show it.
+        if (o.reply.isEmpty())
+            waitFor([&] { return s->state() == QLocalSocket::UnconnectedState; }, 2000);
+        o.closed = s->state() == QLocalSocket::UnconnectedState;
+        if (keep) {
+            *keep = s;
+            m_guiSockets << s;
+        } else {
+            delete s;
+        }
+        return o;
+    }
+
+    static QByteArray registerMessage(quint8 address, quint16 port, const QByteArray &list)
+    {
+        QByteArray m;
+        m.append(char(0x01)).append(char(address)).append(char(port >> 8)).append(char(port & 0xFF));
+        return m + list;
+    }
+    static int replyPort(const QByteArray &reply)
+    {
+        return reply.size() == 2 ? (quint8(reply.at(0)) << 8) | quint8(reply.at(1)) : -1;
+    }
+    kx30telegramclient *record(quint8 address) const
+    {
+        for (kx30telegramclient *c : m_broker->clients())
+            if (c->getAddress() == address)
+                return c;
+        return nullptr;
+    }
+    int recordCount(quint8 address) const
+    {
+        int n = 0;
+        for (kx30telegramclient *c : m_broker->clients())
+            n += c->getAddress() == address;
+        return n;
+    }
+    void removeAddress(quint8 address)
+    {
+        exchange(QByteArray(1, '\0') + char(address));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_bus.start());
+        m_bus.addFilesystem(QStringLiteral("mmcblk0p1"), QStringLiteral("0cc66cc0-01"), {}, false, false);
+        QVERIFY(QDir().mkpath(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/lib/systemd/system")));
+        QVERIFY(m_sim.start());
+        // A silent main control keeps the configuration phase going for its three cycles.
+        for (quint16 p : { 236, 424, 425 })
+            m_sim.setSilent(p, true);
+        m_sim.announce(0);
+        m_broker.reset(new kx30TelegramBroker());
+        m_broker->setRegistrationTimeout(300);
+        QCOMPARE(int(m_broker->temporaryAddress()), 200);
+    }
+
+    void cleanupTestCase()
+    {
+        qDeleteAll(m_guiSockets);
+        m_guiSockets.clear();
+        m_broker.reset();
+        m_sim.stop();
+    }
+
+    // Must run first, while the configuration holds the temporary address 200.
+    void temporaryAddressDuringConfiguration()
+    {
+        QVERIFY(m_broker->isConfiguring());
+        QTest::ignoreMessage(QtWarningMsg, "could not register client with address 200");
+        const Outcome refused = exchange(registerMessage(200, 8280, hex("00 02 06 C8")));
+        QVERIFY(refused.reply.isEmpty());
+        QVERIFY2(refused.closed, "a refused GUI must see its connection close, so that it retries");
+        QVERIFY(!record(200));
+
+        QVERIFY(waitFor([&] { return !m_broker->isConfiguring(); }, 10000));
+        // Three request cycles went out from the temporary address, in paragraph order.
+        QCOMPARE(m_sim.readCount(236), 3);
+        QCOMPARE(m_sim.readCount(425), 3);
+        const QList<QByteArray> wires = m_sim.takeReceivedWires();
+        QVERIFY(wires.size() >= 3);
+        QCOMPARE(wires.at(0), hex("08 C8 03 00 89 EC 00 CF D7"));
+        QCOMPARE(wires.at(1).mid(0, 7), hex("08 C8 03 00 89 A8 01"));
+        QCOMPARE(wires.at(2).mid(0, 7), hex("08 C8 03 00 89 A9 01"));
+
+        QLocalSocket *gui = nullptr;
+        const Outcome ok = exchange(registerMessage(200, 8280, hex("00 02 06 C8")), &gui);
+        QVERIFY(replyPort(ok.reply) > 8280);
+        QVERIFY(!ok.closed);
+        QVERIFY(record(200));
+        removeAddress(200);
+    }
+
+    void trafficBothWays()
+    {
+        QUdpSocket gui;  // the GUI's own port
+        QVERIFY(gui.bind(QHostAddress(QHostAddress::LocalHost), 8280));
+        QLocalSocket *conn = nullptr;
+        const Outcome o = exchange(registerMessage(200, 8280, hex("00 02 06 C8")), &conn);
+        const int portIn = replyPort(o.reply);
+        QVERIFY(portIn > 8280);
+        QVERIFY(m_broker->router().adrList().contains(hex("00 02 06 C8")));
+        m_sim.takeReceivedWires();
+
+        // GUI to main control: a unit command to the fan.
+        const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("05 82"));
+        QCOMPARE(down, hex("08 C8 03 00 B1 05 82") + down.right(2));
+        QVERIFY(gui.writeDatagram(down + char(0x2A), QHostAddress(QHostAddress::LocalHost), quint16(portIn)) > 0);
+        QList<QByteArray> got;
+        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+
+        // Main control to GUI: a unit state.
+        m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 05"), 0x33);
+        const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 05")) + char(0x33);
+        QByteArray received;
+        QVERIFY(waitFor([&] {
+            while (gui.hasPendingDatagrams()) {
+                const QNetworkDatagram d = gui.receiveDatagram();
+                if (d.data() == up)
+                    received = d.data();
+            }
+            return !received.isEmpty();
+        }, 5000));
+        removeAddress(200);
+    }
+
+    void reRegistration()
+    {
+        QLocalSocket *first = nullptr;
+        QLocalSocket *second = nullptr;
+        const Outcome a = exchange(registerMessage(148, 8228, hex("00 02 06 94")), &first);
+        const int portA = replyPort(a.reply);
+        QVERIFY(portA > 8228);
+        QTest::ignoreMessage(QtInfoMsg, "removed client with address 148");
+        const Outcome b = exchange(registerMessage(148, 8228, hex("00 94 F2")), &second);
+        const int portB = replyPort(b.reply);
+        QVERIFY(portB > 8228);
+        QVERIFY(portB != portA);  // the old comm client still held its port at the search
+        QVERIFY(waitFor([&] { return first->state() == QLocalSocket::UnconnectedState; }));
+        QCOMPARE(second->state(), QLocalSocket::ConnectedState);
+        QCOMPARE(recordCount(148), 1);
+        QCOMPARE(record(148)->getPortIn(), quint16(portB));
+        QVERIFY(!m_broker->router().adrList().contains(hex("00 02 06 94")));
+        QVERIFY(m_broker->router().adrList().contains(hex("00 94 F2")));
+        QVERIFY(kx30TelegramBroker::isPortFree(quint16(portA)));  // the old comm client is gone
+        removeAddress(148);
+        QCOMPARE(recordCount(148), 0);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QByteArray>("msg");
+        QTest::addColumn<int>("address");      // registered afterwards, -1: none
+        QTest::addColumn<int>("port");         // reply, -1: no reply
+        QTest::addColumn<QByteArray>("list");
+        QTest::newRow("nothing within the wait") << QByteArray() << -1 << -1 << QByteArray();
+        QTest::newRow("00") << hex("00") << -1 << -1 << QByteArray();
+        QTest::newRow("00 C8: remove, no reply") << hex("00 C8") << -1 << -1 << QByteArray();
+        QTest::newRow("01 C8 1F: too short") << hex("01 C8 1F") << -1 << -1 << QByteArray();
+        QTest::newRow("4 bytes: empty list") << hex("01 C9 9C 40") << 0xC9 << 40001 << QByteArray();
+        QTest::newRow("longer: list") << hex("01 CA 9C 50 00 02 06 CA") << 0xCA << 40017 << hex("00 02 06 CA");
+        QTest::newRow("unknown first byte") << hex("02 C8 20 58") << -1 << -1 << QByteArray();
+        QTest::newRow("FF") << hex("FF FF FF FF FF") << -1 << -1 << QByteArray();
+        QTest::newRow("port 65534: none above") << hex("01 CB FF FE") << -1 << -1 << QByteArray();
+        QTest::newRow("port 65535: searched downwards") << hex("01 CC FF FF 94") << 0xCC << 65534 << hex("94");
+    }
+    void messages()
+    {
+        QFETCH(QByteArray, msg);
+        QFETCH(int, address);
+        QFETCH(int, port);
+        QFETCH(QByteArray, list);
+        if (msg == hex("01 CB FF FE"))
+            QTest::ignoreMessage(QtCriticalMsg, "unable to find free port");
+        const int before = m_broker->clients().size();
+        QLocalSocket *conn = nullptr;
+        const Outcome o = exchange(msg, &conn);
+        QCOMPARE(replyPort(o.reply), port);
+        if (address < 0) {
+            QVERIFY2(o.closed, "a message that is not served closes its connection");
+            QCOMPARE(m_broker->clients().size(), before);
+            return;
+        }
+        QVERIFY(!o.closed);
+        kx30telegramclient *c = record(quint8(address));
+        QVERIFY(c);
+        QCOMPARE(c->getAddressList(), list);
+        QCOMPARE(int(c->getPortIn()), port);
+        QCOMPARE(int(c->getPortOut()), (quint8(msg.at(2)) << 8) | quint8(msg.at(3)));
+        removeAddress(quint8(address));
+        QVERIFY(!record(quint8(address)));
+    }
+
+    void removeMessage()
+    {
+        QLocalSocket *conn = nullptr;
+        QVERIFY(replyPort(exchange(registerMessage(0x96, 40200, hex("96")), &conn).reply) > 0);
+        // An address without a record: nothing happens.
+        const int before = m_broker->clients().size();
+        QVERIFY(exchange(hex("00 97")).closed);
+        QCOMPARE(m_broker->clients().size(), before);
+        QCOMPARE(conn->state(), QLocalSocket::ConnectedState);
+        QVERIFY(exchange(hex("00 96 55 55")).closed);
+        QVERIFY(!record(0x96));
+        QVERIFY(waitFor([&] { return conn->state() == QLocalSocket::UnconnectedState; }));
+        QVERIFY(!m_broker->router().adrList().contains(char(0x96)));
+    }
+
+    void messageInTwoPieces()
+    {
+        auto *s = new QLocalSocket();
+        m_guiSockets << s;
+        s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+        QVERIFY(s->waitForConnected(5000));
+        s->write(hex("01 98"));
+        s->waitForBytesWritten(5000);
+        QVERIFY(waitFor([&] { return s->state() == QLocalSocket::UnconnectedState; }));
+        s->write(hex("9D 10 98"));
+        QTest::qWait(100);
+        QCOMPARE(s->bytesAvailable(), qint64(0));
+        QVERIFY(!record(0x98));
+    }
+
+    // Bytes after a complete message in the same read become part of the list.
+    void trailingBytesJoinTheList()
+    {
+        QLocalSocket *conn = nullptr;
+        const Outcome o = exchange(registerMessage(0x99, 40300, hex("99")) + hex("01 9A 9D 6C"), &conn);
+        QCOMPARE(replyPort(o.reply), 40301);
+        QCOMPARE(record(0x99)->getAddressList(), hex("99 01 9A 9D 6C"));
+        QVERIFY(!record(0x9A));
+        removeAddress(0x99);
+    }
+
+    void busyPortAboveRequest()
+    {
+        QUdpSocket busy;
+        QVERIFY(busy.bind(QHostAddress(QHostAddress::LocalHost), 40401));
+        QLocalSocket *conn = nullptr;
+        QCOMPARE(replyPort(exchange(registerMessage(0x9B, 40400, QByteArray()), &conn).reply), 40402);
+        removeAddress(0x9B);
+    }
+
+    void severalPendingAtOnce()
+    {
+        QList<QLocalSocket *> socks;
+        for (int i = 0; i < 3; ++i) {
+            auto *s = new QLocalSocket();
+            m_guiSockets << s;
+            s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+            QVERIFY(s->waitForConnected(5000));
+            s->write(registerMessage(quint8(0xA0 + i), quint16(40500 + 10 * i), QByteArray(1, char(0xA0 + i))));
+            s->waitForBytesWritten(5000);
+            socks << s;
+        }
+        QVERIFY(waitFor([&] {
+            for (QLocalSocket *s : socks)
+                if (s->bytesAvailable() < 2)
+                    return false;
+            return true;
+        }));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(replyPort(socks.at(i)->readAll()), 40501 + 10 * i);
+            removeAddress(quint8(0xA0 + i));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrokerRegistration)
+#include "tst_brokerregistration.moc"
