@@ -10,3 +10,7 @@ kx30_add_qtest(NAME tst_decoder_status
 kx30_add_qtest(NAME tst_decoder_answers
   SOURCES ${kx30_part2_dir}/tst_decoder_answers.cpp ${kx30_part2_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 60 SANITIZE)
+
+kx30_add_qtest(NAME tst_screenstatemachine
+  SOURCES ${kx30_part2_dir}/tst_screenstatemachine.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 120)

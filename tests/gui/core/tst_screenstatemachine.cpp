@@ -1,0 +1,331 @@
+// The screen state machine: transition table, screen files per display,
+// device model and variant, synchronous transitions and the hooks.
+#include <QState>
+#include <QStateMachine>
+#include <QtTest>
+
+#include "applicationcontroller.h"
+#include "appstate.h"
+#include "deviceinfocontroller.h"
+#include "kx30telegrammanager.h"
+#include "screenstatemachine.h"
+#include "tst_part2support.h"
+#include "updatecontroller.h"
+
+using namespace part2;
+
+namespace {
+
+const QStringList kStates { "BootingState", "StandbyModeState", "SessionModeState", "CoolDownState",
+                            "CleanDeviceState", "ErrorState", "Error2State", "EmergencyOffState",
+                            "SetupState", "ServiceState", "LoginViewState", "UpdateState",
+                            "UpdateApplicationState", "TestModeState" };
+
+// Targets each state cannot reach, as the device's screen rules give them.
+QStringList blocked(const QString& from)
+{
+    static const QHash<QString, QStringList> table {
+        { "StandbyModeState", {} },
+        { "ErrorState", { "UpdateApplicationState" } },
+        { "Error2State", { "UpdateApplicationState" } },
+        { "BootingState", { "EmergencyOffState", "LoginViewState", "UpdateApplicationState" } },
+        { "TestModeState", { "EmergencyOffState", "LoginViewState", "UpdateApplicationState" } },
+        { "EmergencyOffState", { "LoginViewState", "UpdateApplicationState" } },
+        { "SetupState", { "LoginViewState", "UpdateApplicationState" } },
+        { "CoolDownState", { "LoginViewState", "UpdateApplicationState" } },
+        { "CleanDeviceState", { "LoginViewState", "UpdateApplicationState" } },
+        { "ServiceState", { "LoginViewState", "UpdateApplicationState" } },
+        { "SessionModeState", { "CleanDeviceState", "LoginViewState", "UpdateApplicationState" } },
+        { "LoginViewState", { "SessionModeState", "CleanDeviceState", "UpdateApplicationState" } },
+        { "UpdateState", { "SessionModeState", "CleanDeviceState", "LoginViewState" } },
+        { "UpdateApplicationState", kStates },
+    };
+    return table.value(from);
+}
+
+// Internal display, default variant; empty: the state assigns no file.
+QString internalScreen(const QString& state)
+{
+    static const QHash<QString, QString> files {
+        { "BootingState", "BootingView.qml" }, { "StandbyModeState", "StartView.qml" },
+        { "SessionModeState", "MainMenuView.qml" }, { "CoolDownState", "CooldownView.qml" },
+        { "CleanDeviceState", "CleanDeviceView.qml" }, { "ErrorState", "ErrorView.qml" },
+        { "Error2State", "Error2View.qml" }, { "EmergencyOffState", "EmergencyView.qml" },
+        { "LoginViewState", "../qml-psm/LoginView.qml" }, { "UpdateState", "UpdateView.qml" },
+        { "UpdateApplicationState", "UpdateApplicationView.qml" },
+    };
+    return files.value(state);
+}
+
+const char kBefore[] = "before.qml";
+
+struct Machine
+{
+    AppState appState { nullptr };
+    QStateMachine machine;
+
+    Machine(int display, DeviceInfoController* info = nullptr, UpdateController* update = nullptr)
+    {
+        ScreenStateMachine::build(machine, ApplicationController::getInstance(), &appState, display, info, update);
+        appState.setCurrentScreen(kBefore);
+    }
+    QState* state(const QString& name) { return machine.findChild<QState*>(name); }
+    bool startIn(const QString& name)
+    {
+        if (!state(name))
+            return false;
+        machine.setInitialState(state(name));
+        QSignalSpy started(&machine, &QStateMachine::started);
+        machine.start();
+        return started.wait(2000) || started.count() == 1;
+    }
+    QString active() const
+    {
+        const auto config = machine.configuration();
+        return config.size() == 1 ? (*config.begin())->objectName() : QString("%1 states").arg(config.size());
+    }
+};
+
+void emitSignal(const QString& name)
+{
+    QVERIFY(QMetaObject::invokeMethod(ApplicationController::getInstance(), qPrintable(name), Qt::DirectConnection));
+}
+
+} // namespace
+
+class ScreenStateMachineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerTypes();
+        setDisplayType(1);
+        stopStartupTimer();
+    }
+
+    void transitions_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("signalName");
+        QTest::addColumn<QString>("expected");
+
+        QStringList signalNames;
+        for (const QString& s : kStates)
+            signalNames << "go" + QString("To") + s;
+        signalNames << "goToShutdownState";
+        for (const QString& from : kStates) {
+            for (const QString& signalName : signalNames) {
+                const QString target = signalName.mid(4);
+                const bool moves = target != from && target != "TestModeState" && target != "ShutdownState"
+                    && !blocked(from).contains(target);
+                QTest::newRow(qPrintable(from + " " + signalName)) << from << signalName << (moves ? target : from);
+            }
+        }
+    }
+
+    void transitions()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, signalName);
+        QFETCH(QString, expected);
+
+        UpdateController update; // its hook only acts on an application update
+        Machine m(1, nullptr, &update);
+        QVERIFY(m.startIn(from));
+        const QString screenBefore = m.appState.currentScreen();
+        const bool serviceBefore = m.appState.serviceModeStarted();
+        QCOMPARE(screenBefore, internalScreen(from).isEmpty() ? QString(kBefore) : internalScreen(from));
+
+        QSignalSpy screenChanged(&m.appState, &AppState::currentScreenChanged);
+        emitSignal(signalName);
+        // No event loop in between: the transition is complete when the emit returns.
+        QCOMPARE(m.active(), expected);
+        const QString file = internalScreen(expected);
+        if (expected == from) {
+            QCOMPARE(m.appState.currentScreen(), screenBefore);
+            QCOMPARE(screenChanged.count(), 0);
+        } else {
+            QCOMPARE(m.appState.currentScreen(), file.isEmpty() ? screenBefore : file);
+        }
+        if (expected == "UpdateApplicationState")
+            QCOMPARE(m.appState.serviceModeStarted(), serviceBefore);
+        else
+            QCOMPARE(m.appState.serviceModeStarted(), expected == "ServiceState");
+    }
+
+    void screenFiles_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("files"); // standby session cooldown clean error error2 emergency
+
+        const QStringList internalTail { "CooldownView.qml", "CleanDeviceView.qml", "ErrorView.qml" };
+        QTest::newRow("internal default") << 1 << 0 << 0
+            << (QStringList { "StartView.qml", "MainMenuView.qml" } + internalTail + QStringList { "Error2View.qml", "EmergencyView.qml" });
+        QTest::newRow("internal hestrel") << 1 << 0 << 2
+            << (QStringList { "StartViewHestrel.qml", "MainMenuView.qml" } + internalTail + QStringList { "Error2ViewHestrel.qml", "EmergencyView.qml" });
+        QTest::newRow("internal calvera") << 1 << 5 << 0
+            << (QStringList { "StartViewCalvera.qml", "MainMenuView.qml" } + internalTail + QStringList { "Error2ViewCalvera.qml", "EmergencyView.qml" });
+        QTest::newRow("internal calvera before hestrel") << 1 << 5 << 2
+            << (QStringList { "StartViewCalvera.qml", "MainMenuView.qml" } + internalTail + QStringList { "Error2ViewCalvera.qml", "EmergencyView.qml" });
+        QTest::newRow("internal quillo uses default") << 1 << 7 << 16
+            << (QStringList { "StartView.qml", "MainMenuView.qml" } + internalTail + QStringList { "Error2View.qml", "EmergencyView.qml" });
+        QTest::newRow("external default") << 2 << 0 << 0
+            << QStringList { "StartViewExtern.qml", "StartViewExtern.qml", "CooldownViewExt.qml", "CleanDeviceExt.qml",
+                             "ErrorViewExt.qml", "Error2ViewExt.qml", kBefore };
+        QTest::newRow("external hestrel") << 2 << 0 << 2
+            << QStringList { "StartViewHestrelExtern.qml", "StartViewHestrelExtern.qml", "CooldownViewExt.qml",
+                             "CleanDeviceExt.qml", "ErrorViewHestrelExt.qml", "Error2ViewHestrelExt.qml", kBefore };
+        QTest::newRow("external calvera") << 2 << 5 << 2
+            << QStringList { "StartViewCalveraExtern.qml", "StartViewCalveraExtern.qml", "CooldownViewExt.qml",
+                             "CleanDeviceExt.qml", "ErrorViewExt.qml", "Error2ViewCalveraExt.qml", kBefore };
+        QTest::newRow("no display") << 0 << 0 << 0 << QStringList { kBefore, kBefore, kBefore, kBefore, kBefore, kBefore, kBefore };
+    }
+
+    void screenFiles()
+    {
+        QFETCH(int, display);
+        QFETCH(int, deviceType);
+        QFETCH(int, variant);
+        QFETCH(QStringList, files);
+
+        DeviceInfoController info;
+        info.setDeviceType(deviceType);
+        info.setCustomerVariant(variant);
+        const QStringList states { "StandbyModeState", "SessionModeState", "CoolDownState", "CleanDeviceState",
+                                   "ErrorState", "Error2State", "EmergencyOffState" };
+        for (int i = 0; i < states.size(); ++i) {
+            if (display == 0)
+                QTest::ignoreMessage(QtWarningMsg, "Wrong or no touch detected!");
+            Machine m(display, &info);
+            QVERIFY(m.startIn(states.at(i)));
+            QCOMPARE(m.appState.currentScreen(), files.at(i));
+        }
+        // The common screens are there on every display.
+        if (display == 0)
+            QTest::ignoreMessage(QtWarningMsg, "Wrong or no touch detected!");
+        Machine m(display, &info);
+        QVERIFY(m.startIn("BootingState"));
+        QCOMPARE(m.appState.currentScreen(), QString("BootingView.qml"));
+        emitSignal("goToLoginViewState");
+        QCOMPARE(m.appState.currentScreen(), QString("BootingView.qml"));
+        emitSignal("goToStandbyModeState");
+        emitSignal("goToLoginViewState");
+        QCOMPARE(m.appState.currentScreen(), QString("../qml-psm/LoginView.qml"));
+        emitSignal("goToUpdateState");
+        QCOMPARE(m.appState.currentScreen(), QString("UpdateView.qml"));
+    }
+
+    // Files are chosen when the machine is built; later reports change nothing.
+    void filesFixedAtBuild()
+    {
+        DeviceInfoController info;
+        Machine m(1, &info);
+        info.setDeviceType(5);
+        QVERIFY(m.startIn("StandbyModeState"));
+        QCOMPARE(m.appState.currentScreen(), QString("StartView.qml"));
+    }
+
+    void externalStandbyAndSessionShareTheScreen()
+    {
+        Machine m(2);
+        QVERIFY(m.startIn("StandbyModeState"));
+        QSignalSpy changed(&m.appState, &AppState::currentScreenChanged);
+        emitSignal("goToSessionModeState");
+        QCOMPARE(m.active(), QString("SessionModeState"));
+        emitSignal("goToEmergencyOffState");
+        QCOMPARE(m.active(), QString("EmergencyOffState"));
+        QCOMPARE(m.appState.currentScreen(), QString("StartViewExtern.qml"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void sessionHookAsksForEquipment()
+    {
+        TelegramRecorder out;
+        Machine m(1);
+        QVERIFY(m.startIn("StandbyModeState"));
+        emitSignal("goToSessionModeState");
+        const auto reads = out.withCommand(0x89);
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.first().getTdata(), bytes({ 0x62, 0x00 }));
+        // Re-emitting the signal of the current state enters nothing.
+        emitSignal("goToSessionModeState");
+        QCOMPARE(out.withCommand(0x89).size(), 1);
+    }
+
+    void setupHookLogsInAndOut()
+    {
+        Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+        TelegramRecorder out;
+        Machine m(1);
+        QVERIFY(m.startIn("StandbyModeState"));
+        emitSignal("goToSetupState");
+        QVERIFY(manager->isLoggedInPsm());
+        const auto service = out.withCommand(0xB2);
+        QCOMPARE(service.size(), 1);
+        QCOMPARE(service.first().getTdata(), bytes({ 0x09 }));
+        emitSignal("goToStandbyModeState");
+        QVERIFY(!manager->isLoggedInPsm());
+    }
+
+    void updateExitHook_data()
+    {
+        QTest::addColumn<bool>("applicationUpdate");
+        QTest::addColumn<QString>("notification"); // slot run before leaving
+        QTest::addColumn<QString>("exitSignal");
+        QTest::addColumn<QString>("finalState");
+        QTest::addColumn<int>("appUpdateState");
+
+        QTest::newRow("app update, exit to standby") << true << "" << "goToStandbyModeState" << "UpdateApplicationState" << 1;
+        QTest::newRow("app update succeeded") << true << "onAppUpdateFinished" << "goToStandbyModeState" << "UpdateApplicationState" << 1;
+        QTest::newRow("app update failed keeps failure") << true << "onAppUpdateFailed" << "goToStandbyModeState" << "UpdateApplicationState" << 2;
+        QTest::newRow("app update, exit to error") << true << "" << "goToErrorState" << "ErrorState" << 1;
+        QTest::newRow("app update, exit to cool-down") << true << "" << "goToCoolDownState" << "CoolDownState" << 1;
+        QTest::newRow("unit update, exit to standby") << false << "" << "goToStandbyModeState" << "StandbyModeState" << -1;
+    }
+
+    void updateExitHook()
+    {
+        QFETCH(bool, applicationUpdate);
+        QFETCH(QString, notification);
+        QFETCH(QString, exitSignal);
+        QFETCH(QString, finalState);
+        QFETCH(int, appUpdateState);
+
+        UpdateController update;
+        update.setUpdateStatus(applicationUpdate ? 255 : 40);
+        if (applicationUpdate)
+            QCOMPARE(int(update.appUpdateState()), 0);
+        Machine m(1, nullptr, &update);
+        QVERIFY(m.startIn("StandbyModeState"));
+        emitSignal("goToUpdateState");
+        QCOMPARE(m.active(), QString("UpdateState"));
+        if (!notification.isEmpty())
+            QVERIFY(QMetaObject::invokeMethod(&update, qPrintable(notification)));
+
+        // The hook's signal arrives during the exit and is judged from the state entered.
+        emitSignal(exitSignal);
+        QCOMPARE(m.active(), finalState);
+        QCOMPARE(int(update.appUpdateState()), appUpdateState);
+        if (finalState == "UpdateApplicationState") {
+            QCOMPARE(m.appState.currentScreen(), QString("UpdateApplicationView.qml"));
+            for (const QString& s : kStates)
+                emitSignal("goTo" + s);
+            QCOMPARE(m.active(), QString("UpdateApplicationState"));
+        }
+    }
+
+    void noUpdateControllerNoHook()
+    {
+        Machine m(1, nullptr, nullptr);
+        QVERIFY(m.startIn("UpdateState"));
+        emitSignal("goToStandbyModeState");
+        QCOMPARE(m.active(), QString("StandbyModeState"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenStateMachineTest)
+#include "tst_screenstatemachine.moc"
