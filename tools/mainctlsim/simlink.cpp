@@ -214,12 +214,20 @@ qint64 monotonicNs()
     return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
+// Sleeps until shortly before the due time and spins the rest: a plain sleep wakes up to
+// a tenth of a millisecond late, which is a tenth of a block's time on the line.
 static void sleepUntilNs(qint64 dueNs)
 {
-    timespec ts;
-    ts.tv_sec = time_t(dueNs / 1000000000LL);
-    ts.tv_nsec = long(dueNs % 1000000000LL);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    constexpr qint64 spinNs = 200000;
+    const qint64 wake = dueNs - spinNs;
+    if (wake > monotonicNs()) {
+        timespec ts;
+        ts.tv_sec = time_t(wake / 1000000000LL);
+        ts.tv_nsec = long(wake % 1000000000LL);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+        }
+    }
+    while (monotonicNs() < dueNs) {
     }
 }
 
@@ -847,45 +855,20 @@ void PtyMainControl::writeLine(const QByteArray &bytes)
         }
         return;
     }
-    // Paced: each byte is written once its time on a 921600 baud line is over, in small
-    // pieces so that the reader sees bytes arrive as from a UART.
+    // Paced: the bytes are handed over when the last of them has had its time on a
+    // 921600 baud line, so the reader sees them when a UART would have delivered the last
+    // one. (Trickling them out in pieces would not be more faithful: every piece waits
+    // for a kernel worker on the writer's CPU, which a precise wait keeps from running.)
     m_writeBuffer.append(bytes);
     const qint64 start = qMax(monotonicNs(), m_txLineFreeNs);
-    const int piece = 8;
-    int sent = 0;
-    while (!m_writeBuffer.isEmpty()) {
-        const int n = qMin(piece, m_writeBuffer.size());
-        const qint64 due = start + qint64((sent + n) * kLineByteNs);
-        sleepUntilNs(due);
-        int done = 0;
-        int stalls = 0;
-        while (done < n && stalls < 10) {
-            const ssize_t w = ::write(m_master, m_writeBuffer.constData() + done, size_t(n - done));
-            if (w > 0) {
-                done += int(w);
-            } else if (w < 0 && errno == EAGAIN) {
-                pollfd p{m_master, POLLOUT, 0};
-                if (::poll(&p, 1, 100) == 0)
-                    ++stalls;
-            } else if (w < 0 && errno == EINTR) {
-                continue;
-            } else {
-                break;
-            }
-        }
-        m_writeBuffer.remove(0, done);
-        sent += done;
-        if (done < n) {
-            // Nobody reads the line: keep the rest for the write notifier.
-            pumpWrite();
-            break;
-        }
-    }
-    m_txLineFreeNs = start + qint64(sent * kLineByteNs);
+    const qint64 due = start + qint64(bytes.size() * kLineByteNs);
+    sleepUntilNs(due);
+    m_txLineFreeNs = due;
     if (isTransmission) {
         QMutexLocker lock(&m_mutex);
         m_lastTransmissionEndNs = monotonicNs();
     }
+    pumpWrite();
 }
 
 void PtyMainControl::pumpWrite()
@@ -906,13 +889,11 @@ void PtyMainControl::pumpWrite()
 
 // --- receiving -------------------------------------------------------------------------
 
-void PtyMainControl::onReadable()
+QByteArray PtyMainControl::readAvailable()
 {
-    if (m_master < 0)
-        return;
     QByteArray bytes;
     char buf[4096];
-    for (;;) {
+    while (m_master >= 0) {
         const ssize_t r = ::read(m_master, buf, sizeof buf);
         if (r > 0) {
             bytes.append(buf, int(r));
@@ -922,8 +903,18 @@ void PtyMainControl::onReadable()
             continue;
         break;
     }
-    if (!bytes.isEmpty())
-        handleBytes(bytes, monotonicNs());
+    return bytes;
+}
+
+void PtyMainControl::onReadable()
+{
+    if (m_master < 0)
+        return;
+    const QByteArray bytes = readAvailable();
+    if (!bytes.isEmpty()) {
+        const qint64 n = monotonicNs();
+        handleBytes(bytes, n);
+    }
 }
 
 void PtyMainControl::handleBytes(const QByteArray &bytes, qint64 readNs)

@@ -281,6 +281,7 @@ private:
 
     void runInOwner(const std::function<void()> &fn) const;
     void onReadable();
+    QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineStartNs);
     void answer(bool ok, qint64 lineEndNs);
