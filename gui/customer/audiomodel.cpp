@@ -27,7 +27,7 @@ void AudioModel::setCurrentFolder(int currentFolder)
         return;
     }
     m_currentFolderIndex = currentFolder;
-    qDebug() << "current folder: " << currentFolder;
+    qDebug().noquote() << QStringLiteral("current folder: ") + QString::number(currentFolder);
     QByteArray data;
     data.append(static_cast<char>(currentFolder));
     emit manager()->sendAudioControllerTelegram(ToAudioController::PlayFolder, data);

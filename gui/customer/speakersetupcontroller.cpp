@@ -24,7 +24,7 @@ SpeakerSetupController::SpeakerSetupController(QObject *parent)
 void SpeakerSetupController::setVolume(int volume)
 {
     const quint8 percent = volumeStepToPercent(volume);
-    qDebug() << "send volume: " << percent;
+    qDebug().noquote() << QStringLiteral("send volume: ") + QString::number(percent);
     emit manager()->sendMainControlTelegram(ToMainControl::UnitCommand, payload(Unit::Volume, percent));
 }
 

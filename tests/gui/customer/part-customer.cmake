@@ -7,7 +7,8 @@ if(TARGET kx30gui)
       tst_fansetupcontroller
       tst_lampssetupcontroller
       tst_startviewcontrollers
-      tst_comfortsetupcontroller)
+      tst_comfortsetupcontroller
+      tst_audiocontrollers)
     kx30_add_qtest(NAME ${t}
       SOURCES ${kx30_customer_test_dir}/${t}.cpp ${kx30_customer_test_dir}/customertestsupport.h
       LIBS kx30gui
