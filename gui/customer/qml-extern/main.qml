@@ -12,7 +12,7 @@ Window {
     visible: true
     width: 1280
     height: 800
-    title: "kx30"
+    title: "kx30 external display"
 
     readonly property var userOperationScreens: [
         "StartViewExtern.qml", "StartViewCalveraExtern.qml", "StartViewHestrelExtern.qml",

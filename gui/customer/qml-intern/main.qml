@@ -11,7 +11,7 @@ Window {
     visible: true
     width: 800
     height: 480
-    title: "kx30"
+    title: "kx30 internal display"
 
     function setMainLoaderSource(newSource) {
         mainLoader.source = ""

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole system on this desktop:
+#   - the simulated main control on a pseudo-terminal (the board's serial line),
+#   - a private system D-Bus with the fake UDisks2 and systemd services,
+#   - the broker against both,
+#   - both GUIs, internal (800x480) and external (1280x800), on $DISPLAY, or under Xvfb
+#     when there is none; a screenshot of each window is saved.
+# Everything platform-specific lives below a demo root (KX30_SYSROOT, default ./demo-root).
+# The terminal then drives the simulated main control: type its commands ("help" lists
+# them); Ctrl-D or Ctrl-C ends everything.
+#
+# Environment: KX30_BUILD_DIR (default ./build), KX30_DEMO_ROOT (default ./demo-root),
+# KX30_RUN_SECONDS (stop after that many seconds instead of reading the terminal).
+set -euo pipefail
+top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${KX30_BUILD_DIR:-$top/build}"
+root="${KX30_DEMO_ROOT:-$top/demo-root}"
+say() { echo "run: $*" >&2; }
+
+# 1. Packages.
+if [ "$(id -u)" -eq 0 ]; then
+  "$top/scripts/install-deps.sh"
+else
+  "$top/scripts/install-deps.sh" || say "some packages are missing; run as root to install them"
+fi
+
+# 2. Build what exists. Each program is built on its own, so one that is not there yet
+#    (or does not build) is skipped and the rest still runs.
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+declare -A have=()
+for target in kx30-mainctl-sim kx30-fakedbus kx30-telegrambroker kx30; do
+  if cmake --build "$build" -j "$(nproc)" --target "$target" >"$build/run-build-$target.log" 2>&1; then
+    have[$target]=1
+  else
+    say "$target is not built (see $build/run-build-$target.log); it is skipped"
+  fi
+done
+program() { find "$build" -type f -name "$1" -perm -u+x -print -quit; }
+
+# 3. The demo root: device folders, settings and touch attributes the programs expect.
+mkdir -p "$root"/{dev,etc/xdg/kx30,lib/systemd/system,media/sd_card,usr/share/licenses} \
+         "$root/sys/class/input/event0/device/device" \
+         "$root/sys/devices/soc0/soc/2100000.aips-bus/21a8000.i2c/i2c-2/2-0038"
+[ -f "$root/etc/xdg/kx30/style.ini" ] || cp "$top/ui/style.ini" "$root/etc/xdg/kx30/style.ini" 2>/dev/null || true
+run="$(mktemp -d "${TMPDIR:-/tmp}/kx30-run.XXXXXX")"
+chmod 700 "$run"
+logs="$root/logs"
+shots="$root/screenshots"
+mkdir -p "$logs" "$shots"
+export KX30_SYSROOT="$root"
+# Local-socket names live under the temporary folder: a private one keeps this run apart.
+export TMPDIR="$run/tmp"
+mkdir -p "$TMPDIR"
+
+pids=()
+cleanup() {
+  trap - EXIT INT TERM
+  for ((i=${#pids[@]}-1; i>=0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$run"
+  say "stopped; logs in $logs, screenshots in $shots"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# 4. Private system bus with the fake services.
+if command -v dbus-daemon >/dev/null; then
+  sed "s#@SOCKET@#$run/system_bus_socket#" "$top/tests/dbus/system-bus.conf.in" >"$run/system-bus.conf"
+  out="$(dbus-daemon --config-file="$run/system-bus.conf" --fork --print-address=1 --print-pid=1)"
+  export DBUS_SYSTEM_BUS_ADDRESS="$(echo "$out" | sed -n 1p)"
+  pids+=("$(echo "$out" | sed -n 2p)")
+  if [ -n "${have[kx30-fakedbus]:-}" ]; then
+    "$(program kx30-fakedbus)" --root "$root" >"$logs/fakedbus.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do grep -q ready "$logs/fakedbus.log" && break; sleep 0.1; done
+  fi
+else
+  say "dbus-daemon missing: the broker runs without D-Bus"
+fi
+
+# 5. The simulated main control, its console on this terminal through a pipe. It answers
+#    the broker's display configuration and the GUI's start-up reads.
+sim_in="$run/sim.in"
+mkfifo "$sim_in"
+if [ -n "${have[kx30-mainctl-sim]:-}" ]; then
+  "$(program kx30-mainctl-sim)" --link "$root/dev/ttymxc1" \
+      --para 236=00 --para 424=64 --para 425=64 \
+      --para 321=00 --para 407=01 --para 161=0000 --para 422=0000 \
+      <"$sim_in" >"$logs/mainctl-sim.log" 2>&1 &
+  pids+=($!)
+  exec 3>"$sim_in"
+  tail -n +1 -f "$logs/mainctl-sim.log" &
+  pids+=($!)
+  for _ in $(seq 50); do [ -e "$root/dev/ttymxc1" ] && break; sleep 0.1; done
+else
+  exec 3>/dev/null
+  say "no simulated main control: the broker waits for a line that never speaks"
+fi
+
+# 6. The broker.
+if [ -n "${have[kx30-telegrambroker]:-}" ]; then
+  "$(program kx30-telegrambroker)" >"$logs/telegrambroker.log" 2>&1 &
+  pids+=($!)
+fi
+
+# 7. The GUIs, on the user's display or each on its own Xvfb screen.
+gui_display() {   # role width height
+  if [ -n "${DISPLAY:-}" ]; then echo "$DISPLAY"; return; fi
+  local n
+  for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+  Xvfb ":$n" -screen 0 "${2}x${3}x24" -nolisten tcp >"$logs/xvfb-$1.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  echo ":$n"
+}
+declare -A gui_disp=()
+if [ -n "${have[kx30]:-}" ]; then
+  for spec in "internal 800 480" "external 1280 800"; do
+    set -- $spec
+    gui_disp[$1]="$(gui_display "$1" "$2" "$3")"
+    DISPLAY="${gui_disp[$1]}" QT_QPA_PLATFORM=xcb "$(program kx30)" -r "$1" >"$logs/kx30-$1.log" 2>&1 &
+    pids+=($!)
+  done
+fi
+
+# 8. Until the main control reports on its own, the start-up reports that bring both
+#    displays to the standby screen: tanning program (unit 0x17), Velnix (unit 0x14),
+#    language 321, device type 407, customer variant 161, to the broadcast address 0x00.
+sleep 3
+cat >&3 <<'EOF'
+send 00 08 21 17 01 00 00 03
+send 00 08 21 14 00 01
+send 00 08 09 41 01 00
+send 00 08 09 97 01 01
+send 00 08 09 a1 00 00 00
+EOF
+
+# 9. Screenshots once the screens had time to appear.
+sleep 3
+for role in "${!gui_disp[@]}"; do
+  d="${gui_disp[$role]}"
+  if [ -n "${DISPLAY:-}" ]; then
+    id="$(xwininfo -display "$d" -name "kx30 $role display" 2>/dev/null | awk '/Window id:/ {print $4}')"
+    target="${id:-root}"
+  else
+    target=root
+  fi
+  if import -display "$d" -window "$target" "$shots/$role.png" 2>/dev/null; then
+    say "screenshot $shots/$role.png"
+  else
+    say "no screenshot of the $role display"
+  fi
+done
+
+say "running; logs in $logs. Type commands for the simulated main control (help), Ctrl-D to stop."
+if [ -n "${KX30_RUN_SECONDS:-}" ]; then
+  sleep "$KX30_RUN_SECONDS"
+elif [ -t 0 ]; then
+  while IFS= read -r line; do echo "$line" >&3; done
+else
+  wait
+fi
