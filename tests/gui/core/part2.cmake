@@ -14,3 +14,11 @@ kx30_add_qtest(NAME tst_decoder_answers
 kx30_add_qtest(NAME tst_screenstatemachine
   SOURCES ${kx30_part2_dir}/tst_screenstatemachine.cpp ${kx30_part2_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 120)
+
+# The same program for each display: the graph depends on the display type.
+kx30_add_qtest(NAME tst_controllergraph_internal
+  SOURCES ${kx30_part2_dir}/tst_controllergraph.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60 ENVIRONMENT KX30_TEST_DISPLAY=1)
+kx30_add_qtest(NAME tst_controllergraph_external
+  SOURCES ${kx30_part2_dir}/tst_controllergraph.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60 ENVIRONMENT KX30_TEST_DISPLAY=2)
