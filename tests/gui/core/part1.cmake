@@ -12,4 +12,10 @@ if(TARGET kx30gui)
     LIBS kx30gui
     TIMEOUT 90
     LABELS gui core)
+  kx30_add_qtest(NAME tst_telegramclient
+    SOURCES ${kx30_part1_dir}/tst_telegramclient.cpp ${kx30_part1_dir}/tst_part1support.h
+    LIBS kx30gui
+    TIMEOUT 120
+    RESOURCE_LOCK loopback_ports
+    LABELS gui core)
 endif()

@@ -1,0 +1,345 @@
+// The broker client against a fake broker: a local server "kx30TelegramBroker" under
+// this test's private TMPDIR, running in its own thread because the client's
+// registration blocks the main thread.
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMutex>
+#include <QNetworkDatagram>
+#include <QSignalSpy>
+#include <QThread>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include "kx30telegram.h"
+#include "kx30telegramclient.h"
+#include "tst_part1support.h"
+
+using namespace part1;
+
+class FakeBroker : public QObject
+{
+    Q_OBJECT
+public:
+    enum Mode { Reply, NoReply, Close };
+
+    explicit FakeBroker(int registrationSize)
+        : m_registrationSize(registrationSize)
+    {
+        m_clock.start();
+    }
+
+    void configure(Mode mode, const QByteArray &reply)
+    {
+        QMutexLocker locker(&m_mutex);
+        m_mode = mode;
+        m_reply = reply;
+    }
+
+    QList<QPair<qint64, QByteArray>> registrations() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_registrations;
+    }
+
+    qint64 now() const { return m_clock.elapsed(); }
+
+public slots:
+    void listen()
+    {
+        if (!m_server) {
+            m_server = new QLocalServer(this);
+            connect(m_server, &QLocalServer::newConnection, this, &FakeBroker::onNewConnection);
+        }
+        QLocalServer::removeServer(QStringLiteral("kx30TelegramBroker"));
+        const bool ok = m_server->listen(QStringLiteral("kx30TelegramBroker"));
+        Q_ASSERT(ok);
+        Q_UNUSED(ok)
+    }
+
+    void stop()
+    {
+        if (m_server)
+            m_server->close();
+        for (QLocalSocket *socket : findChildren<QLocalSocket *>()) {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+
+private slots:
+    void onNewConnection()
+    {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                QByteArray &buffer = m_buffers[socket];
+                buffer += socket->readAll();
+                if (buffer.size() < m_registrationSize)
+                    return;
+                Mode mode;
+                QByteArray reply;
+                {
+                    QMutexLocker locker(&m_mutex);
+                    m_registrations.append({m_clock.elapsed(), buffer});
+                    mode = m_mode;
+                    reply = m_reply;
+                }
+                buffer.clear();
+                if (mode == Reply) {
+                    socket->write(reply);
+                    socket->flush();
+                } else if (mode == Close) {
+                    socket->disconnectFromServer();
+                }
+            });
+        }
+    }
+
+private:
+    QLocalServer *m_server = nullptr;
+    QHash<QLocalSocket *, QByteArray> m_buffers;
+    const int m_registrationSize;
+    mutable QMutex m_mutex;
+    Mode m_mode = Reply;
+    QByteArray m_reply = hex("2059");
+    QList<QPair<qint64, QByteArray>> m_registrations;
+    QElapsedTimer m_clock;
+};
+
+// Runs a FakeBroker in a thread of its own for the lifetime of the object.
+class BrokerThread
+{
+public:
+    explicit BrokerThread(FakeBroker::Mode mode = FakeBroker::Reply, const QByteArray &reply = hex("2059"))
+        : broker(new FakeBroker(8))
+    {
+        broker->configure(mode, reply);
+        broker->moveToThread(&thread);
+        thread.start();
+        listen();
+    }
+    ~BrokerThread()
+    {
+        stop();
+        thread.quit();
+        thread.wait();
+        delete broker;
+    }
+    void listen() { QMetaObject::invokeMethod(broker, "listen", Qt::BlockingQueuedConnection); }
+    void stop() { QMetaObject::invokeMethod(broker, "stop", Qt::BlockingQueuedConnection); }
+
+    QThread thread;
+    FakeBroker *broker;
+};
+
+namespace {
+
+const quint8 OwnAddress = 0xC8;
+const QByteArray ReceiveList = hex("000206c8");
+const quint16 ReplyPort = 0x2059;
+
+quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+QByteArray expectedRegistration(quint16 ownPort)
+{
+    QByteArray message = hex("01c8");
+    message.append(char(ownPort >> 8));
+    message.append(char(ownPort & 0xFF));
+    return message + ReceiveList;
+}
+
+QByteArray datagramOf(quint8 id, const QByteArray &wire)
+{
+    return wire + QByteArray(1, char(id));
+}
+
+} // namespace
+
+class TestTelegramClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registersAndSendsToTheRepliedPort()
+    {
+        BrokerThread broker;
+        QUdpSocket brokerSide;
+        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), ReplyPort));
+        const quint16 ownPort = freeUdpPort();
+
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        const auto registrations = broker.broker->registrations();
+        QCOMPARE(registrations.size(), 1);
+        QCOMPARE(registrations[0].second.toHex(' '), expectedRegistration(ownPort).toHex(' '));
+        QCOMPARE(client.sendPort(), ReplyPort);
+        QVERIFY(client.isBound());
+
+        kx30Telegram telegram(7, 0x08, OwnAddress, 0x89, hex("4101"));
+        client.onTelegramToSend(telegram);
+        QTRY_VERIFY_WITH_TIMEOUT(brokerSide.hasPendingDatagrams(), 5000);
+        const QNetworkDatagram got = brokerSide.receiveDatagram();
+        QCOMPARE(got.data().toHex(' '), datagramOf(7, referenceWire(0x08, OwnAddress, 0x89, hex("4101"))).toHex(' '));
+        QCOMPARE(got.senderPort(), int(ownPort));
+    }
+
+    void incomingDatagrams_data()
+    {
+        QTest::addColumn<bool>("fromReplyPort");
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("delivered");
+
+        const QByteArray unitState = referenceWire(OwnAddress, 0x08, 0x21, hex("0203010005"));
+        QTest::newRow("telegram from the reply port") << true << datagramOf(0x33, unitState) << true;
+        QTest::newRow("8 bytes: telegram without data")
+            << true << datagramOf(0x44, referenceWire(OwnAddress, 0x08, 0x80, QByteArray())) << true;
+        QTest::newRow("7 bytes dropped")
+            << true << referenceWire(OwnAddress, 0x08, 0x80, QByteArray()) << false;
+        QByteArray corrupted = datagramOf(0x33, unitState);
+        corrupted[6] = char(corrupted[6] ^ 0x01);
+        QTest::newRow("wrong CRC dropped") << true << corrupted << false;
+        QTest::newRow("another local port dropped") << false << datagramOf(0x33, unitState) << false;
+        QTest::newRow("forged reboot from another port dropped")
+            << false << datagramOf(0x01, referenceWire(OwnAddress, 0x08, 0xE1, QByteArray("boot"))) << false;
+    }
+
+    void incomingDatagrams()
+    {
+        QFETCH(bool, fromReplyPort);
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, delivered);
+
+        BrokerThread broker;
+        QUdpSocket brokerSide;
+        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), ReplyPort));
+        QUdpSocket stranger;
+        QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        const quint16 ownPort = freeUdpPort();
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), ReplyPort);
+
+        QList<kx30Telegram> arrived;
+        connect(&client, &kx30TelegramClient::telegramArrived, this,
+                [&arrived](kx30Telegram &t) { arrived.append(t); });
+        QUdpSocket &from = fromReplyPort ? brokerSide : stranger;
+        QCOMPARE(from.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), ownPort),
+                 qint64(datagram.size()));
+        // A datagram from the reply port afterwards proves the earlier one was handled.
+        const QByteArray marker = datagramOf(0x99, referenceWire(OwnAddress, 0x08, 0x08, hex("010203")));
+        brokerSide.writeDatagram(marker, QHostAddress(QHostAddress::LocalHost), ownPort);
+        QTRY_VERIFY_WITH_TIMEOUT(!arrived.isEmpty() && arrived.last().getTId() == 0x99, 5000);
+
+        QCOMPARE(arrived.size(), delivered ? 2 : 1);
+        if (delivered) {
+            const kx30Telegram &t = arrived.first();
+            QVERIFY(t.isValid());
+            QCOMPARE(int(t.getTId()), int(quint8(datagram.at(datagram.size() - 1))));
+            QCOMPARE(t.getTelegram(), datagram.left(datagram.size() - 1));
+        }
+    }
+
+    void unregisteredUntilTheBrokerAppears()
+    {
+        QLocalServer::removeServer(QStringLiteral("kx30TelegramBroker"));
+        const quint16 ownPort = freeUdpPort();
+        QElapsedTimer clock;
+        clock.start();
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), quint16(0));
+
+        // While unregistered nothing is written anywhere.
+        kx30Telegram telegram(1, 0x08, OwnAddress, 0x89, hex("4101"));
+        client.onTelegramToSend(telegram);
+
+        BrokerThread broker;
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), ReplyPort, 10000);
+        QVERIFY(client.isBound());
+        // Attempts follow each other about a second apart.
+        QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void badRepliesAreRetried_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("no reply") << int(FakeBroker::NoReply) << QByteArray();
+        QTest::newRow("3-byte reply") << int(FakeBroker::Reply) << hex("205900");
+        QTest::newRow("1-byte reply") << int(FakeBroker::Reply) << hex("20");
+        QTest::newRow("refused: connection closed") << int(FakeBroker::Close) << QByteArray();
+    }
+
+    void badRepliesAreRetried()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, reply);
+
+        BrokerThread broker(FakeBroker::Mode(mode), reply);
+        const quint16 ownPort = freeUdpPort();
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 300, 1000);
+        QCOMPARE(client.sendPort(), quint16(0));
+        QCOMPARE(broker.broker->registrations().size(), 1);
+
+        // The next attempt must come on its own; then the broker answers properly.
+        QTRY_VERIFY_WITH_TIMEOUT(broker.broker->registrations().size() >= 2, 10000);
+        broker.broker->configure(FakeBroker::Reply, hex("2059"));
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), ReplyPort, 10000);
+
+        const auto registrations = broker.broker->registrations();
+        const qint64 gap = registrations[1].first - registrations[0].first;
+        QVERIFY2(gap >= 800, qPrintable(QString::number(gap)));
+        for (const auto &r : registrations)
+            QCOMPARE(r.second, expectedRegistration(ownPort));
+    }
+
+    void registersAgainAfterBrokerRestart()
+    {
+        BrokerThread broker;
+        const quint16 ownPort = freeUdpPort();
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), ReplyPort);
+
+        broker.stop();
+        QTest::qWait(300);
+        // Sent while the broker is down: nobody takes it, and it is not kept for later.
+        kx30Telegram lost(5, 0x08, OwnAddress, 0x89, hex("4101"));
+        client.onTelegramToSend(lost);
+
+        QUdpSocket newBrokerSide;
+        QVERIFY(newBrokerSide.bind(QHostAddress(QHostAddress::LocalHost), ReplyPort + 1));
+        broker.broker->configure(FakeBroker::Reply, hex("205a"));
+        broker.listen();
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), quint16(ReplyPort + 1), 10000);
+
+        kx30Telegram after(6, 0x08, OwnAddress, 0x89, hex("9701"));
+        client.onTelegramToSend(after);
+        QTRY_VERIFY_WITH_TIMEOUT(newBrokerSide.hasPendingDatagrams(), 5000);
+        QCOMPARE(int(quint8(newBrokerSide.receiveDatagram().data().right(1).at(0))), 6);
+        QTest::qWait(200);
+        QVERIFY(!newBrokerSide.hasPendingDatagrams());
+    }
+
+    void ownPortBusy()
+    {
+        BrokerThread broker;
+        const quint16 ownPort = freeUdpPort();
+        auto *blocker = new QUdpSocket;
+        QVERIFY(blocker->bind(QHostAddress(QHostAddress::LocalHost), ownPort, QUdpSocket::DontShareAddress));
+
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        QVERIFY(!client.isBound());
+        QTRY_VERIFY_WITH_TIMEOUT(broker.broker->registrations().size() >= 2, 10000);
+        QVERIFY(!client.isBound());
+
+        delete blocker;
+        QTRY_VERIFY_WITH_TIMEOUT(client.isBound(), 10000);
+        QCOMPARE(client.sendPort(), ReplyPort);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTelegramClient)
+#include "tst_telegramclient.moc"
