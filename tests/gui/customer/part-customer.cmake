@@ -8,7 +8,8 @@ if(TARGET kx30gui)
       tst_lampssetupcontroller
       tst_startviewcontrollers
       tst_comfortsetupcontroller
-      tst_audiocontrollers)
+      tst_audiocontrollers
+      tst_customerqml)
     kx30_add_qtest(NAME ${t}
       SOURCES ${kx30_customer_test_dir}/${t}.cpp ${kx30_customer_test_dir}/customertestsupport.h
       LIBS kx30gui
