@@ -22,3 +22,7 @@ kx30_add_qtest(NAME tst_controllergraph_internal
 kx30_add_qtest(NAME tst_controllergraph_external
   SOURCES ${kx30_part2_dir}/tst_controllergraph.cpp ${kx30_part2_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 60 ENVIRONMENT KX30_TEST_DISPLAY=2)
+
+kx30_add_qtest(NAME tst_errorhistory
+  SOURCES ${kx30_part2_dir}/tst_errorhistory.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60 ENVIRONMENT TZ=Europe/Berlin)
