@@ -1,0 +1,152 @@
+#ifndef KX30_TEST_SIMHOST_H
+#define KX30_TEST_SIMHOST_H
+
+// The simulated main control in a thread of its own, so it answers within the layer's
+// acknowledgement window whatever the test's main thread is doing (also while a router
+// constructor blocks it). Its public calls run in that thread (the caller waits).
+
+#include "kx30platformpath.h"
+#include "simlink.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+class SimHost
+{
+public:
+    SimHost()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(&m_context, [this] {
+            m_sim = new Kx30Sim::PtyMainControl;
+            // Recorded in the simulator's thread, in line order.
+            QObject::connect(m_sim, &Kx30Sim::PtyMainControl::blockReceived, m_sim,
+                             [this](const QByteArray &block, bool crcOk) { record(crcOk ? "block" : "badblock", block); },
+                             Qt::DirectConnection);
+            QObject::connect(m_sim, &Kx30Sim::PtyMainControl::ackReceived, m_sim,
+                             [this] { record("ack", QByteArray()); }, Qt::DirectConnection);
+            QObject::connect(m_sim, &Kx30Sim::PtyMainControl::nakReceived, m_sim,
+                             [this] { record("nak", QByteArray()); }, Qt::DirectConnection);
+        }, Qt::BlockingQueuedConnection);
+    }
+
+    ~SimHost()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] {
+            delete m_sim;
+            m_sim = nullptr;
+            m_context.moveToThread(QCoreApplication::instance()->thread());
+        }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    // Opens the pseudo-terminal with its slave published as the board's serial device.
+    bool open()
+    {
+        m_linkPath = Kx30::platformPath(QStringLiteral("/dev/ttymxc1"));
+        return m_sim->open(m_linkPath);
+    }
+
+    Kx30Sim::PtyMainControl *operator->() const { return m_sim; }
+    Kx30Sim::PtyMainControl *sim() const { return m_sim; }
+
+    // Runs fn in the simulator's thread (for hooks that must react in line order).
+    void inSimThread(const std::function<void(Kx30Sim::PtyMainControl *)> &fn)
+    {
+        QMetaObject::invokeMethod(&m_context, [this, fn] { fn(m_sim); }, Qt::BlockingQueuedConnection);
+    }
+
+    struct Event
+    {
+        QByteArray kind;
+        QByteArray bytes;
+    };
+    QList<Event> events() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_events;
+    }
+    QList<QByteArray> eventKinds() const
+    {
+        QList<QByteArray> kinds;
+        for (const Event &e : events())
+            kinds << e.kind;
+        return kinds;
+    }
+    int count(const QByteArray &kind) const
+    {
+        int n = 0;
+        for (const Event &e : events())
+            n += (e.kind == kind);
+        return n;
+    }
+    void clearEvents()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_events.clear();
+    }
+
+    // Waits until everything written to the line has been read by the other side, so the
+    // next write lands in a separate read.
+    bool waitLineDrained(int timeoutMs = 5000) const
+    {
+        const int fd = ::open(QFile::encodeName(m_sim->slavePath()).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        bool drained = false;
+        while (clock.elapsed() < timeoutMs) {
+            int pending = 0;
+            if (::ioctl(fd, FIONREAD, &pending) == 0 && pending == 0) {
+                drained = true;
+                break;
+            }
+            QThread::usleep(200);
+        }
+        ::close(fd);
+        // The reader has the bytes; give its scan a moment before more arrive.
+        QThread::msleep(5);
+        return drained;
+    }
+
+    // Writes the pieces one after the other, each in a read of its own.
+    void writeSplit(const QList<QByteArray> &pieces)
+    {
+        for (int n = 0; n < pieces.size(); ++n) {
+            m_sim->writeRaw(pieces.at(n));
+            if (n + 1 < pieces.size())
+                waitLineDrained();
+        }
+    }
+
+private:
+    void record(const char *kind, const QByteArray &bytes)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_events.append({QByteArray(kind), bytes});
+    }
+
+    QThread m_thread;
+    QObject m_context;
+    Kx30Sim::PtyMainControl *m_sim = nullptr;
+    QString m_linkPath;
+    mutable QMutex m_mutex;
+    QList<Event> m_events;
+};
+
+#endif // KX30_TEST_SIMHOST_H

@@ -1,0 +1,366 @@
+// The serial link layer against the simulated main control on a pseudo-terminal, with
+// this test standing in for the router on 127.0.0.1:8888.
+#include "kx30commlayer.h"
+#include "kx30telegram.h"
+#include "simhost.h"
+
+#include <QtTest>
+#include <QUdpSocket>
+
+#include <memory>
+
+namespace {
+
+QByteArray patterned(int size, int seed = 0)
+{
+    QByteArray data(size, '\0');
+    for (int n = 0; n < size; ++n)
+        data[n] = static_cast<char>((n * 13 + seed * 5 + 1) & 0xFF);
+    return data;
+}
+
+// A telegram from the main control to the internal display, as the simulator encodes it.
+struct Sample
+{
+    QByteArray wire;
+    quint8 tid;
+    QByteArray datagram() const { return wire + QByteArray(1, char(tid)); }
+    QList<QByteArray> blocks() const { return Kx30Sim::splitToBlocks(wire, tid); }
+    QByteArray transmission(quint8 marker = 0) const { return Kx30Sim::frameTransmission(blocks().first(), marker); }
+};
+
+Sample sample(quint8 tid, const QByteArray &data, quint8 rcv = 0xC8)
+{
+    return {Kx30Sim::buildWireTelegram(rcv, 0x08, 0x21, data), tid};
+}
+
+// Delivered last in every case; everything before it has been handled by then.
+const Sample syncSample = sample(0x7F, QByteArray::fromHex("5A5A"));
+
+QList<QByteArray> readAll(QUdpSocket &socket)
+{
+    QList<QByteArray> datagrams;
+    while (socket.hasPendingDatagrams()) {
+        QByteArray d(int(qMax<qint64>(socket.pendingDatagramSize(), 0)), '\0');
+        socket.readDatagram(d.data(), d.size());
+        datagrams << d;
+    }
+    return datagrams;
+}
+
+} // namespace
+
+class TestCommLayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void databyteMarkerFromFirstTransmission();
+    void scanAndAnswer_data();
+    void scanAndAnswer();
+    void reassembly_data();
+    void reassembly();
+    void sendsTelegramsDown_data();
+    void sendsTelegramsDown();
+    void invalidTelegramNotSent();
+    void silentPeerGetsFiveAttempts();
+    void nakRetriesAtOnce();
+    void transmissionDuringAckWaitIsHandled();
+    void foreignPortNeverReachesLine();
+
+private:
+    void startLayer(quint8 marker);
+    QList<QByteArray> datagramsUpToSync();
+
+    std::unique_ptr<SimHost> m_sim;
+    std::unique_ptr<QUdpSocket> m_router;
+    std::unique_ptr<kx30CommLayer> m_layer;
+};
+
+void TestCommLayer::init()
+{
+    startLayer(0);
+}
+
+void TestCommLayer::cleanup()
+{
+    if (m_layer)
+        QVERIFY(m_layer->stop(5000));
+    m_layer.reset();
+    m_router.reset();
+    m_sim.reset();
+}
+
+void TestCommLayer::startLayer(quint8 marker)
+{
+    m_sim.reset(new SimHost);
+    QVERIFY2(m_sim->open(), qPrintable(m_sim->sim()->errorString()));
+    m_router.reset(new QUdpSocket);
+    QVERIFY(m_router->bind(QHostAddress(QHostAddress::LocalHost), 8888));
+    (*m_sim)->sendFirstTransmission(marker);
+    m_layer.reset(new kx30CommLayer);
+    QVERIFY(m_layer->init());
+    QVERIFY(m_layer->isBound());
+    QByteArray list = QByteArray::fromHex("C894");
+    m_layer->onAdrListChanged(list);
+    m_layer->start();
+}
+
+// Sends the sync telegram and returns the datagrams received before it.
+// A list holding only "timeout" when the sync telegram never came.
+QList<QByteArray> TestCommLayer::datagramsUpToSync()
+{
+    (*m_sim)->writeRaw(syncSample.transmission());
+    QList<QByteArray> all;
+    QElapsedTimer clock;
+    clock.start();
+    while (!all.contains(syncSample.datagram())) {
+        if (clock.elapsed() > 5000)
+            return {QByteArray("timeout")};
+        QTest::qWait(5);
+        all += readAll(*m_router);
+    }
+    all.removeAll(syncSample.datagram());
+    return all;
+}
+
+void TestCommLayer::databyteMarkerFromFirstTransmission()
+{
+    for (quint8 marker : {quint8(1), quint8(3), quint8(0xC3)}) {
+        cleanup();
+        startLayer(marker);
+        QCOMPARE(int(m_layer->getDbm()), int(marker));
+        // The transmission that carried the marker is consumed: not answered, not delivered.
+        QVERIFY(datagramsUpToSync().isEmpty());
+        QCOMPARE(m_sim->eventKinds(), QList<QByteArray>{"ack"});
+    }
+}
+
+void TestCommLayer::scanAndAnswer_data()
+{
+    QTest::addColumn<QList<QByteArray>>("writes"); // each in a read of its own
+    QTest::addColumn<QByteArray>("adrList");
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<QByteArray>("answer"); // "ack", "nak" or empty
+
+    const QByteArray list = QByteArray::fromHex("C894");
+    const Sample s = sample(0x31, QByteArray::fromHex("0102"));
+    const QByteArray tx = s.transmission();
+
+    QTest::newRow("marker 0") << QList<QByteArray>{tx} << list << true << QByteArray("ack");
+    QTest::newRow("marker 1") << QList<QByteArray>{s.transmission(1)} << list << true << QByteArray("ack");
+    QTest::newRow("marker 2") << QList<QByteArray>{s.transmission(2)} << list << true << QByteArray("ack");
+    QTest::newRow("marker 3") << QList<QByteArray>{s.transmission(3)} << list << true << QByteArray("ack");
+    QTest::newRow("marker 4") << QList<QByteArray>{s.transmission(4)} << list << false << QByteArray();
+    QTest::newRow("marker 0xFE") << QList<QByteArray>{s.transmission(0xFE)} << list << false << QByteArray();
+    const Sample ffData = sample(0x32, QByteArray::fromHex("FFF0FF3CFFC3FF0FFFFF00FF"));
+    QTest::newRow("0xFF as data") << QList<QByteArray>{ffData.transmission()} << list << true << QByteArray("ack");
+    QTest::newRow("0xFF as data, marker 3") << QList<QByteArray>{ffData.transmission(3)} << list << true << QByteArray("ack");
+    QTest::newRow("split in the middle") << QList<QByteArray>{tx.left(11), tx.mid(11)} << list << true << QByteArray("ack");
+    QTest::newRow("split after start 0xFF") << QList<QByteArray>{tx.left(1), tx.mid(1)} << list << true << QByteArray("ack");
+    QTest::newRow("split before closing 0x3C")
+        << QList<QByteArray>{tx.left(tx.size() - 1), tx.right(1)} << list << true << QByteArray("ack");
+    QTest::newRow("ACK inside an open transmission")
+        << QList<QByteArray>{tx.left(12) + Kx30Sim::ackBytes() + tx.mid(12)} << list << false << QByteArray();
+    QTest::newRow("ACK split across reads inside a transmission")
+        << QList<QByteArray>{tx.left(12) + "\xFF", QByteArray("\xF0", 1) + tx.mid(12)} << list << false << QByteArray();
+
+    // Tail of 40 bytes: a 50-byte block, a 104-byte transmission.
+    const Sample longest = sample(0x33, patterned(37));
+    QCOMPARE(longest.transmission().size(), 104);
+    QTest::newRow("104 bytes") << QList<QByteArray>{longest.transmission()} << list << true << QByteArray("ack");
+    QTest::newRow("104 bytes after noise, split")
+        << QList<QByteArray>{QByteArray(70, '\x55') + longest.transmission().left(100), longest.transmission().mid(100)}
+        << list << true << QByteArray("ack");
+    // A 53-byte block with a correct CRC: open beyond 104 bytes when the first read ends.
+    QByteArray tooLongRaw = QByteArray::fromHex("2BC8083400 00") + patterned(43, 2);
+    const QByteArray tooLong = Kx30Sim::frameTransmission(Kx30Sim::rawBlockToBlock(tooLongRaw));
+    QCOMPARE(tooLong.size(), 110);
+    QTest::newRow("open transmission past 104 bytes")
+        << QList<QByteArray>{tooLong.left(108), tooLong.right(2)} << list << false << QByteArray();
+
+    QTest::newRow("no listener: still acknowledged") << QList<QByteArray>{tx} << QByteArray() << false << QByteArray("ack");
+    QTest::newRow("receiver not listed: acknowledged")
+        << QList<QByteArray>{sample(0x34, QByteArray::fromHex("01"), 0xF2).transmission()} << list << false << QByteArray("ack");
+    QByteArray badCrc = s.blocks().first();
+    badCrc[badCrc.size() - 2] = char(badCrc.at(badCrc.size() - 2) ^ 0x40);
+    QTest::newRow("wrong CRC") << QList<QByteArray>{Kx30Sim::frameTransmission(badCrc)} << list << false << QByteArray("nak");
+    const QByteArray nineBytes = Kx30Sim::rawBlockToBlock(QByteArray::fromHex("81C8083500"));
+    QCOMPARE(nineBytes.size(), 9);
+    QTest::newRow("9-byte block") << QList<QByteArray>{Kx30Sim::frameTransmission(nineBytes)} << list << false << QByteArray();
+    QByteArray bit6 = s.blocks().first().mid(2, s.blocks().first().size() - 4);
+    bit6[0] = char(quint8(bit6.at(0)) | 0x40);
+    QTest::newRow("flags bit 6") << QList<QByteArray>{Kx30Sim::frameTransmission(Kx30Sim::rawBlockToBlock(bit6))}
+                                 << list << false << QByteArray("ack");
+}
+
+void TestCommLayer::scanAndAnswer()
+{
+    QFETCH(QList<QByteArray>, writes);
+    QFETCH(QByteArray, adrList);
+    QFETCH(bool, delivered);
+    QFETCH(QByteArray, answer);
+
+    m_layer->onAdrListChanged(adrList);
+    m_sim->clearEvents();
+    m_sim->writeSplit(writes);
+    QVERIFY(m_sim->waitLineDrained());
+    QByteArray list = QByteArray::fromHex("C894");
+    m_layer->onAdrListChanged(list);
+
+    const QList<QByteArray> datagrams = datagramsUpToSync();
+    QCOMPARE(datagrams.size(), delivered ? 1 : 0);
+    if (delivered)
+        QCOMPARE(kx30Telegram::fromDatagram(datagrams.first()).isValid(), true);
+    // The sync transmission's ACK comes last.
+    QList<QByteArray> answers = m_sim->eventKinds();
+    QVERIFY(!answers.isEmpty());
+    QCOMPARE(answers.takeLast(), QByteArray("ack"));
+    QCOMPARE(answers, answer.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{answer});
+}
+
+void TestCommLayer::reassembly_data()
+{
+    QTest::addColumn<QList<int>>("order"); // block indexes in sending order
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("in order") << QList<int>{0, 1, 2} << true;
+    QTest::newRow("repeated middle block") << QList<int>{0, 1, 1, 2} << true;
+    QTest::newRow("repeated first block") << QList<int>{0, 0, 1, 2} << true;
+    QTest::newRow("missing middle block") << QList<int>{0, 2} << false;
+    QTest::newRow("missing first block") << QList<int>{1, 2} << false;
+}
+
+void TestCommLayer::reassembly()
+{
+    QFETCH(QList<int>, order);
+    QFETCH(bool, delivered);
+    const Sample s = sample(0x41, patterned(100, 1));
+    const QList<QByteArray> blocks = s.blocks();
+    QCOMPARE(blocks.size(), 3);
+    for (int index : order)
+        (*m_sim)->sendBlock(blocks.at(index));
+    QTRY_VERIFY((*m_sim)->isSendIdle());
+    const QList<QByteArray> datagrams = datagramsUpToSync();
+    if (delivered)
+        QCOMPARE(datagrams, QList<QByteArray>{s.datagram()});
+    else
+        QVERIFY(datagrams.isEmpty());
+}
+
+void TestCommLayer::sendsTelegramsDown_data()
+{
+    QTest::addColumn<int>("dataSize");
+    QTest::newRow("one block") << 2;
+    QTest::newRow("two blocks") << 38;
+    QTest::newRow("eight blocks") << 297;
+}
+
+void TestCommLayer::sendsTelegramsDown()
+{
+    QFETCH(int, dataSize);
+    const kx30Telegram t(0x23, 0x08, 0xC8, 0xA9, patterned(dataSize, 3));
+    m_router->writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    const Kx30Sim::ReceivedTelegram got = (*m_sim)->receivedTelegrams().first();
+    QCOMPARE(got.wire, Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xA9, patterned(dataSize, 3)));
+    QCOMPARE(int(got.tid), 0x23);
+    QVERIFY(got.crcOk);
+}
+
+void TestCommLayer::invalidTelegramNotSent()
+{
+    QByteArray bad = kx30Telegram(0x24, 0x08, 0xC8, 0x89, QByteArray::fromHex("EC00")).toDatagram();
+    bad[5] = char(bad.at(5) ^ 0x01);
+    m_router->writeDatagram(bad, QHostAddress(QHostAddress::LocalHost), 8889);
+    m_router->writeDatagram(QByteArray(1, '\x01'), QHostAddress(QHostAddress::LocalHost), 8889);
+    m_router->writeDatagram(QByteArray(), QHostAddress(QHostAddress::LocalHost), 8889);
+    const kx30Telegram good(0x25, 0x08, 0xC8, 0x89, QByteArray::fromHex("ED00"));
+    m_router->writeDatagram(good.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, good.getTelegram());
+    QCOMPARE(m_sim->count("block"), 1);
+}
+
+void TestCommLayer::silentPeerGetsFiveAttempts()
+{
+    const kx30Telegram first(0x01, 0x08, 0xC8, 0x20, QByteArray::fromHex("11"));
+    const kx30Telegram second(0x02, 0x08, 0xC8, 0x20, QByteArray::fromHex("22"));
+    (*m_sim)->setNoAck(5);
+    m_sim->clearEvents();
+    QTest::ignoreMessage(QtWarningMsg, "Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, command 0x20, telegram id 1");
+    m_router->writeDatagram(first.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    m_router->writeDatagram(second.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, second.getTelegram());
+
+    const QByteArray firstBlock = Kx30Sim::splitToBlocks(first.getTelegram(), 0x01).first();
+    const QByteArray secondBlock = Kx30Sim::splitToBlocks(second.getTelegram(), 0x02).first();
+    QList<QByteArray> blocks;
+    for (const SimHost::Event &e : m_sim->events())
+        if (e.kind == "block")
+            blocks << e.bytes;
+    QCOMPARE(blocks, (QList<QByteArray>{firstBlock, firstBlock, firstBlock, firstBlock, firstBlock, secondBlock}));
+}
+
+void TestCommLayer::nakRetriesAtOnce()
+{
+    // With a long acknowledgement window, only an immediate retry after the NAK can make
+    // the telegram arrive well before the window is over.
+    m_layer->setAckTimeout(4000);
+    (*m_sim)->setNak(1);
+    m_sim->clearEvents();
+    const kx30Telegram t(0x03, 0x08, 0xC8, 0x20, QByteArray::fromHex("33"));
+    m_router->writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_COMPARE_WITH_TIMEOUT((*m_sim)->receivedTelegrams().size(), 1, 2000);
+    QCOMPARE(m_sim->count("block"), 2);
+    QCOMPARE((*m_sim)->counters().naksSent, 1);
+}
+
+void TestCommLayer::transmissionDuringAckWaitIsHandled()
+{
+    // The first transmission from the layer goes unanswered; right after it the main
+    // control sends a telegram of its own, which the layer must take during its wait.
+    m_layer->setAckTimeout(300);
+    const Sample s = sample(0x51, QByteArray::fromHex("0A0B0C"));
+    m_sim->inSimThread([s](Kx30Sim::PtyMainControl *sim) {
+        sim->setNoAck(1);
+        auto *once = new QObject(sim);
+        QObject::connect(sim, &Kx30Sim::PtyMainControl::blockReceived, once, [sim, s, once](const QByteArray &, bool) {
+            sim->sendWire(s.wire, s.tid);
+            once->deleteLater();
+        }, Qt::DirectConnection);
+    });
+    m_sim->clearEvents();
+    const kx30Telegram t(0x04, 0x08, 0xC8, 0x20, QByteArray::fromHex("44"));
+    m_router->writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+
+    QList<QByteArray> got;
+    QTRY_VERIFY((got += readAll(*m_router), !got.isEmpty()));
+    QCOMPARE(got, QList<QByteArray>{s.datagram()});
+    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    // Line order: the unanswered block, the layer's ACK for the main control's block,
+    // then the retry after the window.
+    QCOMPARE(m_sim->eventKinds(), (QList<QByteArray>{"block", "ack", "block"}));
+}
+
+void TestCommLayer::foreignPortNeverReachesLine()
+{
+    QUdpSocket foreign;
+    QVERIFY(foreign.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const kx30Telegram intruder(0x05, 0x08, 0xC8, 0xB1, QByteArray::fromHex("0581"));
+    foreign.writeDatagram(intruder.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTest::qWait(50);
+    const kx30Telegram legit(0x06, 0x08, 0xC8, 0x20, QByteArray::fromHex("66"));
+    m_router->writeDatagram(legit.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QTest::qWait(50);
+    QCOMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, legit.getTelegram());
+    QCOMPARE(m_sim->count("block"), 1);
+}
+
+QTEST_GUILESS_MAIN(TestCommLayer)
+#include "tst_commlayer.moc"
