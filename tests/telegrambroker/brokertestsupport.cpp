@@ -156,6 +156,8 @@ bool SimHarness::start()
     run([&] {
         m_sim = new Kx30Sim::PtyMainControl();
         m_resp = new Kx30Sim::Responder(m_sim);
+        // Generous windows: the suite runs on busy machines, and a lost block only slows a test.
+        m_sim->setAckWindowMs(50);
         ok = m_sim->open(link);
         if (!ok)
             qWarning() << "simulator:" << m_sim->errorString();

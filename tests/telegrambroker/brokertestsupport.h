@@ -125,6 +125,9 @@ int openFileCount();
 // Live QObjects of this process, counted from the first call of this function on.
 int liveObjectCount();
 
+// Gives the broker's serial layer a generous acknowledgement window (busy test machines).
+#define KX30_RELAX_LINK(broker) ((broker).router().layer()->setAckTimeout(50))
+
 // Waits (spinning the event loop) until pred is true or timeoutMs passed.
 bool waitFor(const std::function<bool()> &pred, int timeoutMs = 5000);
 

@@ -3,6 +3,7 @@
 
 #include "brokertestsupport.h"
 #include "kx30commcontrol.h"
+#include "kx30commlayer.h"
 #include "kx30telegrambroker.h"
 #include "kx30telegramclient.h"
 #include "simlink.h"
@@ -112,6 +113,7 @@ private slots:
             m_sim.setSilent(p, true);
         m_sim.announce(0);
         m_broker.reset(new kx30TelegramBroker());
+        KX30_RELAX_LINK(*m_broker);
         m_broker->setRegistrationTimeout(300);
         QCOMPARE(int(m_broker->temporaryAddress()), 200);
     }

@@ -1,0 +1,305 @@
+// Start-up display configuration end to end: the broker asks the simulated main control for
+// its configuration paragraphs, brings lcdenv on the fake boot partition into line, writes the
+// GUI units and asks the fake systemd to reboot.
+
+#include "brokertestsupport.h"
+#include "kx30commlayer.h"
+#include "kx30telegrambroker.h"
+#include "simlink.h"
+#include "simresponder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QSettings>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+const QString kReboot = QStringLiteral("Reboot /org/freedesktop/systemd1");
+
+} // namespace
+
+class TestBrokerConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeBus m_bus;
+    SimHarness m_sim;
+    std::unique_ptr<kx30TelegramBroker> m_broker;
+    QString m_boot;  // object path of the boot partition
+
+    static QString root() { return qEnvironmentVariable("KX30_SYSROOT"); }
+    static QString unitDir() { return root() + QStringLiteral("/lib/systemd/system"); }
+    QString bootDir() { return m_bus.storageDir(m_boot); }
+    QString envPath() { return bootDir() + QStringLiteral("/lcdenv"); }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray expectedUnit(const QString &name)
+    {
+        return readFile(QStringLiteral(KX30_SOURCE_DIR "/tests/telegrambroker/units/") + name);
+    }
+
+    void answer(quint16 paragraph, int value)
+    {
+        m_sim.setSilent(paragraph, value < 0);
+        if (value >= 0)
+            m_sim.setParagraph(paragraph, QByteArray(1, char(value)));
+    }
+
+    // Starts a broker and lets its configuration run to the end.
+    bool runConfiguration(quint8 marker, const std::function<void()> &whileRunning = nullptr)
+    {
+        m_sim.announce(marker);
+        m_broker.reset(new kx30TelegramBroker());
+        KX30_RELAX_LINK(*m_broker);
+        if (!m_broker->router().isLayerRunning()) {
+            qWarning("serial layer not running: ports 8888/8889 taken by another program?");
+            return false;
+        }
+        if (whileRunning)
+            whileRunning();
+        return waitFor([&] { return !m_broker->isConfiguring(); }, 15000);
+    }
+
+    void checkEnv(const QString &path, int variant, int dual, const char *d0, const char *l0, const char *d2,
+                  const char *l2)
+    {
+        QSettings s(path, QSettings::IniFormat);
+        QCOMPARE(s.value(QStringLiteral("displayVariant")).toInt(), variant);
+        QCOMPARE(s.value(QStringLiteral("dualdisplay")).toInt(), dual);
+        QCOMPARE(s.value(QStringLiteral("disp0")).toString(), QString::fromLatin1(d0));
+        QCOMPARE(s.value(QStringLiteral("disp0_lvdsmode")).toString(), QString::fromLatin1(l0));
+        QCOMPARE(s.value(QStringLiteral("disp2")).toString(), QString::fromLatin1(d2));
+        QCOMPARE(s.value(QStringLiteral("disp2_lvdsmode")).toString(), QString::fromLatin1(l2));
+        QCOMPARE(s.value(QStringLiteral("fbcon")).toString(), QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_bus.start());
+        QVERIFY(m_sim.start());
+    }
+
+    void init()
+    {
+        m_bus.reset();
+        m_boot = m_bus.addFilesystem(QStringLiteral("mmcblk0p1"), QStringLiteral("0cc66cc0-01"), {}, false, false);
+        QFile::remove(envPath());
+        QFile::remove(root() + QStringLiteral("/lcdenv"));
+        QDir(unitDir()).removeRecursively();
+        QVERIFY(QDir().mkpath(unitDir()));
+        for (quint16 p : { 236, 424, 425 }) {
+            m_sim.run([&] { m_sim.responder()->removeParagraph(p); });
+            m_sim.setSilent(p, false);
+        }
+    }
+
+    void cleanup()
+    {
+        m_broker.reset();
+        // Nothing a test queued on the simulator may reach the next broker.
+        m_sim.run([&] { m_sim.sim()->waitForSendIdle(5000); });
+    }
+
+    void cleanupTestCase()
+    {
+        m_sim.stop();
+    }
+
+    void allAnswers()
+    {
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        const int reads = m_sim.readCount(236);
+        QVERIFY(runConfiguration(0));
+        QCOMPARE(m_broker->retries(), 1);  // one cycle was enough
+        QCOMPARE(m_sim.readCount(236) - reads, 1);
+        checkEnv(envPath(), 100, 1, "ET1010", "spwg", "ET0700", "jeida");
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")),
+                 expectedUnit(QStringLiteral("kx30-internal-dual.service")));
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-external.service")),
+                 expectedUnit(QStringLiteral("kx30-external-dual.service")));
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/vm52.service")), expectedUnit(QStringLiteral("vm52.service")));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Mount")).size(), 1);
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+        QVERIFY(!m_bus.isMounted(m_boot));
+    }
+
+    void noAnswers()
+    {
+        QMap<quint16, int> reads;
+        for (quint16 p : { 236, 424, 425 }) {
+            answer(p, -1);
+            reads[p] = m_sim.readCount(p);
+        }
+        QVERIFY(runConfiguration(2));
+        QCOMPARE(m_broker->retries(), 3);
+        for (quint16 p : { 236, 424, 425 })
+            QCOMPARE(m_sim.readCount(p) - reads[p], 3);
+        QCOMPARE(m_broker->answerFlags(), 0);
+        checkEnv(envPath(), 100, 1, "ET1010", "spwg", "ET1010", "spwg");
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")),
+                 expectedUnit(QStringLiteral("kx30-internal-single-marker2.service")));
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-external.service")),
+                 expectedUnit(QStringLiteral("kx30-external-single-marker2-variant100.service")));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+    }
+
+    void fileUnchanged()
+    {
+        answer(236, 0);
+        answer(424, 1);
+        answer(425, 101);
+        QDir().mkpath(bootDir());
+        const QByteArray env = "[General]\ndisplayVariant=101\ndualdisplay=1\ndisp0=ET0700\ndisp2=ET1010\nfbcon=\n"
+                               "disp0_lvdsmode=jeida\ndisp2_lvdsmode=spwg\n";
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(env);
+        }
+        const QDateTime before = QFileInfo(envPath()).lastModified();
+        QVERIFY(runConfiguration(1));
+        QCOMPARE(readFile(envPath()), env);
+        QCOMPARE(QFileInfo(envPath()).lastModified(), before);
+        QVERIFY(!QFile::exists(unitDir() + QStringLiteral("/kx30-internal.service")));
+        QVERIFY(!QFile::exists(unitDir() + QStringLiteral("/kx30-external.service")));
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+        QVERIFY(!m_bus.isMounted(m_boot));
+    }
+
+    // A boot partition that cannot be written: no unit files, and above all no reboot
+    // (the next start would find the same old file and reboot again, for ever).
+    void readOnlyBootPartition()
+    {
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 100);
+        QDir().mkpath(bootDir());
+        const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(env);
+        }
+        QFile::setPermissions(envPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(bootDir(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                 | QFile::ReadOther | QFile::ExeOther);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("display settings")));
+        const bool root = geteuid() == 0;
+        // Root writes anywhere: decide as an unprivileged user, as on a read-only mount.
+        const bool done = runConfiguration(0, [&] {
+            if (root)
+                QVERIFY(seteuid(65534) == 0);
+        });
+        if (root)
+            QVERIFY(seteuid(0) == 0);
+        QFile::setPermissions(bootDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(done);
+        QCOMPARE(readFile(envPath()), env);
+        QVERIFY(!QFile::exists(unitDir() + QStringLiteral("/kx30-internal.service")));
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+    }
+
+    // Answers arriving in another order than asked decide as if they had come in order.
+    void answersOutOfOrder()
+    {
+        for (quint16 p : { 236, 424, 425 })
+            answer(p, -1);
+        QVERIFY(runConfiguration(0, [&] {
+            m_sim.sendTelegram(200, 8, 0x09, hex("A9 01 01"), 0x10);  // 425 = 1
+            m_sim.sendTelegram(200, 8, 0x09, hex("A8 01 64"), 0x11);  // 424 = 100
+            m_sim.sendTelegram(200, 8, 0x09, hex("EC 00 01"), 0x12);  // 236 = 1 (dual)
+        }));
+        QCOMPARE(m_broker->answerFlags(), 7);
+        checkEnv(envPath(), 100, 1, "ET1010", "spwg", "ET0700", "jeida");
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")),
+                 expectedUnit(QStringLiteral("kx30-internal-dual.service")));
+    }
+
+    // An answer without its value byte counts as no answer.
+    void answerWithoutValue()
+    {
+        m_sim.setParagraph(236, QByteArray());
+        answer(424, 100);
+        answer(425, 1);
+        QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
+        QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
+        QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
+        const int reads = m_sim.readCount(236);
+        QVERIFY(runConfiguration(0));
+        QCOMPARE(m_broker->answerFlags(), 6);
+        QCOMPARE(m_sim.readCount(236) - reads, 3);
+        // dual stayed 0: 424 gives the small panel, 425 = 1 falls to the last row.
+        checkEnv(envPath(), 100, 1, "ET0700", "jeida", "ET1010", "spwg");
+    }
+
+    // Only the temporary client may feed the configuration socket.
+    void forgedAnswerIgnored()
+    {
+        for (quint16 p : { 236, 424, 425 })
+            answer(p, -1);
+        QUdpSocket forger;
+        QVERIFY(runConfiguration(0, [&] {
+            const QByteArray wire = hex("C8 08 04 00 09 EC 00 01");
+            QByteArray crcInput = wire;
+            const QByteArray datagram = wire + Kx30CrcForTest(crcInput) + char(0x05);
+            forger.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), m_broker->configOutPort());
+        }));
+        QCOMPARE(m_broker->answerFlags(), 0);
+    }
+
+    void noBootPartition()
+    {
+        m_bus.reset();
+        answer(236, 0);
+        answer(424, 1);
+        answer(425, 1);
+        QTest::ignoreMessage(QtWarningMsg, "Could not mount!");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no partition with the UUID")));
+        QVERIFY(runConfiguration(0));
+        checkEnv(root() + QStringLiteral("/lcdenv"), 100, 1, "ET0700", "jeida", "ET1010", "spwg");
+        QVERIFY(m_bus.callsOf(QStringLiteral("Mount")).isEmpty());
+        QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+    }
+
+private:
+    // CRC-16/CCITT-FALSE, written here from its definition (not the library's routine).
+    static QByteArray Kx30CrcForTest(const QByteArray &bytes)
+    {
+        quint16 crc = 0xFFFF;
+        for (char c : bytes) {
+            crc ^= quint16(quint8(c)) << 8;
+            for (int i = 0; i < 8; ++i)
+                crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+        }
+        QByteArray out;
+        out.append(char(crc >> 8)).append(char(crc & 0xFF));
+        return out;
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBrokerConfig)
+#include "tst_brokerconfig.moc"
