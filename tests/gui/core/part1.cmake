@@ -18,4 +18,9 @@ if(TARGET kx30gui)
     TIMEOUT 120
     RESOURCE_LOCK loopback_ports
     LABELS gui core)
+  kx30_add_qtest(NAME tst_calculatecrc32
+    SOURCES ${kx30_part1_dir}/tst_calculatecrc32.cpp
+    LIBS kx30gui
+    TIMEOUT 120
+    LABELS gui core)
 endif()
