@@ -26,3 +26,7 @@ kx30_add_qtest(NAME tst_controllergraph_external
 kx30_add_qtest(NAME tst_errorhistory
   SOURCES ${kx30_part2_dir}/tst_errorhistory.cpp ${kx30_part2_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 60 ENVIRONMENT TZ=Europe/Berlin)
+
+kx30_add_qtest(NAME tst_deviceinfo
+  SOURCES ${kx30_part2_dir}/tst_deviceinfo.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60)
