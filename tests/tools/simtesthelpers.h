@@ -109,6 +109,97 @@ struct LayerEnd
     }
 };
 
+// The layer's side as a peer that acknowledges every transmission the simulator sends and
+// collects the telegrams in them. Written for the simulator's own well-formed output
+// (marker 0, one transmission per block); ACK and NAK codes between them are skipped.
+struct LayerPeer : LayerEnd
+{
+    using LayerEnd::LayerEnd;
+    QList<QByteArray> telegrams; // wire telegrams, in arrival order
+    QByteArray pending;
+    QByteArray body;             // chunks of the telegram being collected
+
+    void pump(int ms)
+    {
+        pending += readFor(ms);
+        for (;;) {
+            const int start = pending.indexOf(QByteArray("\xFF\xC3", 2));
+            if (start < 0)
+                break;
+            int end = -1;
+            for (int i = start + 2; i + 1 < pending.size(); i += 2) {
+                if (quint8(pending.at(i)) == 0xFF && quint8(pending.at(i + 1)) == 0x3C) {
+                    end = i;
+                    break;
+                }
+            }
+            if (end < 0)
+                break;
+            QByteArray block;
+            for (int i = start + 3; i < end; i += 2)
+                block.append(pending.at(i));
+            pending.remove(0, end + 2);
+            const QByteArray covered = block.left(block.size() - 2);
+            if (block.size() < 10 || withCrc(covered) != block) {
+                write(hex("FF0F"));
+                continue;
+            }
+            write(hex("FFF0"));
+            const QByteArray raw = block.mid(2, block.size() - 4);
+            body.append(raw.mid(6, quint8(raw.at(0)) & 0x3F));
+            if (quint8(raw.at(0)) & 0x80) {
+                QByteArray wire;
+                wire.append(raw.at(1));
+                wire.append(raw.at(2));
+                wire.append(char((body.size() - 2) & 0xFF));
+                wire.append(char((body.size() - 2) >> 8));
+                wire.append(body);
+                telegrams.append(wire);
+                body.clear();
+            }
+        }
+    }
+    // Pumps until a telegram with this command (and data prefix) came; returns its data.
+    QByteArray waitFor(quint8 cmd, const QByteArray &prefix = QByteArray(), int ms = 3000)
+    {
+        QElapsedTimer t;
+        t.start();
+        int seen = 0;
+        while (t.elapsed() < ms) {
+            pump(10);
+            for (; seen < telegrams.size(); ++seen) {
+                const QByteArray &w = telegrams.at(seen);
+                const QByteArray data = w.mid(5, w.size() - 7);
+                if (quint8(w.at(4)) == cmd && data.startsWith(prefix)) {
+                    telegrams = telegrams.mid(seen + 1);
+                    return data;
+                }
+            }
+        }
+        return QByteArray("<none>");
+    }
+    // Sends a single-block telegram as the layer would (marker 0) and expects the ACK.
+    void sendTelegram(quint8 rcv, quint8 snd, quint8 cmd, const QByteArray &data, quint8 tid)
+    {
+        QByteArray wire;
+        wire.append(char(rcv));
+        wire.append(char(snd));
+        wire.append(char((data.size() + 1) & 0xFF));
+        wire.append(char((data.size() + 1) >> 8));
+        wire.append(char(cmd));
+        wire.append(data);
+        wire = withCrc(wire);
+        QByteArray raw;
+        raw.append(char(0x80 | (wire.size() - 4)));
+        raw.append(char(rcv));
+        raw.append(char(snd));
+        raw.append(char(tid));
+        raw.append(hex("0000"));
+        raw.append(wire.mid(4));
+        write(frame(withCrc(QByteArray(2, '\0') + raw)));
+    }
+};
+
 } // namespace SimTest
 
 #endif // KX30_SIMTESTHELPERS_H

@@ -5,6 +5,7 @@
 
 #include "simlink.h"
 #include "simconsole.h"
+#include "simdevice.h"
 #include "simresponder.h"
 
 #include "kx30platformpath.h"
@@ -14,6 +15,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,7 +56,20 @@ int main(int argc, char **argv)
                                       QStringLiteral("Do not print acknowledgements and raw bytes."));
     const QCommandLineOption verboseOpt(QStringLiteral("verbose"),
                                         QStringLiteral("Also print every raw read."));
-    parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt});
+    const QCommandLineOption deviceOpt(
+        QStringLiteral("device"),
+        QStringLiteral("Act as the whole device: report status and units, follow unit commands, "
+                       "answer every paragraph read (without it only --para answers)."));
+    const QCommandLineOption scenarioOpt(QStringLiteral("scenario"),
+                                         QStringLiteral("Run the scenario file (needs --device)."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption reportOpt(
+        QStringLiteral("report-interval"),
+        QStringLiteral("Tanning-status period in ms with --device; each report counts one second "
+                       "of a session down (default 1000, 0 off)."),
+        QStringLiteral("ms"), QStringLiteral("1000"));
+    parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt, deviceOpt,
+                       scenarioOpt, reportOpt});
     Kx30Sim::SimConsole::addOptions(parser);
     parser.process(app);
 
@@ -83,6 +98,20 @@ int main(int argc, char **argv)
     Kx30Sim::Responder responder(&sim);
     Kx30Sim::SimConsole console(&sim, stdout);
     console.setResponder(&responder);
+    std::unique_ptr<Kx30Sim::DeviceModel> device;
+    if (parser.isSet(deviceOpt)) {
+        device.reset(new Kx30Sim::DeviceModel(&sim, &responder));
+        device->attachConsole(&console);
+        const int period = parser.value(reportOpt).toInt(&ok);
+        if (!ok || period < 0) {
+            fprintf(stderr, "kx30-mainctl-sim: bad --report-interval\n");
+            return 2;
+        }
+        device->setReportIntervalMs(period);
+    } else if (parser.isSet(scenarioOpt)) {
+        fprintf(stderr, "kx30-mainctl-sim: --scenario needs --device\n");
+        return 2;
+    }
     console.setVerbose(parser.isSet(verboseOpt));
     console.setQuiet(parser.isSet(quietOpt));
     QString optError;
@@ -104,6 +133,13 @@ int main(int argc, char **argv)
     fflush(stdout);
     sim.announce(quint8(marker), interval);
     console.startReadingStdin();
+    if (device && parser.isSet(scenarioOpt)) {
+        QString error;
+        if (!device->runScenario(parser.value(scenarioOpt), &error)) {
+            fprintf(stderr, "kx30-mainctl-sim: %s\n", qPrintable(error));
+            return 2;
+        }
+    }
 
     const int rc = app.exec();
     sim.close(); // removes the symlink

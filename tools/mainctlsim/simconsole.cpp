@@ -148,6 +148,7 @@ void SimConsole::printHelp()
         QStringLiteral("send [tid=N] <hex>   send a wire telegram (valid CRC) or 'rcv snd cmd data...'"),
         QStringLiteral("raw <hex>            write bytes to the line as they are"),
         QStringLiteral("first [marker]       write a first transmission with that marker"),
+        QStringLiteral("announce             repeat first transmissions until a layer answers"),
         QStringLiteral("marker <n>           marker byte of later transmissions"),
         QStringLiteral("show                 list the telegrams received so far"),
         QStringLiteral("clear                forget the received telegrams"),
@@ -244,6 +245,10 @@ bool SimConsole::execute(const QString &lineIn)
                 return bad(QStringLiteral("bad marker"));
         }
         m_sim->sendFirstTransmission(quint8(m));
+        return true;
+    }
+    if (cmd == QLatin1String("announce")) {
+        m_sim->announce(m_sim->marker(), 200);
         return true;
     }
     if (cmd == QLatin1String("marker")) {

@@ -649,6 +649,13 @@ bool PtyMainControl::isSendIdle() const
     return idle;
 }
 
+int PtyMainControl::pendingSends() const
+{
+    int n = 0;
+    runInOwner([&]() { n = m_queue.size() + (m_busy ? 1 : 0); });
+    return n;
+}
+
 bool PtyMainControl::waitForSendIdle(int timeoutMs)
 {
     QElapsedTimer t;

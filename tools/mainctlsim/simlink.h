@@ -219,6 +219,7 @@ public:
     void writeNoise(int count, quint32 seed, bool allowFF = true);
 
     bool isSendIdle() const;             // queue empty and nothing waiting for an ACK
+    int pendingSends() const;            // blocks queued or waiting for their ACK
     bool waitForSendIdle(int timeoutMs); // spins the owner's loop (call from the owner)
 
     void setAckWindowMs(int ms);  // default 4
