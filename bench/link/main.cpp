@@ -300,8 +300,12 @@ int main(int argc, char **argv)
 
     const double byteNs = Kx30Sim::kLineByteNs;
     const double limit = 40.0 / (106.0 * byteNs * 1e-9); // telegram bytes per second
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
     printf("kx30-bench-link: serial link layer against the simulated main control, "
-           "paced at 921600 baud (%.2f us per byte)\n\n", byteNs / 1000.0);
+           "paced at 921600 baud (%.2f us per byte)\n"
+           "machine: %d cores, load average %s (the timing figures need an otherwise idle machine)\n\n",
+           byteNs / 1000.0, QThread::idealThreadCount(), load.constData());
 
     // --- goodput: client -> line ---------------------------------------------------------
     // 200 bytes from the command onward = five full 40-byte chunks per telegram.
