@@ -13,7 +13,8 @@ if(TARGET kx30gui)
     TIMEOUT 90
     LABELS gui core)
   kx30_add_qtest(NAME tst_telegramclient
-    SOURCES ${kx30_part1_dir}/tst_telegramclient.cpp ${kx30_part1_dir}/tst_part1support.h
+    SOURCES ${kx30_part1_dir}/tst_telegramclient.cpp ${kx30_part1_dir}/tst_fakebroker.h
+            ${kx30_part1_dir}/tst_part1support.h
     LIBS kx30gui
     TIMEOUT 120
     RESOURCE_LOCK loopback_ports
@@ -22,5 +23,12 @@ if(TARGET kx30gui)
     SOURCES ${kx30_part1_dir}/tst_calculatecrc32.cpp
     LIBS kx30gui
     TIMEOUT 120
+    LABELS gui core)
+  kx30_add_qtest(NAME tst_telegramrouting
+    SOURCES ${kx30_part1_dir}/tst_telegramrouting.cpp ${kx30_part1_dir}/tst_fakebroker.h
+            ${kx30_part1_dir}/tst_part1support.h
+    LIBS kx30gui
+    TIMEOUT 120
+    RESOURCE_LOCK loopback_ports
     LABELS gui core)
 endif()
