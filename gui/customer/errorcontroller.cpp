@@ -174,6 +174,7 @@ QByteArrayList sorted(QByteArrayList list)
 
 ErrorController::ErrorController(QObject* parent)
     : QObject(parent)
+    , m_cycleTimer(this)
 {
     m_cycleTimer.setInterval(kCycleIntervalMs);
     m_cycleTimer.setSingleShot(false);

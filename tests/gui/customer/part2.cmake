@@ -1,0 +1,8 @@
+# Error, update and NFC controllers.
+set(kx30_part2_customer_dir ${CMAKE_CURRENT_LIST_DIR})
+set(kx30_part2_support_dir ${CMAKE_CURRENT_LIST_DIR}/../core)
+
+kx30_add_qtest(NAME tst_errorcontroller
+  SOURCES ${kx30_part2_customer_dir}/tst_errorcontroller.cpp ${kx30_part2_support_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60)
+target_include_directories(tst_errorcontroller PRIVATE ${kx30_part2_support_dir})

@@ -1,0 +1,272 @@
+// Error controller: the cycling error text (the 1000 ms tick is called
+// directly), the sorted current codes of the second list, the info button,
+// the texts of all info codes and device states, the first requests, and the
+// error-history model under QAbstractItemModelTester.
+#include <QAbstractItemModelTester>
+#include <QMetaEnum>
+#include <QtTest>
+
+#include "applicationcontroller.h"
+#include "errorcontroller.h"
+#include "errorinfomodel.h"
+#include "tst_part2support.h"
+
+using namespace part2;
+
+namespace {
+
+const QString kServiceText = QString::fromUtf8("Bitte den Kundendienst kontaktieren.");
+
+void tick(ErrorController& controller)
+{
+    QVERIFY(QMetaObject::invokeMethod(&controller, "handleErrorTimerTO", Qt::DirectConnection));
+}
+
+void sendFirstList(ErrorController& controller, const QByteArrayList& list)
+{
+    QVERIFY(QMetaObject::invokeMethod(&controller, "onErrorListChanged", Qt::DirectConnection,
+                                      Q_ARG(QByteArrayList, list)));
+}
+
+void sendSecondList(ErrorController& controller, const QByteArrayList& list)
+{
+    QVERIFY(QMetaObject::invokeMethod(&controller, "onErrors2ListChanged", Qt::DirectConnection,
+                                      Q_ARG(QByteArrayList, list)));
+}
+
+} // namespace
+
+class ErrorControllerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerTypes();
+        qRegisterMetaType<QByteArrayList>("QByteArrayList");
+        setDisplayType(1);
+        Kx30TelegramManager::getInstance();
+        stopStartupTimer();
+    }
+
+    void asksForHistoryAtStart()
+    {
+        TelegramRecorder out;
+        ErrorController controller;
+        const auto reads = out.withCommand(0x89);
+        QCOMPARE(reads.size(), 2);
+        QCOMPARE(reads.at(0).getTdata(), bytes({ 0x41, 0x00 }));
+        QCOMPARE(reads.at(1).getTdata(), bytes({ 0xCD, 0x01 }));
+        QCOMPARE(int(reads.at(0).receiverAddress()), 0x08);
+        controller.requestErrorHistory();
+        QCOMPARE(out.withCommand(0x89).last().getTdata(), bytes({ 0xCD, 0x01 }));
+    }
+
+    // Each step is a list report ("L:aa,bb", "L:" for empty) or a tick ("T");
+    // after a tick the shown text and whether errorChanged came are checked.
+    void cycling_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("texts"); // per tick: text, "+" if errorChanged came
+
+        QTest::newRow("two codes cycle with a pause")
+            << QStringList { "L:12,05", "T", "T", "T", "T", "T" }
+            << QStringList { "E005+", "E018+", "E018", "E005+", "E018+" };
+        QTest::newRow("one code is re-shown every second tick")
+            << QStringList { "L:07", "T", "T", "T" } << QStringList { "E007+", "E007", "E007+" };
+        QTest::newRow("same codes in another order: no restart")
+            << QStringList { "L:01,02,03", "T", "L:03,01,02", "T" } << QStringList { "E001+", "E002+" };
+        QTest::newRow("changed list keeps the index")
+            << QStringList { "L:01,02,03", "T", "L:01,02,04", "T", "T" } << QStringList { "E001+", "E002+", "E004+" };
+        QTest::newRow("shrunk list: one tick without change, then the first code")
+            << QStringList { "L:01,02,03", "T", "T", "T", "L:09", "T", "T" }
+            << QStringList { "E001+", "E002+", "E003+", "E003", "E009+" };
+        QTest::newRow("empty list stops, text stays")
+            << QStringList { "L:21", "T", "L:", "T" } << QStringList { "E033+", "E033" };
+        QTest::newRow("empty from the start: a tick reads nothing")
+            << QStringList { "T", "T" } << QStringList { "", "" };
+        QTest::newRow("largest and non-hex entries")
+            << QStringList { "L:zz,ff", "T", "T" } << QStringList { "E255+", "E000+" };
+    }
+
+    void cycling()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, texts);
+        ErrorController controller;
+        QSignalSpy changed(&controller, &ErrorController::errorChanged);
+        QStringList got;
+        for (const QString& step : steps) {
+            if (step.startsWith("L:")) {
+                QByteArrayList list;
+                for (const QString& e : step.mid(2).split(',', Qt::SkipEmptyParts))
+                    list << e.toLatin1();
+                sendFirstList(controller, list);
+                QCOMPARE(controller.isCycling(), !list.isEmpty());
+            } else {
+                changed.clear();
+                tick(controller);
+                got << controller.error() + (changed.count() ? "+" : "");
+            }
+        }
+        QCOMPARE(got, texts);
+    }
+
+    void cycleTimerInterval()
+    {
+        ErrorController controller;
+        sendFirstList(controller, { "05" });
+        QVERIFY(controller.isCycling());
+        QTimer* timer = controller.findChild<QTimer*>();
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), 1000);
+        QVERIFY(!timer->isSingleShot());
+    }
+
+    void listsArriveThroughTheCache()
+    {
+        ErrorController controller;
+        ApplicationController::getInstance()->setErrorsList({ "0a", "01" });
+        QVERIFY(controller.isCycling());
+        tick(controller);
+        QCOMPARE(controller.error(), QString("E001"));
+        ApplicationController::getInstance()->setErrors2List({ "0102" });
+        QCOMPARE(controller.currentErrorCodes(), (QVariantList { 258 }));
+        emit ApplicationController::getInstance()->error2ShowInfoButtonChanged(true);
+        QVERIFY(controller.showErrorInfoButton());
+    }
+
+    void secondList_data()
+    {
+        QTest::addColumn<QList<QByteArrayList>>("reports");
+        QTest::addColumn<QVariantList>("codes");
+        QTest::newRow("sorted") << QList<QByteArrayList> { { "012c", "0001", "00ff" } } << QVariantList { 1, 255, 300 };
+        QTest::newRow("same again") << QList<QByteArrayList> { { "0002", "0001" }, { "0001", "0002" } } << QVariantList { 1, 2 };
+        QTest::newRow("replaced") << QList<QByteArrayList> { { "0002" }, { "ffff", "0003" } } << QVariantList { 3, 65535 };
+        QTest::newRow("emptied") << QList<QByteArrayList> { { "0002" }, {} } << QVariantList {};
+        QTest::newRow("non-hex is 0") << QList<QByteArrayList> { { "xyz1" } } << QVariantList { 0 };
+    }
+
+    void secondList()
+    {
+        QFETCH(QList<QByteArrayList>, reports);
+        QFETCH(QVariantList, codes);
+        ErrorController controller;
+        QSignalSpy changed(&controller, &ErrorController::currentErrorCodesChanged);
+        for (const QByteArrayList& r : reports)
+            sendSecondList(controller, r);
+        QCOMPARE(controller.currentErrorCodes(), codes);
+        for (const QVariant& v : controller.currentErrorCodes())
+            QCOMPARE(v.userType(), int(QMetaType::Int));
+        // Every report is announced, changed or not.
+        QCOMPARE(changed.count(), reports.size());
+    }
+
+    void infoButton()
+    {
+        ErrorController controller;
+        QSignalSpy spy(&controller, &ErrorController::showError2InfoButtonChanged);
+        controller.onError2ShowInfoButtonChanged(false);
+        QCOMPARE(spy.count(), 0);
+        controller.onError2ShowInfoButtonChanged(true);
+        controller.onError2ShowInfoButtonChanged(true);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(controller.showErrorInfoButton());
+    }
+
+    void everyInfoCodeHasAText()
+    {
+        ErrorController controller;
+        const QMetaEnum codes = QMetaEnum::fromType<EnumProviderClass::ErrorInfoCode>();
+        QCOMPARE(codes.keyCount(), 96);
+        QSet<QString> texts;
+        for (int i = 0; i < codes.keyCount(); ++i) {
+            const QString text = controller.convertInfoCode(uint16_t(codes.value(i)));
+            QVERIFY2(!text.isEmpty() && text != kServiceText, codes.key(i));
+            texts.insert(QString::number(codes.value(i)) + text);
+        }
+        QCOMPARE(texts.size(), 96);
+    }
+
+    void infoCodeTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("100") << 100 << "Temperaturbegrenzer Abluft";
+        QTest::newRow("104") << 104 << QString::fromUtf8("Temperaturbegrenzer Tür links");
+        QTest::newRow("153") << 153 << "HD-Einheit seite 1";
+        QTest::newRow("211") << 211 << QString::fromUtf8("Lampentemp. > 70°C");
+        QTest::newRow("306") << 306 << "Bedienteil/Anzeigeeinheit reagiert nicht";
+        QTest::newRow("308") << 308 << "Verbindung Sensor <=> unterbrochen";
+        QTest::newRow("412") << 412 << QString::fromUtf8("CS-Überwachung Zusatzcontroller");
+        QTest::newRow("702") << 702 << QString::fromUtf8("Temperaturfühler Körper");
+        QTest::newRow("1000") << 1000 << "Komforteinstellung verworfen";
+        QTest::newRow("128 unknown") << 128 << kServiceText;
+        QTest::newRow("999 unknown") << 999 << kServiceText;
+        QTest::newRow("0 unknown") << 0 << kServiceText;
+    }
+
+    void infoCodeTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        ErrorController controller;
+        QCOMPARE(controller.convertInfoCode(uint16_t(code)), text);
+    }
+
+    void deviceStateTexts_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<int, QString>> rows {
+            { 16, "Shutdown" }, { 17, "Booting" }, { 'A', "Remote-Start" }, { 'B', QString::fromUtf8("Zeitbräunung") },
+            { 'D', "Demo-Modus" }, { 'F', "Standby" }, { 'I', "Doroka" }, { 'M', QString::fromUtf8("Münzerbetrieb") },
+            { 'N', "Nachlauf" }, { 'P', "Voreinstellung" }, { 'Q', "Systemtest" }, { 'R', "Reinigung" },
+            { 'S', "Service" }, { 'V', "Vorlauf" }, { 'X', "Service-Start" }, { 0, "" }, { 'C', "" }, { 999, "" },
+        };
+        for (const auto& r : rows)
+            QTest::newRow(qPrintable(QString::number(r.first))) << r.first << r.second;
+    }
+
+    void deviceStateTexts()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        ErrorController controller;
+        QCOMPARE(controller.convertDeviceState(uint16_t(state)), text);
+    }
+
+    void historyModel()
+    {
+        ErrorInfoModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+        const QDateTime when(QDate(2023, 6, 15), QTime(14, 30, 45));
+        model.addEntry(when, "101", "70");
+        model.addEntry(QDateTime(), "205", "83");
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.roleNames().value(257), QByteArray("dateTime"));
+        QCOMPARE(model.roleNames().value(258), QByteArray("errorInfoCode"));
+        QCOMPARE(model.roleNames().value(259), QByteArray("deviceState"));
+        QCOMPARE(model.index(0, 0).data(257).toString(), QString("15.06.2023 14:30:45"));
+        QCOMPARE(model.index(0, 0).data(258).toString(), QString("101"));
+        QCOMPARE(model.index(1, 0).data(259).toString(), QString("83"));
+        QCOMPARE(model.index(1, 0).data(257).toString(), QString());
+        QVERIFY(!model.index(0, 0).data(Qt::DisplayRole).isValid());
+        QVERIFY(!model.data(model.index(-1, 0), 258).isValid());
+        QVERIFY(!model.data(model.index(2, 0), 258).isValid());
+
+        model.clearAll();
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.rowCount(), 0);
+        model.addEntry(when, "1", "2");
+        QCOMPARE(model.index(0, 0).data(258).toString(), QString("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ErrorControllerTest)
+#include "tst_errorcontroller.moc"
