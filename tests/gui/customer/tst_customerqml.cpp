@@ -64,6 +64,9 @@ void TstCustomerQml::readsReportedValues()
     ac->setAudioSource(EnumProviderClass::SDCARD);
     ac->setAudioVolume(50);
     ac->setCurrentSessionTime(3600);
+    ac->setAudioDir(QStringLiteral("Rock"));
+    ac->setAudioArtist(QStringLiteral("Interpret"));
+    ac->addAudioFolder(QStringLiteral("Rock"), 3);
 
     QObject *object = create(R"(
         import QtQml 2.15
@@ -77,6 +80,10 @@ void TstCustomerQml::readsReportedValues()
             property int volume: speakerSetupController.volume
             property string time: defaultTanningController.timerTime
             property bool lampsValid: lampsSetupController.bodyLampValid
+            property string folder: audioListModel.selectedAudioFolder
+            property string dir: defaultTanningController.audioDir
+            property string interpreter: defaultTanningController.musicInterpreter
+            property int folderRows: audioListModel.rowCount()
         }
     )");
     QVERIFY(object);
@@ -89,6 +96,10 @@ void TstCustomerQml::readsReportedValues()
     QCOMPARE(object->property("volume").toInt(), 7);
     QCOMPARE(object->property("time").toString(), QStringLiteral("60:00"));
     QCOMPARE(object->property("lampsValid").toBool(), false);
+    QCOMPARE(object->property("folder").toString(), QStringLiteral("Rock"));
+    QCOMPARE(object->property("dir").toString(), QStringLiteral("Rock"));
+    QCOMPARE(object->property("interpreter").toString(), QStringLiteral("Interpret"));
+    QCOMPARE(object->property("folderRows").toInt(), 1);
 
     // Bindings follow the reports.
     ac->setFaceFanLevel(4);
