@@ -15,26 +15,39 @@ SimConsole::SimConsole(PtyMainControl *sim, FILE *out, QObject *parent)
     , m_sim(sim)
     , m_out(out)
 {
+    const auto describe = [](const QByteArray &wire, quint8 tid, const char *arrow) {
+        const WireTelegram t = parseWireTelegram(wire);
+        QString line = QStringLiteral("%1 tid=%2 %3").arg(QLatin1String(arrow)).arg(tid).arg(toHex(wire));
+        if (t.complete) {
+            line += QStringLiteral("  [rcv %1 snd %2 cmd 0x%3%4]")
+                        .arg(t.rcv)
+                        .arg(t.snd)
+                        .arg(t.cmd, 2, 16, QLatin1Char('0'))
+                        .arg(t.data.isEmpty() ? QString() : QStringLiteral(" data ") + toHex(t.data));
+        }
+        if (!t.crcOk)
+            line += QStringLiteral(" CRC BAD");
+        return line;
+    };
     connect(m_sim, &PtyMainControl::telegramReceived, this,
-            [this](const QByteArray &wire, quint8 tid) {
+            [this, describe](const QByteArray &wire, quint8 tid) { print(describe(wire, tid, "<-")); });
+    connect(m_sim, &PtyMainControl::telegramQueued, this,
+            [this, describe](const QByteArray &wire, quint8 tid) {
+                if (m_quiet)
+                    return;
+                // The periodic tanning status is shown only when its status byte changes.
                 const WireTelegram t = parseWireTelegram(wire);
-                QString line = QStringLiteral("<- tid=%1 %2").arg(tid).arg(toHex(wire));
-                if (t.complete) {
-                    line += QStringLiteral("  [rcv %1 snd %2 cmd 0x%3%4]")
-                                .arg(t.rcv)
-                                .arg(t.snd)
-                                .arg(t.cmd, 2, 16, QLatin1Char('0'))
-                                .arg(t.data.isEmpty() ? QString()
-                                                      : QStringLiteral(" data ") + toHex(t.data));
+                if (t.cmd == 0x20 && !t.data.isEmpty()) {
+                    const int status = quint8(t.data.at(0));
+                    if (status == m_lastStatusShown && !m_verbose)
+                        return;
+                    m_lastStatusShown = status;
                 }
-                if (!t.crcOk)
-                    line += QStringLiteral(" CRC BAD");
-                print(line);
+                print(describe(wire, tid, "->"));
             });
     connect(m_sim, &PtyMainControl::sendFinished, this, [this](quint8 tid, bool ok) {
-        if (!m_quiet)
-            print(QStringLiteral("-> tid=%1 %2").arg(tid).arg(ok ? QStringLiteral("acknowledged")
-                                                                : QStringLiteral("FAILED")));
+        if (!ok)
+            print(QStringLiteral("!! tid=%1 not acknowledged by the layer").arg(tid));
     });
     connect(m_sim, &PtyMainControl::blockReceived, this, [this](const QByteArray &block, bool ok) {
         if (!ok && !m_quiet)
@@ -225,8 +238,6 @@ bool SimConsole::execute(const QString &lineIn)
         if (!t.complete || !t.crcOk)
             wire = buildWireTelegram(quint8(bytes.at(0)), quint8(bytes.at(1)), quint8(bytes.at(2)),
                                      bytes.mid(3));
-        if (!m_quiet)
-            print(QStringLiteral("-> tid=%1 %2").arg(tid).arg(toHex(wire)));
         m_sim->sendWire(wire, quint8(tid));
         return true;
     }

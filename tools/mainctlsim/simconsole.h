@@ -58,6 +58,7 @@ private:
     bool m_verbose = false;
     bool m_quiet = false;
     quint8 m_nextTid = 1;
+    int m_lastStatusShown = -1;
     QSocketNotifier *m_stdin = nullptr;
     QByteArray m_pending;
     QList<Handler> m_handlers;

@@ -608,6 +608,7 @@ void PtyMainControl::sendWire(const QByteArray &wire, quint8 tid)
             o.lastOfTelegram = i == blocks.size() - 1;
             m_queue.append(o);
         }
+        emit telegramQueued(wire, tid);
         startNext();
     });
 }

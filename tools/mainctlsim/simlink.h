@@ -266,6 +266,8 @@ signals:
     void ackReceived();
     void nakReceived();
     void rawReceived(const QByteArray &bytes);
+    // A telegram was queued for sending (sendTelegram, sendWire).
+    void telegramQueued(const QByteArray &wire, quint8 tid);
     // A queued telegram or block was sent (ok: every block acknowledged).
     void sendFinished(quint8 tid, bool ok);
     void transmissionGivenUp(const QByteArray &transmission);
