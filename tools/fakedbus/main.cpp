@@ -2,7 +2,7 @@
 // the system bus (DBUS_SYSTEM_BUS_ADDRESS), with the control interface org.kx30.FakeControl
 // under the name org.kx30.FakeDBus.
 //
-//   kx30-fakedbus [--udisks2] [--systemd] [--root DIR]
+//   kx30-fakedbus [--udisks2] [--systemd] [--root DIR] [--boot-partition]
 //
 // Without --udisks2/--systemd both services are offered. DIR holds the fake file systems
 // (DIR/media/<name>); it defaults to KX30_SYSROOT, then the current folder. "ready" is
@@ -27,7 +27,10 @@ int main(int argc, char **argv)
                                QStringLiteral("dir"));
     p.addOption(optUdisks);
     p.addOption(optSystemd);
+    QCommandLineOption optBoot(QStringLiteral("boot-partition"),
+                               QStringLiteral("Start with the board's boot partition (UUID 0cc66cc0-01), unmounted."));
     p.addOption(optRoot);
+    p.addOption(optBoot);
     p.process(app);
 
     QString root = p.value(optRoot);
@@ -64,6 +67,8 @@ int main(int argc, char **argv)
                                              QDBusConnection::SubPath);
         names << QStringLiteral("org.freedesktop.systemd1");
     }
+    if (p.isSet(optBoot) && state.udisksEnabled)
+        control.AddFilesystem(QStringLiteral("mmcblk0p1"), QStringLiteral("0cc66cc0-01"), QStringList(), false, false);
     for (const QString &n : qAsConst(names))
         ok = ok && bus.registerService(n);
     if (!ok) {
