@@ -6,3 +6,8 @@ kx30_add_qtest(NAME tst_errorcontroller
   SOURCES ${kx30_part2_customer_dir}/tst_errorcontroller.cpp ${kx30_part2_support_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 60)
 target_include_directories(tst_errorcontroller PRIVATE ${kx30_part2_support_dir})
+
+kx30_add_qtest(NAME tst_updatecontroller
+  SOURCES ${kx30_part2_customer_dir}/tst_updatecontroller.cpp ${kx30_part2_support_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60)
+target_include_directories(tst_updatecontroller PRIVATE ${kx30_part2_support_dir})
