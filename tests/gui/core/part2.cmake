@@ -30,3 +30,7 @@ kx30_add_qtest(NAME tst_errorhistory
 kx30_add_qtest(NAME tst_deviceinfo
   SOURCES ${kx30_part2_dir}/tst_deviceinfo.cpp ${kx30_part2_dir}/tst_part2support.h
   LIBS kx30gui TIMEOUT 60)
+
+kx30_add_qtest(NAME tst_cachesweep
+  SOURCES ${kx30_part2_dir}/tst_cachesweep.cpp ${kx30_part2_dir}/tst_part2support.h
+  LIBS kx30gui TIMEOUT 60)
