@@ -270,6 +270,19 @@ private slots:
         QCOMPARE(m_broker->answerFlags(), 0);
     }
 
+    // A refused reboot is reported; the phase still ends and frees the temporary address.
+    void rebootFails()
+    {
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        m_bus.failNext(QStringLiteral("Reboot"), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("reboot request failed")));
+        QVERIFY(runConfiguration(0));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")).size(), 1);
+        QVERIFY(!m_bus.isMounted(m_boot));
+    }
+
     void noBootPartition()
     {
         m_bus.reset();

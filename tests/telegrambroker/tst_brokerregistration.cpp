@@ -9,6 +9,7 @@
 #include "simlink.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QLocalSocket>
 #include <QNetworkDatagram>
@@ -304,6 +305,16 @@ private slots:
         removeAddress(0x9B);
     }
 
+    // Only the broker's own user may connect to the control server.
+    void serverIsPrivate()
+    {
+        const QFileInfo socketFile(QDir::tempPath() + QStringLiteral("/kx30TelegramBroker"));
+        QVERIFY(socketFile.exists());
+        QCOMPARE(socketFile.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                             | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+    }
+
     void severalPendingAtOnce()
     {
         QList<QLocalSocket *> socks;
@@ -326,6 +337,21 @@ private slots:
             QCOMPARE(replyPort(socks.at(i)->readAll()), 40501 + 10 * i);
             removeAddress(quint8(0xA0 + i));
         }
+    }
+
+    // Runs last: the broker ends with records still registered and deletes them.
+    void destructorDeletesRecords()
+    {
+        QLocalSocket *a = nullptr;
+        QLocalSocket *b = nullptr;
+        QVERIFY(replyPort(exchange(registerMessage(0xC8, 40600, hex("C8")), &a).reply) > 0);
+        QVERIFY(replyPort(exchange(registerMessage(0x94, 40610, hex("94")), &b).reply) > 0);
+        QVERIFY(kx30telegramclient::instanceCount() >= 2);
+        m_broker.reset();
+        QCOMPARE(kx30telegramclient::instanceCount(), 0);
+        QVERIFY(waitFor([&] { return a->state() == QLocalSocket::UnconnectedState
+                                     && b->state() == QLocalSocket::UnconnectedState; }));
+        QVERIFY(kx30TelegramBroker::isPortFree(40601));
     }
 };
 
