@@ -5,29 +5,11 @@
 #include <QQmlContext>
 #include <QVariant>
 
-
-// The objects the cache hands values to are built alongside; their headers join the
-// build as they land.
-#if __has_include("deviceinfocontroller.h")
-#include "deviceinfocontroller.h"
-#define KX30_HAVE_DEVICE_INFO_CONTROLLER 1
-#endif
-#if __has_include("errorcontroller.h")
-#include "errorcontroller.h"
-#define KX30_HAVE_ERROR_CONTROLLER 1
-#endif
-#if __has_include("defaulttanningcontroller.h")
-#include "defaulttanningcontroller.h"
-#define KX30_HAVE_DEFAULT_TANNING_CONTROLLER 1
-#endif
-#if __has_include("audiomodel.h")
 #include "audiomodel.h"
-#define KX30_HAVE_AUDIO_MODEL 1
-#endif
-#if __has_include("stylingcontroller.h")
+#include "defaulttanningcontroller.h"
+#include "deviceinfocontroller.h"
+#include "errorcontroller.h"
 #include "stylingcontroller.h"
-#define KX30_HAVE_STYLING_CONTROLLER 1
-#endif
 
 ApplicationController *ApplicationController::getInstance()
 {
@@ -446,43 +428,32 @@ void ApplicationController::setLanguage(uint8_t value)
 void ApplicationController::setAudioDir(const QString &value)
 {
     m_audioDir = value;
-#ifdef KX30_HAVE_DEFAULT_TANNING_CONTROLLER
     if (m_defaultTanningController)
         m_defaultTanningController->setAudioDir(value);
-#endif
-#ifdef KX30_HAVE_AUDIO_MODEL
     if (m_audioModel)
         m_audioModel->setSelectedAudioFolder(value);
-#endif
 }
 
 void ApplicationController::setAudioArtist(const QString &value)
 {
     m_audioArtist = value;
-#ifdef KX30_HAVE_DEFAULT_TANNING_CONTROLLER
     if (m_defaultTanningController)
         m_defaultTanningController->setMusicInterpreter(value);
-#endif
 }
 
 void ApplicationController::setAudioSong(const QString &value)
 {
     m_audioSong = value;
-#ifdef KX30_HAVE_DEFAULT_TANNING_CONTROLLER
     if (m_defaultTanningController)
         m_defaultTanningController->setMusicTitel(value);
-#endif
 }
 
 void ApplicationController::setDeviceType(EnumProviderClass::DeviceType value)
 {
     // The theme follows the model; a Trevan shows the Pellix look only with GUI variant 3.
     int guiDeviceType = EnumProviderClass::DEVICE_TYPE_FROM_GP_UNDEFINED;
-#ifdef KX30_HAVE_DEVICE_INFO_CONTROLLER
     if (m_deviceInfoController)
         guiDeviceType = m_deviceInfoController->guiDeviceType();
-#endif
-#ifdef KX30_HAVE_STYLING_CONTROLLER
     Kx30Ui::StylingController::Theme theme = Kx30Ui::StylingController::TAVOLI_THEME;
     switch (value) {
     case EnumProviderClass::DEVICE_TYPE_PELLIX:
@@ -500,15 +471,10 @@ void ApplicationController::setDeviceType(EnumProviderClass::DeviceType value)
         break;
     }
     Kx30Ui::StylingController::getInstance()->Initialize(theme);
-#else
-    Q_UNUSED(guiDeviceType)
-#endif
 
     m_deviceType = value;
-#ifdef KX30_HAVE_DEVICE_INFO_CONTROLLER
-    if (m_deviceInfoController && int(m_deviceInfoController->deviceType()) != int(value))
+    if (m_deviceInfoController && qint16(m_deviceInfoController->deviceType()) != qint16(value))
         m_deviceInfoController->setDeviceType(value);
-#endif
 }
 
 void ApplicationController::setCustomerVariant(EnumProviderClass::CustomerVariant value)
@@ -537,25 +503,19 @@ void ApplicationController::setCustomerVariant(EnumProviderClass::CustomerVarian
     default:
         break;
     }
-#ifdef KX30_HAVE_DEVICE_INFO_CONTROLLER
     if (m_deviceInfoController)
         m_deviceInfoController->onCustomerVariantStringChanged(subFolder);
-#endif
 
     m_customerVariant = value;
-#ifdef KX30_HAVE_DEVICE_INFO_CONTROLLER
     if (m_deviceInfoController && int(m_deviceInfoController->customerVariant()) != int(value))
         m_deviceInfoController->setCustomerVariant(value);
-#endif
 }
 
 void ApplicationController::setVelnixValid(EnumProviderClass::VelnixValid value)
 {
     m_velnixValid = value;
-#ifdef KX30_HAVE_DEVICE_INFO_CONTROLLER
     if (m_deviceInfoController)
         m_deviceInfoController->setVelnixValid(value);
-#endif
 }
 
 void ApplicationController::setFanMinMax(const QString &key, unsigned char value)
@@ -584,10 +544,8 @@ void ApplicationController::setErrors2List(const QByteArrayList &list)
         return;
     m_errors2List = list;
     emit errors2ListChanged(m_errors2List);
-#ifdef KX30_HAVE_ERROR_CONTROLLER
     // The error controller has rebuilt its current codes from the signal above.
     if (m_rootContext && m_errorController)
         m_rootContext->setContextProperty(QStringLiteral("currentError"),
                                           QVariant(m_errorController->currentErrorCodes()));
-#endif
 }

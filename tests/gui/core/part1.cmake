@@ -29,6 +29,5 @@ if(TARGET kx30gui)
             ${kx30_part1_dir}/tst_part1support.h
     LIBS kx30gui
     TIMEOUT 120
-    RESOURCE_LOCK loopback_ports
-    LABELS gui core)
+        LABELS gui core)
 endif()

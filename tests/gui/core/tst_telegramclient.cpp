@@ -20,13 +20,30 @@ namespace {
 
 const quint8 OwnAddress = 0xC8;
 const QByteArray ReceiveList = hex("000206c8");
-const quint16 ReplyPort = 0x2059;
+// The reply of the first test is the fixed example 0x2059; the others take a free port
+// so that they do not depend on a fixed one.
+const quint16 ExampleReplyPort = 0x2059;
 
 quint16 freeUdpPort()
 {
     QUdpSocket probe;
     probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
     return probe.localPort();
+}
+
+QByteArray portBytes(quint16 port)
+{
+    QByteArray bytes;
+    bytes.append(char(port >> 8));
+    bytes.append(char(port & 0xFF));
+    return bytes;
+}
+
+// The broker's side of the UDP link, on a free port.
+quint16 bindBrokerSide(QUdpSocket &socket)
+{
+    socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return socket.localPort();
 }
 
 QByteArray expectedRegistration(quint16 ownPort)
@@ -51,16 +68,16 @@ class TestTelegramClient : public QObject
 private slots:
     void registersAndSendsToTheRepliedPort()
     {
-        BrokerThread broker;
+        BrokerThread broker(FakeBroker::Reply, hex("2059"));
         QUdpSocket brokerSide;
-        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), ReplyPort));
+        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), ExampleReplyPort));
         const quint16 ownPort = freeUdpPort();
 
         kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
         const auto registrations = broker.broker->registrations();
         QCOMPARE(registrations.size(), 1);
         QCOMPARE(registrations[0].second.toHex(' '), expectedRegistration(ownPort).toHex(' '));
-        QCOMPARE(client.sendPort(), ReplyPort);
+        QCOMPARE(client.sendPort(), ExampleReplyPort);
         QVERIFY(client.isBound());
 
         kx30Telegram telegram(7, 0x08, OwnAddress, 0x89, hex("4101"));
@@ -97,14 +114,14 @@ private slots:
         QFETCH(QByteArray, datagram);
         QFETCH(bool, delivered);
 
-        BrokerThread broker;
         QUdpSocket brokerSide;
-        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), ReplyPort));
+        const quint16 replyPort = bindBrokerSide(brokerSide);
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
         QUdpSocket stranger;
         QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
         const quint16 ownPort = freeUdpPort();
         kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
-        QCOMPARE(client.sendPort(), ReplyPort);
+        QCOMPARE(client.sendPort(), replyPort);
 
         QList<kx30Telegram> arrived;
         connect(&client, &kx30TelegramClient::telegramArrived, this,
@@ -139,8 +156,9 @@ private slots:
         kx30Telegram telegram(1, 0x08, OwnAddress, 0x89, hex("4101"));
         client.onTelegramToSend(telegram);
 
-        BrokerThread broker;
-        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), ReplyPort, 10000);
+        const quint16 replyPort = freeUdpPort();
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), replyPort, 10000);
         QVERIFY(client.isBound());
         // Attempts follow each other about a second apart.
         QVERIFY2(clock.elapsed() >= 800, qPrintable(QString::number(clock.elapsed())));
@@ -169,8 +187,9 @@ private slots:
 
         // The next attempt must come on its own; then the broker answers properly.
         QTRY_VERIFY_WITH_TIMEOUT(broker.broker->registrations().size() >= 2, 10000);
-        broker.broker->configure(FakeBroker::Reply, hex("2059"));
-        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), ReplyPort, 10000);
+        const quint16 replyPort = freeUdpPort();
+        broker.broker->configure(FakeBroker::Reply, portBytes(replyPort));
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), replyPort, 10000);
 
         const auto registrations = broker.broker->registrations();
         const qint64 gap = registrations[1].first - registrations[0].first;
@@ -181,10 +200,11 @@ private slots:
 
     void registersAgainAfterBrokerRestart()
     {
-        BrokerThread broker;
+        const quint16 firstPort = freeUdpPort();
+        BrokerThread broker(FakeBroker::Reply, portBytes(firstPort));
         const quint16 ownPort = freeUdpPort();
         kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
-        QCOMPARE(client.sendPort(), ReplyPort);
+        QCOMPARE(client.sendPort(), firstPort);
 
         broker.stop();
         QTest::qWait(300);
@@ -193,10 +213,11 @@ private slots:
         client.onTelegramToSend(lost);
 
         QUdpSocket newBrokerSide;
-        QVERIFY(newBrokerSide.bind(QHostAddress(QHostAddress::LocalHost), ReplyPort + 1));
-        broker.broker->configure(FakeBroker::Reply, hex("205a"));
+        const quint16 secondPort = bindBrokerSide(newBrokerSide);
+        QVERIFY(secondPort != firstPort);
+        broker.broker->configure(FakeBroker::Reply, portBytes(secondPort));
         broker.listen();
-        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), quint16(ReplyPort + 1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), secondPort, 10000);
 
         kx30Telegram after(6, 0x08, OwnAddress, 0x89, hex("9701"));
         client.onTelegramToSend(after);
@@ -208,7 +229,8 @@ private slots:
 
     void ownPortBusy()
     {
-        BrokerThread broker;
+        const quint16 replyPort = freeUdpPort();
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
         const quint16 ownPort = freeUdpPort();
         auto *blocker = new QUdpSocket;
         QVERIFY(blocker->bind(QHostAddress(QHostAddress::LocalHost), ownPort, QUdpSocket::DontShareAddress));
@@ -220,7 +242,7 @@ private slots:
 
         delete blocker;
         QTRY_VERIFY_WITH_TIMEOUT(client.isBound(), 10000);
-        QCOMPARE(client.sendPort(), ReplyPort);
+        QCOMPARE(client.sendPort(), replyPort);
     }
 };
 

@@ -121,15 +121,19 @@ private slots:
 
     void forgedTelegramsHaveNoEffect()
     {
-        BrokerThread broker(FakeBroker::Reply, hex("2059"));
         QUdpSocket brokerSide;
-        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), 0x2059));
+        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        const quint16 replyPort = brokerSide.localPort();
+        QByteArray replyBytes;
+        replyBytes.append(char(replyPort >> 8));
+        replyBytes.append(char(replyPort & 0xFF));
+        BrokerThread broker(FakeBroker::Reply, replyBytes);
         QUdpSocket stranger;
         QVERIFY(stranger.bind(QHostAddress(QHostAddress::LocalHost), 0));
 
         const quint16 ownPort = freeUdpPort();
         kx30TelegramClient client(0xC8, hex("000206c8"), ownPort, nullptr, 2000, 1000);
-        QCOMPARE(client.sendPort(), quint16(0x2059));
+        QCOMPARE(client.sendPort(), replyPort);
         connect(manager, &Kx30TelegramManager::telegramToSend, &client, &kx30TelegramClient::onTelegramToSend,
                 Qt::DirectConnection);
         connect(&client, &kx30TelegramClient::telegramArrived, manager, &Kx30TelegramManager::onTelegramArrived,
