@@ -1,0 +1,261 @@
+// Test and benchmark probe for the GUI program, loaded into an unchanged kx30 as a Qt
+// generic plugin (QT_QPA_GENERIC_PLUGINS=kx30probe:<server name>, QT_PLUGIN_PATH). It
+// reaches the program's objects only the way QML does, through the root context's
+// properties and the meta-object system, and answers one line per request on a local
+// socket:
+//   get <object>.<property>                    -> ok <value>
+//   call <object>.<method> [int args...]       -> ok
+//   screenat <file>                            -> ok <ms since epoch when shown> | ok none
+//   roundtrip <object>.<method> <int arg> <object>.<property> <timeout ms>
+//                                              -> ok <microseconds> <new value> | err timeout
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QGenericPlugin>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+class Probe : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Probe(const QString &serverName)
+    {
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+        QLocalServer::removeServer(serverName);
+        if (!m_server.listen(serverName))
+            qWarning("kx30probe: cannot listen on %s", qPrintable(serverName));
+        connect(&m_server, &QLocalServer::newConnection, this, &Probe::onNewConnection);
+        // The screen changes are recorded from the moment the root document exists.
+        m_attachTimer.setInterval(1);
+        connect(&m_attachTimer, &QTimer::timeout, this, &Probe::attach);
+        m_attachTimer.start();
+    }
+
+public slots:
+    void onScreenChanged()
+    {
+        if (!m_appState)
+            return;
+        const QString screen = m_appState->property("currentScreen").toString();
+        if (!m_screenTimes.contains(screen))
+            m_screenTimes.insert(screen, QDateTime::currentMSecsSinceEpoch());
+    }
+
+    void onWatchedChanged()
+    {
+        if (!m_pending)
+            return;
+        const qint64 us = m_roundTrip.nsecsElapsed() / 1000;
+        const QString value = m_watchedObject ? text(m_watchedObject->property(m_watchedProperty)) : QString();
+        finishRoundTrip(QStringLiteral("ok %1 %2").arg(us).arg(value));
+    }
+
+private slots:
+    void onNewConnection()
+    {
+        while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void attach()
+    {
+        QQmlEngine *engine = findEngine();
+        if (!engine)
+            return;
+        m_engine = engine;
+        m_attachTimer.stop();
+        m_appState = contextObject(QStringLiteral("appState"));
+        if (m_appState) {
+            connect(m_appState, SIGNAL(currentScreenChanged()), this, SLOT(onScreenChanged()));
+            onScreenChanged();
+        }
+    }
+
+    void onTimeout() { finishRoundTrip(QStringLiteral("err timeout")); }
+
+private:
+    QQmlEngine *findEngine() const
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (QQmlEngine *engine = qmlEngine(window))
+                return engine;
+        }
+        return nullptr;
+    }
+
+    QObject *contextObject(const QString &name) const
+    {
+        if (!m_engine)
+            return nullptr;
+        return m_engine->rootContext()->contextProperty(name).value<QObject *>();
+    }
+
+    bool resolve(const QString &path, QObject **object, QString *member) const
+    {
+        const int dot = path.indexOf(QLatin1Char('.'));
+        if (dot <= 0)
+            return false;
+        *object = contextObject(path.left(dot));
+        *member = path.mid(dot + 1);
+        return *object != nullptr;
+    }
+
+    // Byte-sized numbers as numbers, not as characters.
+    static QString text(const QVariant &value)
+    {
+        switch (value.userType()) {
+        case QMetaType::UChar:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+            return QString::number(value.toInt());
+        default:
+            return value.toString();
+        }
+    }
+
+    static bool invoke(QObject *object, const QString &method, const QStringList &args)
+    {
+        const QMetaObject *meta = object->metaObject();
+        for (int i = 0; i < meta->methodCount(); ++i) {
+            QMetaMethod m = meta->method(i);
+            if (QString::fromLatin1(m.name()) != method || m.parameterCount() != args.size())
+                continue;
+            QVariant values[10];
+            QGenericArgument generic[10];
+            for (int a = 0; a < args.size() && a < 10; ++a) {
+                values[a] = QVariant(args.at(a).toLongLong());
+                if (!values[a].convert(m.parameterType(a)))
+                    return false;
+                generic[a] = QGenericArgument(m.parameterTypes().at(a).constData(), values[a].constData());
+            }
+            return m.invoke(object, Qt::DirectConnection, generic[0], generic[1], generic[2], generic[3],
+                            generic[4], generic[5], generic[6], generic[7], generic[8], generic[9]);
+        }
+        return false;
+    }
+
+    void reply(QLocalSocket *socket, const QString &text)
+    {
+        if (socket) {
+            socket->write(text.toUtf8() + '\n');
+            socket->flush();
+        }
+    }
+
+    void finishRoundTrip(const QString &text)
+    {
+        m_pending = false;
+        m_timeout.stop();
+        disconnect(m_watchConnection);
+        reply(m_pendingSocket, text);
+        m_pendingSocket = nullptr;
+    }
+
+    void onReadyRead(QLocalSocket *socket)
+    {
+        while (socket->canReadLine()) {
+            const QString line = QString::fromUtf8(socket->readLine()).trimmed();
+            const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.isEmpty())
+                continue;
+            if (!m_engine)
+                attach();
+            handle(socket, words);
+        }
+    }
+
+    void handle(QLocalSocket *socket, const QStringList &words)
+    {
+        const QString command = words.first();
+        QObject *object = nullptr;
+        QString member;
+        if (command == QLatin1String("get") && words.size() == 2) {
+            if (!resolve(words.at(1), &object, &member))
+                return reply(socket, QStringLiteral("err no object"));
+            const QVariant value = object->property(member.toLatin1());
+            if (!value.isValid())
+                return reply(socket, QStringLiteral("err no property"));
+            return reply(socket, QStringLiteral("ok ") + text(value));
+        }
+        if (command == QLatin1String("call") && words.size() >= 2) {
+            if (!resolve(words.at(1), &object, &member))
+                return reply(socket, QStringLiteral("err no object"));
+            return reply(socket, invoke(object, member, words.mid(2)) ? QStringLiteral("ok")
+                                                                      : QStringLiteral("err call failed"));
+        }
+        if (command == QLatin1String("screenat") && words.size() == 2) {
+            const auto it = m_screenTimes.constFind(words.at(1));
+            return reply(socket, it == m_screenTimes.constEnd() ? QStringLiteral("ok none")
+                                                                : QStringLiteral("ok %1").arg(*it));
+        }
+        if (command == QLatin1String("roundtrip") && words.size() == 5 && !m_pending) {
+            QObject *target = nullptr;
+            QString property;
+            if (!resolve(words.at(1), &object, &member) || !resolve(words.at(3), &target, &property))
+                return reply(socket, QStringLiteral("err no object"));
+            const QMetaObject *meta = target->metaObject();
+            const int index = meta->indexOfProperty(property.toLatin1());
+            if (index < 0 || !meta->property(index).hasNotifySignal())
+                return reply(socket, QStringLiteral("err no notifying property"));
+            m_watchedObject = target;
+            m_watchedProperty = property.toLatin1();
+            m_watchConnection = QObject::connect(target, meta->property(index).notifySignal(), this,
+                                                 metaObject()->method(metaObject()->indexOfSlot("onWatchedChanged()")));
+            m_pending = true;
+            m_pendingSocket = socket;
+            m_timeout.singleShot(words.at(4).toInt(), this, [this] {
+                if (m_pending)
+                    onTimeout();
+            });
+            m_roundTrip.start();
+            if (!invoke(object, member, {words.at(2)}))
+                finishRoundTrip(QStringLiteral("err call failed"));
+            return;
+        }
+        reply(socket, QStringLiteral("err bad request"));
+    }
+
+    QLocalServer m_server;
+    QTimer m_attachTimer;
+    QTimer m_timeout;
+    QPointer<QQmlEngine> m_engine;
+    QPointer<QObject> m_appState;
+    QHash<QString, qint64> m_screenTimes;
+
+    bool m_pending = false;
+    QPointer<QLocalSocket> m_pendingSocket;
+    QPointer<QObject> m_watchedObject;
+    QByteArray m_watchedProperty;
+    QMetaObject::Connection m_watchConnection;
+    QElapsedTimer m_roundTrip;
+};
+
+} // namespace
+
+class Kx30ProbePlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "kx30probe.json")
+public:
+    QObject *create(const QString &key, const QString &specification) override
+    {
+        if (key.compare(QLatin1String("kx30probe"), Qt::CaseInsensitive) != 0 || specification.isEmpty())
+            return nullptr;
+        return new Probe(specification);
+    }
+};
+
+#include "kx30probe.moc"
