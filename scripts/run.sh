@@ -115,8 +115,8 @@ gui_display() {   # role width height
 }
 declare -A gui_disp=()
 if [ -n "${have[kx30]:-}" ]; then
-  for spec in "internal 800 480" "external 1280 800"; do
-    set -- $spec
+  for layout in "internal 800 480" "external 1280 800"; do
+    set -- $layout
     gui_disp[$1]="$(gui_display "$1" "$2" "$3")"
     DISPLAY="${gui_disp[$1]}" QT_QPA_PLATFORM=xcb "$(program kx30)" -r "$1" >"$logs/kx30-$1.log" 2>&1 &
     pids+=($!)

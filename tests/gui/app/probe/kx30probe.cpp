@@ -250,11 +250,11 @@ class Kx30ProbePlugin : public QGenericPlugin
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "kx30probe.json")
 public:
-    QObject *create(const QString &key, const QString &specification) override
+    QObject *create(const QString &key, const QString &serverName) override
     {
-        if (key.compare(QLatin1String("kx30probe"), Qt::CaseInsensitive) != 0 || specification.isEmpty())
+        if (key.compare(QLatin1String("kx30probe"), Qt::CaseInsensitive) != 0 || serverName.isEmpty())
             return nullptr;
-        return new Probe(specification);
+        return new Probe(serverName);
     }
 };
 
