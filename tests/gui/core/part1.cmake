@@ -29,5 +29,10 @@ if(TARGET kx30gui)
             ${kx30_part1_dir}/tst_part1support.h
     LIBS kx30gui
     TIMEOUT 120
-        LABELS gui core)
+    LABELS gui core)
+  kx30_add_qtest(NAME tst_enumproviderclass
+    SOURCES ${kx30_part1_dir}/tst_enumproviderclass.cpp
+    LIBS kx30gui
+    TIMEOUT 60
+    LABELS gui core)
 endif()
