@@ -69,13 +69,23 @@ void TstSimDevice::startupPushOnFirstRead()
 
     // A second read right away does not push everything again; "not ready" after a
     // second does.
-    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("9701"), 2);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("9701"), 20);
     QCOMPARE(rig.peer->waitFor(0x09, hex("9701")), hex("970106"));
     QCOMPARE(rig.device->startupPushes(), 1);
     QTest::qWait(1100);
     rig.peer->sendTelegram(0x08, 0xC8, 0x00, hex("80"), 3);
     QCOMPARE(rig.peer->waitFor(0x21, hex("17")).size(), 5);
     QCOMPARE(rig.device->startupPushes(), 2);
+
+    // A restarted display numbers its telegrams from 1 again: its first read gets the push
+    // even though the display was served a moment ago; a later read with a high id does not.
+    QTest::qWait(400);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("9701"), 40);
+    rig.peer->waitFor(0x09, hex("9701"));
+    QCOMPARE(rig.device->startupPushes(), 2);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("4101"), 1);
+    QCOMPARE(rig.peer->waitFor(0x21, hex("17")).size(), 5);
+    QCOMPARE(rig.device->startupPushes(), 3);
 }
 
 void TstSimDevice::unitCommands_data()

@@ -467,14 +467,16 @@ void DeviceModel::pushStartup(quint8 receiver)
         send(receiver, Cmd::ErrorList, m_errors);
 }
 
-void DeviceModel::noteDisplay(quint8 address, bool notReady, bool startupRead)
+void DeviceModel::noteDisplay(quint8 address, bool notReady, bool startupRead, quint8 tid)
 {
     const qint64 now = m_clock.elapsed();
     const bool seen = m_lastPushMs.contains(address);
     const qint64 since = seen ? now - m_lastPushMs.value(address) : -1;
-    // A display that appears, says it is not ready, or starts again (its first reads of
-    // language and device type after a while) gets everything it needs to start.
-    if (!seen || (notReady && since > 1000) || (startupRead && since > 5000)) {
+    // A display that appears, says it is not ready, or starts again gets everything it
+    // needs to start. A display process numbers its telegrams from 1, and its first two
+    // are the reads of language and device type: such a read with id 1 or 2 is a restart.
+    const bool restarted = startupRead && tid <= 2 && since > 300;
+    if (!seen || restarted || (notReady && since > 1000) || (startupRead && since > 30000)) {
         m_lastPushMs.insert(address, now);
         pushStartup(kBroadcast);
     }
@@ -484,7 +486,6 @@ void DeviceModel::noteDisplay(quint8 address, bool notReady, bool startupRead)
 
 void DeviceModel::onTelegram(const QByteArray &wire, quint8 tid)
 {
-    Q_UNUSED(tid);
     const WireTelegram t = parseWireTelegram(wire);
     if (!t.crcOk)
         return;
@@ -506,12 +507,13 @@ void DeviceModel::onTelegram(const QByteArray &wire, quint8 tid)
     switch (t.cmd) {
     case Cmd::UnitStatus:
         if (fromDisplay)
-            noteDisplay(t.snd, !t.data.isEmpty() && (u(t.data, 0) & 0x80), false);
+            noteDisplay(t.snd, !t.data.isEmpty() && (u(t.data, 0) & 0x80), false, tid);
         break;
     case kCmdParagraphRead: {
         const quint16 n = quint16(u(t.data, 0) | (u(t.data, 1) << 8));
         if (fromDisplay)
-            noteDisplay(t.snd, false, t.data.size() >= 2 && (n == kParaLanguage || n == kParaDeviceType));
+            noteDisplay(t.snd, false, t.data.size() >= 2 && (n == kParaLanguage || n == kParaDeviceType),
+                        tid);
         break;
     }
     case Cmd::ParagraphWrite:

@@ -129,7 +129,7 @@ private:
 
     void onTelegram(const QByteArray &wire, quint8 tid);
     void onTick();
-    void noteDisplay(quint8 address, bool notReady, bool startupRead);
+    void noteDisplay(quint8 address, bool notReady, bool startupRead, quint8 tid);
     bool deviceCommand(const QString &cmd, const QStringList &args, bool *handled);
     void runSteps();
     void runCommand(const QString &line);
