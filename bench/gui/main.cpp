@@ -1,0 +1,101 @@
+// kx30-bench-gui: runs the simulated main control, the broker and both GUIs (offscreen)
+// and prints, per role, the time from process start to the standby screen, the resident
+// memory after the start and, on the internal display, the round trip from a fan-level
+// call to the changed controller property after the main control's report.
+//   kx30-bench-gui [calls]      (default 300 calls)
+// It binds the fixed loopback ports: run it while no other instance of the system runs.
+#include "systemharness.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+long residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
+
+    QTemporaryDir base;
+    SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
+                                       KX30_BUS_CONFIG});
+    if (!system.startBus() || !system.startSim() || !system.startBroker()) {
+        fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
+        return 1;
+    }
+    // Let the broker finish its display configuration, which holds the internal address.
+    SystemHarness::pump(1500);
+
+    const struct { const char *role; const char *standby; } roles[] = {
+        {"internal", "StartView.qml"}, {"external", "StartViewExtern.qml"}};
+    printf("%-9s %16s %14s\n", "role", "standby after ms", "resident MiB");
+    for (const auto &r : roles) {
+        const qint64 start = QDateTime::currentMSecsSinceEpoch();
+        const qint64 pid = system.startGui(r.role);
+        // The main control answers at once: its start reports go out again and again
+        // until the display shows its standby screen.
+        QString shownAt;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 20000) {
+            system.pushStartReports();
+            shownAt = system.probe(r.role, QStringLiteral("screenat ") + r.standby, 500);
+            if (!shownAt.isEmpty() && shownAt != QLatin1String("none"))
+                break;
+            SystemHarness::pump(20);
+        }
+        if (shownAt.isEmpty() || shownAt == QLatin1String("none")) {
+            fprintf(stderr, "kx30-bench-gui: the %s display did not reach its standby screen\n", r.role);
+            return 1;
+        }
+        SystemHarness::pump(1000);
+        printf("%-9s %16lld %14.1f\n", r.role, shownAt.toLongLong() - start, residentKiB(pid) / 1024.0);
+    }
+
+    // Round trip on the internal display: the main control reports each new level.
+    std::vector<double> ms;
+    int failures = 0;
+    for (int i = 0; i < calls; ++i) {
+        const int level = 3 + (i % 2);
+        system.simCommand(QStringLiteral("rule clear"));
+        system.simCommand(QStringLiteral("rule b1 21 01 %1 01 00 0a 00").arg(level, 2, 16, QLatin1Char('0')));
+        SystemHarness::pump(30);
+        const QString reply = system.probe("internal",
+            QStringLiteral("roundtrip fanSetupController.setBodyFanLevel %1 fanSetupController.bodyFanLevel 2000").arg(level));
+        const QStringList parts = reply.split(' ');
+        if (parts.size() == 2 && parts.at(1) == QString::number(level))
+            ms.push_back(parts.at(0).toDouble() / 1000.0);
+        else
+            ++failures;
+    }
+    printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms\n", ms.size(), calls,
+           percentile(ms, 0.5), percentile(ms, 0.99));
+    return failures == calls ? 1 : 0;
+}
