@@ -32,6 +32,9 @@ public:
         m_context.moveToThread(&m_thread);
         QMetaObject::invokeMethod(&m_context, [this] {
             m_sim = new Kx30Sim::PtyMainControl;
+            // The layer answers at once, but a loaded machine (sanitizers, parallel tests)
+            // may read the answer late; a retry would deliver a telegram twice.
+            m_sim->setAckWindowMs(500);
             // Recorded in the simulator's thread, in line order.
             QObject::connect(m_sim, &Kx30Sim::PtyMainControl::blockReceived, m_sim,
                              [this](const QByteArray &block, bool crcOk) { record(crcOk ? "block" : "badblock", block); },

@@ -15,14 +15,14 @@ namespace {
 
 const QHostAddress localhost(QHostAddress::LocalHost);
 
-// Client ports as the broker hands them out: the program listens on address + 8080.
+// Client ports of these tests, away from the ones the system itself uses.
 quint16 programPort(quint8 address)
 {
-    return quint16(address + 8080);
+    return quint16(address + 18080);
 }
 quint16 clientPort(quint8 address)
 {
-    return quint16(address + 9080);
+    return quint16(address + 19080);
 }
 
 QList<QByteArray> readAll(QUdpSocket &socket)
@@ -42,7 +42,7 @@ struct Program
     explicit Program(quint8 address)
         : address(address)
     {
-        ok = socket.bind(localhost, programPort(address));
+        ok = socket.bind(localhost, programPort(address), QUdpSocket::DontShareAddress);
     }
     void send(const QByteArray &datagram) { socket.writeDatagram(datagram, localhost, clientPort(address)); }
     quint8 address;
@@ -121,6 +121,8 @@ void TestCommControl::startRouter(quint8 marker)
     m_router.reset(new kx30CommControl);
     QVERIFY(m_router->isBound());
     QVERIFY(m_router->isLayerRunning());
+    // A loaded machine may answer late; retries would make counts in these tests vary.
+    m_router->layer()->setAckTimeout(200);
     QCOMPARE(int(m_router->getDBM()), int(marker));
 }
 
@@ -135,7 +137,7 @@ kx30CommClient *TestCommControl::addClient(quint8 address, const QByteArray &lis
 
 void TestCommControl::fanOutToEveryClient()
 {
-    QTest::ignoreMessage(QtInfoMsg, "CommClient 200 created. Listening to 000206c8 portIn 9280 portOut 8280");
+    QTest::ignoreMessage(QtInfoMsg, "CommClient 200 created. Listening to 000206c8 portIn 19280 portOut 18280");
     addClient(200, QByteArray::fromHex("000206C8"));
     addClient(148, QByteArray::fromHex("00020694"));
     Program internal(200), external(148);
@@ -188,7 +190,7 @@ void TestCommControl::addressList()
 void TestCommControl::duplicateAddressRefused()
 {
     addClient(200, QByteArray::fromHex("000206C8"));
-    auto *second = new kx30CommClient(200, QByteArray::fromHex("F2"), 9300, 8300);
+    auto *second = new kx30CommClient(200, QByteArray::fromHex("F2"), 19300, 18300);
     m_clients << second;
     QVERIFY(!m_router->registerCommClient(*second));
     QCOMPARE(m_router->adrList(), QByteArray::fromHex("000206C8"));
@@ -196,7 +198,7 @@ void TestCommControl::duplicateAddressRefused()
     // The first registration still receives, the refused one does not.
     Program internal(200);
     QUdpSocket refusedProgram;
-    QVERIFY(refusedProgram.bind(localhost, 8300));
+    QVERIFY(refusedProgram.bind(localhost, 18300, QUdpSocket::DontShareAddress));
     (*m_sim)->sendTelegram(0xC8, 0x08, 0x21, QByteArray::fromHex("01"), 0x63);
     QTRY_VERIFY((internal.received += readAll(internal.socket), !internal.received.isEmpty()));
     QVERIFY(readAll(refusedProgram).isEmpty());
@@ -210,7 +212,7 @@ void TestCommControl::updateAndUnregister()
     QVERIFY(m_router->updateCommClient(*a));
     QCOMPARE(m_router->adrList(), QByteArray::fromHex("009402" "00C8"));
 
-    kx30CommClient unknown(10, QByteArray::fromHex("0A"), 9400, 8400);
+    kx30CommClient unknown(10, QByteArray::fromHex("0A"), 19400, 18400);
     QVERIFY(!m_router->updateCommClient(unknown));
     QCOMPARE(m_router->adrList(), QByteArray::fromHex("009402" "00C8"));
 
@@ -292,7 +294,7 @@ void TestCommControl::foreignPortsDropped()
     addClient(200, QByteArray::fromHex("00C8"));
     Program internal(200);
     QUdpSocket foreign;
-    QVERIFY(foreign.bind(localhost, 0));
+    QVERIFY(foreign.bind(localhost, 0, QUdpSocket::DontShareAddress));
 
     // To the client's input port from a port other than its program's: not on the line.
     const kx30Telegram intruder(0x6C, 0x08, 0xC8, 0xB1, QByteArray::fromHex("0581"));
@@ -316,8 +318,8 @@ void TestCommControl::foreignPortsDropped()
 void TestCommControl::clientBindFailureIsVisible()
 {
     QUdpSocket occupier;
-    QVERIFY(occupier.bind(localhost, clientPort(200)));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CommClient 200: cannot bind UDP port 9280"));
+    QVERIFY(occupier.bind(localhost, clientPort(200), QUdpSocket::DontShareAddress));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^CommClient 200: cannot bind UDP port 19280"));
     kx30CommClient client(200, QByteArray::fromHex("00C8"), clientPort(200), programPort(200));
     QVERIFY(!client.isBound());
     kx30CommClient other(148, QByteArray::fromHex("0094"), clientPort(148), programPort(148));
@@ -329,7 +331,7 @@ void TestCommControl::routerBindFailuresAreVisible()
     m_router.reset();
     {
         QUdpSocket occupier;
-        QVERIFY(occupier.bind(localhost, 8888));
+        QVERIFY(occupier.bind(localhost, 8888, QUdpSocket::DontShareAddress));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Telegram router: cannot bind UDP port 8888"));
         (*m_sim)->sendFirstTransmission(2);
         kx30CommControl router;
@@ -338,7 +340,7 @@ void TestCommControl::routerBindFailuresAreVisible()
     }
     {
         QUdpSocket occupier;
-        QVERIFY(occupier.bind(localhost, 8889));
+        QVERIFY(occupier.bind(localhost, 8889, QUdpSocket::DontShareAddress));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Serial layer: cannot bind UDP port 8889"));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Telegram router: the serial layer failed to initialise"));
         (*m_sim)->sendFirstTransmission(3);
@@ -402,6 +404,7 @@ void TestCommControl::destructionWhileSending()
     addClient(200, QByteArray::fromHex("00C8"));
     Program internal(200);
     // A silent main control and a long telegram: the layer would be busy for about 15 s.
+    m_router->layer()->setAckTimeout(4);
     (*m_sim)->setNoAck(-1);
     internal.send(kx30Telegram(0x70, 0x08, 0xC8, 0xA9, QByteArray(30000, '\x11')).toDatagram());
     QTRY_VERIFY((*m_sim)->counters().blocksReceived >= 3);

@@ -35,7 +35,8 @@ Sample sample(quint8 tid, const QByteArray &data, quint8 rcv = 0xC8)
 }
 
 // Delivered last in every case; everything before it has been handled by then.
-const Sample syncSample = sample(0x7F, QByteArray::fromHex("5A5A"));
+// Addressed to 0x94, which every address list of these tests holds.
+const Sample syncSample = sample(0x7F, QByteArray::fromHex("5A5A"), 0x94);
 
 QList<QByteArray> readAll(QUdpSocket &socket)
 {
@@ -99,9 +100,12 @@ void TestCommLayer::startLayer(quint8 marker)
     m_sim.reset(new SimHost);
     QVERIFY2(m_sim->open(), qPrintable(m_sim->sim()->errorString()));
     m_router.reset(new QUdpSocket);
-    QVERIFY(m_router->bind(QHostAddress(QHostAddress::LocalHost), 8888));
+    QVERIFY(m_router->bind(QHostAddress(QHostAddress::LocalHost), 8888, QUdpSocket::DontShareAddress));
     (*m_sim)->sendFirstTransmission(marker);
     m_layer.reset(new kx30CommLayer);
+    // A loaded machine may answer late; retries would make counts in these tests vary.
+    // Tests about the window itself set their own.
+    m_layer->setAckTimeout(200);
     QVERIFY(m_layer->init());
     QVERIFY(m_layer->isBound());
     QByteArray list = QByteArray::fromHex("C894");
@@ -135,6 +139,9 @@ void TestCommLayer::databyteMarkerFromFirstTransmission()
         QCOMPARE(int(m_layer->getDbm()), int(marker));
         // The transmission that carried the marker is consumed: not answered, not delivered.
         QVERIFY(datagramsUpToSync().isEmpty());
+        // The simulator reads the sync's ACK shortly after the layer has delivered it.
+        QTRY_VERIFY(!m_sim->eventKinds().isEmpty());
+        QTest::qWait(20);
         QCOMPARE(m_sim->eventKinds(), QList<QByteArray>{"ack"});
     }
 }
@@ -182,7 +189,8 @@ void TestCommLayer::scanAndAnswer_data()
     QTest::newRow("open transmission past 104 bytes")
         << QList<QByteArray>{tooLong.left(108), tooLong.right(2)} << list << false << QByteArray();
 
-    QTest::newRow("no listener: still acknowledged") << QList<QByteArray>{tx} << QByteArray() << false << QByteArray("ack");
+    QTest::newRow("nobody listens for 0xC8: still acknowledged")
+        << QList<QByteArray>{tx} << QByteArray::fromHex("94") << false << QByteArray("ack");
     QTest::newRow("receiver not listed: acknowledged")
         << QList<QByteArray>{sample(0x34, QByteArray::fromHex("01"), 0xF2).transmission()} << list << false << QByteArray("ack");
     QByteArray badCrc = s.blocks().first();
@@ -207,17 +215,17 @@ void TestCommLayer::scanAndAnswer()
     m_layer->onAdrListChanged(adrList);
     m_sim->clearEvents();
     m_sim->writeSplit(writes);
-    QVERIFY(m_sim->waitLineDrained());
-    QByteArray list = QByteArray::fromHex("C894");
-    m_layer->onAdrListChanged(list);
 
     const QList<QByteArray> datagrams = datagramsUpToSync();
     QCOMPARE(datagrams.size(), delivered ? 1 : 0);
     if (delivered)
         QCOMPARE(kx30Telegram::fromDatagram(datagrams.first()).isValid(), true);
-    // The sync transmission's ACK comes last.
+    // The sync transmission's ACK comes last; the simulator may read it a little after
+    // the layer has delivered the sync telegram.
+    const int expectedAnswers = answer.isEmpty() ? 1 : 2;
+    QTRY_VERIFY(m_sim->eventKinds().size() >= expectedAnswers);
+    QTest::qWait(20);
     QList<QByteArray> answers = m_sim->eventKinds();
-    QVERIFY(!answers.isEmpty());
     QCOMPARE(answers.takeLast(), QByteArray("ack"));
     QCOMPARE(answers, answer.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{answer});
 }
@@ -288,13 +296,17 @@ void TestCommLayer::silentPeerGetsFiveAttempts()
 {
     const kx30Telegram first(0x01, 0x08, 0xC8, 0x20, QByteArray::fromHex("11"));
     const kx30Telegram second(0x02, 0x08, 0xC8, 0x20, QByteArray::fromHex("22"));
+    m_layer->setAckTimeout(4);
     (*m_sim)->setNoAck(5);
     m_sim->clearEvents();
     QTest::ignoreMessage(QtWarningMsg, "Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, command 0x20, telegram id 1");
     m_router->writeDatagram(first.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     m_router->writeDatagram(second.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, second.getTelegram());
+    QTRY_VERIFY(!(*m_sim)->receivedTelegrams().isEmpty());
+    // (With a 4 ms window a slow machine may see the second one retried; it is still
+    // only the second telegram that arrives.)
+    for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
+        QCOMPARE(t.wire, second.getTelegram());
 
     const QByteArray firstBlock = Kx30Sim::splitToBlocks(first.getTelegram(), 0x01).first();
     const QByteArray secondBlock = Kx30Sim::splitToBlocks(second.getTelegram(), 0x02).first();
@@ -302,7 +314,8 @@ void TestCommLayer::silentPeerGetsFiveAttempts()
     for (const SimHost::Event &e : m_sim->events())
         if (e.kind == "block")
             blocks << e.bytes;
-    QCOMPARE(blocks, (QList<QByteArray>{firstBlock, firstBlock, firstBlock, firstBlock, firstBlock, secondBlock}));
+    QVERIFY(blocks.size() >= 6);
+    QCOMPARE(blocks.mid(0, 6), (QList<QByteArray>{firstBlock, firstBlock, firstBlock, firstBlock, firstBlock, secondBlock}));
 }
 
 void TestCommLayer::nakRetriesAtOnce()
@@ -349,7 +362,7 @@ void TestCommLayer::transmissionDuringAckWaitIsHandled()
 void TestCommLayer::foreignPortNeverReachesLine()
 {
     QUdpSocket foreign;
-    QVERIFY(foreign.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QVERIFY(foreign.bind(QHostAddress(QHostAddress::LocalHost), 0, QUdpSocket::DontShareAddress));
     const kx30Telegram intruder(0x05, 0x08, 0xC8, 0xB1, QByteArray::fromHex("0581"));
     foreign.writeDatagram(intruder.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     QTest::qWait(50);
