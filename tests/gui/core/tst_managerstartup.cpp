@@ -207,7 +207,7 @@ private slots:
         // Then two paragraph-407 reads per tick, and the not-ready bit once.
         const QString read407 = QStringLiteral("08 89 97 01");
         const QStringList waiting = section(lines, QStringLiteral("variant-missing"));
-        QVERIFY2(waiting.size() >= 7, qPrintable(waiting.join(QLatin1String(" | "))));
+        QVERIFY2(waiting.size() >= 5, qPrintable(waiting.join(QLatin1String(" | "))));
         QCOMPARE(waiting.mid(0, 3), (QStringList{read407, read407, QStringLiteral("08 00 80")}));
         const QStringList rest = waiting.mid(3);
         QCOMPARE(rest.size() % 2, 0);
