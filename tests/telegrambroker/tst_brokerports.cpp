@@ -11,6 +11,7 @@
 
 typedef QList<int> PortList;
 
+// Ports above the ephemeral range, so that no other socket takes them by chance.
 class TestBrokerPorts : public QObject
 {
     Q_OBJECT
@@ -21,11 +22,11 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<PortList>("busy");
         QTest::addColumn<int>("expected");
-        QTest::newRow("next port free") << 47000 << PortList{} << 47001;
-        QTest::newRow("start busy, next free") << 47000 << PortList{ 47000 } << 47001;
-        QTest::newRow("next busy") << 47000 << PortList{ 47001 } << 47002;
-        QTest::newRow("three busy") << 47000 << PortList{ 47001, 47002, 47003 } << 47004;
-        QTest::newRow("gap") << 47000 << PortList{ 47001, 47003 } << 47002;
+        QTest::newRow("next port free") << 63000 << PortList{} << 63001;
+        QTest::newRow("start busy, next free") << 63000 << PortList{ 63000 } << 63001;
+        QTest::newRow("next busy") << 63000 << PortList{ 63001 } << 63002;
+        QTest::newRow("three busy") << 63000 << PortList{ 63001, 63002, 63003 } << 63004;
+        QTest::newRow("gap") << 63000 << PortList{ 63001, 63003 } << 63002;
         QTest::newRow("65533, 65534 free") << 65533 << PortList{} << 65534;
         QTest::newRow("65533, 65534 busy: none found") << 65533 << PortList{ 65534 } << 65533;
         QTest::newRow("65534: nothing tested") << 65534 << PortList{} << 65534;
@@ -48,11 +49,11 @@ private slots:
 
     void isPortFreeReleasesProbe()
     {
-        QVERIFY(kx30TelegramBroker::isPortFree(47100));
+        QVERIFY(kx30TelegramBroker::isPortFree(63100));
         // The probe's socket is gone again: the port can be bound right away.
         QUdpSocket s;
-        QVERIFY(s.bind(QHostAddress(QHostAddress::LocalHost), 47100));
-        QVERIFY(!kx30TelegramBroker::isPortFree(47100));
+        QVERIFY(s.bind(QHostAddress(QHostAddress::LocalHost), 63100));
+        QVERIFY(!kx30TelegramBroker::isPortFree(63100));
     }
 };
 

@@ -221,8 +221,8 @@ private slots:
         QTest::newRow("00") << hex("00") << -1 << -1 << QByteArray();
         QTest::newRow("00 C8: remove, no reply") << hex("00 C8") << -1 << -1 << QByteArray();
         QTest::newRow("01 C8 1F: too short") << hex("01 C8 1F") << -1 << -1 << QByteArray();
-        QTest::newRow("4 bytes: empty list") << hex("01 C9 9C 40") << 0xC9 << 40001 << QByteArray();
-        QTest::newRow("longer: list") << hex("01 CA 9C 50 00 02 06 CA") << 0xCA << 40017 << hex("00 02 06 CA");
+        QTest::newRow("4 bytes: empty list") << hex("01 C9 F2 30") << 0xC9 << 62001 << QByteArray();
+        QTest::newRow("longer: list") << hex("01 CA F2 40 00 02 06 CA") << 0xCA << 62017 << hex("00 02 06 CA");
         QTest::newRow("unknown first byte") << hex("02 C8 20 58") << -1 << -1 << QByteArray();
         QTest::newRow("FF") << hex("FF FF FF FF FF") << -1 << -1 << QByteArray();
         QTest::newRow("port 65534: none above") << hex("01 CB FF FE") << -1 << -1 << QByteArray();
@@ -258,7 +258,7 @@ private slots:
     void removeMessage()
     {
         QLocalSocket *conn = nullptr;
-        QVERIFY(replyPort(exchange(registerMessage(0x96, 40200, hex("96")), &conn).reply) > 0);
+        QVERIFY(replyPort(exchange(registerMessage(0x96, 62200, hex("96")), &conn).reply) > 0);
         // An address without a record: nothing happens.
         const int before = m_broker->clients().size();
         QVERIFY(exchange(hex("00 97")).closed);
@@ -289,8 +289,8 @@ private slots:
     void trailingBytesJoinTheList()
     {
         QLocalSocket *conn = nullptr;
-        const Outcome o = exchange(registerMessage(0x99, 40300, hex("99")) + hex("01 9A 9D 6C"), &conn);
-        QCOMPARE(replyPort(o.reply), 40301);
+        const Outcome o = exchange(registerMessage(0x99, 62300, hex("99")) + hex("01 9A 9D 6C"), &conn);
+        QCOMPARE(replyPort(o.reply), 62301);
         QCOMPARE(record(0x99)->getAddressList(), hex("99 01 9A 9D 6C"));
         QVERIFY(!record(0x9A));
         removeAddress(0x99);
@@ -299,9 +299,9 @@ private slots:
     void busyPortAboveRequest()
     {
         QUdpSocket busy;
-        QVERIFY(busy.bind(QHostAddress(QHostAddress::LocalHost), 40401));
+        QVERIFY(busy.bind(QHostAddress(QHostAddress::LocalHost), 62401));
         QLocalSocket *conn = nullptr;
-        QCOMPARE(replyPort(exchange(registerMessage(0x9B, 40400, QByteArray()), &conn).reply), 40402);
+        QCOMPARE(replyPort(exchange(registerMessage(0x9B, 62400, QByteArray()), &conn).reply), 62402);
         removeAddress(0x9B);
     }
 
@@ -323,7 +323,7 @@ private slots:
             m_guiSockets << s;
             s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
             QVERIFY(s->waitForConnected(5000));
-            s->write(registerMessage(quint8(0xA0 + i), quint16(40500 + 10 * i), QByteArray(1, char(0xA0 + i))));
+            s->write(registerMessage(quint8(0xA0 + i), quint16(62500 + 10 * i), QByteArray(1, char(0xA0 + i))));
             s->waitForBytesWritten(5000);
             socks << s;
         }
@@ -334,7 +334,7 @@ private slots:
             return true;
         }));
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(replyPort(socks.at(i)->readAll()), 40501 + 10 * i);
+            QCOMPARE(replyPort(socks.at(i)->readAll()), 62501 + 10 * i);
             removeAddress(quint8(0xA0 + i));
         }
     }
@@ -344,14 +344,14 @@ private slots:
     {
         QLocalSocket *a = nullptr;
         QLocalSocket *b = nullptr;
-        QVERIFY(replyPort(exchange(registerMessage(0xC8, 40600, hex("C8")), &a).reply) > 0);
-        QVERIFY(replyPort(exchange(registerMessage(0x94, 40610, hex("94")), &b).reply) > 0);
+        QVERIFY(replyPort(exchange(registerMessage(0xC8, 62600, hex("C8")), &a).reply) > 0);
+        QVERIFY(replyPort(exchange(registerMessage(0x94, 62610, hex("94")), &b).reply) > 0);
         QVERIFY(kx30telegramclient::instanceCount() >= 2);
         m_broker.reset();
         QCOMPARE(kx30telegramclient::instanceCount(), 0);
         QVERIFY(waitFor([&] { return a->state() == QLocalSocket::UnconnectedState
                                      && b->state() == QLocalSocket::UnconnectedState; }));
-        QVERIFY(kx30TelegramBroker::isPortFree(40601));
+        QVERIFY(kx30TelegramBroker::isPortFree(62601));
     }
 };
 

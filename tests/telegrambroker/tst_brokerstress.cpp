@@ -119,7 +119,7 @@ private slots:
     void registrationsAndSticks()
     {
         // Warm up once, so that what is created on first use is there before counting.
-        QVERIFY(send(reg(0xB0, 41000, QByteArray(1, char(0xB0))), 0xB0) > 0);
+        QVERIFY(send(reg(0xB0, 61500, QByteArray(1, char(0xB0))), 0xB0) > 0);
         QVERIFY(stickEvent(m_sticks.first()));
         removeAll();
         settle();
@@ -142,7 +142,7 @@ private slots:
                 send(QByteArray::fromHex("0299"), -1);              // unknown message
                 break;
             default:
-                if (send(reg(address, 41000 + 20 * (i % 10), QByteArray::fromHex("0002") + char(address)), address) > 0)
+                if (send(reg(address, 61500 + 20 * (i % 10), QByteArray::fromHex("0002") + char(address)), address) > 0)
                     ++registered;
             }
         }
