@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "applicationcontroller.h"
+#include "audiocontrollertelegrams.h"
 #include "enumproviderclass.h"
 #include "kx30telegrammanager.h"
 #include "tst_part2support.h"
@@ -533,6 +534,48 @@ private slots:
             QTest::ignoreMessage(QtDebugMsg, "wrong reboot data content!");
         deliverMain(0xE1, data);
         QCOMPARE(rebootCount(), before + (reboots ? 1 : 0));
+    }
+
+    // Receivers nothing routes telegrams to; they still decode what they are given.
+    void inactiveReceivers()
+    {
+        const auto bt = [](const QByteArray& data) {
+            BluetoothControllerTelegrams decoder(kx30Telegram(1, 0xC8, 0x98, 0x32, data));
+            decoder.decode();
+        };
+        app->setAudioSource(EnumProviderClass::BLUETOOTH);
+        app->setAudioArtist(QString());
+        app->setAudioSong(QString());
+        bt(QByteArray("Art") + bytes({ 0x7D }) + QByteArray("Song") + bytes({ 0x7E, 'x', 'y' }));
+        QCOMPARE(app->audioArtist(), QString("Art"));
+        QCOMPARE(app->audioSong(), QString("Song"));
+        app->setAudioSource(EnumProviderClass::SDCARD);
+        bt(QByteArray("Other") + bytes({ 0x7D }) + QByteArray("Track") + bytes({ 'x', 'y' }));
+        QCOMPARE(app->audioArtist(), QString("Art"));
+
+        BluetoothControllerTelegrams unknown(kx30Telegram(1, 0xC8, 0x98, 0x00, QByteArray()));
+        QSignalSpy btError(&unknown, &BluetoothControllerTelegrams::bluetoothControllerErrorTelegram);
+        unknown.decode();
+        QCOMPARE(btError.count(), 1);
+
+        InternalDisplayTelegrams internalMessage(kx30Telegram(1, 0xC8, 0x94, 0x18, QByteArray("hi")));
+        QTest::ignoreMessage(QtDebugMsg, "arrived data: 68 69");
+        internalMessage.decode();
+        ExternalDisplayTelegrams externalUnknown(kx30Telegram(1, 0x94, 0xC8, 0x00, QByteArray()));
+        QSignalSpy extError(&externalUnknown, &ExternalDisplayTelegrams::externalDisplayErrorTelegrams);
+        externalUnknown.decode();
+        QCOMPARE(extError.count(), 1);
+
+        AudioControllerTelegrams audio(kx30Telegram(1, 0xC8, 0xF2, 0x40, QByteArray()));
+        audio.handleAudioDirectory(QByteArray("Jazz  ") + bytes({ 0, 0x20, 0 }));
+        QCOMPARE(app->audioDir(), QString("Jazz"));
+        audio.handleVolume(bytes({ 0x01, 0x2A }));
+        QCOMPARE(int(app->audioVolume()), 0x2A);
+        app->setPaused(false);
+        audio.handlePlayState(bytes({ 0x90, 0, 0x01 }));
+        QVERIFY(app->paused());
+        audio.handlePlayState(bytes({ 0xA0, 0, 0x00 }));
+        QVERIFY(app->paused());
     }
 
     void rebootArguments()
