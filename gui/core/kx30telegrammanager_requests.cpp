@@ -3,6 +3,8 @@
 #include "kx30telegrammanager.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -12,6 +14,9 @@
 #include "enumproviderclass.h"
 #include "settingsbase.h"
 #include "systemconfigdir.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #if __has_include("mediafilescontroller.h")
 #include "mediafilescontroller.h"
@@ -80,8 +85,23 @@ QString Kx30TelegramManager::defaultMasterCodeSettingsPath()
 
 QString Kx30TelegramManager::defaultMasterCode()
 {
+    const QString builtInDefault = QStringLiteral("9163");
     const QString path = defaultMasterCodeSettingsPath();
     QFileInfo info(path);
+    if (!info.exists()) {
+        // Created for its owner only, so the studio can change the code in one
+        // protected place. On a read-only system the built-in default applies.
+        QDir().mkpath(info.absolutePath());
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            QFile file;
+            if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+                file.write("[servicemenu]\ndefaultCode=" + builtInDefault.toLatin1() + "\n");
+            else
+                ::close(fd);
+        }
+        info.refresh();
+    }
     if (info.exists()) {
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                 | QFileDevice::ExeGroup | QFileDevice::ReadOther
@@ -101,7 +121,7 @@ QString Kx30TelegramManager::defaultMasterCode()
         qWarning() << "Service-menu settings file is not valid; no default code:" << path;
         return QString();
     }
-    return settings.value(QLatin1String(DefaultMasterCodeKey), QStringLiteral("9163")).toString();
+    return settings.value(QLatin1String(DefaultMasterCodeKey), builtInDefault).toString();
 }
 
 // ---------------------------------------------------------------- reboot

@@ -229,7 +229,14 @@ private slots:
         QVERIFY(path.startsWith(Kx30::platformRoot()));
         QFile::remove(path);
         QCOMPARE(Kx30TelegramManager::defaultMasterCode(), QStringLiteral("9163"));
+        // The setting now lives in a file only its owner may read or write.
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(Kx30TelegramManager::defaultMasterCode(), QStringLiteral("9163"));
 
+        // Qt notices a changed settings file by its time stamp (milliseconds) and size.
+        QTest::qWait(50);
         writeFile(path, "[servicemenu]\ndefaultCode=4711\n");
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                         | QFileDevice::ReadOther);
