@@ -142,8 +142,11 @@ void build(QStateMachine& machine, ApplicationController* app, AppState* appStat
         && deviceInfo->customerVariant() == EnumProviderClass::CUSTOMER_VARIANT_HESTREL;
     const VariantScreens variant = variantScreens(calvera, hestrel);
 
+    // Without an application state (no controller graph yet) the machine
+    // still follows the signals, it just has nowhere to show the screen.
     auto screen = [&](int state, const QString& file) {
-        states[state]->assignProperty(appState, kCurrentScreen, file);
+        if (appState)
+            states[state]->assignProperty(appState, kCurrentScreen, file);
     };
 
     if (displayType == 1) {
@@ -173,7 +176,7 @@ void build(QStateMachine& machine, ApplicationController* app, AppState* appStat
     screen(Booting, QStringLiteral("BootingView.qml"));
 
     for (int i = 0; i < StateCount; ++i) {
-        if (i == UpdateApplication)
+        if (i == UpdateApplication || !appState)
             continue; // the result screen stays until the program restarts
         states[i]->assignProperty(appState, kServiceModeStarted, i == Service);
     }
