@@ -334,6 +334,7 @@ int main(int argc, char **argv)
             return done >= telegrams;
         },
         telegrams * 50 + 5000);
+    const QVector<int> turnaround = sim->takeTurnaroundsUs();
     const QList<Kx30Sim::ReceivedTelegram> got = sim->takeReceivedTelegrams();
     const Kx30Sim::LinkCounters gc = sim->counters();
     int good = 0;
@@ -352,6 +353,11 @@ int main(int argc, char **argv)
            goodput, goodput / limit, limit, good, telegrams, gc.blocksReceived,
            gc.blocksReceived - good * 5, allArrived ? "" : ", SOME LOST",
            got.isEmpty() ? 0.0 : double(got.first().atNs - t0) / 1e6);
+    std::vector<double> ta(turnaround.begin(), turnaround.end());
+    printf("    per block: %.3f ms on the line (104 + 2 bytes) plus the layer's turnaround from the ACK "
+           "to its next transmission: median %.0f us, p90 %.0f us, p99 %.0f us\n"
+           "    (turnaround includes both pseudo-terminal hops and the simulator's wake-up)\n",
+           106 * byteNs / 1e6, percentile(ta, 0.5), percentile(ta, 0.9), percentile(ta, 0.99));
     printf("    target >= 0.95 of the limit: %s\n\n", verdict(goodput / limit >= 0.95));
 
     // --- latency: line -> client ---------------------------------------------------------

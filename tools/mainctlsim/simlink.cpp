@@ -932,8 +932,15 @@ void PtyMainControl::handleBytes(const QByteArray &bytes, qint64 readNs)
         m_counters.bytesReceived += bytes.size();
     }
     emit rawReceived(bytes);
-    if (!m_scanner.inTransmission())
+    if (!m_scanner.inTransmission()) {
         m_rxTransmissionStartNs = qMax(readNs, m_rxLineFreeNs);
+        if (m_pacing && m_ackWrittenNs > 0 && bytes.startsWith(QByteArray("\xFF\xC3", 2))) {
+            QMutexLocker lock(&m_mutex);
+            if (m_turnaroundsUs.size() < 1000000)
+                m_turnaroundsUs.append(int((readNs - m_ackWrittenNs) / 1000));
+        }
+        m_ackWrittenNs = 0;
+    }
     const QList<TransmissionScanner::Item> items = m_scanner.feed(bytes);
     for (const TransmissionScanner::Item &item : items) {
         switch (item.event) {
@@ -1052,6 +1059,8 @@ void PtyMainControl::answer(bool ok, qint64 lineEndNs)
     if (m_pacing && lineEndNs > m_txLineFreeNs)
         m_txLineFreeNs = lineEndNs; // the answer cannot start before the block has arrived
     writeLine(code);
+    if (m_pacing && ok)
+        m_ackWrittenNs = monotonicNs();
 }
 
 // --- inspection ------------------------------------------------------------------------
@@ -1074,6 +1083,14 @@ void PtyMainControl::clearReceived()
 {
     QMutexLocker lock(&m_mutex);
     m_received.clear();
+}
+
+QVector<int> PtyMainControl::takeTurnaroundsUs()
+{
+    QMutexLocker lock(&m_mutex);
+    QVector<int> out;
+    out.swap(m_turnaroundsUs);
+    return out;
 }
 
 LinkCounters PtyMainControl::counters() const

@@ -246,6 +246,10 @@ public:
     // monotonicNs() when the last byte of the last transmission written left (paced mode:
     // when its line time was over).
     qint64 lastTransmissionEndNs() const;
+    // Paced mode: for each transmission that arrived right after one of our ACKs, the
+    // time from writing that ACK to reading the transmission's first bytes, in
+    // microseconds (the peer's turnaround, both pseudo-terminal hops included).
+    QVector<int> takeTurnaroundsUs();
 
     // --- what came in (thread-safe) -------------------------------------------------------
     QList<ReceivedTelegram> receivedTelegrams() const;
@@ -341,6 +345,8 @@ private:
     qint64 m_rxLineFreeNs = 0;  // the layer's line to us is busy until then
     qint64 m_rxTransmissionStartNs = 0;
     qint64 m_lastTransmissionEndNs = 0;
+    qint64 m_ackWrittenNs = 0; // paced mode: when our last ACK left, 0 once used
+    QVector<int> m_turnaroundsUs;
 
     TelegramHook m_hook;
 
