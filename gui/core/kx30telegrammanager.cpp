@@ -2,24 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFile>
-#include <QFileDevice>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QThread>
 
 #include "applicationcontroller.h"
+#include "audiocontrollertelegrams.h"
 #include "calculatecrc32thread.h"
 #include "datastorage.h"
 #include "enumproviderclass.h"
 #include "kx30vocabulary.h"
+#include "maincontroltelegrams.h"
 #include "settingsbase.h"
 
-#if __has_include("maincontroltelegrams.h") && __has_include("audiocontrollertelegrams.h")
-#include "audiocontrollertelegrams.h"
-#include "maincontroltelegrams.h"
-#define KX30_HAVE_DECODERS 1
-#endif
 
 using namespace Kx30Vocabulary;
 
@@ -144,21 +138,17 @@ void Kx30TelegramManager::onTelegramArrived(kx30Telegram telegram)
     // delivers, also those addressed to the other display.
     switch (telegram.senderAddress()) {
     case Address::MainControl: {
-#ifdef KX30_HAVE_DECODERS
         MainControlTelegrams decoder(telegram);
         connect(&decoder, &MainControlTelegrams::mainControlTelegramError, this,
                 &Kx30TelegramManager::onErrorTelegram, Qt::DirectConnection);
         decoder.decode();
-#endif
         break;
     }
     case Address::AudioController: {
-#ifdef KX30_HAVE_DECODERS
         AudioControllerTelegrams decoder(telegram);
         connect(&decoder, &AudioControllerTelegrams::audioControllerErrorTelegram, this,
                 &Kx30TelegramManager::onErrorTelegram, Qt::DirectConnection);
         decoder.decode();
-#endif
         break;
     }
     default:
