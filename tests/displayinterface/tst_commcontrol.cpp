@@ -102,6 +102,7 @@ private:
 
 void TestCommControl::init()
 {
+    cleanup(); // a failed init() is not followed by cleanup()
     m_sim.reset(new SimHost);
     QVERIFY2(m_sim->open(), qPrintable(m_sim->sim()->errorString()));
     startRouter();
@@ -118,6 +119,7 @@ void TestCommControl::cleanup()
 void TestCommControl::startRouter(quint8 marker)
 {
     (*m_sim)->sendFirstTransmission(marker);
+    m_router.reset(); // the old one must release the port first
     m_router.reset(new kx30CommControl);
     QVERIFY(m_router->isBound());
     QVERIFY(m_router->isLayerRunning());

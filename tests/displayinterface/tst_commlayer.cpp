@@ -9,6 +9,11 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray patterned(int size, int seed = 0)
@@ -71,6 +76,7 @@ private slots:
     void nakRetriesAtOnce();
     void transmissionDuringAckWaitIsHandled();
     void foreignPortNeverReachesLine();
+    void stuckLineTimesOutWrites();
 
 private:
     void startLayer(quint8 marker);
@@ -97,6 +103,7 @@ void TestCommLayer::cleanup()
 
 void TestCommLayer::startLayer(quint8 marker)
 {
+    cleanup(); // also what a failed init() left (it is not followed by cleanup())
     m_sim.reset(new SimHost);
     QVERIFY2(m_sim->open(), qPrintable(m_sim->sim()->errorString()));
     m_router.reset(new QUdpSocket);
@@ -134,7 +141,6 @@ QList<QByteArray> TestCommLayer::datagramsUpToSync()
 void TestCommLayer::databyteMarkerFromFirstTransmission()
 {
     for (quint8 marker : {quint8(1), quint8(3), quint8(0xC3)}) {
-        cleanup();
         startLayer(marker);
         QCOMPARE(int(m_layer->getDbm()), int(marker));
         // The transmission that carried the marker is consumed: not answered, not delivered.
@@ -373,6 +379,78 @@ void TestCommLayer::foreignPortNeverReachesLine()
     QCOMPARE((*m_sim)->receivedTelegrams().size(), 1);
     QCOMPARE((*m_sim)->receivedTelegrams().first().wire, legit.getTelegram());
     QCOMPARE(m_sim->count("block"), 1);
+}
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QMutex capturedMutex;
+QStringList capturedWarnings;
+void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings << message;
+    }
+    previousHandler(type, context, message);
+}
+QStringList warnings()
+{
+    QMutexLocker lock(&capturedMutex);
+    return capturedWarnings;
+}
+} // namespace
+
+void TestCommLayer::stuckLineTimesOutWrites()
+{
+    // A line whose other end reads nothing: once the buffers are full no write
+    // completes. Each such write must end after its time-out and count as a failed
+    // attempt; the layer stays responsive and stops on request.
+    cleanup();
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0);
+    QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+    const QByteArray slavePath = ::ptsname(master);
+    const int slave = ::open(slavePath.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(slave >= 0);
+    termios tio;
+    QVERIFY(::tcgetattr(slave, &tio) == 0);
+    ::cfmakeraw(&tio);
+    QVERIFY(::tcsetattr(slave, TCSANOW, &tio) == 0);
+    const QString link = Kx30::platformPath(QStringLiteral("/dev/ttymxc1"));
+    QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+    QFile::remove(link);
+    QVERIFY(QFile::link(QString::fromLocal8Bit(slavePath), link));
+    QVERIFY(::write(master, "\xFF\xC3\x00", 3) == 3);
+
+    m_router.reset(new QUdpSocket);
+    QVERIFY(m_router->bind(QHostAddress(QHostAddress::LocalHost), 8888, QUdpSocket::DontShareAddress));
+    m_layer.reset(new kx30CommLayer);
+    m_layer->setWriteTimeout(20);
+    m_layer->setAckTimeout(0); // fill the buffers quickly
+    QVERIFY(m_layer->init());
+    m_layer->start();
+
+    {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings.clear();
+    }
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    // About 150 kB of transmissions, far more than the line buffers hold.
+    const kx30Telegram big(0x09, 0x08, 0xC8, 0xA9, patterned(60000));
+    m_router->writeDatagram(big.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_VERIFY_WITH_TIMEOUT(warnings().filter(QStringLiteral("write timed out")).size() >= 5, 20000);
+    const bool stopped = m_layer->stop(5000);
+    qInstallMessageHandler(previousHandler);
+
+    QVERIFY(stopped);
+    const QStringList timeouts = warnings().filter(QRegularExpression("^Serial layer: write timed out after 20 ms"));
+    QVERIFY2(timeouts.size() >= 5, qPrintable(warnings().join('\n')));
+    QVERIFY(warnings().filter(QStringLiteral("terminating")).isEmpty());
+
+    m_layer.reset();
+    ::close(slave);
+    ::close(master);
+    QFile::remove(link);
 }
 
 QTEST_GUILESS_MAIN(TestCommLayer)
