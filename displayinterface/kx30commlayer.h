@@ -48,7 +48,7 @@ public:
     static constexpr int sendAttempts = 5;
     static constexpr int defaultAckTimeoutMs = 4;
     static constexpr int defaultWriteTimeoutMs = 100;
-    static constexpr int defaultIdleWaitMs = 100;
+    static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
 
     explicit kx30CommLayer(QObject *parent = nullptr);
