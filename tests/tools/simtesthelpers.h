@@ -118,6 +118,7 @@ struct LayerPeer : LayerEnd
     QList<QByteArray> telegrams; // wire telegrams, in arrival order
     QByteArray pending;
     QByteArray body;             // chunks of the telegram being collected
+    QByteArray lastWire;         // the telegram waitFor() found last
 
     void pump(int ms)
     {
@@ -171,6 +172,7 @@ struct LayerPeer : LayerEnd
                 const QByteArray &w = telegrams.at(seen);
                 const QByteArray data = w.mid(5, w.size() - 7);
                 if (quint8(w.at(4)) == cmd && data.startsWith(prefix)) {
+                    lastWire = w;
                     telegrams = telegrams.mid(seen + 1);
                     return data;
                 }

@@ -142,6 +142,10 @@ void TstSimDevice::unitCommandOverTheLine()
     QCOMPARE(status.size(), 11);
     QCOMPARE(quint8(status.at(3)) | (quint8(status.at(4)) << 8), 600);
     QCOMPARE(quint8(status.at(10)), quint8(0x01)); // bit 24: user interface active
+    // The audio controller's folder list: one 0x32 per folder, from 0xF2 to the asker.
+    rig.peer->sendTelegram(0xF2, 0xC8, 0x92, QByteArray(), 11);
+    QCOMPARE(rig.peer->waitFor(0x32, hex("00")), hex("000000") + QByteArray("Lounge") + hex("0000"));
+    QCOMPARE(rig.peer->lastWire.left(2), hex("C8F2"));
     // An unknown unit is not answered.
     QVERIFY(!rig.device->applyUnitCommand(0x09, 0x81));
 }

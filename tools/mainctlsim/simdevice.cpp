@@ -500,6 +500,18 @@ void DeviceModel::onTelegram(const QByteArray &wire, quint8 tid)
             runCommand(tr.command);
         }
     }
+    // The audio controller behind the main control answers the folder-list request with
+    // one telegram per folder: [index, 0, 0, name (Latin-1), 0, spare].
+    if (t.rcv == kAudioController && t.cmd == 0x92) {
+        const QStringList folders = {QStringLiteral("Lounge"), QStringLiteral("Pop"), QStringLiteral("Classic")};
+        for (int i = 0; i < folders.size(); ++i) {
+            QByteArray d = bytes({i, 0, 0}) + folders.at(i).toLatin1();
+            d.append('\0');
+            d.append('\0');
+            m_responder->send(Reply{t.snd, kAudioController, 0x32, d});
+        }
+        return;
+    }
     if (t.rcv != kMainControlAddress)
         return;
 

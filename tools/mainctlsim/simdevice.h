@@ -39,6 +39,7 @@ constexpr quint8 Reboot = 0xE1;
 
 constexpr quint8 kInternalDisplay = 0xC8;
 constexpr quint8 kExternalDisplay = 0x94;
+constexpr quint8 kAudioController = 0xF2;
 constexpr quint8 kBroadcast = 0x00; // spontaneous reports; every display listens to it
 
 class DeviceModel : public QObject
