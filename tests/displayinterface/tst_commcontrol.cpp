@@ -39,10 +39,10 @@ QList<QByteArray> readAll(QUdpSocket &socket)
 // A local program: its socket on the output port, sending to the client's input port.
 struct Program
 {
-    explicit Program(quint8 address)
-        : address(address)
+    explicit Program(quint8 own)
+        : address(own)
     {
-        ok = socket.bind(localhost, programPort(address), QUdpSocket::DontShareAddress);
+        ok = socket.bind(localhost, programPort(own), QUdpSocket::DontShareAddress);
     }
     void send(const QByteArray &datagram) { socket.writeDatagram(datagram, localhost, clientPort(address)); }
     quint8 address;
