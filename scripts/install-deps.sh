@@ -18,7 +18,7 @@ PACKAGES=(
   clang libfuzzer-14-dev libclang-rt-14-dev
   dbus dbus-x11
   xvfb x11-apps x11-utils imagemagick
-  openssl procps util-linux
+  openssl procps util-linux iproute2
   fonts-roboto-unhinted
 )
 

@@ -3,9 +3,17 @@
 #   - its own TMPDIR (so Qt's local-socket names do not collide), HOME and XDG dirs,
 #   - KX30_SYSROOT pointing at an empty private root, so platform paths stay inside it,
 #   - $KX30_TEST_DIR/bin first on PATH for recording fakes of external programs,
-#   - with --dbus, a private dbus-daemon (system-bus configuration) as DBUS_SYSTEM_BUS_ADDRESS.
+#   - with --dbus, a private dbus-daemon (system-bus configuration) as DBUS_SYSTEM_BUS_ADDRESS,
+#   - as root, a network namespace of its own with only loopback, so the fixed loopback
+#     ports (8888, 8889, 8080 + address, ...) never collide with another test or a broker
+#     running on the machine.
 # Usage: run-isolated.sh [--dbus] -- <program> [args...]
 set -u
+if [ -z "${KX30_IN_NETNS:-}" ] && [ "$(id -u)" = 0 ] && command -v unshare >/dev/null 2>&1 \
+   && command -v ip >/dev/null 2>&1 && unshare -n true 2>/dev/null; then
+  export KX30_IN_NETNS=1
+  exec unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$0" "$@"
+fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 want_dbus=0
 while [ $# -gt 0 ]; do
