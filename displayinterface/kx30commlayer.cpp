@@ -306,10 +306,16 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
             if (m_lastSerialEvents & (POLLHUP | POLLERR)) {
                 qWarning("Serial layer: the serial line hung up");
                 m_serialHungUp = true;
+            } else if (++m_failedReads >= 3) {
+                // Readable but nothing can be read, again and again: do not spin.
+                if (m_failedReads == 3)
+                    qWarning().noquote() << QStringLiteral("Serial layer: reading keeps failing: %1").arg(m_serial->errorString());
+                QThread::msleep(10);
             }
             m_serial->clearError();
             return false;
         }
+        m_failedReads = 0;
     }
     const QByteArray bytes = m_serial->readAll();
     if (bytes.isEmpty())

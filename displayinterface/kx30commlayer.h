@@ -145,6 +145,7 @@ private:
     bool m_bound = false;
     bool m_serialHungUp = false;
     short m_lastSerialEvents = 0;
+    int m_failedReads = 0;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

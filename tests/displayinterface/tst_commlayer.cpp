@@ -77,6 +77,7 @@ private slots:
     void transmissionDuringAckWaitIsHandled();
     void foreignPortNeverReachesLine();
     void stuckLineTimesOutWrites();
+    void hungUpLineIsNoticed();
 
 private:
     void startLayer(quint8 marker);
@@ -451,6 +452,26 @@ void TestCommLayer::stuckLineTimesOutWrites()
     ::close(slave);
     ::close(master);
     QFile::remove(link);
+}
+
+void TestCommLayer::hungUpLineIsNoticed()
+{
+    // The other end goes away for good: the layer notices once, keeps serving its socket
+    // and still stops on request.
+    {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings.clear();
+    }
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    m_sim.reset();
+    QTRY_VERIFY(!warnings().filter(QStringLiteral("the serial line hung up")).isEmpty());
+    const kx30Telegram t(0x0A, 0x08, 0xC8, 0x20, QByteArray::fromHex("01"));
+    m_router->writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTest::qWait(100);
+    const bool stopped = m_layer->stop(5000);
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(stopped);
+    QCOMPARE(warnings().filter(QStringLiteral("the serial line hung up")).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCommLayer)
