@@ -17,12 +17,14 @@ if(TARGET kx30gui)
             ${kx30_part1_dir}/tst_part1support.h
     LIBS kx30gui
     TIMEOUT 120
+    SANITIZE
     RESOURCE_LOCK loopback_ports
     LABELS gui core)
   kx30_add_qtest(NAME tst_calculatecrc32
     SOURCES ${kx30_part1_dir}/tst_calculatecrc32.cpp
     LIBS kx30gui
     TIMEOUT 120
+    SANITIZE
     LABELS gui core)
   kx30_add_qtest(NAME tst_telegramrouting
     SOURCES ${kx30_part1_dir}/tst_telegramrouting.cpp ${kx30_part1_dir}/tst_fakebroker.h
