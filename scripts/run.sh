@@ -70,7 +70,7 @@ if command -v dbus-daemon >/dev/null; then
   export DBUS_SYSTEM_BUS_ADDRESS="$(echo "$out" | sed -n 1p)"
   pids+=("$(echo "$out" | sed -n 2p)")
   if [ -n "${have[kx30-fakedbus]:-}" ]; then
-    "$(program kx30-fakedbus)" --root "$root" >"$logs/fakedbus.log" 2>&1 &
+    "$(program kx30-fakedbus)" --root "$root" --boot-partition >"$logs/fakedbus.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do grep -q ready "$logs/fakedbus.log" && break; sleep 0.1; done
   fi
@@ -78,14 +78,13 @@ else
   say "dbus-daemon missing: the broker runs without D-Bus"
 fi
 
-# 5. The simulated main control, its console on this terminal through a pipe. It answers
-#    the broker's display configuration and the GUI's start-up reads.
+# 5. The simulated main control as the whole device, its console on this terminal through a
+#    pipe: it answers the broker's display configuration (two displays) and reports to the
+#    GUIs what a real main control reports at start, so both reach the standby screen.
 sim_in="$run/sim.in"
 mkfifo "$sim_in"
 if [ -n "${have[kx30-mainctl-sim]:-}" ]; then
-  "$(program kx30-mainctl-sim)" --link "$root/dev/ttymxc1" \
-      --para 236=00 --para 424=64 --para 425=64 \
-      --para 321=00 --para 407=01 --para 161=0000 --para 422=0000 \
+  "$(program kx30-mainctl-sim)" --link "$root/dev/ttymxc1" --device --para 236=01 \
       <"$sim_in" >"$logs/mainctl-sim.log" 2>&1 &
   pids+=($!)
   exec 3>"$sim_in"
@@ -123,20 +122,8 @@ if [ -n "${have[kx30]:-}" ]; then
   done
 fi
 
-# 8. Until the main control reports on its own, the start-up reports that bring both
-#    displays to the standby screen: tanning program (unit 0x17), Velnix (unit 0x14),
-#    language 321, device type 407, customer variant 161, to the broadcast address 0x00.
-sleep 3
-cat >&3 <<'EOF'
-send 00 08 21 17 01 00 00 03
-send 00 08 21 14 00 01
-send 00 08 09 41 01 00
-send 00 08 09 97 01 01
-send 00 08 09 a1 00 00 00
-EOF
-
-# 9. Screenshots once the screens had time to appear.
-sleep 3
+# 8. Screenshots once the screens had time to appear.
+sleep 5
 for role in "${!gui_disp[@]}"; do
   d="${gui_disp[$role]}"
   if [ -n "${DISPLAY:-}" ]; then
