@@ -51,8 +51,10 @@ void kx30UsbHandlerConnection::onGuiNotification()
     const QByteArray bytes = m_socket->readAll();
     // The echo may carry a terminating zero and anything after it; only the text counts.
     const QString text = QString::fromUtf8(untilZero(bytes));
-    if (!bytes.isEmpty() && text == m_stick.rootPath())
+    if (!bytes.isEmpty() && text == m_stick.rootPath()) {
+        m_echoed = true;
         emit usbFilesLoaded(this);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -227,9 +229,12 @@ kx30UsbHandlerConnection *kx30UsbHandler::addConnection(QLocalSocket *socket, co
             Qt::QueuedConnection);
     connect(socket, &QLocalSocket::readyRead, conn, &kx30UsbHandlerConnection::onGuiNotification,
             Qt::QueuedConnection);
-    // Queued behind a pending echo, so a GUI that answers and hangs up is still heard.
-    connect(socket, &QLocalSocket::disconnected, conn, [this, conn] { releaseConnection(conn); },
-            Qt::QueuedConnection);
+    // Queued behind a pending echo, so a GUI that answers and hangs up is still heard. An
+    // echo already taken leaves the release to onUsbFilesLoaded, queued one step later.
+    connect(socket, &QLocalSocket::disconnected, conn, [this, conn] {
+        if (!conn->echoReceived())
+            releaseConnection(conn);
+    }, Qt::QueuedConnection);
     return conn;
 }
 

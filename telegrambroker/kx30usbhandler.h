@@ -38,6 +38,8 @@ public:
 
     QLocalSocket *getSocket() const { return m_socket; }
     kx30UsbStick getStick() const { return m_stick; }
+    // The GUI echoed the stick's path; the release is on its way.
+    bool echoReceived() const { return m_echoed; }
 
     static int instanceCount();
 
@@ -52,6 +54,7 @@ public slots:
 private:
     kx30UsbStick m_stick;
     QLocalSocket *m_socket;
+    bool m_echoed = false;
 };
 
 // Watches UDisks2 for new file systems, mounts them, starts software updates from them and
