@@ -132,6 +132,7 @@ private slots:
     {
         QVERIFY(m_broker->isConfiguring());
         QTest::ignoreMessage(QtWarningMsg, "could not register client with address 200");
+        QTest::ignoreMessage(QtInfoMsg, "dropped a connection attempt");
         const Outcome refused = exchange(registerMessage(200, 8280, hex("00 02 06 C8")));
         QVERIFY(refused.reply.isEmpty());
         QVERIFY2(refused.closed, "a refused GUI must see its connection close, so that it retries");
@@ -217,16 +218,24 @@ private slots:
         QTest::addColumn<int>("address");      // registered afterwards, -1: none
         QTest::addColumn<int>("port");         // reply, -1: no reply
         QTest::addColumn<QByteArray>("list");
-        QTest::newRow("nothing within the wait") << QByteArray() << -1 << -1 << QByteArray();
-        QTest::newRow("00") << hex("00") << -1 << -1 << QByteArray();
-        QTest::newRow("00 C8: remove, no reply") << hex("00 C8") << -1 << -1 << QByteArray();
-        QTest::newRow("01 C8 1F: too short") << hex("01 C8 1F") << -1 << -1 << QByteArray();
-        QTest::newRow("4 bytes: empty list") << hex("01 C9 F2 30") << 0xC9 << 62001 << QByteArray();
-        QTest::newRow("longer: list") << hex("01 CA F2 40 00 02 06 CA") << 0xCA << 62017 << hex("00 02 06 CA");
-        QTest::newRow("unknown first byte") << hex("02 C8 20 58") << -1 << -1 << QByteArray();
-        QTest::newRow("FF") << hex("FF FF FF FF FF") << -1 << -1 << QByteArray();
-        QTest::newRow("port 65534: none above") << hex("01 CB FF FE") << -1 << -1 << QByteArray();
-        QTest::newRow("port 65535: searched downwards") << hex("01 CC FF FF 94") << 0xCC << 65534 << hex("94");
+        QTest::addColumn<QString>("log");      // info line the broker writes, empty: none checked
+        QTest::newRow("nothing within the wait") << QByteArray() << -1 << -1 << QByteArray()
+            << "^controlserver got garbage: ?$";
+        QTest::newRow("00") << hex("00") << -1 << -1 << QByteArray() << "^controlserver got garbage: 00$";
+        QTest::newRow("00 C8: remove, no reply") << hex("00 C8") << -1 << -1 << QByteArray() << QString();
+        QTest::newRow("01 C8 1F: too short") << hex("01 C8 1F") << -1 << -1 << QByteArray()
+            << "^controlserver got garbage: 01 c8 1f$";
+        QTest::newRow("4 bytes: empty list") << hex("01 C9 F2 30") << 0xC9 << 62001 << QByteArray()
+            << "^added client with addr 201$";
+        QTest::newRow("longer: list") << hex("01 CA F2 40 00 02 06 CA") << 0xCA << 62017 << hex("00 02 06 CA")
+            << "^added client with addr 202$";
+        QTest::newRow("unknown first byte") << hex("02 C8 20 58") << -1 << -1 << QByteArray()
+            << "^controlserver got garbage: 02 c8 20 58$";
+        QTest::newRow("FF") << hex("FF FF FF FF FF") << -1 << -1 << QByteArray()
+            << "^controlserver got garbage: ff ff ff ff ff$";
+        QTest::newRow("port 65534: none above") << hex("01 CB FF FE") << -1 << -1 << QByteArray() << QString();
+        QTest::newRow("port 65535: searched downwards") << hex("01 CC FF FF 94") << 0xCC << 65534 << hex("94")
+            << "^added client with addr 204$";
     }
     void messages()
     {
@@ -234,8 +243,12 @@ private slots:
         QFETCH(int, address);
         QFETCH(int, port);
         QFETCH(QByteArray, list);
+        QFETCH(QString, log);
         if (msg == hex("01 CB FF FE"))
             QTest::ignoreMessage(QtCriticalMsg, "unable to find free port");
+        QTest::ignoreMessage(QtInfoMsg, "New Connection!");
+        if (!log.isEmpty())
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(log, QRegularExpression::CaseInsensitiveOption));
         const int before = m_broker->clients().size();
         QLocalSocket *conn = nullptr;
         const Outcome o = exchange(msg, &conn);

@@ -84,6 +84,10 @@ private slots:
     {
         QFETCH(QStringList, files);
         QFETCH(bool, update);
+        if (update) {
+            QTest::ignoreMessage(QtDebugMsg, "STARTE UPDater");
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Read update output:.*updating from")));
+        }
         const QString obj = plugStick(files);
         const QString root = rootOf(obj);
         QVERIFY(waitFor([&] { return m_external->received().size() == 1 && m_external->received().first() == root; }));
