@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(int(cfg.displayVariant), 100);
     }
 
+    // The debug lines of a decision and of a file that changes.
+    void logLines()
+    {
+        const auto re = [](const char *pattern) { return QRegularExpression(QString::fromLatin1(pattern)); };
+        QTest::ignoreMessage(QtDebugMsg, re("^Databyte marker: +2 External display: +true +dualdisplay: +1$"));
+        QTest::ignoreMessage(QtDebugMsg, re("^Databyte marker: +2 External display: +false +dualdisplay: +1$"));
+        const Kx30DisplayConfig cfg = kx30DecideDisplayConfig(1, 100, 1, 2);
+        writeEnv("[General]\ndisplayVariant=100\ndualdisplay=0\n");
+        QTest::ignoreMessage(QtDebugMsg, re("^DISPLAY TYPE: +100 \\| dualdisplay in config: +1$"));
+        QTest::ignoreMessage(QtDebugMsg, re("^CHANGED: +true$"));
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), cfg)), int(Kx30LcdEnvResult::Changed));
+    }
+
     void lcdenv_data()
     {
         QTest::addColumn<QByteArray>("before");
