@@ -34,6 +34,8 @@ void TstCustomerQml::initTestCase()
 {
     Kx30Ui::DataStorage::getInstance()->setZvDisplayType(Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL);
     m_engine = new QQmlEngine(this);
+    // As the program does before it builds the graph: the screens name the enumerators.
+    registerEnumProviderClass();
     ApplicationController::getInstance()->init(m_engine);
     for (const char *name : {"fanSetupController", "lampsSetupController", "startViewController",
                              "speakerSetupController", "audioSourceController", "audioListModel",
@@ -66,6 +68,7 @@ void TstCustomerQml::readsReportedValues()
     ac->setCurrentSessionTime(3600);
     ac->setAudioDir(QStringLiteral("Rock"));
     ac->setAudioArtist(QStringLiteral("Interpret"));
+    ac->setAudioSong(QStringLiteral("Titel"));
     ac->addAudioFolder(QStringLiteral("Rock"), 3);
 
     QObject *object = create(R"(
@@ -83,6 +86,7 @@ void TstCustomerQml::readsReportedValues()
             property string folder: audioListModel.selectedAudioFolder
             property string dir: defaultTanningController.audioDir
             property string interpreter: defaultTanningController.musicInterpreter
+            property string title: defaultTanningController.musicTitel
             property int folderRows: audioListModel.rowCount()
         }
     )");
@@ -99,6 +103,7 @@ void TstCustomerQml::readsReportedValues()
     QCOMPARE(object->property("folder").toString(), QStringLiteral("Rock"));
     QCOMPARE(object->property("dir").toString(), QStringLiteral("Rock"));
     QCOMPARE(object->property("interpreter").toString(), QStringLiteral("Interpret"));
+    QCOMPARE(object->property("title").toString(), QStringLiteral("Titel"));
     QCOMPARE(object->property("folderRows").toInt(), 1);
 
     // Bindings follow the reports.
@@ -150,19 +155,30 @@ void TstCustomerQml::registeredTypes()
         import QtQml 2.15
         import Zv.Controller.KalvorSetupController 1.0
         import Zv.Controller.AudioModel 1.0
+        import Zv.Controller.BrumixSetupController 1.0
+        import Zv.Controller.EnumProvider 1.0
         QtObject {
             property KalvorSetupController kalvor: KalvorSetupController {}
             property AudioModel folders: AudioModel {}
-            function run() { kalvor.sendIncreaseKalvor(); folders.setCurrentFolder(255) }
+            property BrumixSetupController mist: BrumixSetupController {}
+            function run() {
+                kalvor.sendIncreaseKalvor()
+                folders.setCurrentFolder(255)
+                mist.setBrumixIntensity(EnumProviderClass.BRUMIXOFF)
+                mist.setBrumixIntensity(EnumProviderClass.BRUMIXBODY)
+            }
         }
     )");
     QVERIFY(object);
     TelegramRecorder recorder;
     QVERIFY(QMetaObject::invokeMethod(object, "run"));
-    QCOMPARE(recorder.sent.size(), 2);
+    QCOMPARE(recorder.sent.size(), 4);
     QCOMPARE(recorder.sent.at(0).data.toHex(' '), bytes({0x06, 0x82}).toHex(' '));
     QCOMPARE(int(recorder.sent.at(1).receiver), 0xF2);
     QCOMPARE(recorder.sent.at(1).data.toHex(' '), bytes({0xFF}).toHex(' '));
+    // Enumeration parameters, called with the enumerators the screens use.
+    QCOMPARE(recorder.sent.at(2).data.toHex(' '), bytes({0x08, 0x80}).toHex(' '));
+    QCOMPARE(recorder.sent.at(3).data.toHex(' '), bytes({0x08, 0x02}).toHex(' '));
 
     // The start view's own module is readable but cannot create instances.
     QQmlComponent component(m_engine);
