@@ -44,6 +44,8 @@ private slots:
     void requests();
     void reports_data();
     void reports();
+    void startValues_data();
+    void startValues();
     void kalvorTakesValidityAndLockFromCache();
     void btModuleLogsEveryReportButEmitsOnChange();
 };
@@ -221,6 +223,67 @@ void TstCustomerSwitchControllers::reports()
     QCOMPARE(spy->count(), emitsWhenEqual ? 2 : 1);
 }
 
+// What a controller shows right after construction: some values are the cache's, the
+// others start fixed whatever the cache holds (the cache is set away from the fixed value).
+void TstCustomerSwitchControllers::startValues_data()
+{
+    QTest::addColumn<QByteArray>("controller");
+    QTest::addColumn<CacheSetter>("cacheHolds");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("mist from the cache")
+        << QByteArray("BrumixSetupController")
+        << CacheSetter([](ApplicationController *ac) { ac->setBrumixIntensity(EnumProviderClass::BRUMIXBODY); })
+        << QByteArray("brumixIntensity") << QVariant(2);
+    QTest::newRow("mist not reported is 0xFF")
+        << QByteArray("BrumixSetupController")
+        << CacheSetter([](ApplicationController *ac) { ac->setBrumixIntensity(EnumProviderClass::UNDEFINED); })
+        << QByteArray("brumixIntensity") << QVariant(0xFF);
+    QTest::newRow("aroma from the cache")
+        << QByteArray("AromaSetupController")
+        << CacheSetter([](ApplicationController *ac) { ac->setAromaState(true); })
+        << QByteArray("aromaState") << QVariant(true);
+    QTest::newRow("voice guide state from the cache")
+        << QByteArray("VoiceGuideSetupController")
+        << CacheSetter([](ApplicationController *ac) { ac->setVoiceGuideState(true); })
+        << QByteArray("voiceGuideState") << QVariant(true);
+    QTest::newRow("voice guide valid starts false")
+        << QByteArray("VoiceGuideSetupController")
+        << CacheSetter([](ApplicationController *ac) { ac->setVoiceGuideValid(true); })
+        << QByteArray("voiceGuideValid") << QVariant(false);
+    QTest::newRow("air condition state from the cache")
+        << QByteArray("AirConditionController")
+        << CacheSetter([](ApplicationController *ac) { ac->setAirConditionState(true); })
+        << QByteArray("airConditionState") << QVariant(true);
+    QTest::newRow("air condition valid starts false")
+        << QByteArray("AirConditionController")
+        << CacheSetter([](ApplicationController *ac) { ac->setAirConditionValid(true); })
+        << QByteArray("airConditionValid") << QVariant(false);
+    QTest::newRow("air condition delay off starts false")
+        << QByteArray("AirConditionController")
+        << CacheSetter([](ApplicationController *ac) { ac->setAirConditionDelayOff(true); })
+        << QByteArray("airConditionDelayOff") << QVariant(false);
+    QTest::newRow("bluetooth starts inactive")
+        << QByteArray("BtModule")
+        << CacheSetter([](ApplicationController *ac) { ac->setBluetoothPaired(true); })
+        << QByteArray("btActive") << QVariant(false);
+}
+
+void TstCustomerSwitchControllers::startValues()
+{
+    QFETCH(QByteArray, controller);
+    QFETCH(CacheSetter, cacheHolds);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+
+    cacheHolds(ApplicationController::getInstance());
+    auto object = create(controller);
+    QVERIFY(object);
+    const QVariant shown = object->property(property.constData());
+    QVERIFY2(sameValue(shown, expected), qPrintable(shown.toString()));
+}
+
 void TstCustomerSwitchControllers::kalvorTakesValidityAndLockFromCache()
 {
     ApplicationController *ac = ApplicationController::getInstance();
@@ -248,6 +311,7 @@ void TstCustomerSwitchControllers::kalvorTakesValidityAndLockFromCache()
 
 void TstCustomerSwitchControllers::btModuleLogsEveryReportButEmitsOnChange()
 {
+    ApplicationController::getInstance()->setBluetoothPaired(false); // the next report is a change
     BtModule module;
     QCOMPARE(module.property("btActive").toBool(), false);
     QSignalSpy spy(&module, &BtModule::btStateChanged);
