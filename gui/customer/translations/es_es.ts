@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Limitador de temperatura aire de salida</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Limitador de temperatura parte superior</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Limitador de temperatura parte inferior</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Limitador de temperatura panel lateral</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Limitador de temperatura puerta izquierda</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Limitador de temperatura puerta derecha</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Limitador de temperatura bronceador facial delantero</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Limitador de temperatura bronceador facial central</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Limitador de temperatura bronceador facial trasero</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Limitador de temperatura bronceador facial lateral</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Decoración</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Acrílico decoración/parte superior</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Acrílico parte superior</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Acrílico parte superior / limitador de temperatura</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Acrílico panel lateral</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Acrílico parte inferior/panel lateral</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Acrílico parte inferior</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Acrílico bronceador de hombros</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Puerta de servicio</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Acrílico 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Acrílico 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Acrílico 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Acrílico 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Acrílico 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Acrílico + lámparas de alta presión 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Acrílico + lámparas de alta presión 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Cristal filtrante bronceador facial</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Cristal filtrante bronceador facial delantero</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Cristal filtrante bronceador facial central</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Cristal filtrante bronceador facial trasero</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Cristal filtrante bronceador facial panel lateral</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Unidad de alta presión delantera 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Unidad de alta presión central 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Unidad de alta presión trasera 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Unidad de alta presión lateral 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Unidad de alta presión delantera 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Unidad de alta presión central 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Unidad de alta presión trasera 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Unidad de alta presión lateral 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Unidad de alta presión delantera 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Unidad de alta presión central 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Unidad de alta presión trasera 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Unidad de alta presión lateral 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Unidad de alta presión delantera 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Unidad de alta presión central 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Unidad de alta presión trasera 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Unidad de alta presión lateral 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Lámparas de alta presión 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Lámparas de alta presión 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Lámparas de alta presión 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Lámparas de alta presión 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Lámparas de alta presión 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Lámparas de alta presión 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Lámparas de alta presión 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Lámparas de alta presión 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Lámparas de alta presión 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Lámparas de alta presión 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Lámpara de alta presión 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Lámpara de alta presión 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Secuencia de errores no plausible</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>Error CRC en la inicialización</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Base de tiempo del sistema divergente</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Versiones de software incompatibles</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Error de actualización</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Subtensión</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Temp. lámparas &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Temp. ambiente &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Dif. de temp. &gt; valor predefinido</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Ventilador bronceador facial bloqueado</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Controlador adicional</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Pasaporte del equipo</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Controlador de ampliación (climatización)</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Controlador bronceador facial</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>Controlador CS</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Panel de mando/pantalla no responde</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Controlador de audio</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Conexión sensor &lt;=&gt; interrumpida</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Controlador remoto</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Control por voz</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Tiempo de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Fallo de conmutación contactor principal</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Supervisión de relés controlador adicional</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>Supervisión CS controlador adicional</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Error placa de lámparas</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Configuración supervisión de corriente errónea</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>Cifrado VoiceGuide erróneo</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Falta archivo de idioma en el panel de mando</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Falta archivo de idioma en el controlador de audio</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>Falta tarjeta VoiceGuide</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Falta tarjeta de música</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Contador de aroma agotado</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Contador Brumix agotado</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Depósito de condensado lleno</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Sensor de temperatura corporal</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Ajuste de confort descartado</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Póngase en contacto con el servicio técnico.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Arranque</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Inicio remoto</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Bronceado por tiempo</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Modo demo</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Funcionamiento con monedas</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Enfriamiento posterior</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Prueba del sistema</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Preparación</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Inicio de servicio</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hr_HR" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Graničnik temperature ispušnog zraka</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Graničnik temperature gornjeg dijela</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Graničnik temperature donjeg dijela</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Graničnik temperature bočnog dijela</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Graničnik temperature lijevih vrata</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Graničnik temperature desnih vrata</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Graničnik temperature solarija za lice sprijeda</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Graničnik temperature solarija za lice u sredini</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Graničnik temperature solarija za lice straga</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Graničnik temperature solarija za lice bočno</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Dekor</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Akril dekora/gornjeg dijela</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Akril gornjeg dijela</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Akril gornjeg dijela / graničnik temperature</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Akril bočnog dijela</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Akril donjeg/bočnog dijela</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Akril donjeg dijela</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Akril solarija za ramena</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Servisna vrata</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Akril 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Akril 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Akril 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Akril 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Akril 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Akril + visokotlačne žarulje 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Akril + visokotlačne žarulje 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Filtarsko staklo solarija za lice</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Filtarsko staklo solarija za lice sprijeda</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Filtarsko staklo solarija za lice u sredini</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Filtarsko staklo solarija za lice straga</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Filtarsko staklo solarija za lice, bočni dio</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Visokotlačna jedinica sprijeda 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Visokotlačna jedinica u sredini 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Visokotlačna jedinica straga 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Visokotlačna jedinica bočno 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Visokotlačna jedinica sprijeda 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Visokotlačna jedinica u sredini 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Visokotlačna jedinica straga 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Visokotlačna jedinica bočno 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Visokotlačna jedinica sprijeda 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Visokotlačna jedinica u sredini 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Visokotlačna jedinica straga 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Visokotlačna jedinica bočno 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Visokotlačna jedinica sprijeda 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Visokotlačna jedinica u sredini 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Visokotlačna jedinica straga 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Visokotlačna jedinica bočno 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Visokotlačne žarulje 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Visokotlačne žarulje 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Visokotlačne žarulje 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Visokotlačne žarulje 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Visokotlačne žarulje 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Visokotlačne žarulje 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Visokotlačne žarulje 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Visokotlačne žarulje 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Visokotlačne žarulje 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Visokotlačne žarulje 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Visokotlačna žarulja 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Visokotlačna žarulja 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Nevjerodostojan lanac pogrešaka</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>CRC pogreška pri inicijalizaciji</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Odstupanje vremenske baze sustava</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Nekompatibilne verzije softvera</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Pogreška ažuriranja</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Podnapon</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Temp. žarulja &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Temp. prostorije &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Razlika temp. &gt; zadana vrijednost</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Ventilator solarija za lice blokiran</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Dodatni kontroler</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Putovnica uređaja</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Kontroler proširenja (klima)</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Kontroler solarija za lice</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>CS kontroler</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Upravljačka ploča/zaslon ne reagira</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Audio kontroler</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Veza senzor &lt;=&gt; prekinuta</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Udaljeni kontroler</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Glasovno upravljanje</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Vrijeme isključenja u nuždi</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Isključivanje</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Pogreška uklapanja glavnog sklopnika</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Nadzor releja dodatnog kontrolera</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>CS nadzor dodatnog kontrolera</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Pogreška kartice žarulja</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Neispravna konfiguracija nadzora struje</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>Neispravno VoiceGuide šifriranje</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Nedostaje jezična datoteka u upravljačkoj ploči</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Nedostaje jezična datoteka u audio kontroleru</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>Nedostaje VoiceGuide kartica</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Nedostaje glazbena kartica</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Brojač arome istekao</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Brojač Brumix istekao</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Spremnik kondenzata pun</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Senzor temperature tijela</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Postavka udobnosti odbačena</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Obratite se korisničkoj službi.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Pokretanje</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Daljinsko pokretanje</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Vremensko sunčanje</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demo način rada</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Stanje pripravnosti</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Rad na kovanice</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Naknadno hlađenje</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Prethodno podešavanje</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Test sustava</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Čišćenje</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Priprema</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Servisno pokretanje</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lt_LT" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Ištraukiamo oro temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Viršutinės dalies temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Apatinės dalies temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Šoninės dalies temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Kairių durų temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Dešinių durų temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Veido degintuvo temperatūros ribotuvas priekyje</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Veido degintuvo temperatūros ribotuvas viduryje</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Veido degintuvo temperatūros ribotuvas gale</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Veido degintuvo temperatūros ribotuvas šone</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Dekoras</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Dekoro/viršutinės dalies akrilas</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Viršutinės dalies akrilas</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Viršutinės dalies akrilas / temperatūros ribotuvas</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Šoninės dalies akrilas</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Apatinės/šoninės dalies akrilas</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Apatinės dalies akrilas</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Pečių degintuvo akrilas</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Serviso durys</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Akrilas 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Akrilas 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Akrilas 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Akrilas 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Akrilas 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Akrilas + aukšto slėgio lempos 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Akrilas + aukšto slėgio lempos 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Veido degintuvo filtro stiklas</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Veido degintuvo filtro stiklas priekyje</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Veido degintuvo filtro stiklas viduryje</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Veido degintuvo filtro stiklas gale</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Veido degintuvo šoninės dalies filtro stiklas</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Aukšto slėgio blokas priekyje 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Aukšto slėgio blokas viduryje 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Aukšto slėgio blokas gale 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Aukšto slėgio blokas šone 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Aukšto slėgio blokas priekyje 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Aukšto slėgio blokas viduryje 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Aukšto slėgio blokas gale 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Aukšto slėgio blokas šone 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Aukšto slėgio blokas priekyje 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Aukšto slėgio blokas viduryje 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Aukšto slėgio blokas gale 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Aukšto slėgio blokas šone 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Aukšto slėgio blokas priekyje 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Aukšto slėgio blokas viduryje 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Aukšto slėgio blokas gale 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Aukšto slėgio blokas šone 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Aukšto slėgio lempos 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Aukšto slėgio lempos 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Aukšto slėgio lempos 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Aukšto slėgio lempos 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Aukšto slėgio lempos 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Aukšto slėgio lempos 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Aukšto slėgio lempos 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Aukšto slėgio lempos 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Aukšto slėgio lempos 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Aukšto slėgio lempos 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Aukšto slėgio lempa 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Aukšto slėgio lempa 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Neįtikima klaidų grandinė</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>CRC klaida inicijuojant</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Sistemos laiko bazė nesutampa</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Nesuderinamos programinės įrangos versijos</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Atnaujinimo klaida</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Per maža įtampa</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Lempų temp. &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Patalpos temp. &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Temp. skirtumas &gt; nustatyta vertė</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Veido degintuvo ventiliatorius užblokuotas</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Papildomas valdiklis</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Įrenginio pasas</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Išplėtimo (klimato) valdiklis</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Veido degintuvo valdiklis</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>CS valdiklis</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Valdymo pultas/ekranas nereaguoja</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Garso valdiklis</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Ryšys jutiklis &lt;=&gt; nutrūko</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Nuotolinis valdiklis</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Balso valdymas</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Avarinio išjungimo laikas</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Išjungimas</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Pagrindinio kontaktoriaus perjungimo klaida</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Papildomo valdiklio relių stebėjimas</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>Papildomo valdiklio CS stebėjimas</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Lempų plokštės klaida</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Srovės stebėjimo konfigūracija klaidinga</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>VoiceGuide šifravimas klaidingas</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Valdymo pulte trūksta kalbos failo</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Garso valdiklyje trūksta kalbos failo</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>Trūksta VoiceGuide kortelės</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Trūksta muzikos kortelės</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Aromato skaitiklis pasibaigė</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Brumix skaitiklis pasibaigė</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Kondensato talpa pilna</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Kūno temperatūros jutiklis</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Komforto nustatymas atmestas</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Susisiekite su klientų aptarnavimo tarnyba.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Paleidimas</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Nuotolinis paleidimas</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Įdegis pagal laiką</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demonstracinis režimas</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Budėjimo režimas</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Monetų režimas</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Aušinimas po seanso</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Išankstinis nustatymas</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Sistemos testas</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Valymas</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servisas</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Pasiruošimas</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Serviso paleidimas</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

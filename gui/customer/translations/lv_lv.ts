@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="lv_LV" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Izplūdes gaisa temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Augšdaļas temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Apakšdaļas temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Sānu paneļa temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Kreiso durvju temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Labo durvju temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Sejas sauļotāja temperatūras ierobežotājs priekšā</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Sejas sauļotāja temperatūras ierobežotājs vidū</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Sejas sauļotāja temperatūras ierobežotājs aizmugurē</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Sejas sauļotāja temperatūras ierobežotājs sānos</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Dekors</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Dekora/augšdaļas akrils</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Augšdaļas akrils</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Augšdaļas akrils / temperatūras ierobežotājs</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Sānu paneļa akrils</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Apakšdaļas/sānu paneļa akrils</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Apakšdaļas akrils</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Plecu sauļotāja akrils</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Servisa durvis</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Akrils 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Akrils 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Akrils 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Akrils 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Akrils 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Akrils + augstspiediena lampas 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Akrils + augstspiediena lampas 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Sejas sauļotāja filtra stikls</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Sejas sauļotāja filtra stikls priekšā</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Sejas sauļotāja filtra stikls vidū</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Sejas sauļotāja filtra stikls aizmugurē</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Sejas sauļotāja sānu paneļa filtra stikls</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Augstspiediena bloks priekšā 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Augstspiediena bloks vidū 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Augstspiediena bloks aizmugurē 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Augstspiediena bloks sānos 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Augstspiediena bloks priekšā 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Augstspiediena bloks vidū 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Augstspiediena bloks aizmugurē 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Augstspiediena bloks sānos 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Augstspiediena bloks priekšā 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Augstspiediena bloks vidū 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Augstspiediena bloks aizmugurē 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Augstspiediena bloks sānos 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Augstspiediena bloks priekšā 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Augstspiediena bloks vidū 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Augstspiediena bloks aizmugurē 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Augstspiediena bloks sānos 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Augstspiediena lampas 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Augstspiediena lampas 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Augstspiediena lampas 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Augstspiediena lampas 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Augstspiediena lampas 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Augstspiediena lampas 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Augstspiediena lampas 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Augstspiediena lampas 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Augstspiediena lampas 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Augstspiediena lampas 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Augstspiediena lampa 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Augstspiediena lampa 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Neticama kļūdu ķēde</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>CRC kļūda inicializācijā</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Sistēmas laika bāze atšķiras</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Nesaderīgas programmatūras versijas</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Atjaunināšanas kļūda</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Pazemināts spriegums</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Lampu temp. &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Telpas temp. &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Temp. starpība &gt; iestatītā vērtība</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Sejas sauļotāja ventilators bloķēts</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Papildu kontrolieris</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Ierīces pase</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Paplašinājuma (klimata) kontrolieris</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Sejas sauļotāja kontrolieris</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>CS kontrolieris</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Vadības panelis/displejs nereaģē</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Audio kontrolieris</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Savienojums sensors &lt;=&gt; pārtraukts</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Attālinātais kontrolieris</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Balss vadība</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Avārijas izslēgšanas laiks</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Izslēgšana</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Galvenā kontaktora pārslēgšanas kļūda</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Papildu kontroliera releju uzraudzība</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>Papildu kontroliera CS uzraudzība</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Lampu kartes kļūda</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Strāvas uzraudzības konfigurācija kļūdaina</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>VoiceGuide šifrēšana kļūdaina</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Vadības panelī trūkst valodas faila</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Audio kontrolierī trūkst valodas faila</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>Trūkst VoiceGuide kartes</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Trūkst mūzikas kartes</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Aromāta skaitītājs beidzies</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Brumix skaitītājs beidzies</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Kondensāta tvertne pilna</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Ķermeņa temperatūras sensors</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Komforta iestatījums atmests</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Lūdzu, sazinieties ar klientu servisu.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Sāknēšana</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Attālināta palaišana</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Sauļošanās pēc laika</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demonstrācijas režīms</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Gaidstāve</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Monētu režīms</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Pēcdzesēšana</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Iepriekšējs iestatījums</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Sistēmas tests</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Tīrīšana</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serviss</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Sagatavošana</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Servisa palaišana</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

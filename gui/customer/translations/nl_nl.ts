@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Temperatuurbegrenzer afvoerlucht</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Temperatuurbegrenzer bovenkap</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Temperatuurbegrenzer ligbank</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Temperatuurbegrenzer zijpaneel</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Temperatuurbegrenzer deur links</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Temperatuurbegrenzer deur rechts</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Temperatuurbegrenzer gezichtsbruiner voor</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Temperatuurbegrenzer gezichtsbruiner midden</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Temperatuurbegrenzer gezichtsbruiner achter</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Temperatuurbegrenzer gezichtsbruiner zijkant</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Decor</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Acryl decor/bovenkap</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Acryl bovenkap</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Acryl bovenkap / temperatuurbegrenzer</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Acryl zijpaneel</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Acryl ligbank/zijpaneel</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Acryl ligbank</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Acryl schouderbruiner</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Servicedeur</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Acryl 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Acryl 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Acryl 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Acryl 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Acryl 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Acryl + hogedruklampen 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Acryl + hogedruklampen 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Filterglas gezichtsbruiner</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Filterglas gezichtsbruiner voor</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Filterglas gezichtsbruiner midden</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Filterglas gezichtsbruiner achter</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Filterglas gezichtsbruiner zijpaneel</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Hogedrukunit voor 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Hogedrukunit midden 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Hogedrukunit achter 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Hogedrukunit zijkant 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Hogedrukunit voor 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Hogedrukunit midden 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Hogedrukunit achter 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Hogedrukunit zijkant 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Hogedrukunit voor 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Hogedrukunit midden 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Hogedrukunit achter 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Hogedrukunit zijkant 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Hogedrukunit voor 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Hogedrukunit midden 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Hogedrukunit achter 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Hogedrukunit zijkant 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Hogedruklampen 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Hogedruklampen 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Hogedruklampen 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Hogedruklampen 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Hogedruklampen 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Hogedruklampen 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Hogedruklampen 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Hogedruklampen 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Hogedruklampen 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Hogedruklampen 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Hogedruklamp 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Hogedruklamp 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Niet-plausibele foutketen</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>CRC-fout bij initialisatie</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Systeemtijdbasis wijkt af</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Incompatibele softwareversies</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Updatefout</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Onderspanning</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Lamptemp. &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Ruimtetemp. &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Temp.-verschil &gt; instelwaarde</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Ventilator gezichtsbruiner geblokkeerd</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Extra controller</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Apparaatpas</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Uitbreidings(klimaat)controller</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Controller gezichtsbruiner</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>CS-controller</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Bedieningspaneel/display reageert niet</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Audiocontroller</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Verbinding sensor &lt;=&gt; onderbroken</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Remote-controller</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Spraakbesturing</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Noodafschakeltijd</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Schakelfout hoofdmagneetschakelaar</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Relaisbewaking extra controller</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>CS-bewaking extra controller</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Lampkaartfout</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Configuratie stroombewaking foutief</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>VoiceGuide-versleuteling foutief</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Taalbestand ontbreekt in bedieningspaneel</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Taalbestand ontbreekt in audiocontroller</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>VoiceGuide-kaart ontbreekt</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Muziekkaart ontbreekt</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Aromateller verlopen</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Brumix-teller verlopen</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Condensaatreservoir vol</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Temperatuursensor lichaam</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Comfortinstelling verworpen</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Neem contact op met de klantenservice.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Opstarten</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Start op afstand</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Tijdbruinen</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Stand-by</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Muntbedrijf</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Nakoeling</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Voorinstelling</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Systeemtest</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Reiniging</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Voorloop</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Servicestart</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Temperaturbegrenser avtrekksluft</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Temperaturbegrenser overdel</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Temperaturbegrenser underdel</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Temperaturbegrenser sidedel</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Temperaturbegrenser dør venstre</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Temperaturbegrenser dør høyre</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Temperaturbegrenser ansiktssolarium foran</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Temperaturbegrenser ansiktssolarium midt</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Temperaturbegrenser ansiktssolarium bak</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Temperaturbegrenser ansiktssolarium side</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Dekor</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Akryl dekor/overdel</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Akryl overdel</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Akryl overdel / temperaturbegrenser</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Akryl sidedel</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Akryl underdel/sidedel</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Akryl underdel</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Akryl skuldersolarium</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Servicedør</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Akryl 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Akryl 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Akryl 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Akryl 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Akryl 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Akryl + høytrykkslamper 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Akryl + høytrykkslamper 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Filterglass ansiktssolarium</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Filterglass ansiktssolarium foran</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Filterglass ansiktssolarium midt</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Filterglass ansiktssolarium bak</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Filterglass ansiktssolarium sidedel</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Høytrykksenhet foran 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Høytrykksenhet midt 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Høytrykksenhet bak 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Høytrykksenhet side 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Høytrykksenhet foran 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Høytrykksenhet midt 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Høytrykksenhet bak 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Høytrykksenhet side 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Høytrykksenhet foran 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Høytrykksenhet midt 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Høytrykksenhet bak 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Høytrykksenhet side 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Høytrykksenhet foran 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Høytrykksenhet midt 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Høytrykksenhet bak 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Høytrykksenhet side 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Høytrykkslamper 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Høytrykkslamper 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Høytrykkslamper 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Høytrykkslamper 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Høytrykkslamper 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Høytrykkslamper 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Høytrykkslamper 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Høytrykkslamper 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Høytrykkslamper 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Høytrykkslamper 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Høytrykkslampe 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Høytrykkslampe 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Uplausibel feilkjede</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>CRC-feil ved initialisering</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Systemets tidsbase avviker</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Inkompatible programvareversjoner</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Oppdateringsfeil</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Underspenning</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Lampetemp. &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Romtemp. &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Temp.-differanse &gt; grenseverdi</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Vifte ansiktssolarium blokkert</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Tilleggskontroller</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Apparatpass</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Utvidelses(klima)-kontroller</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Kontroller ansiktssolarium</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>CS-kontroller</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Betjeningspanel/display svarer ikke</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Lydkontroller</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Forbindelse sensor &lt;=&gt; brutt</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Fjernkontroller</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Stemmestyring</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Nødutkoblingstid</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Nedstenging</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Koblingsfeil hovedkontaktor</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Reléovervåking tilleggskontroller</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>CS-overvåking tilleggskontroller</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Lampekortfeil</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Konfigurasjon strømovervåking feil</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>VoiceGuide-kryptering feil</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Språkfil mangler i betjeningspanelet</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Språkfil mangler i lydkontrolleren</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>VoiceGuide-kort mangler</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Musikkort mangler</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Aromateller utløpt</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Brumix-teller utløpt</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Kondensbeholder full</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Temperaturføler kropp</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Komfortinnstilling forkastet</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Kontakt kundeservice.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Oppstart</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Fjernstart</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Tidssoling</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Standby</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Myntdrift</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Etterkjøling</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Forhåndsinnstilling</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Systemtest</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Rengjøring</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Forberedelse</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Servicestart</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

@@ -2,6 +2,453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="de_DE">
 <context>
+    <name>ErrorController</name>
+    <message>
+        <source>Temperaturbegrenzer Abluft</source>
+        <translation>Ogranicznik temperatury powietrza wywiewanego</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer OT</source>
+        <translation>Ogranicznik temperatury części górnej</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer UT</source>
+        <translation>Ogranicznik temperatury części dolnej</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Seitenteil</source>
+        <translation>Ogranicznik temperatury panelu bocznego</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür links</source>
+        <translation>Ogranicznik temperatury drzwi lewych</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer Tür rechts</source>
+        <translation>Ogranicznik temperatury drzwi prawych</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB vorne</source>
+        <translation>Ogranicznik temperatury opalacza twarzy przód</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB mitte</source>
+        <translation>Ogranicznik temperatury opalacza twarzy środek</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB hinten</source>
+        <translation>Ogranicznik temperatury opalacza twarzy tył</translation>
+    </message>
+    <message>
+        <source>Temperaturbegrenzer GB Seite</source>
+        <translation>Ogranicznik temperatury opalacza twarzy bok</translation>
+    </message>
+    <message>
+        <source>Dekor</source>
+        <translation>Dekor</translation>
+    </message>
+    <message>
+        <source>Acryl Dekor/OT</source>
+        <translation>Akryl dekoru/części górnej</translation>
+    </message>
+    <message>
+        <source>Acryl OT</source>
+        <translation>Akryl części górnej</translation>
+    </message>
+    <message>
+        <source>Acryl OT / Temperaturbegrenzer</source>
+        <translation>Akryl części górnej / ogranicznik temperatury</translation>
+    </message>
+    <message>
+        <source>Acryl ST</source>
+        <translation>Akryl panelu bocznego</translation>
+    </message>
+    <message>
+        <source>Acryl UT/ST</source>
+        <translation>Akryl części dolnej/panelu bocznego</translation>
+    </message>
+    <message>
+        <source>Acryl UT</source>
+        <translation>Akryl części dolnej</translation>
+    </message>
+    <message>
+        <source>Acryl Schulterbräuner</source>
+        <translation>Akryl opalacza ramion</translation>
+    </message>
+    <message>
+        <source>Service-Tür</source>
+        <translation>Drzwi serwisowe</translation>
+    </message>
+    <message>
+        <source>Acryl 1-6</source>
+        <translation>Akryl 1-6</translation>
+    </message>
+    <message>
+        <source>Acryl 7-12</source>
+        <translation>Akryl 7-12</translation>
+    </message>
+    <message>
+        <source>Acryl 13-18</source>
+        <translation>Akryl 13-18</translation>
+    </message>
+    <message>
+        <source>Acryl 19-24</source>
+        <translation>Akryl 19-24</translation>
+    </message>
+    <message>
+        <source>Acryl 25-30</source>
+        <translation>Akryl 25-30</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 1-3</source>
+        <translation>Akryl + lampy wysokociśnieniowe 1-3</translation>
+    </message>
+    <message>
+        <source>Acryl + HD 5-7</source>
+        <translation>Akryl + lampy wysokociśnieniowe 5-7</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB</source>
+        <translation>Szyba filtrująca opalacza twarzy</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB vorne</source>
+        <translation>Szyba filtrująca opalacza twarzy przód</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB mitte</source>
+        <translation>Szyba filtrująca opalacza twarzy środek</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB hinten</source>
+        <translation>Szyba filtrująca opalacza twarzy tył</translation>
+    </message>
+    <message>
+        <source>Filterscheibe GB ST</source>
+        <translation>Szyba filtrująca opalacza twarzy, panel boczny</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 1</source>
+        <translation>Moduł wysokociśnieniowy przód 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 1</source>
+        <translation>Moduł wysokociśnieniowy środek 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 1</source>
+        <translation>Moduł wysokociśnieniowy tył 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 1</source>
+        <translation>Moduł wysokociśnieniowy bok 1</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 2</source>
+        <translation>Moduł wysokociśnieniowy przód 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 2</source>
+        <translation>Moduł wysokociśnieniowy środek 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 2</source>
+        <translation>Moduł wysokociśnieniowy tył 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 2</source>
+        <translation>Moduł wysokociśnieniowy bok 2</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 3</source>
+        <translation>Moduł wysokociśnieniowy przód 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 3</source>
+        <translation>Moduł wysokociśnieniowy środek 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 3</source>
+        <translation>Moduł wysokociśnieniowy tył 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 3</source>
+        <translation>Moduł wysokociśnieniowy bok 3</translation>
+    </message>
+    <message>
+        <source>HD-Einheit vorne 4</source>
+        <translation>Moduł wysokociśnieniowy przód 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit mitte 4</source>
+        <translation>Moduł wysokociśnieniowy środek 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit hinten 4</source>
+        <translation>Moduł wysokociśnieniowy tył 4</translation>
+    </message>
+    <message>
+        <source>HD-Einheit seite 4</source>
+        <translation>Moduł wysokociśnieniowy bok 4</translation>
+    </message>
+    <message>
+        <source>HD 1-3</source>
+        <translation>Lampy wysokociśnieniowe 1-3</translation>
+    </message>
+    <message>
+        <source>HD 4-6</source>
+        <translation>Lampy wysokociśnieniowe 4-6</translation>
+    </message>
+    <message>
+        <source>HD 7-9</source>
+        <translation>Lampy wysokociśnieniowe 7-9</translation>
+    </message>
+    <message>
+        <source>HD 10-12</source>
+        <translation>Lampy wysokociśnieniowe 10-12</translation>
+    </message>
+    <message>
+        <source>HD 13-15</source>
+        <translation>Lampy wysokociśnieniowe 13-15</translation>
+    </message>
+    <message>
+        <source>HD 16-18</source>
+        <translation>Lampy wysokociśnieniowe 16-18</translation>
+    </message>
+    <message>
+        <source>HD 19-21</source>
+        <translation>Lampy wysokociśnieniowe 19-21</translation>
+    </message>
+    <message>
+        <source>HD 22-24</source>
+        <translation>Lampy wysokociśnieniowe 22-24</translation>
+    </message>
+    <message>
+        <source>HD 25-27</source>
+        <translation>Lampy wysokociśnieniowe 25-27</translation>
+    </message>
+    <message>
+        <source>HD 28-30</source>
+        <translation>Lampy wysokociśnieniowe 28-30</translation>
+    </message>
+    <message>
+        <source>HD 4</source>
+        <translation>Lampa wysokociśnieniowa 4</translation>
+    </message>
+    <message>
+        <source>HD 8</source>
+        <translation>Lampa wysokociśnieniowa 8</translation>
+    </message>
+    <message>
+        <source>unplausible Fehlerkette</source>
+        <translation>Nieprawdopodobny łańcuch błędów</translation>
+    </message>
+    <message>
+        <source>CRC-Fehler Initialisierung</source>
+        <translation>Błąd CRC podczas inicjalizacji</translation>
+    </message>
+    <message>
+        <source>Systemzeitbasis abweichend</source>
+        <translation>Rozbieżna podstawa czasu systemu</translation>
+    </message>
+    <message>
+        <source>inkompatible Softwareversionen</source>
+        <translation>Niezgodne wersje oprogramowania</translation>
+    </message>
+    <message>
+        <source>Update-Fehler</source>
+        <translation>Błąd aktualizacji</translation>
+    </message>
+    <message>
+        <source>Unterspannung</source>
+        <translation>Zbyt niskie napięcie</translation>
+    </message>
+    <message>
+        <source>Lampentemp. &gt; 70°C</source>
+        <translation>Temp. lamp &gt; 70°C</translation>
+    </message>
+    <message>
+        <source>Raumtemp. &gt; 45°C</source>
+        <translation>Temp. pomieszczenia &gt; 45°C</translation>
+    </message>
+    <message>
+        <source>Temp.-Diff. &gt; Vorgabe</source>
+        <translation>Różnica temp. &gt; wartość zadana</translation>
+    </message>
+    <message>
+        <source>GB-Lüfter blockiert</source>
+        <translation>Wentylator opalacza twarzy zablokowany</translation>
+    </message>
+    <message>
+        <source>Zusatz-Controller</source>
+        <translation>Sterownik dodatkowy</translation>
+    </message>
+    <message>
+        <source>Gerätepass</source>
+        <translation>Paszport urządzenia</translation>
+    </message>
+    <message>
+        <source>Erweiterung(Klima)-Controller</source>
+        <translation>Sterownik rozszerzenia (klimatyzacja)</translation>
+    </message>
+    <message>
+        <source>GB-Controller</source>
+        <translation>Sterownik opalacza twarzy</translation>
+    </message>
+    <message>
+        <source>CS-Controller</source>
+        <translation>Sterownik CS</translation>
+    </message>
+    <message>
+        <source>Bedienteil/Anzeigeeinheit reagiert nicht</source>
+        <translation>Panel obsługi/wyświetlacz nie reaguje</translation>
+    </message>
+    <message>
+        <source>Audio-Controller</source>
+        <translation>Sterownik audio</translation>
+    </message>
+    <message>
+        <source>Verbindung Sensor &lt;=&gt; unterbrochen</source>
+        <translation>Połączenie czujnik &lt;=&gt; przerwane</translation>
+    </message>
+    <message>
+        <source>Remote-Controller</source>
+        <translation>Sterownik zdalny</translation>
+    </message>
+    <message>
+        <source>Sprachsteuerung</source>
+        <translation>Sterowanie głosowe</translation>
+    </message>
+    <message>
+        <source>Notabschaltzeit</source>
+        <translation>Czas wyłączenia awaryjnego</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Wyłączanie</translation>
+    </message>
+    <message>
+        <source>Schaltfehler Hauptschütz</source>
+        <translation>Błąd przełączania stycznika głównego</translation>
+    </message>
+    <message>
+        <source>Relaisüberwachung Zusatzcontroller</source>
+        <translation>Nadzór przekaźników sterownika dodatkowego</translation>
+    </message>
+    <message>
+        <source>CS-Überwachung Zusatzcontroller</source>
+        <translation>Nadzór CS sterownika dodatkowego</translation>
+    </message>
+    <message>
+        <source>Lampenkartenfehler</source>
+        <translation>Błąd karty lamp</translation>
+    </message>
+    <message>
+        <source>Konfiguration Stromüberwachung fehlerhaft</source>
+        <translation>Błędna konfiguracja nadzoru prądu</translation>
+    </message>
+    <message>
+        <source>VoiceGuide-Verschlüsselung fehlerhaft</source>
+        <translation>Błędne szyfrowanie VoiceGuide</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Bedienteil</source>
+        <translation>Brak pliku językowego w panelu obsługi</translation>
+    </message>
+    <message>
+        <source>Fehlende Sprachdatei im Audiocontroller</source>
+        <translation>Brak pliku językowego w sterowniku audio</translation>
+    </message>
+    <message>
+        <source>Fehlende VoiceGuide-Karte</source>
+        <translation>Brak karty VoiceGuide</translation>
+    </message>
+    <message>
+        <source>Fehlende Musik-Karte</source>
+        <translation>Brak karty muzycznej</translation>
+    </message>
+    <message>
+        <source>Aroma-Zähler abgelaufen</source>
+        <translation>Licznik aromatu wyczerpany</translation>
+    </message>
+    <message>
+        <source>Brumix-Zähler abgelaufen</source>
+        <translation>Licznik Brumix wyczerpany</translation>
+    </message>
+    <message>
+        <source>Kondensatbehälter voll</source>
+        <translation>Zbiornik kondensatu pełny</translation>
+    </message>
+    <message>
+        <source>Temperaturfühler Körper</source>
+        <translation>Czujnik temperatury ciała</translation>
+    </message>
+    <message>
+        <source>Komforteinstellung verworfen</source>
+        <translation>Ustawienie komfortu odrzucone</translation>
+    </message>
+    <message>
+        <source>Bitte den Kundendienst kontaktieren.</source>
+        <translation>Prosimy o kontakt z serwisem.</translation>
+    </message>
+    <message>
+        <source>Booting</source>
+        <translation>Uruchamianie</translation>
+    </message>
+    <message>
+        <source>Remote-Start</source>
+        <translation>Zdalny start</translation>
+    </message>
+    <message>
+        <source>Zeitbräunung</source>
+        <translation>Opalanie czasowe</translation>
+    </message>
+    <message>
+        <source>Demo-Modus</source>
+        <translation>Tryb demo</translation>
+    </message>
+    <message>
+        <source>Standby</source>
+        <translation>Czuwanie</translation>
+    </message>
+    <message>
+        <source>Doroka</source>
+        <translation>Doroka</translation>
+    </message>
+    <message>
+        <source>Münzerbetrieb</source>
+        <translation>Praca na monety</translation>
+    </message>
+    <message>
+        <source>Nachlauf</source>
+        <translation>Chłodzenie końcowe</translation>
+    </message>
+    <message>
+        <source>Voreinstellung</source>
+        <translation>Ustawienie wstępne</translation>
+    </message>
+    <message>
+        <source>Systemtest</source>
+        <translation>Test systemu</translation>
+    </message>
+    <message>
+        <source>Reinigung</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Vorlauf</source>
+        <translation>Przygotowanie</translation>
+    </message>
+    <message>
+        <source>Service-Start</source>
+        <translation>Start serwisowy</translation>
+    </message>
+</context>
+<context>
     <name>TranslationController</name>
     <message>
         <source>Deutsch</source>

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -83,6 +84,29 @@ QStringList singletonSourceTexts()
     for (auto it = re.globalMatch(text); it.hasNext();)
         sources << it.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
     return sources;
+}
+
+// Every "context|source" the GUI's C++ code marks for translation, taken from the sources, so
+// a text added to the code without a catalogue entry is caught even where lupdate never ran.
+QSet<QString> codeSourceKeys()
+{
+    QSet<QString> keys;
+    const QRegularExpression re(QStringLiteral(
+        "(?:QT_TRANSLATE_NOOP|translate)\\(\\s*\"([^\"]+)\"\\s*,\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
+    QDirIterator it(KX30_SOURCE_DIR "/gui", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto m = re.globalMatch(text); m.hasNext();) {
+            const auto match = m.next();
+            QString source = match.captured(2);
+            source.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+            keys.insert(match.captured(1) + "|" + source);
+        }
+    }
+    return keys;
 }
 
 QString translated(const char *context, const char *source)
@@ -338,6 +362,13 @@ void TranslationTest::everyCatalogueLoadsAndIsComplete()
         QVERIFY2(keys.contains("TranslationController|" + name), qPrintable(code + ": missing " + name));
     QVERIFY(keys.contains("main|Specify the role of the program"));
     QVERIFY(keys.contains("main|\"internal\" or \"external\""));
+
+    // ... and every text the C++ code marks, the error and device-state texts among them.
+    const QSet<QString> fromCode = codeSourceKeys();
+    QVERIFY(fromCode.contains("ErrorController|Bitte den Kundendienst kontaktieren."));
+    QVERIFY(fromCode.contains("main|\"internal\" or \"external\""));
+    for (const QString &key : fromCode)
+        QVERIFY2(keys.contains(key), qPrintable(code + ": missing " + key));
 }
 
 QTEST_MAIN(TranslationTest)
