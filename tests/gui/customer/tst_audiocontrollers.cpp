@@ -19,6 +19,7 @@ class TstAudioControllers : public QObject
 
 private slots:
     void startValues();
+    void fixedStartValuesIgnoreTheCache();
     void playerRequests_data();
     void playerRequests();
     void playerSignalsReachTheirReceivers();
@@ -58,6 +59,41 @@ void TstAudioControllers::startValues()
     QCOMPARE(model.property("currentFolderIndex").toInt(), -1);
     QCOMPARE(model.property("selectedAudioFolder").toString(), QString());
     QCOMPARE(model.rowCount(), 0);
+}
+
+// Validity and the offered sources start false even when the cache already knows them;
+// the source and the paused state are the cache's.
+void TstAudioControllers::fixedStartValuesIgnoreTheCache()
+{
+    ApplicationController *ac = ApplicationController::getInstance();
+    ac->setMusicChannelValid(true);
+    ac->setPaused(true);
+    ac->setAudioVolumeValid(true);
+    ac->setAudioSource(EnumProviderClass::STUDIOCHANNEL);
+    ac->setAudioSourceValid(true);
+    ac->setStudioChannelEnabled(true);
+    ac->setInternalMusicEnabled(true);
+    ac->setUserDeviceConnectionEnabled(true);
+
+    ZvMusicPlayer player;
+    QCOMPARE(player.property("paused").toBool(), true);
+    QCOMPARE(player.property("musicValid").toBool(), false);
+    SpeakerSetupController speaker;
+    QCOMPARE(speaker.property("volumeValid").toBool(), false);
+    AudioSourceController source;
+    QCOMPARE(source.property("audioSource").toInt(), int(EnumProviderClass::STUDIOCHANNEL));
+    for (const char *name : {"studioChannelOn", "internalMusicOn", "userDeviceConnectionOn", "audioSourceValid"})
+        QVERIFY2(!source.property(name).toBool(), name);
+
+    // Back to the start state for the tests that follow.
+    ac->setMusicChannelValid(false);
+    ac->setPaused(false);
+    ac->setAudioVolumeValid(false);
+    ac->setAudioSource(EnumProviderClass::AUDIO_SOURCE_UNDEFINED);
+    ac->setAudioSourceValid(false);
+    ac->setStudioChannelEnabled(false);
+    ac->setInternalMusicEnabled(false);
+    ac->setUserDeviceConnectionEnabled(false);
 }
 
 void TstAudioControllers::playerRequests_data()

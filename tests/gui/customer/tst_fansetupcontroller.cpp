@@ -18,6 +18,7 @@ private slots:
     void reports_data();
     void reports();
     void limitsStartNotReported();
+    void levelsStartFromCacheValidityDoesNot();
     void limitDictionaries_data();
     void limitDictionaries();
     void limitsFollowTheCacheDictionary();
@@ -106,6 +107,24 @@ void TstFanSetupController::limitsStartNotReported()
         QCOMPARE(controller.property(name).toInt(), 255);
     for (const char *name : {"bodyFanValid", "faceFanValid", "footFanValid"})
         QCOMPARE(controller.property(name).toBool(), false);
+}
+
+void TstFanSetupController::levelsStartFromCacheValidityDoesNot()
+{
+    ApplicationController *ac = ApplicationController::getInstance();
+    ac->setBodyFanLevel(5);
+    ac->setFaceFanLevel(6);
+    ac->setFootFanLevel(7);
+    ac->setBodyFanValid(true);
+    ac->setFaceFanValid(true);
+    ac->setFootFanValid(true);
+
+    FanSetupController controller;
+    QCOMPARE(controller.property("bodyFanLevel").toInt(), 5);
+    QCOMPARE(controller.property("faceFanLevel").toInt(), 6);
+    QCOMPARE(controller.property("footFanLevel").toInt(), 7);
+    for (const char *name : {"bodyFanValid", "faceFanValid", "footFanValid"})
+        QVERIFY2(!controller.property(name).toBool(), name);
 }
 
 // A dictionary into a fresh controller -> the six limits and which of them signalled;
