@@ -196,6 +196,12 @@ private slots:
         deliverMain(0x09, bytes({ 98, 0, 0xFF, 0xFF, 0xFF, 0xFF }));
         QVERIFY(assembly->property("kalvor").toBool());
         QVERIFY(!assembly->property("voiceControl").toBool());
+
+        // Bit 1 alone is the climate control and nothing else.
+        deliverMain(0x09, bytes({ 98, 0, 0x00, 0x00, 0x00, 0x02 }));
+        QVERIFY(assembly->property("kalvor").toBool());
+        for (const char* flag : { "airCondition", "aroma", "brumix", "voiceGuide", "voiceControl" })
+            QVERIFY2(!assembly->property(flag).toBool(), flag);
     }
 
     void updateProgressReachesTheController()

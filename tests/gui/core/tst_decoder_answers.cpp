@@ -393,6 +393,12 @@ private slots:
         deliverMain(0x22, bytes({ 0, 0, 0, 0x13, 0x80, 0x01 }));
         QVERIFY(app->comfortHasBluetooth());
         QVERIFY(!app->comfortBluetoothState());
+        // Voice control present and on; Bluetooth absent clears both of its values.
+        deliverMain(0x22, bytes({ 0, 0, 0, 0x16, 0x81, 0x01, 0x13, 0x81, 0x00 }));
+        QVERIFY(app->comfortHasVoiceControl());
+        QVERIFY(app->comfortVoiceControlState());
+        QVERIFY(!app->comfortHasBluetooth());
+        QVERIFY(!app->comfortBluetoothState());
     }
 
     void comfortTrailingBytesIgnored()
