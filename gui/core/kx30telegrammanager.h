@@ -102,7 +102,7 @@ public:
 
     // The 24-byte software version record from the "versions/..." keys.
     static QByteArray buildVersionRecord(Kx30Ui::SettingsBase *settings);
-    // "mm:ss" of a cool-down time in seconds; the minutes wrap at 60.
+    // "mm:ss" of a cool-down time in seconds, like the session countdown: 3600 s is "60:00".
     static QString cooldownText(uint16_t seconds);
 
     // ---- QML invokables

@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include "applicationcontroller.h"
+#include "customerconversions.h"
 #include "enumproviderclass.h"
 #include "settingsbase.h"
 #include "systemconfigdir.h"
@@ -165,9 +166,9 @@ void Kx30TelegramManager::setCurrentMedium(uint16_t medium)
 
 QString Kx30TelegramManager::cooldownText(uint16_t seconds)
 {
-    const uint minutes = (uint(seconds) / 60) % 60;
-    const uint rest = uint(seconds) % 60;
-    return QStringLiteral("%1:%2").arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+    // The same text as the session countdown: minutes do not wrap at 60, so a cool-down
+    // of an hour or more never reads as if it were almost over.
+    return CustomerConversions::minutesSecondsText(seconds);
 }
 
 void Kx30TelegramManager::onCooldownChanged(uint16_t cooldownTime)

@@ -347,9 +347,10 @@ private slots:
         QTest::newRow("59") << 59 << "00:59";
         QTest::newRow("61") << 61 << "01:01";
         QTest::newRow("3599") << 3599 << "59:59";
-        QTest::newRow("3600 wraps") << 3600 << "00:00";
-        QTest::newRow("3725") << 3725 << "02:05";
-        QTest::newRow("65535") << 65535 << "12:15";
+        QTest::newRow("3600 does not wrap") << 3600 << "60:00";
+        QTest::newRow("3725") << 3725 << "62:05";
+        QTest::newRow("6000 three-digit minutes") << 6000 << "100:00";
+        QTest::newRow("65535") << 65535 << "1092:15";
     }
 
     void cooldownText()
