@@ -19,11 +19,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#if __has_include("mediafilescontroller.h")
-#include "mediafilescontroller.h"
-#define KX30_HAVE_MEDIA_FILES_CONTROLLER 1
-#endif
-
 namespace {
 
 const char DefaultMasterCodeKey[] = "servicemenu/defaultCode";
@@ -149,11 +144,10 @@ void Kx30TelegramManager::rebootBaseboard()
 
 void Kx30TelegramManager::setCurrentMedium(uint16_t medium)
 {
+    // This program has no media library to hand the number to; it stays available
+    // through currentMedium() for whatever plays the medium.
     m_currentMedium = medium;
     if (medium != 0) {
-#ifdef KX30_HAVE_MEDIA_FILES_CONTROLLER
-        MediaFilesController::getInstance()->setSelectedMediaFile(medium);
-#endif
         qDebug() << "start video with medium number: " << medium;
         emit startSelectedMedium();
     } else {
