@@ -92,8 +92,10 @@ int main(int argc, char **argv)
         const QStringList parts = reply.split(' ');
         if (parts.size() == 2 && parts.at(1) == QString::number(level))
             ms.push_back(parts.at(0).toDouble() / 1000.0);
-        else
+        else {
             ++failures;
+            fprintf(stderr, "kx30-bench-gui: call %d (level %d) got no report: %s\n", i, level, qPrintable(reply));
+        }
     }
     printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms\n", ms.size(), calls,
            percentile(ms, 0.5), percentile(ms, 0.99));
