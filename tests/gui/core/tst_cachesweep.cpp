@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "applicationcontroller.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 
 namespace {
 

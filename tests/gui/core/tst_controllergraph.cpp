@@ -11,9 +11,9 @@
 
 #include "applicationcontroller.h"
 #include "appstate.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 
 class ControllerGraphTest : public QObject
 {

@@ -7,9 +7,9 @@
 #include "audiocontrollertelegrams.h"
 #include "enumproviderclass.h"
 #include "kx30telegrammanager.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 
 class DecoderAnswersTest : public QObject
 {

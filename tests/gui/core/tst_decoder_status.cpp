@@ -5,9 +5,9 @@
 #include "applicationcontroller.h"
 #include "enumproviderclass.h"
 #include "kx30telegrammanager.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 
 class DecoderStatusTest : public QObject
 {

@@ -9,9 +9,9 @@
 #include "applicationcontroller.h"
 #include "deviceinfocontroller.h"
 #include "stylingcontroller.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 using Theme = Kx30Ui::StylingController::Theme;
 
 namespace {

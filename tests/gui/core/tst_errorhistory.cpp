@@ -8,9 +8,9 @@
 
 #include "applicationcontroller.h"
 #include "maincontroltelegrams.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QPair>
 #include <QThread>
 
-#include "tst_part1support.h"
+#include "tst_managersupport.h"
 
 class FakeBroker : public QObject
 {
@@ -101,7 +101,7 @@ private:
     const int m_registrationSize;
     mutable QMutex m_mutex;
     Mode m_mode = Reply;
-    QByteArray m_reply = part1::hex("2059");
+    QByteArray m_reply = managertest::hex("2059");
     QList<QPair<qint64, QByteArray>> m_registrations;
     QElapsedTimer m_clock;
 };
@@ -110,7 +110,7 @@ private:
 class BrokerThread
 {
 public:
-    explicit BrokerThread(FakeBroker::Mode mode = FakeBroker::Reply, const QByteArray &reply = part1::hex("2059"))
+    explicit BrokerThread(FakeBroker::Mode mode = FakeBroker::Reply, const QByteArray &reply = managertest::hex("2059"))
         : broker(new FakeBroker(8))
     {
         broker->configure(mode, reply);

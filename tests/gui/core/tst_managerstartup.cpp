@@ -11,9 +11,9 @@
 #include "datastorage.h"
 #include "enumproviderclass.h"
 #include "kx30telegrammanager.h"
-#include "tst_part1support.h"
+#include "tst_managersupport.h"
 
-using namespace part1;
+using namespace managertest;
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "deviceinfocontroller.h"
 #include "kx30telegrammanager.h"
 #include "screenstatemachine.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 #include "updatecontroller.h"
 
-using namespace part2;
+using namespace decodertest;
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "kx30telegram.h"
 #include "kx30telegramclient.h"
 #include "tst_fakebroker.h"
-#include "tst_part1support.h"
+#include "tst_managersupport.h"
 
-using namespace part1;
+using namespace managertest;
 
 namespace {
 

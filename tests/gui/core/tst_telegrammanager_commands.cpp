@@ -15,9 +15,9 @@
 #include "kx30platformpath.h"
 #include "kx30telegrammanager.h"
 #include "settingsbase.h"
-#include "tst_part1support.h"
+#include "tst_managersupport.h"
 
-using namespace part1;
+using namespace managertest;
 
 Q_DECLARE_METATYPE(std::function<void()>)
 

@@ -9,9 +9,9 @@
 #include "applicationcontroller.h"
 #include "errorcontroller.h"
 #include "errorinfomodel.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 
-using namespace part2;
+using namespace decodertest;
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "applicationcontroller.h"
 #include "nfccontroller.h"
-#include "tst_part2support.h"
+#include "tst_decodersupport.h"
 #include "updatecontroller.h"
 
-using namespace part2;
+using namespace decodertest;
 
 namespace {
 

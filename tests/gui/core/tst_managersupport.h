@@ -1,5 +1,5 @@
-#ifndef TST_PART1SUPPORT_H
-#define TST_PART1SUPPORT_H
+#ifndef TST_MANAGERSUPPORT_H
+#define TST_MANAGERSUPPORT_H
 
 // Helpers of the broker-client, telegram-manager and checksum tests: a recorder of
 // the telegrams the manager builds, a reference CRC-16 written independently of the
@@ -16,7 +16,7 @@
 #include "kx30telegram.h"
 #include "kx30telegrammanager.h"
 
-namespace part1 {
+namespace managertest {
 
 inline QByteArray hex(const char *text)
 {
@@ -139,6 +139,6 @@ private:
     QStringList m_messages;
 };
 
-} // namespace part1
+} // namespace managertest
 
-#endif // TST_PART1SUPPORT_H
+#endif // TST_MANAGERSUPPORT_H

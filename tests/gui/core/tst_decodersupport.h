@@ -1,5 +1,5 @@
-#ifndef TST_PART2SUPPORT_H
-#define TST_PART2SUPPORT_H
+#ifndef TST_DECODERSUPPORT_H
+#define TST_DECODERSUPPORT_H
 
 // Helpers shared by the decoder, state-machine and controller tests: build
 // telegrams as the main control and the audio controller send them, record
@@ -23,7 +23,7 @@
 #include "kx30telegram.h"
 #include "kx30telegrammanager.h"
 
-namespace part2 {
+namespace decodertest {
 
 inline QByteArray bytes(std::initializer_list<int> values)
 {
@@ -171,6 +171,6 @@ inline QString installFakeProgram(const QString& name)
     return record;
 }
 
-} // namespace part2
+} // namespace decodertest
 
-#endif // TST_PART2SUPPORT_H
+#endif // TST_DECODERSUPPORT_H
