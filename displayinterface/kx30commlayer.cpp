@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -299,27 +301,44 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
 {
     if (!m_serial->isOpen())
         return false;
-    if (m_serial->bytesAvailable() == 0) {
-        if (!pollSerial(nsecs))
-            return false;
-        if (!m_serial->waitForReadyRead(0)) {
-            if (m_lastSerialEvents & (POLLHUP | POLLERR)) {
-                qWarning("Serial layer: the serial line hung up");
-                m_serialHungUp = true;
-            } else if (++m_failedReads >= 3) {
-                // Readable but nothing can be read, again and again: do not spin.
-                if (m_failedReads == 3)
-                    qWarning().noquote() << QStringLiteral("Serial layer: reading keeps failing: %1").arg(m_serial->errorString());
-                QThread::msleep(10);
-            }
-            m_serial->clearError();
-            return false;
-        }
-        m_failedReads = 0;
+    // Bytes the port object still holds (from the wait for the databyte marker) come first.
+    if (m_serial->bytesAvailable() > 0) {
+        feedBytes(m_serial->readAll());
+        return true;
     }
-    const QByteArray bytes = m_serial->readAll();
-    if (bytes.isEmpty())
+    if (!pollSerial(nsecs))
         return false;
+    // Read straight from the descriptor: the port object would poll a second time and
+    // copy through its own buffer, which costs more than the read on every acknowledgement.
+    const int fd = static_cast<int>(m_serial->handle());
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t r = ::read(fd, buffer, sizeof buffer);
+        if (r > 0) {
+            bytes.append(buffer, static_cast<int>(r));
+            if (static_cast<size_t>(r) < sizeof buffer)
+                break;
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (!bytes.isEmpty())
+            break;
+        const int error = r < 0 ? errno : 0;
+        if (r == 0 || error == EIO || (m_lastSerialEvents & (POLLHUP | POLLERR))) {
+            if (!m_serialHungUp)
+                qWarning("Serial layer: the serial line hung up");
+            m_serialHungUp = true;
+        } else if (++m_failedReads >= 3) {
+            // Readable but nothing can be read, again and again: do not spin.
+            if (m_failedReads == 3)
+                qWarning("Serial layer: reading keeps failing: %s", strerror(error));
+            QThread::msleep(10);
+        }
+        return false;
+    }
+    m_failedReads = 0;
     feedBytes(bytes);
     return true;
 }
@@ -333,38 +352,38 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
 {
     if (!m_serial->isOpen())
         return false;
+    // Written straight to the descriptor: the port object's own path arms a notifier and
+    // polls before it writes, on every block. Bytes the kernel has accepted have left the
+    // port, as with the port object's wait for written bytes.
+    const int fd = static_cast<int>(m_serial->handle());
     QElapsedTimer clock;
     clock.start();
     const int limit = m_writeTimeoutMs;
     m_outputBytes = bytes;
     while (!m_outputBytes.isEmpty()) {
-        const qint64 accepted = m_serial->write(m_outputBytes);
-        if (accepted < 0) {
-            qWarning().noquote() << QStringLiteral("Serial layer: write failed: %1").arg(m_serial->errorString());
-            m_serial->clearError();
+        const ssize_t accepted = ::write(fd, m_outputBytes.constData(), static_cast<size_t>(m_outputBytes.size()));
+        if (accepted > 0) {
+            m_outputBytes.remove(0, static_cast<int>(accepted));
+            continue;
+        }
+        if (accepted < 0 && errno == EINTR)
+            continue;
+        if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            qWarning("Serial layer: write failed: %s", strerror(errno));
             m_outputBytes.clear();
             return false;
         }
-        m_outputBytes.remove(0, static_cast<int>(accepted));
-        while (m_serial->bytesToWrite() > 0) {
-            const qint64 left = limit - clock.elapsed();
-            const bool written = left > 0 && m_serial->waitForBytesWritten(static_cast<int>(left));
-            if (written || m_serial->bytesToWrite() == 0)
-                continue;
-            const bool timedOut = clock.elapsed() >= limit;
-            if (!timedOut && m_serial->error() == QSerialPort::TimeoutError)
-                continue;
-            if (timedOut)
-                qWarning("Serial layer: write timed out after %d ms with %lld bytes unsent",
-                         limit, static_cast<long long>(m_serial->bytesToWrite() + m_outputBytes.size()));
-            else
-                qWarning().noquote() << QStringLiteral("Serial layer: write failed: %1").arg(m_serial->errorString());
-            // Drop what is left so a stale half transmission cannot pile up.
-            m_serial->clear(QSerialPort::Output);
-            m_serial->clearError();
-            m_outputBytes.clear();
-            return false;
-        }
+        // The port's buffer is full: wait for room, within the limit.
+        const qint64 left = limit * nsPerMs - clock.nsecsElapsed();
+        struct pollfd fds = {fd, POLLOUT, 0};
+        if (left > 0 && pollFor(&fds, 1, left) > 0)
+            continue;
+        qWarning("Serial layer: write timed out after %d ms with %lld bytes unsent",
+                 limit, static_cast<long long>(m_outputBytes.size()));
+        // Drop what is left so a stale half transmission cannot pile up.
+        ::tcflush(fd, TCOFLUSH);
+        m_outputBytes.clear();
+        return false;
     }
     return true;
 }

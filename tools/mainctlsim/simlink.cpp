@@ -918,10 +918,43 @@ void PtyMainControl::onReadable()
 {
     if (m_master < 0)
         return;
-    const QByteArray bytes = readAvailable();
-    if (!bytes.isEmpty()) {
-        const qint64 n = monotonicNs();
-        handleBytes(bytes, n);
+    // Stamped before the read: the bytes were there when the wait ended.
+    qint64 readNs = monotonicNs();
+    for (;;) {
+        const QByteArray bytes = readAvailable();
+        if (!bytes.isEmpty())
+            handleBytes(bytes, readNs);
+        if (!m_pacing || m_master < 0 || !awaitNextTransmission(&readNs))
+            return;
+    }
+}
+
+bool PtyMainControl::awaitNextTransmission(qint64 *readNs)
+{
+    // Paced mode, right after one of our ACKs: the peer's next transmission is due at
+    // once, so wait for it on the descriptor itself. A round through the event loop and
+    // its notifier would add its own wake-up to every block and be charged to the peer.
+    if (m_ackWrittenNs <= 0)
+        return false;
+    qint64 until = m_ackWrittenNs + kPacedFollowUpNs;
+    if (m_busy) { // our own acknowledgement window still rules
+        if (!m_ackTimer->isActive())
+            return false;
+        until = qMin(until, monotonicNs() + qint64(m_ackTimer->remainingTime()) * 1000000);
+    }
+    for (;;) {
+        const qint64 left = until - monotonicNs();
+        if (left <= 0)
+            return false;
+        pollfd p{m_master, POLLIN, 0};
+        timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
+        const int rc = ppoll(&p, 1, &ts, nullptr);
+        if (rc > 0) {
+            *readNs = monotonicNs();
+            return (p.revents & POLLIN) != 0;
+        }
+        if (rc < 0 && errno != EINTR)
+            return false;
     }
 }
 

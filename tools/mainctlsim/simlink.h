@@ -240,7 +240,9 @@ public:
     // --- line pacing (benchmark) ---------------------------------------------------------
     // Writes leave at 921600 baud (bytes are written when their time on the line is over)
     // and each received block is acknowledged only after its own time on the line.
-    // Sleeps precisely inside the handlers, so use it with the object in its own thread.
+    // Sleeps precisely inside the handlers, and after each ACK waits up to 2 ms for the
+    // peer's next transmission on the descriptor itself, so use it with the object in its
+    // own thread.
     void setLinePacing(bool on);
     bool linePacing() const;
     // monotonicNs() when the last byte of the last transmission written left (paced mode:
@@ -288,6 +290,7 @@ private:
 
     void runInOwner(const std::function<void()> &fn) const;
     void onReadable();
+    bool awaitNextTransmission(qint64 *readNs);
     QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineStartNs);
@@ -341,6 +344,9 @@ private:
     int m_dropIndex = -1;
 
     bool m_pacing = false;
+    // Paced mode: how long after an ACK the next transmission is awaited on the descriptor
+    // before the event loop takes over again.
+    static constexpr qint64 kPacedFollowUpNs = 2000000;
     qint64 m_txLineFreeNs = 0;  // our line to the layer is busy until then
     qint64 m_rxLineFreeNs = 0;  // the layer's line to us is busy until then
     qint64 m_rxTransmissionStartNs = 0;
