@@ -103,21 +103,25 @@ if [ -n "${have[kx30-telegrambroker]:-}" ]; then
 fi
 
 # 7. The GUIs, on the user's display or each on its own Xvfb screen.
+# Sets gui_disp[role]; run in this shell (not a subshell) so the Xvfb is stopped at the end.
 gui_display() {   # role width height
-  if [ -n "${DISPLAY:-}" ]; then echo "$DISPLAY"; return; fi
+  if [ -n "${DISPLAY:-}" ]; then gui_disp[$1]="$DISPLAY"; return; fi
   local n
   for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
   Xvfb ":$n" -screen 0 "${2}x${3}x24" -nolisten tcp >"$logs/xvfb-$1.log" 2>&1 &
   pids+=($!)
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  echo ":$n"
+  gui_disp[$1]=":$n"
 }
 declare -A gui_disp=()
+# Without a session bus the GUIs would autolaunch one per display and leave it behind.
+gui_session_bus="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 if [ -n "${have[kx30]:-}" ]; then
   for layout in "internal 800 480" "external 1280 800"; do
     set -- $layout
-    gui_disp[$1]="$(gui_display "$1" "$2" "$3")"
-    DISPLAY="${gui_disp[$1]}" QT_QPA_PLATFORM=xcb "$(program kx30)" -r "$1" >"$logs/kx30-$1.log" 2>&1 &
+    gui_display "$1" "$2" "$3"
+    DISPLAY="${gui_disp[$1]}" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$gui_session_bus" \
+      "$(program kx30)" -r "$1" >"$logs/kx30-$1.log" 2>&1 &
     pids+=($!)
   done
 fi
