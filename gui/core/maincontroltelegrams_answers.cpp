@@ -11,14 +11,8 @@
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
 
-#if __has_include("updatecontroller.h")
 #include "updatecontroller.h"
-#define KX30_HAVE_UPDATE_CONTROLLER 1
-#endif
-#if __has_include("deviceassemblycontroller.h")
 #include "deviceassemblycontroller.h"
-#define KX30_HAVE_DEVICE_ASSEMBLY_CONTROLLER 1
-#endif
 
 using namespace Kx30Vocabulary;
 
@@ -103,7 +97,6 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
             break;
         const quint32 w = (quint32(at(value, 0)) << 24) | (quint32(at(value, 1)) << 16)
                         | (quint32(at(value, 2)) << 8) | quint32(at(value, 3));
-#ifdef KX30_HAVE_DEVICE_ASSEMBLY_CONTROLLER
         if (DeviceAssemblyController* assembly = app->deviceAssemblyController()) {
             assembly->onAirConditionChanged(bitSet(w, 0));
             assembly->onVoiceGuideChanged(bitSet(w, 9));
@@ -112,9 +105,6 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
             assembly->onKalvorChanged(bitSet(w, 1));
             assembly->onVoiceControlChanged(false);
         }
-#else
-        Q_UNUSED(w)
-#endif
         break;
     }
     case Paragraph::EnabledAudioSources:
@@ -380,17 +370,11 @@ void MainControlTelegrams::handleUpdateProgress(const QByteArray& data)
                          | (quint32(at(data, 3)) << 24);
         const QString version = QStringLiteral("%1.%2").arg(at(data, 5)).arg(at(data, 4));
         const uchar status = at(data, 7);
-#ifdef KX30_HAVE_UPDATE_CONTROLLER
         if (UpdateController* update = app->updateController()) {
             update->setSoftwareId(id);
             update->setSoftwareVersion(version);
             update->setUpdateStatus(status);
         }
-#else
-        Q_UNUSED(id)
-        Q_UNUSED(version)
-        Q_UNUSED(status)
-#endif
     }
 
     // Tanning-status reports are ignored for a while after each update report.

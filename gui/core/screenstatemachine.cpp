@@ -11,10 +11,7 @@
 #include "deviceinfocontroller.h"
 #include "kx30telegrammanager.h"
 
-#if __has_include("updatecontroller.h")
 #include "updatecontroller.h"
-#define KX30_HAVE_UPDATE_CONTROLLER 1
-#endif
 
 namespace ScreenStateMachine {
 
@@ -128,13 +125,9 @@ void build(QStateMachine& machine, ApplicationController* app, AppState* appStat
     Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
     QObject::connect(states[Setup], &QState::activeChanged, manager, &Kx30TelegramManager::onPsmModeActiveChanged);
     QObject::connect(states[SessionMode], &QState::entered, manager, &Kx30TelegramManager::onSessionModeEntered);
-#ifdef KX30_HAVE_UPDATE_CONTROLLER
     if (updateController)
         QObject::connect(states[Update], &QState::exited, updateController,
                          &UpdateController::onApplicationUpdateEntered);
-#else
-    Q_UNUSED(updateController)
-#endif
 
     // The variant is fixed by what the device-model tests know right now.
     const bool calvera = deviceInfo && deviceInfo->isCalvera();
