@@ -8,14 +8,32 @@ set(KX30_LANGUAGE_CODES
   de_de en_gb dk_dk se_se no_no ee_ee lv_lv lt_lt nl_nl fr_fr it_it
   es_es pt_pt ru_ru pl_pl cz_cz hu_hu hr_hr ro_ro gr_gr us_us)
 
-set(kx30_ts_dir ${CMAKE_CURRENT_SOURCE_DIR}/customer/translations)
+# Each language's catalogue is compiled from every source of that language below a
+# translations folder: the shared texts in customer/translations and one subfolder per
+# group of screens (customer/translations/<group>/, psm/translations/), so screens of
+# different groups add their texts without touching each other's files.
+get_target_property(kx30_lrelease Qt5::lrelease IMPORTED_LOCATION)
 set(kx30_qm_dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
+file(MAKE_DIRECTORY ${kx30_qm_dir})
 set(KX30_TS_FILES)
+set(KX30_QM_FILES)
 foreach(code ${KX30_LANGUAGE_CODES})
-  list(APPEND KX30_TS_FILES ${kx30_ts_dir}/${code}.ts)
+  file(GLOB_RECURSE ts_all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${code}.ts)
+  set(ts_sources)
+  foreach(ts ${ts_all})
+    if(ts MATCHES "/translations/")
+      list(APPEND ts_sources ${ts})
+    endif()
+  endforeach()
+  list(SORT ts_sources)
+  list(APPEND KX30_TS_FILES ${ts_sources})
+  add_custom_command(OUTPUT ${kx30_qm_dir}/${code}.qm
+    COMMAND ${kx30_lrelease} -silent ${ts_sources} -qm ${kx30_qm_dir}/${code}.qm
+    DEPENDS ${ts_sources}
+    COMMENT "Compiling the ${code} catalogue"
+    VERBATIM)
+  list(APPEND KX30_QM_FILES ${kx30_qm_dir}/${code}.qm)
 endforeach()
-set_source_files_properties(${KX30_TS_FILES} PROPERTIES OUTPUT_LOCATION ${kx30_qm_dir})
-qt5_add_translation(KX30_QM_FILES ${KX30_TS_FILES})
 
 # Resource lists are written at configure time from the folders, so a new screen or
 # picture is picked up without editing a list (CONFIGURE_DEPENDS re-runs the glob).
@@ -134,13 +152,21 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   install(TARGETS kx30 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# lupdate runs only on request: it rewrites the .ts sources from the texts in the code.
+# lupdate runs only on request: it rewrites the shared .ts sources from the texts in the
+# C++ code and the shared QML texts. A group of screens updates its own sources, for
+# example: lupdate -locations none -no-obsolete customer/qml-intern -ts customer/translations/intern/*.ts
+set(kx30_shared_ts)
+foreach(code ${KX30_LANGUAGE_CODES})
+  list(APPEND kx30_shared_ts ${CMAKE_CURRENT_SOURCE_DIR}/customer/translations/${code}.ts)
+endforeach()
+file(GLOB kx30_customer_cpp ${CMAKE_CURRENT_SOURCE_DIR}/customer/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/customer/*.h)
 get_target_property(kx30_lupdate Qt5::lupdate IMPORTED_LOCATION)
 add_custom_target(kx30_lupdate
   COMMAND ${kx30_lupdate} -locations none -no-obsolete
-          ${CMAKE_CURRENT_SOURCE_DIR}/core ${CMAKE_CURRENT_SOURCE_DIR}/customer
-          ${CMAKE_CURRENT_SOURCE_DIR}/psm ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
-          -ts ${KX30_TS_FILES}
+          ${CMAKE_CURRENT_SOURCE_DIR}/core ${kx30_customer_cpp}
+          ${CMAKE_CURRENT_SOURCE_DIR}/customer/qml-custom-helper/TranslationStrings.qml
+          ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp
+          -ts ${kx30_shared_ts}
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-  COMMENT "Updating the translation sources"
+  COMMENT "Updating the shared translation sources"
   VERBATIM)

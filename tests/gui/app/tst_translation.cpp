@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -27,9 +28,18 @@ const QStringList kCatalogues = {
     "de_de", "en_gb", "dk_dk", "se_se", "no_no", "ee_ee", "lv_lv", "lt_lt", "nl_nl", "fr_fr", "it_it",
     "es_es", "pt_pt", "ru_ru", "pl_pl", "cz_cz", "hu_hu", "hr_hr", "ro_ro", "gr_gr", "us_us"};
 
-QString tsPath(const QString &code)
+// A language's catalogue is compiled from its sources in every translations folder.
+QStringList tsPaths(const QString &code)
 {
-    return QStringLiteral(KX30_SOURCE_DIR "/gui/customer/translations/%1.ts").arg(code);
+    QStringList paths;
+    QDirIterator it(KX30_SOURCE_DIR "/gui", {code + ".ts"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/translations/")))
+            paths << path;
+    }
+    paths.sort();
+    return paths;
 }
 
 struct TsMessage
@@ -40,7 +50,7 @@ struct TsMessage
     QString type;
 };
 
-QList<TsMessage> readTs(const QString &path, QString *error)
+QList<TsMessage> readTsFile(const QString &path, QString *error)
 {
     QList<TsMessage> messages;
     QFile file(path);
@@ -72,6 +82,17 @@ QList<TsMessage> readTs(const QString &path, QString *error)
     return messages;
 }
 
+QList<TsMessage> readTs(const QStringList &paths, QString *error)
+{
+    QList<TsMessage> messages;
+    for (const QString &path : paths) {
+        messages += readTsFile(path, error);
+        if (!error->isEmpty())
+            break;
+    }
+    return messages;
+}
+
 // The texts of the shared QML singleton, taken from its document.
 QStringList singletonSourceTexts()
 {
@@ -86,19 +107,29 @@ QStringList singletonSourceTexts()
     return sources;
 }
 
-// Every "context|source" the GUI's C++ code marks for translation, taken from the sources, so
+// Every "context|source" the GUI marks for translation (C++ and QML), taken from the sources, so
 // a text added to the code without a catalogue entry is caught even where lupdate never ran.
 QSet<QString> codeSourceKeys()
 {
     QSet<QString> keys;
     const QRegularExpression re(QStringLiteral(
         "(?:QT_TRANSLATE_NOOP|translate)\\(\\s*\"([^\"]+)\"\\s*,\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*\\)"));
-    QDirIterator it(KX30_SOURCE_DIR "/gui", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    const QRegularExpression qsTr(QStringLiteral("\\bqsTr\\(\\s*\"((?:[^\"\\\\]|\\\\.)*)\"\\s*[,)]"));
+    QDirIterator it(KX30_SOURCE_DIR "/gui", {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString text = QString::fromUtf8(file.readAll());
+        // A QML document's qsTr texts belong to the context named after the document.
+        if (file.fileName().endsWith(QLatin1String(".qml"))) {
+            const QString context = QFileInfo(file.fileName()).completeBaseName();
+            for (auto m = qsTr.globalMatch(text); m.hasNext();) {
+                QString source = m.next().captured(1);
+                source.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+                keys.insert(context + "|" + source);
+            }
+        }
         for (auto m = re.globalMatch(text); m.hasNext();) {
             const auto match = m.next();
             QString source = match.captured(2);
@@ -324,7 +355,7 @@ void TranslationTest::everyCatalogueLoadsAndIsComplete()
     QVERIFY(!translator.isEmpty());
 
     QString error;
-    const QList<TsMessage> messages = readTs(tsPath(code), &error);
+    const QList<TsMessage> messages = readTs(tsPaths(code), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
 
@@ -342,7 +373,7 @@ void TranslationTest::everyCatalogueLoadsAndIsComplete()
     // Every catalogue translates the same texts as the German one.
     QString germanError;
     QSet<QString> germanKeys;
-    for (const TsMessage &m : readTs(tsPath("de_de"), &germanError))
+    for (const TsMessage &m : readTs(tsPaths("de_de"), &germanError))
         germanKeys.insert(m.context + "|" + m.source);
     QCOMPARE(keys, germanKeys);
 
