@@ -21,6 +21,7 @@ PACKAGES=(
   xvfb x11-apps x11-utils imagemagick
   openssl procps util-linux iproute2
   fonts-roboto-unhinted
+  gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good libqt5multimedia5-plugins
 )
 
 missing=()
