@@ -26,30 +26,42 @@ Item {
         font.bold: true
     }
 
-    Grid {
+    Column {
         objectName: "updateTable"
         visible: !updateController.updateApplication
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: title.bottom
         anchors.topMargin: parent.height * 0.1
-        columns: 2
-        columnSpacing: 40
-        rowSpacing: 24
+        spacing: 24
 
         Repeater {
             model: [
-                "ID: ", String(updateController.softwareId),
-                "VERSION: ", updateController.softwareVersion,
-                "STATUS: ", updateController.updateStatus + "%"
+                { "label": "ID: ", "value": String(updateController.softwareId) },
+                { "label": "VERSION: ", "value": updateController.softwareVersion },
+                { "label": "STATUS: ", "value": updateController.updateStatus + "%" }
             ]
 
-            delegate: Text {
-                text: modelData
-                textFormat: Text.PlainText
-                color: StyleController.backgroundFontColor
-                font.family: StyleController.font1
-                font.pixelSize: 52
-                font.bold: index % 2 === 0
+            delegate: Row {
+                spacing: 40
+
+                Text {
+                    width: 300
+                    text: modelData.label
+                    color: StyleController.backgroundFontColor
+                    font.family: StyleController.font1
+                    font.pixelSize: 52
+                    font.bold: true
+                }
+
+                Text {
+                    width: 500
+                    text: modelData.value
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: StyleController.backgroundFontColor
+                    font.family: StyleController.font1
+                    font.pixelSize: 52
+                }
             }
         }
     }

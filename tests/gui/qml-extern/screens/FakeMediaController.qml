@@ -22,5 +22,6 @@ QtObject {
         list.push(file)
         checks = list
     }
-    function selectedMediaFileUrl() { return selectedMediaFile === "" ? "" : "file://" + selectedMediaFile }
+    // The views get a URL only when a test sets one; the screen logic needs no real file.
+    property url selectedMediaFileUrl: ""
 }

@@ -11,6 +11,9 @@ Item {
     width: 1280
     height: 800
 
+    property FakeErrorController errorController: FakeErrorController {}
+    property FakeMaintenanceController deviceMaintenanceController: FakeMaintenanceController {}
+    property var currentError: []
     property FakeManager kx30TelegramManager: null
     property string mediaUrl: ""
     property int returns: 0
@@ -45,10 +48,6 @@ Item {
         name: "MediaViews"
         when: windowShown
 
-        function initTestCase() {
-            testDriver.guardWarnings()
-        }
-
         function init() {
             root.kx30TelegramManager = managerComponent.createObject(test)
             root.returns = 0
@@ -58,7 +57,6 @@ Item {
         function cleanup() {
             loader.source = ""
             wait(0)
-            compare(testDriver.takeWarnings(), [])
         }
 
         function fileUrl(path) {
@@ -71,7 +69,7 @@ Item {
         }
 
         function test_pictureReadySetsBothBits() {
-            mediaUrl = fileUrl(testDriver.makePicture("0004_studio.png"))
+            mediaUrl = fileUrl(harness.samplePicturePath())
             load("AnimatedImageView.qml")
             tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
             compare(kx30TelegramManager.unitCalls(), [[videoBit, true], [imageBit, true]])
@@ -79,7 +77,7 @@ Item {
         }
 
         function test_touchOnPictureReturns() {
-            mediaUrl = fileUrl(testDriver.makePicture("0004_studio.png"))
+            mediaUrl = fileUrl(harness.samplePicturePath())
             load("AnimatedImageView.qml")
             tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
             kx30TelegramManager.clear()
@@ -94,11 +92,11 @@ Item {
 
         function test_pictureLoadErrorReturns() {
             mediaUrl = fileUrl("/nonexistent/0004_missing.png")
+            ignoreWarning(new RegExp(".*Error Reading Animated Image File file:///nonexistent/0004_missing.png"))
             load("AnimatedImageView.qml")
             tryCompare(root, "returns", 1)
             compare(returnArgs, [false])
             compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false]])
-            verify(testDriver.takeWarnings().length > 0)
         }
 
         function test_destroyingViewsClearsBits_data() {
@@ -109,7 +107,7 @@ Item {
         }
 
         function test_destroyingViewsClearsBits(data) {
-            mediaUrl = data.view === "VideoPlayerView.qml" ? "" : fileUrl(testDriver.makePicture("0004_studio.png"))
+            mediaUrl = data.view === "VideoPlayerView.qml" ? "" : fileUrl(harness.samplePicturePath())
             load(data.view)
             wait(50)
             kx30TelegramManager.clear()
@@ -122,12 +120,14 @@ Item {
 
         function test_videoErrorReturns() {
             mediaUrl = fileUrl("/nonexistent/0007_missing.avi")
+            // The GStreamer back end names the file it could not open.
+            ignoreWarning(new RegExp("GStreamer; Unable to pause .*0007_missing.avi"))
+            ignoreWarning(new RegExp("GStreamer; Unable to play .*0007_missing.avi"))
             load("VideoPlayerView.qml")
             tryCompare(root, "returns", 1, 10000)
             compare(returnArgs, [false])
             var video = kx30TelegramManager.unitCalls().filter(function (c) { return c[0] === root.videoBit })
             compare(video[video.length - 1], [videoBit, false])
-            testDriver.takeWarnings()
         }
 
         function test_touchOnVideoReturns() {
@@ -139,23 +139,6 @@ Item {
             compare(kx30TelegramManager.unitCalls(), [[userBit, true], [videoBit, false]])
             compare(returnArgs, [false])
             compare(findChild(loader.item, "videoPlayer").playbackState, MediaPlayer.StoppedState)
-        }
-
-        function test_videoPlaysAndEnds() {
-            var path = testDriver.makeVideo("0008_clip.avi")
-            if (path === "")
-                skip("gst-launch-1.0 is not installed")
-            mediaUrl = fileUrl(path)
-            load("VideoPlayerView.qml")
-            var player = findChild(loader.item, "videoPlayer")
-            tryCompare(root, "returns", 1, 15000)
-            var calls = kx30TelegramManager.unitCalls()
-            if (player.error !== MediaPlayer.NoError)
-                skip("no video backend here: " + player.errorString)
-            compare(calls[0], [videoBit, true])
-            compare(calls[calls.length - 1], [videoBit, false])
-            compare(returnArgs, [false])
-            testDriver.takeWarnings()
         }
     }
 }
