@@ -45,6 +45,7 @@ class Table:
 
     def __init__(self):
         self.sets = []       # (name, {key: value})
+        self.shared = None   # colours of the folders without an icon set
         self.variants = []   # (folder text, brand)
         self.models = []     # (folder text, brand)
         self.folders = {}    # family -> template
@@ -95,14 +96,17 @@ def read_table(path):
             where = "%s:%d" % (os.path.basename(path), number)
             cols = line.split()
             kind = cols[0]
-            if kind == "set":
-                values = dict(c.split("=", 1) for c in cols[2:])
+            if kind in ("set", "shared"):
+                values = dict(c.split("=", 1) for c in cols[1 if kind == "shared" else 2:])
                 for key in STATES + ("ink", "accent", "frame"):
                     if key not in values:
                         raise TableError("%s: icon set without %s" % (where, key))
                 if values["frame"] not in FRAMES:
                     raise TableError("%s: unknown frame %s" % (where, values["frame"]))
-                table.sets.append((cols[1], values))
+                if kind == "shared":
+                    table.shared = values
+                else:
+                    table.sets.append((cols[1], values))
             elif kind in ("variant", "model"):
                 if len(cols) != 3 or not cols[1].endswith("/"):
                     raise TableError("%s: expected '%s <folder>/ <BRAND>'" % (where, kind))
@@ -130,6 +134,8 @@ def read_table(path):
                 table.logos.append(entry)
             else:
                 raise TableError("%s: unknown line kind %s" % (where, kind))
+    if table.shared is None:
+        raise TableError("no 'shared' line: the colours of the folders without an icon set")
     for entry in table.icons + table.logos:
         if entry["folder"] not in table.folders:
             raise TableError("%s: unknown folder %s" % (entry["line"], entry["folder"]))
@@ -327,7 +333,7 @@ def generate(table, out_dir, rsvg, glyph_font, font_dir):
     jobs = []
     svgs = {}
     for rel, entry, set_name, variant in table.outputs():
-        colours = set_colours.get(set_name) or set_colours[table.sets[0][0]]
+        colours = set_colours[set_name] if set_name else table.shared
         try:
             if entry["kind"] == "logo":
                 text, size = logo_svg(wordmarks, glyphs, entry, colours,
@@ -352,11 +358,10 @@ def contact_sheets(table, svgs, sheet_dir, rsvg):
     """One sheet per icon set: every icon of the set on the dark background it is
     shown on and on an active button face, with its file name."""
     os.makedirs(sheet_dir, exist_ok=True)
-    set_colours = dict(table.sets)
-    for set_name, colours in table.sets:
+    for set_name, colours in table.sets + [(None, table.shared)]:
         # Variant folders repeat their icons; show each icon and logo brand once.
         items = [(rel, text) for rel, (text, entry, s, v) in sorted(svgs.items())
-                 if (s == set_name or s is None) and entry["kind"] == "icon" and not v]
+                 if s == set_name and entry["kind"] == "icon" and not v]
         logos = [(rel, text) for rel, (text, entry, s, v) in sorted(svgs.items())
                  if s == set_name and entry["kind"] == "logo" and rel.startswith("media-extern")
                  and (not v or entry["name"] == "Logo1.svg")]
@@ -384,7 +389,7 @@ def contact_sheets(table, svgs, sheet_dir, rsvg):
             parts.append('<text x="%d" y="%d" font-family="Roboto" font-size="12" fill="#c0c0c0">%s</text>'
                          % (x + 10, y + 80, html.escape("/".join(rel.split("/")[3:]))))
         sheet = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">%s</svg>' % (width, height, "\n".join(parts)))
-        render_png(rsvg, sheet, (width, height), os.path.join(sheet_dir, "icons-%s.png" % set_name))
+        render_png(rsvg, sheet, (width, height), os.path.join(sheet_dir, "icons-%s.png" % (set_name or "shared")))
 
 
 def main():

@@ -81,7 +81,7 @@ struct ImageTable
                 table.images.append({ cols.at(1), cols.at(2), QSize(w, h), false, number });
             } else if (kind == "logo" && cols.size() == 6) {
                 table.images.append({ cols.at(1), cols.at(2), QSize(-1, cols.at(5).toInt()), true, number });
-            } else if (kind != "model") {
+            } else if (kind != "model" && kind != "shared") {
                 table.error = QString("line %1 not understood: %2").arg(number).arg(line);
             }
         }
