@@ -124,7 +124,8 @@ public:
             for (int k = first; k <= last; ++k)
                 done.insert(k);
             const Values v = evaluateChain(first, last);
-            if (!v.known)
+            // A path that starts with a folder name is put behind a prefix elsewhere.
+            if (!v.known || m_tokens.at(first).kind == Token::Ident)
                 continue;
             for (const QString& value : v.values) {
                 if (!resolves(value))

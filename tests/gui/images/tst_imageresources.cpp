@@ -150,6 +150,7 @@ private slots:
             FolderListModel { nameFilters: ["*.png", "*.jpg"] }
             FontLoader { source: "qrc:/fonts/Roboto-Thin.ttf" }
             FontLoader { source: "qrc:/fonts/Roboto-Hairline.ttf" }
+            property string icon: StyleController.iconSet + "fan_active.png"
         )";
         qmlscan::Scanner scanner(table, resourceExists);
         const QStringList found = scanner.missing(qml, "t.qml");
