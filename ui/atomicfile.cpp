@@ -262,10 +262,23 @@ bool syncSettings(QSettings &settings)
         logFailure(path, reason);
         return false;
     }
-    // QSettings replaces the file through a temporary file and a rename, but leaves the
-    // folder unsynced; the file may not exist at all when nothing was ever set.
+    // QSettings replaces the file through a temporary file and a rename, but does not
+    // promise that the content and the folder are on disk; make sure of both. The file
+    // may not exist at all when nothing was ever set.
     if (!QFileInfo::exists(path))
         return true;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        logFailure(path, QStringLiteral("cannot open it to sync it (%1)").arg(errnoText(errno)));
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int err = errno;
+    ::close(fd);
+    if (!synced) {
+        logFailure(path, QStringLiteral("cannot sync it to disk (%1)").arg(errnoText(err)));
+        return false;
+    }
     return syncDirectory(QFileInfo(path).absolutePath());
 }
 
