@@ -64,6 +64,7 @@ struct AtomicFile::Private
     bool havePermissions = false;
     QFileDevice::Permissions permissions;
     bool failed = false;
+    bool reported = false;
     qint64 written = 0;
     QString error;
 
@@ -72,6 +73,15 @@ struct AtomicFile::Private
         if (!failed) {
             failed = true;
             error = reason;
+        }
+    }
+
+    // One warning per failed write, whether the caller goes on to commit() or gives up.
+    void report()
+    {
+        if (!reported) {
+            reported = true;
+            logFailure(path, error);
         }
     }
 
@@ -104,19 +114,20 @@ void AtomicFile::setPermissions(QFileDevice::Permissions permissions)
 bool AtomicFile::open()
 {
     d->failed = false;
+    d->reported = false;
     d->written = 0;
     d->error.clear();
     if (d->file.isOpen())
         d->discard();
     if (!d->file.open(QIODevice::WriteOnly)) {
         d->fail(QStringLiteral("cannot create a temporary file next to it (%1)").arg(d->file.errorString()));
-        logFailure(d->path, d->error);
+        d->report();
         return false;
     }
     if (d->havePermissions && ::fchmod(d->file.handle(), toMode(d->permissions)) != 0) {
         d->fail(QStringLiteral("cannot set its permissions (%1)").arg(errnoText(errno)));
         d->discard();
-        logFailure(d->path, d->error);
+        d->report();
         return false;
     }
     return true;
@@ -134,6 +145,7 @@ qint64 AtomicFile::write(const char *data, qint64 size)
     const qint64 n = d->file.write(data, size);
     if (n != size) {
         d->fail(d->file.errorString().isEmpty() ? QStringLiteral("short write") : d->file.errorString());
+        d->report();
         return n < 0 ? -1 : n;
     }
     d->written += n;
@@ -153,9 +165,8 @@ QIODevice *AtomicFile::device()
 bool AtomicFile::commit()
 {
     if (!d->file.isOpen()) {
-        if (d->error.isEmpty())
-            d->error = QStringLiteral("not open");
-        logFailure(d->path, d->error);
+        d->fail(QStringLiteral("not open (nothing written, or the write was cancelled)"));
+        d->report();
         return false;
     }
 
@@ -175,12 +186,12 @@ bool AtomicFile::commit()
 
     if (d->failed) {
         d->discard();
-        logFailure(d->path, d->error);
+        d->report();
         return false;
     }
     if (!d->file.commit()) {
         d->fail(QStringLiteral("cannot replace it (%1)").arg(d->file.errorString()));
-        logFailure(d->path, d->error);
+        d->report();
         return false;
     }
     const QString folder = entryFolder(d->path);

@@ -56,7 +56,7 @@ KX30UI_EXPORT bool syncSettings(QSettings &settings);
 //         return false;                       // logged
 //     while (...) {
 //         if (out.write(chunk) != chunk.size())
-//             return false;                   // temporary file removed, logged at commit
+//             return false;                   // logged; temporary file removed with out
 //         if (aborted) { out.cancel(); return false; }
 //     }
 //     return out.commit();                    // flush, fsync, rename, folder fsync
@@ -80,7 +80,7 @@ public:
     bool isOpen() const;
 
     // Appends to the temporary file; returns the bytes taken, -1 on error. A write error
-    // also makes commit() fail.
+    // is logged once and makes every later write and commit() fail.
     qint64 write(const QByteArray &data);
     qint64 write(const char *data, qint64 size);
 

@@ -215,11 +215,13 @@ void TstAtomicFile::fullDiskKeepsOldFile()
                          QRegularExpression(QStringLiteral("Could not write file .*/full/kx30-internal.service: .*previous file is kept")));
     bool ok;
     if (streaming) {
+        // As a copy would: stop at the first failed write, and let the object go.
         Kx30Ui::AtomicFile out(path);
         QVERIFY(out.open());
-        for (int at = 0; at < size; at += 4096)
-            out.write(data.mid(at, 4096));
-        ok = out.commit();
+        bool wrote = true;
+        for (int at = 0; at < size && wrote; at += 4096)
+            wrote = out.write(data.mid(at, 4096)) == qMin(4096, size - at);
+        ok = wrote && out.commit();
         QVERIFY(!out.errorString().isEmpty());
     } else {
         ok = Kx30Ui::writeFileAtomically(path, data);
