@@ -46,7 +46,7 @@ KX30UI_EXPORT bool syncDirectory(const QString &dirPath);
 // the previous file is then left as it was.
 KX30UI_EXPORT bool syncSettings(QSettings &settings);
 
-// Streaming form of writeFileAtomically, for content that is produced piece by piece
+// Streaming form of writeFileAtomically, for content that is produced in chunks
 // (a media copy in chunks, a QTextStream). Nothing is visible under the target name
 // until commit() has succeeded; destroying the object without commit(), or cancel(),
 // removes the temporary file and leaves the old file untouched.
