@@ -14,13 +14,13 @@ PACKAGES=(
   qml-module-qtquick-controls qml-module-qtquick-controls2
   qml-module-qtgraphicaleffects qml-module-qt-labs-folderlistmodel
   qml-module-qtmultimedia qml-module-qttest qml-module-qtqml-models2
-  libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
   libqt5svg5 qt5-image-formats-plugins
   clang libfuzzer-14-dev libclang-rt-14-dev
   dbus dbus-x11
   xvfb x11-apps x11-utils imagemagick
   openssl procps util-linux iproute2
-  fonts-roboto-unhinted
+  fonts-roboto-unhinted fonts-materialdesignicons-webfont
+  librsvg2-bin python3-fonttools
   gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good libqt5multimedia5-plugins
 )
 
