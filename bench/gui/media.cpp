@@ -119,13 +119,18 @@ int runMediaBenchmark()
     std::vector<double> opensslAlone;
     std::vector<double> library;
     int failures = 0;
-    for (int i = 0; i < 7; ++i) {
+    auto measureAlone = [&] {
         QElapsedTimer t;
         t.start();
         if (!runOpenssl(alone))
             ++failures;
         opensslAlone.push_back(t.nsecsElapsed() / 1e6);
-
+    };
+    for (int i = 0; i < 9; ++i) {
+        // Alternating which goes first, so neither profits from the other's cache.
+        if (i % 2 == 0)
+            measureAlone();
+        QElapsedTimer t;
         QEventLoop loop;
         bool verified = false;
         QObject::connect(media, &MediaFilesController::playVerifiedMediaFile, &loop, [&] {
@@ -134,12 +139,14 @@ int runMediaBenchmark()
         });
         QObject::connect(media, &MediaFilesController::errorPlayMediaFile, &loop, [&] { loop.quit(); });
         QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-        t.restart();
+        t.start();
         media->checkMediaFileSigning(video);
         loop.exec();
         library.push_back(t.nsecsElapsed() / 1e6);
         if (!verified)
             ++failures;
+        if (i % 2 == 1)
+            measureAlone();
     }
     const double a = median(opensslAlone);
     const double l = median(library);
