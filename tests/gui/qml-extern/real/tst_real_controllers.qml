@@ -116,5 +116,68 @@ Item {
             verify(String(tan.imageSource3).indexOf("intensiv_active.svg") !== -1)
         }
 
+
+        function test_comfortFaceTanner() {
+            report.faceTanner(false)
+            load("ComfortSetupViewExt.qml")
+            harness.clearSent()
+            report.faceTanner(true)
+            compare(child("faceTannerToggle").checked, true)
+            compare(sentToMainControl(), [])
+            report.faceTanner(false)
+            compare(child("faceTannerToggle").checked, false)
+            clickCenter(child("faceTannerToggle"))
+            compare(sentToMainControl(), [[0xB0, 0x03, 0x88]])
+        }
+
+        function test_comfortFanSlider() {
+            report.faceFan(0x84)
+            load("ComfortSetupViewExt.qml")
+            var slider = child("faceFanSlider").slider
+            compare(slider.currentVal, 2)
+            harness.clearSent()
+            slider.valueIncreased()
+            compare(sentToMainControl(), [])
+            report.faceFan(0x88)
+            compare(slider.currentVal, 1)
+            slider.valueIncreased()
+            compare(sentToMainControl(), [[0xB0, 0x02, 0x84]])
+            harness.clearSent()
+            slider.valueDecreased()
+            slider.valueDecreased()
+            slider.valueDecreased()
+            compare(sentToMainControl(), [[0xB0, 0x02, 0x88], [0xB0, 0x02, 0x82]])
+        }
+
+        function test_comfortButtonPayloads_data() {
+            return [
+                { tag: "bluetooth", name: "musicBluetooth", bytes: [0xB0, 0x13, 0x81] },
+                { tag: "sd card", name: "musicSdCard", bytes: [0xB0, 0x0D, 0x85] },
+                { tag: "studio", name: "musicStudio", bytes: [0xB0, 0x0D, 0x86] },
+                { tag: "mute", name: "musicMute", bytes: [0xB0, 0x0D, 0x80] },
+                { tag: "mist full", name: "brumixFull", bytes: [0xB0, 0x08, 0x8B] },
+                { tag: "mist body", name: "brumixBody", bytes: [0xB0, 0x08, 0x8A] },
+                { tag: "mist face", name: "brumixFace", bytes: [0xB0, 0x08, 0x89] },
+                { tag: "mist off", name: "brumixOff", bytes: [0xB0, 0x08, 0x80] }
+            ]
+        }
+
+        function test_comfortButtonPayloads(data) {
+            load("ComfortSetupViewExt.qml")
+            harness.clearSent()
+            clickCenter(child(data.name))
+            compare(sentToMainControl(), [data.bytes])
+        }
+
+        function test_nfcScreenTracksAndResult() {
+            load("NfcConnectionViewExt.qml")
+            // Voice-guide track 2002 = 0x07D2 and 2003 = 0x07D3, low byte first.
+            compare(sentToMainControl(), [[0xB7, 0xD2, 0x07]])
+            report.nfc(1)
+            compare(appState.currentScreen, "ComfortSetupViewExt.qml")
+            loader.source = ""
+            wait(0)
+            compare(sentToMainControl(), [[0xB7, 0xD2, 0x07], [0xB7, 0xD3, 0x07]])
+        }
     }
 }

@@ -127,6 +127,18 @@ Item {
             compare(userCalls(), [])
         }
 
+        function test_comfortScreenSetsUserOperationAndStopsTimer() {
+            window.userOperationInterval = 150
+            show("CooldownViewExt.qml")
+            kx30TelegramManager.clear()
+            show("ComfortSetupViewExt.qml")
+            compare(userCalls(), [[userBit, true]])
+            var timer = findChild(window, "userOperationTimer")
+            verify(!timer.running)
+            wait(300)
+            compare(userCalls(), [[userBit, true]])
+        }
+
         function test_mediaViewStopsTimer() {
             window.userOperationInterval = 150
             show("CooldownViewExt.qml")
