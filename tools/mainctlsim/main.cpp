@@ -68,8 +68,12 @@ int main(int argc, char **argv)
         QStringLiteral("Tanning-status period in ms with --device; each report counts one second "
                        "of a session down (default 1000, 0 off)."),
         QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption coolingMediumOpt(
+        QStringLiteral("cooling-medium"),
+        QStringLiteral("With --device: the medium number selected when a cool-down starts (default 0, none)."),
+        QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt, deviceOpt,
-                       scenarioOpt, reportOpt});
+                       scenarioOpt, reportOpt, coolingMediumOpt});
     Kx30Sim::SimConsole::addOptions(parser);
     parser.process(app);
 
@@ -108,6 +112,12 @@ int main(int argc, char **argv)
             return 2;
         }
         device->setReportIntervalMs(period);
+        const uint coolingMedium = parser.value(coolingMediumOpt).toUInt(&ok);
+        if (!ok || coolingMedium > 0xFFFF) {
+            fprintf(stderr, "kx30-mainctl-sim: bad --cooling-medium\n");
+            return 2;
+        }
+        device->setCoolingMedium(quint16(coolingMedium));
     } else if (parser.isSet(scenarioOpt)) {
         fprintf(stderr, "kx30-mainctl-sim: --scenario needs --device\n");
         return 2;

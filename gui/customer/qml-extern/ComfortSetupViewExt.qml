@@ -101,6 +101,9 @@ Item {
                 active: true
                 imageSource: screen.iconFolder + "nfc.svg"
                 imageAnchorSide: "CENTERIN"
+                // The symbol is drawn large for the NFC screen; here it fits the button.
+                buttonImage.sourceSize.width: 96
+                buttonImage.sourceSize.height: 96
 
                 MouseArea {
                     objectName: "nfcButton"

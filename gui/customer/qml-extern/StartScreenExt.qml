@@ -321,7 +321,7 @@ Item {
         visible: !screen.isHestrel
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.3
-        spacing: parent.width * 0.03
+        spacing: parent.width * (screen.programs.length > 3 ? 0.025 : 0.03)
         opacity: screen.session ? 0.5 : 1.0
 
         Repeater {
@@ -329,7 +329,7 @@ Item {
 
             delegate: CustomCenterButton {
                 objectName: "programButton" + modelData.value
-                width: screen.programs.length > 3 ? screen.width * 0.2 : screen.width * 0.24
+                width: screen.programs.length > 3 ? screen.width * 0.215 : screen.width * 0.24
                 height: screen.height * (modelData.icon === "" ? 0.2 : 0.3)
                 imageSource: modelData.icon === "" ? "" : screen.iconFolder + modelData.icon
                 buttonText: modelData.text
@@ -339,38 +339,43 @@ Item {
         }
     }
 
-    // ---- Hestrel selectors
-    Row {
-        visible: screen.isHestrel
+    // ---- Hestrel selectors, made only on Hestrel screens
+    Loader {
+        active: screen.isHestrel
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.3
-        spacing: parent.width * 0.04
-        opacity: screen.session ? 0.5 : 1.0
 
-        CustomCenterButtonHestrelExt {
-            objectName: "skinSelector"
-            width: screen.width * 0.43
-            height: screen.height * 0.4
-            infoText: TranslationStrings.skinType
-            imageSource1: screen.hestrelImage("Hauttyp2", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_1)
-            imageSource2: screen.hestrelImage("Hauttyp3", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_2)
-            imageSource3: screen.hestrelImage("Hauttyp4", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_3)
-            onButton1Clicked: screen.chooseSkinLevel(EnumProviderClass.SKIN_LEVEL_1)
-            onButton2Clicked: screen.chooseSkinLevel(EnumProviderClass.SKIN_LEVEL_2)
-            onButton3Clicked: screen.chooseSkinLevel(EnumProviderClass.SKIN_LEVEL_3)
-        }
+        sourceComponent: Component {
+            Row {
+                spacing: screen.width * 0.04
+                opacity: screen.session ? 0.5 : 1.0
 
-        CustomCenterButtonHestrelExt {
-            objectName: "intensitySelector"
-            width: screen.width * 0.43
-            height: screen.height * 0.4
-            infoText: TranslationStrings.intensity
-            imageSource1: screen.hestrelImage("sanft", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_1)
-            imageSource2: screen.hestrelImage("mittel", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_2)
-            imageSource3: screen.hestrelImage("intensiv", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_3)
-            onButton1Clicked: screen.chooseTanningLevel(EnumProviderClass.TAN_LEVEL_1)
-            onButton2Clicked: screen.chooseTanningLevel(EnumProviderClass.TAN_LEVEL_2)
-            onButton3Clicked: screen.chooseTanningLevel(EnumProviderClass.TAN_LEVEL_3)
+                CustomCenterButtonHestrelExt {
+                    objectName: "skinSelector"
+                    width: screen.width * 0.43
+                    height: screen.height * 0.4
+                    infoText: TranslationStrings.skinType
+                    imageSource1: screen.hestrelImage("Hauttyp2", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_1)
+                    imageSource2: screen.hestrelImage("Hauttyp3", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_2)
+                    imageSource3: screen.hestrelImage("Hauttyp4", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_3)
+                    onButton1Clicked: screen.chooseSkinLevel(EnumProviderClass.SKIN_LEVEL_1)
+                    onButton2Clicked: screen.chooseSkinLevel(EnumProviderClass.SKIN_LEVEL_2)
+                    onButton3Clicked: screen.chooseSkinLevel(EnumProviderClass.SKIN_LEVEL_3)
+                }
+
+                CustomCenterButtonHestrelExt {
+                    objectName: "intensitySelector"
+                    width: screen.width * 0.43
+                    height: screen.height * 0.4
+                    infoText: TranslationStrings.intensity
+                    imageSource1: screen.hestrelImage("sanft", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_1)
+                    imageSource2: screen.hestrelImage("mittel", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_2)
+                    imageSource3: screen.hestrelImage("intensiv", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_3)
+                    onButton1Clicked: screen.chooseTanningLevel(EnumProviderClass.TAN_LEVEL_1)
+                    onButton2Clicked: screen.chooseTanningLevel(EnumProviderClass.TAN_LEVEL_2)
+                    onButton3Clicked: screen.chooseTanningLevel(EnumProviderClass.TAN_LEVEL_3)
+                }
+            }
         }
     }
 
