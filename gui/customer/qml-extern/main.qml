@@ -141,6 +141,11 @@ Window {
     }
 
     function mediumRefused(error) {
+        // Only a check this window started decides what it shows.
+        if (mediumAwaitingCheck === "") {
+            console.log("Signature check failed for a medium not waiting to be shown: " + error)
+            return
+        }
         mediumAwaitingCheck = ""
         handleVideoplayingState(false)
         kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)

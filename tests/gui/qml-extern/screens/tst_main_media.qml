@@ -137,6 +137,15 @@ Item {
             verify(!dialog || !dialog.opened)
         }
 
+        function test_refusalOfAnotherCheckChangesNothing() {
+            appState.currentScreen = "ErrorViewExt.qml"
+            appState.history = []
+            kx30TelegramManager.clear()
+            mediaFilesController.errorPlayMediaFile("Verifizierung der Signierung fehlgeschlagen!")
+            compare(appState.history, [])
+            compare(videoCalls(), [])
+        }
+
         function test_verifiedButNoLongerSelected() {
             appState.currentScreen = "CooldownViewExt.qml"
             startOn("/media/sd_card/de_de/1001_intro.mp4", true)
