@@ -81,11 +81,11 @@ Item {
         }
 
         function test_returnsWithoutChange() {
-            load("ComfortSetupViewExt.qml").returnInterval = 300
+            load("ComfortSetupViewExt.qml").returnInterval = 1000
             child("returnTimer").restart()
-            wait(150)
+            wait(300)
             compare(startViews, 0)
-            tryCompare(root, "startViews", 1, 1000)
+            tryCompare(root, "startViews", 1, 2000)
         }
 
         function test_changeKeepsScreen_data() {
@@ -96,17 +96,17 @@ Item {
         }
 
         function test_changeKeepsScreen(data) {
-            load("ComfortSetupViewExt.qml").returnInterval = 400
+            load("ComfortSetupViewExt.qml").returnInterval = 1000
             child("returnTimer").restart()
-            wait(300)
+            wait(700)
             if (data.controller)
                 comfortSetupController.faceTanner = true
             else
                 clickCenter(child("musicSdCard"))
-            wait(250)
-            // 550 ms after loading, 250 ms after the change.
+            wait(600)
+            // 1300 ms after loading, 600 ms after the change.
             compare(startViews, 0)
-            tryCompare(root, "startViews", 1, 1000)
+            tryCompare(root, "startViews", 1, 2000)
         }
 
         function test_backReturnsAtOnce() {

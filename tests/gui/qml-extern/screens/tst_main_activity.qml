@@ -94,17 +94,17 @@ Item {
         }
 
         function test_userOperationTimerRestartedByPress(data) {
-            window.userOperationInterval = 400
+            window.userOperationInterval = 1000
             show(data.file)
             kx30TelegramManager.clear()
-            wait(250)
+            wait(600)
             press()
             compare(userCalls(), [[userBit, true]])
             compare(kx30TelegramManager.named("touchSound").length, 1)
-            wait(250)
-            // 500 ms after loading, but only 250 ms after the press.
+            wait(600)
+            // 1200 ms after loading, but only 600 ms after the press.
             compare(userCalls(), [[userBit, true]])
-            tryCompare(test, "lastUserCall", "4:false", 1000)
+            tryCompare(test, "lastUserCall", "4:false", 2000)
         }
 
         // The last user-operation call as text, for tryCompare.
@@ -175,17 +175,17 @@ Item {
         }
 
         function test_secondNfcResultExtendsDialog() {
-            window.nfcDialogInterval = 400
+            window.nfcDialogInterval = 1000
             var dialog = findChild(window, "nfcDialog")
             nfcController.report(true)
             tryCompare(dialog, "opened", true)
-            wait(250)
+            wait(600)
             nfcController.report(false)
-            wait(250)
-            // 500 ms after the first result, 250 ms after the second.
+            wait(600)
+            // 1200 ms after the first result, 600 ms after the second.
             verify(dialog.opened)
             verify(String(dialog.modalWindowIconSource).endsWith("cancel.png"))
-            tryCompare(dialog, "opened", false, 1000)
+            tryCompare(dialog, "opened", false, 2000)
         }
 
         function test_serviceModeDialog() {

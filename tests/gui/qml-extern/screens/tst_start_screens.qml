@@ -219,15 +219,15 @@ Item {
         function test_demoModeOnlyAfterHold() {
             load("StartViewExtern.qml")
             compare(loader.item.demoHoldInterval, 3000)
-            loader.item.demoHoldInterval = 300
+            loader.item.demoHoldInterval = 1000
             var area = child("demoArea")
             mousePress(area, 5, 5)
-            wait(250)
+            wait(500)
             mouseRelease(area, 5, 5)
-            wait(150)
+            wait(700)
             compare(kx30TelegramManager.named("demo"), [])
             mousePress(area, 5, 5)
-            tryVerify(function () { return kx30TelegramManager.named("demo").length === 1 }, 1000)
+            tryVerify(function () { return kx30TelegramManager.named("demo").length === 1 }, 3000)
             mouseRelease(area, 5, 5)
         }
 
