@@ -13,6 +13,12 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
+
+namespace Kx30Link {
+class DropWatch;
+class LogLimiter;
+}
 
 class QSerialPort;
 class QUdpSocket;
@@ -50,6 +56,7 @@ public:
     static constexpr int defaultWriteTimeoutMs = 100;
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
+    static constexpr int reopenIntervalMs = 1000;
 
     explicit kx30CommLayer(QObject *parent = nullptr);
     ~kx30CommLayer() override;
@@ -129,6 +136,9 @@ private:
     void readDatagrams();
     bool serialUsable() const;
     void noteHangup(short revents);
+    void markHungUp();
+    // Closes and reopens a hung-up port, at most once per reopenIntervalMs; true when usable.
+    bool reopenSerial();
 
     QSerialPort *m_serial = nullptr;
     QUdpSocket *m_socket = nullptr;
@@ -146,6 +156,11 @@ private:
     bool m_serialHungUp = false;
     short m_lastSerialEvents = 0;
     int m_failedReads = 0;
+    QElapsedTimer m_reopenClock;
+    QElapsedTimer m_outageClock;
+    int m_droppedInOutage = 0;
+    std::unique_ptr<Kx30Link::DropWatch> m_drops;
+    std::unique_ptr<Kx30Link::LogLimiter> m_foreignLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

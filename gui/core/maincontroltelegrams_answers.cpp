@@ -338,8 +338,7 @@ void MainControlTelegrams::handleErrorList(const QByteArray& data)
         qDebug() << "set old error handling";
         app->setError2Mode(false);
     }
-    if (data.isEmpty())
-        return;
+    // An empty list is the main control clearing its errors: it is passed on like any other.
     QByteArrayList list;
     for (char byte : data)
         list.append(QByteArray(1, byte).toHex());

@@ -435,11 +435,13 @@ private slots:
         QCOMPARE(app->errors2List(), QByteArrayList());
         QCOMPARE(second.count(), 3);
 
-        // A first list leaves error-2 mode, also an empty one (which sets no list).
+        // A first list leaves error-2 mode, also an empty one, which clears the list: the
+        // main control has no errors any more.
         QTest::ignoreMessage(QtDebugMsg, "set old error handling");
         deliverMain(0x23);
         QVERIFY(!app->error2Mode());
-        QCOMPARE(app->errorsList(), (QByteArrayList { "05", "12", "0a" }));
+        QCOMPARE(app->errorsList(), QByteArrayList());
+        QCOMPARE(first.count(), 2);
     }
 
     void updateProgressWithoutController()

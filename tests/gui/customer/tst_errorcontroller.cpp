@@ -82,8 +82,10 @@ private slots:
         QTest::newRow("shrunk list: one tick without change, then the first code")
             << QStringList { "L:01,02,03", "T", "T", "T", "L:09", "T", "T" }
             << QStringList { "E001+", "E002+", "E003+", "E003", "E009+" };
-        QTest::newRow("empty list stops, text stays")
-            << QStringList { "L:21", "T", "L:", "T" } << QStringList { "E033+", "E033" };
+        QTest::newRow("empty list stops and clears the text")
+            << QStringList { "L:21", "T", "L:", "T" } << QStringList { "E033+", "" };
+        QTest::newRow("after a cleared list the next one starts at its first code")
+            << QStringList { "L:01,02", "T", "T", "L:", "L:07,08", "T" } << QStringList { "E001+", "E002+", "E007+" };
         QTest::newRow("empty from the start: a tick reads nothing")
             << QStringList { "T", "T" } << QStringList { "", "" };
         QTest::newRow("largest and non-hex entries")
@@ -111,6 +113,28 @@ private slots:
             }
         }
         QCOMPARE(got, texts);
+    }
+
+    void emptyListThroughTheDecoderClearsTheError()
+    {
+        // The main control reports error 05, then clears its errors with an empty list.
+        ErrorController controller;
+        deliverMain(0x23, bytes({ 0x05 }));
+        QVERIFY(controller.isCycling());
+        tick(controller);
+        QCOMPARE(controller.error(), QString("E005"));
+        QSignalSpy changed(&controller, &ErrorController::errorChanged);
+        deliverMain(0x23);
+        QVERIFY(!controller.isCycling());
+        QCOMPARE(controller.error(), QString());
+        QCOMPARE(changed.count(), 1);
+        tick(controller);
+        QCOMPARE(controller.error(), QString());
+        // The second list too: an empty 0x25 clears the codes it showed.
+        deliverMain(0x25, bytes({ 0x01, 0x2C }));
+        QCOMPARE(controller.currentErrorCodes(), (QVariantList { 300 }));
+        deliverMain(0x25);
+        QCOMPARE(controller.currentErrorCodes(), QVariantList());
     }
 
     void cycleTimerInterval()
