@@ -167,12 +167,12 @@ QByteArray kx30CommLayer::addressList() const
 
 int kx30CommLayer::storedBlockCount() const
 {
-    return m_blockStore.size();
+    return m_storedBlocks.load();
 }
 
 int kx30CommLayer::storedBlockCount(quint16 key) const
 {
-    return m_blockStore.count(key);
+    return m_blockStore.value(key).size();
 }
 
 int kx30CommLayer::blockTimerCount() const
@@ -596,17 +596,10 @@ QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
 
     // A repeated block replaces the one stored for the same offset: the newest wins
     // anyway, and the store cannot grow with repeats.
-    const quint16 offset = rawBlockOffset(rawBlock);
-    bool replaced = false;
-    for (auto it = m_blockStore.find(key); it != m_blockStore.end() && it.key() == key; ++it) {
-        if (rawBlockOffset(it.value()) == offset) {
-            it.value() = rawBlock;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        m_blockStore.insert(key, rawBlock);
+    QMap<quint16, QByteArray> &blocks = m_blockStore[key];
+    const int before = blocks.size();
+    blocks.insert(rawBlockOffset(rawBlock), rawBlock);
+    m_storedBlocks += blocks.size() - before;
 
     if (!(flags & 0x80))
         return QByteArray();
@@ -618,10 +611,9 @@ QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
 
 QList<QByteArray> kx30CommLayer::_takeBlocksById(quint16 key)
 {
-    // QMultiMap lists the newest first; hand them out oldest first.
-    QList<QByteArray> blocks = m_blockStore.values(key);
-    std::reverse(blocks.begin(), blocks.end());
-    m_blockStore.remove(key);
+    // One block per offset, in offset order.
+    const QList<QByteArray> blocks = m_blockStore.take(key).values();
+    m_storedBlocks -= blocks.size();
     return blocks;
 }
 
@@ -642,9 +634,16 @@ QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 ke
     QByteArray bytes;
     char receiver = 0;
     char sender = 0;
+    // Indexed by offset once, the later block of an offset replacing the earlier one, so
+    // a long telegram is not put together by scanning its blocks for every offset.
+    QHash<quint16, QByteArray> byOffset;
+    byOffset.reserve(blocks.size());
+    for (const QByteArray &b : qAsConst(blocks))
+        if (b.size() >= 6)
+            byOffset.insert(rawBlockOffset(b), b);
     for (;;) {
-        QByteArray block;
-        if (!_pullBlock(blocks, expected, block)) {
+        QByteArray block = byOffset.take(expected);
+        if (block.isEmpty()) {
             qDebug("Serial layer: blocks of key 0x%04X dropped, offset %u missing", key, expected);
             return QByteArray();
         }
@@ -654,7 +653,7 @@ QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 ke
         bytes.append(block.constData() + 6, length);
         receiver = block.at(1);
         sender = block.at(2);
-        if ((flags & 0x80) || blocks.isEmpty())
+        if ((flags & 0x80) || byOffset.isEmpty())
             break;
         expected = static_cast<quint16>(expected + length);
     }
@@ -679,7 +678,7 @@ void kx30CommLayer::_cleanBlockbuffer()
 {
     for (auto it = m_blockTimers.begin(); it != m_blockTimers.end();) {
         if (it.value().elapsed() > blockLifetimeMs) {
-            m_blockStore.remove(it.key());
+            m_storedBlocks -= m_blockStore.take(it.key()).size();
             it = m_blockTimers.erase(it);
         } else {
             ++it;
@@ -833,6 +832,16 @@ void kx30CommLayer::waitForInput(int msecs)
     }
 }
 
+void kx30CommLayer::cleanOnTimer()
+{
+    if (m_blockTimers.isEmpty())
+        return;
+    if (m_cleanClock.isValid() && m_cleanClock.elapsed() < blockLifetimeMs)
+        return;
+    m_cleanClock.start();
+    _cleanBlockbuffer();
+}
+
 void kx30CommLayer::readDatagrams()
 {
     if (!m_bound)
@@ -867,10 +876,15 @@ void kx30CommLayer::run()
     while (!isInterruptionRequested()) {
         if (!serialUsable())
             reopenSerial();
-        // While the line is out the wait is short enough to reopen about once a second.
-        waitForInput(serialUsable() ? int(m_idleWaitMs) : qMin(int(m_idleWaitMs), reopenIntervalMs / 4));
+        // While the line is out the wait is short enough to reopen about once a second;
+        // while blocks of incomplete telegrams are stored, short enough to clean them in time.
+        int wait = serialUsable() ? int(m_idleWaitMs) : qMin(int(m_idleWaitMs), reopenIntervalMs / 4);
+        if (!m_blockTimers.isEmpty())
+            wait = qMin(wait, blockLifetimeMs);
+        waitForInput(wait);
         _readSerial(0);
         readDatagrams();
+        cleanOnTimer();
         while (!m_queue.isEmpty() && !isInterruptionRequested()) {
             const Transmission transmission = m_queue.takeFirst();
             if (!serialUsable()) {

@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QMultiMap>
+#include <QMap>
 #include <QMutex>
 #include <QThread>
 
@@ -88,6 +88,7 @@ public:
     // State, for diagnostics and tests.
     QByteArray receiveBuffer() const;
     QByteArray addressList() const;
+    // Total blocks stored (safe to read from any thread).
     int storedBlockCount() const;
     int storedBlockCount(quint16 key) const;
     int blockTimerCount() const;
@@ -134,6 +135,8 @@ private:
     bool pollSerial(qint64 nsecs);
     void waitForInput(int msecs);
     void readDatagrams();
+    // Drops blocks of telegrams whose last block never came, also while nothing completes.
+    void cleanOnTimer();
     bool serialUsable() const;
     void noteHangup(short revents);
     void markHungUp();
@@ -148,7 +151,10 @@ private:
     QList<Transmission> m_queue;
     int m_ack = 0;
     int m_nak = 0;
-    QMultiMap<quint16, QByteArray> m_blockStore;
+    // Per key, the newest raw block for each offset: looked up by offset, not scanned.
+    QHash<quint16, QMap<quint16, QByteArray>> m_blockStore;
+    std::atomic<int> m_storedBlocks{0};
+    QElapsedTimer m_cleanClock;
     QHash<quint16, QElapsedTimer> m_blockTimers;
     mutable QMutex m_adrListMutex;
     QByteArray m_adrList;

@@ -80,6 +80,7 @@ private slots:
     void stuckLineTimesOutWrites();
     void hungUpLineIsNoticed();
     void hungUpLineIsReopened();
+    void incompleteTelegramCleanedWithoutTraffic();
     void hangUpBeforeFirstTransmissionIsReopened();
 
 private:
@@ -527,6 +528,24 @@ void TestCommLayer::hungUpLineIsReopened()
     QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
     // One warning per outage, not one per reopen attempt.
     QCOMPARE(warnings().filter(QStringLiteral("the serial line hung up")).size(), 1);
+}
+
+void TestCommLayer::incompleteTelegramCleanedWithoutTraffic()
+{
+    // The first block of a two-block telegram arrives, the last never does, and nothing
+    // else completes: its block goes after the block time-out all the same.
+    const Sample two = sample(0x47, patterned(50));
+    const QList<QByteArray> blocks = two.blocks();
+    QCOMPARE(blocks.size(), 2);
+    (*m_sim)->writeRaw(Kx30Sim::frameTransmission(blocks.first()));
+    QTRY_COMPARE(m_layer->storedBlockCount(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_layer->storedBlockCount(), 0, 1000);
+    QVERIFY2(clock.elapsed() >= 50, qPrintable(QString::number(clock.elapsed())));
+    // The last block alone completes nothing now.
+    (*m_sim)->writeRaw(Kx30Sim::frameTransmission(blocks.last()));
+    QVERIFY(datagramsUpToSync().isEmpty());
 }
 
 void TestCommLayer::hangUpBeforeFirstTransmissionIsReopened()
