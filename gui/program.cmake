@@ -65,9 +65,12 @@ endfunction()
 
 # The shared texts live with the customer helpers but are served from /translations,
 # beside the catalogues, where the screens import them.
+# The helper folder's own qmldir lists its components; the one of /translations is
+# written here.
 set(kx30_helper_dir ${CMAKE_CURRENT_SOURCE_DIR}/customer/qml-custom-helper)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir "singleton TranslationStrings 1.0 TranslationStrings.qml\n")
 set(kx30_translation_pairs
-  translations/qmldir ${kx30_helper_dir}/qmldir
+  translations/qmldir ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir
   translations/TranslationStrings.qml ${kx30_helper_dir}/TranslationStrings.qml)
 kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc ${kx30_translation_pairs})
 
@@ -80,7 +83,7 @@ file(GLOB_RECURSE kx30_helper_files CONFIGURE_DEPENDS ${kx30_helper_dir}/*)
 list(SORT kx30_helper_files)
 foreach(f ${kx30_helper_files})
   get_filename_component(name ${f} NAME)
-  if(NOT name STREQUAL "TranslationStrings.qml" AND NOT name STREQUAL "qmldir")
+  if(NOT name STREQUAL "TranslationStrings.qml")
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/customer ${f})
     list(APPEND kx30_qml_pairs ${rel} ${f})
   endif()
