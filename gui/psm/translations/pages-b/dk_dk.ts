@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="dk_dk">
+<context>
+    <name>DeviceInfoControllerPsm</name>
+    <message>
+        <source>LANGUAGE VERSION</source>
+        <translation>SPROGVERSION</translation>
+    </message>
+    <message>
+        <source>MAIN CONTROL</source>
+        <translation>HOVEDSTYRING</translation>
+    </message>
+    <message>
+        <source>NODE</source>
+        <translation>NODE</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 1</source>
+        <translation>LED-STYRING 1</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 2</source>
+        <translation>LED-STYRING 2</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 3</source>
+        <translation>LED-STYRING 3</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 4</source>
+        <translation>LED-STYRING 4</translation>
+    </message>
+    <message>
+        <source>PROGRAM SELECT</source>
+        <translation>PROGRAMVALG</translation>
+    </message>
+    <message>
+        <source>CONTROL CENTER</source>
+        <translation>KONTROLCENTER</translation>
+    </message>
+    <message>
+        <source>KEY SOUND</source>
+        <translation>TASTELYD</translation>
+    </message>
+    <message>
+        <source>BLUETOOTH</source>
+        <translation>BLUETOOTH</translation>
+    </message>
+    <message>
+        <source>NFC CONTROL</source>
+        <translation>NFC-STYRING</translation>
+    </message>
+    <message>
+        <source>VOICE CONTROL</source>
+        <translation>STEMMESTYRING</translation>
+    </message>
+    <message>
+        <source>CONFIGURATION CONTROL</source>
+        <translation>KONFIGURATIONSSTYRING</translation>
+    </message>
+    <message>
+        <source>SKIN SENSOR</source>
+        <translation>HUDSENSOR</translation>
+    </message>
+    <message>
+        <source>DOROKA</source>
+        <translation>DOROKA</translation>
+    </message>
+    <message>
+        <source>FT FAN CONTROL</source>
+        <translation>FT-BLÆSERSTYRING</translation>
+    </message>
+    <message>
+        <source>EXTENSION CONTROLLER</source>
+        <translation>UDVIDELSESSTYRING</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>DISPLAY</translation>
+    </message>
+    <message>
+        <source>CURRENT MONITORING</source>
+        <translation>STRØMOVERVÅGNING</translation>
+    </message>
+    <message>
+        <source>AUDIO CONTROL</source>
+        <translation>LYDSTYRING</translation>
+    </message>
+    <message>
+        <source>WATCHDOG</source>
+        <translation>WATCHDOG</translation>
+    </message>
+    <message>
+        <source>REMOTE SERVICE</source>
+        <translation>FJERNSERVICE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UKENDT</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_gb">
+<context>
+    <name>DeviceInfoControllerPsm</name>
+    <message>
+        <source>LANGUAGE VERSION</source>
+        <translation>LANGUAGE VERSION</translation>
+    </message>
+    <message>
+        <source>MAIN CONTROL</source>
+        <translation>MAIN CONTROL</translation>
+    </message>
+    <message>
+        <source>NODE</source>
+        <translation>NODE</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 1</source>
+        <translation>LED CONTROL 1</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 2</source>
+        <translation>LED CONTROL 2</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 3</source>
+        <translation>LED CONTROL 3</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 4</source>
+        <translation>LED CONTROL 4</translation>
+    </message>
+    <message>
+        <source>PROGRAM SELECT</source>
+        <translation>PROGRAM SELECT</translation>
+    </message>
+    <message>
+        <source>CONTROL CENTER</source>
+        <translation>CONTROL CENTER</translation>
+    </message>
+    <message>
+        <source>KEY SOUND</source>
+        <translation>KEY SOUND</translation>
+    </message>
+    <message>
+        <source>BLUETOOTH</source>
+        <translation>BLUETOOTH</translation>
+    </message>
+    <message>
+        <source>NFC CONTROL</source>
+        <translation>NFC CONTROL</translation>
+    </message>
+    <message>
+        <source>VOICE CONTROL</source>
+        <translation>VOICE CONTROL</translation>
+    </message>
+    <message>
+        <source>CONFIGURATION CONTROL</source>
+        <translation>CONFIGURATION CONTROL</translation>
+    </message>
+    <message>
+        <source>SKIN SENSOR</source>
+        <translation>SKIN SENSOR</translation>
+    </message>
+    <message>
+        <source>DOROKA</source>
+        <translation>DOROKA</translation>
+    </message>
+    <message>
+        <source>FT FAN CONTROL</source>
+        <translation>FT FAN CONTROL</translation>
+    </message>
+    <message>
+        <source>EXTENSION CONTROLLER</source>
+        <translation>EXTENSION CONTROLLER</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>DISPLAY</translation>
+    </message>
+    <message>
+        <source>CURRENT MONITORING</source>
+        <translation>CURRENT MONITORING</translation>
+    </message>
+    <message>
+        <source>AUDIO CONTROL</source>
+        <translation>AUDIO CONTROL</translation>
+    </message>
+    <message>
+        <source>WATCHDOG</source>
+        <translation>WATCHDOG</translation>
+    </message>
+    <message>
+        <source>REMOTE SERVICE</source>
+        <translation>REMOTE SERVICE</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNKNOWN</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_es">
+<context>
+    <name>DeviceInfoControllerPsm</name>
+    <message>
+        <source>LANGUAGE VERSION</source>
+        <translation>VERSIÓN DE IDIOMA</translation>
+    </message>
+    <message>
+        <source>MAIN CONTROL</source>
+        <translation>CONTROL PRINCIPAL</translation>
+    </message>
+    <message>
+        <source>NODE</source>
+        <translation>NODO</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 1</source>
+        <translation>CONTROL LED 1</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 2</source>
+        <translation>CONTROL LED 2</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 3</source>
+        <translation>CONTROL LED 3</translation>
+    </message>
+    <message>
+        <source>LED CONTROL 4</source>
+        <translation>CONTROL LED 4</translation>
+    </message>
+    <message>
+        <source>PROGRAM SELECT</source>
+        <translation>SELECCIÓN DE PROGRAMA</translation>
+    </message>
+    <message>
+        <source>CONTROL CENTER</source>
+        <translation>CENTRO DE CONTROL</translation>
+    </message>
+    <message>
+        <source>KEY SOUND</source>
+        <translation>SONIDO DE TECLAS</translation>
+    </message>
+    <message>
+        <source>BLUETOOTH</source>
+        <translation>BLUETOOTH</translation>
+    </message>
+    <message>
+        <source>NFC CONTROL</source>
+        <translation>CONTROL NFC</translation>
+    </message>
+    <message>
+        <source>VOICE CONTROL</source>
+        <translation>CONTROL POR VOZ</translation>
+    </message>
+    <message>
+        <source>CONFIGURATION CONTROL</source>
+        <translation>CONTROL DE CONFIGURACIÓN</translation>
+    </message>
+    <message>
+        <source>SKIN SENSOR</source>
+        <translation>SENSOR DE PIEL</translation>
+    </message>
+    <message>
+        <source>DOROKA</source>
+        <translation>DOROKA</translation>
+    </message>
+    <message>
+        <source>FT FAN CONTROL</source>
+        <translation>CONTROL VENTILADOR FT</translation>
+    </message>
+    <message>
+        <source>EXTENSION CONTROLLER</source>
+        <translation>CONTROLADOR DE EXTENSIÓN</translation>
+    </message>
+    <message>
+        <source>DISPLAY</source>
+        <translation>PANTALLA</translation>
+    </message>
+    <message>
+        <source>CURRENT MONITORING</source>
+        <translation>SUPERVISIÓN DE CORRIENTE</translation>
+    </message>
+    <message>
+        <source>AUDIO CONTROL</source>
+        <translation>CONTROL DE AUDIO</translation>
+    </message>
+    <message>
+        <source>WATCHDOG</source>
+        <translation>WATCHDOG</translation>
+    </message>
+    <message>
+        <source>REMOTE SERVICE</source>
+        <translation>SERVICIO REMOTO</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+</context>
+</TS>
