@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>VZDÁLENÝ SERVIS</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>NEZNÁMÉ</translation>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Hlavní kód</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Zadejte hlavní kód</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Změnit hlavní kód</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Skupina karet NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Zadejte skupinu karet NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Změnit skupinu karet NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Informace o softwaru</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Právní upozornění a licence</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Uvítací obrazovka</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Obrazovka doběhu ventilátoru</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Přidávají se obrázky / videa.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Smyčka</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Vlastní obrázek / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Obrázek / video Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Uvítací obrazovka</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Obrazovka doběhu ventilátoru</translation>
     </message>
 </context>
 </TS>

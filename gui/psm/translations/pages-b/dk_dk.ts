@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>FJERNSERVICE</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>UKENDT</translation>
+        <source>Zurück</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Masterkode</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Indtast masterkode</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Skift masterkode</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>NFC-kortgruppe</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Indtast NFC-kortgruppe</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Skift NFC-kortgruppe</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Softwareoplysninger</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Juridiske oplysninger og licenser</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Velkomstskærm</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skærm for blæserefterløb</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Billeder / videoer tilføjes.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Eget billede / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane-billede / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Velkomstskærm</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skærm for blæserefterløb</translation>
     </message>
 </context>
 </TS>

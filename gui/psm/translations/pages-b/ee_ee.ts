@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>KAUGHOOLDUS</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>TUNDMATU</translation>
+        <source>Zurück</source>
+        <translation>Tagasi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Avaleht</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Peakood</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Sisesta peakood</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Muuda peakoodi</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>NFC-kaardigrupp</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Sisesta NFC-kaardigrupp</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Muuda NFC-kaardigruppi</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Tarkvarateave</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Õigusteave ja litsentsid</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Tervituskuva</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventilaatori järeltöö kuva</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Pilte / videoid lisatakse.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Kordus</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Heli</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Oma pilt / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane pilt / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Tervituskuva</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventilaatori järeltöö kuva</translation>
     </message>
 </context>
 </TS>

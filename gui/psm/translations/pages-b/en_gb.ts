@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>REMOTE SERVICE</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>UNKNOWN</translation>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Master code</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Enter master code</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Change master code</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>NFC card group</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Enter NFC card group</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Change NFC card group</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Software information</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Legal notices and licences</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Welcome Screen</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Fan run-on screen</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Pictures / videos are being added.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Own picture / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane picture / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Welcome Screen</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Fan run-on screen</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>SERVICIO REMOTO</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>DESCONOCIDO</translation>
+        <source>Zurück</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Código maestro</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Introducir código maestro</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Cambiar código maestro</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Grupo de tarjetas NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Introducir grupo de tarjetas NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Cambiar grupo de tarjetas NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Información del software</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Avisos legales y licencias</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Pantalla de bienvenida</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Pantalla de posventilación</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Añadiendo imágenes / vídeos.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Bucle</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Imagen / vídeo propio</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Imagen / vídeo Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Pantalla de bienvenida</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Pantalla de posventilación</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>SERVICE À DISTANCE</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>INCONNU</translation>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Code maître</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Saisir le code maître</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Modifier le code maître</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Groupe de cartes NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Saisir le groupe de cartes NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Modifier le groupe de cartes NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Informations logicielles</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Mentions légales et licences</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Écran d'accueil</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Écran de post-ventilation</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Ajout des images / vidéos en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Image / vidéo personnelle</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Image / vidéo Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Écran d'accueil</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Écran de post-ventilation</translation>
     </message>
 </context>
 </TS>

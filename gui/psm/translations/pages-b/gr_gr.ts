@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>ΑΠΟΜΑΚΡΥΣΜΕΝΗ ΕΞΥΠΗΡΕΤΗΣΗ</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>ΑΓΝΩΣΤΟ</translation>
+        <source>Zurück</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Κύριος κωδικός</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Εισαγωγή κύριου κωδικού</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Αλλαγή κύριου κωδικού</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Ομάδα καρτών NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Εισαγωγή ομάδας καρτών NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Αλλαγή ομάδας καρτών NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Πληροφορίες λογισμικού</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Νομικές σημειώσεις και άδειες</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Οθόνη υποδοχής</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Οθόνη μετα-αερισμού</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Προστίθενται εικόνες / βίντεο.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ήχος</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Δική σας εικόνα / βίντεο</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Εικόνα / βίντεο Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Οθόνη υποδοχής</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Οθόνη μετα-αερισμού</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>DALJINSKI SERVIS</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>NEPOZNATO</translation>
+        <source>Zurück</source>
+        <translation>Natrag</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Početna</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Glavni kod</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Unesite glavni kod</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Promijenite glavni kod</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Grupa NFC kartica</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Unesite grupu NFC kartica</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Promijenite grupu NFC kartica</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Informacije o softveru</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Pravne napomene i licence</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Zaslon dobrodošlice</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Zaslon naknadnog rada ventilatora</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Dodaju se slike / videozapisi.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Ponavljanje</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Vlastita slika / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane slika / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Zaslon dobrodošlice</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Zaslon naknadnog rada ventilatora</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>NUOTOLINIS APTARNAVIMAS</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>NEŽINOMAS</translation>
+        <source>Zurück</source>
+        <translation>Atgal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pradžia</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Pagrindinis kodas</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Įveskite pagrindinį kodą</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Keisti pagrindinį kodą</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>NFC kortelių grupė</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Įveskite NFC kortelių grupę</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Keisti NFC kortelių grupę</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Programinės įrangos informacija</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Teisinė informacija ir licencijos</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Pasveikimo ekranas</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventiliatoriaus papildomo veikimo ekranas</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Pridedami paveikslėliai / vaizdo įrašai.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Kartojimas</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Garsas</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Savas paveikslėlis / vaizdo įrašas</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane paveikslėlis / vaizdo įrašas</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Pasveikimo ekranas</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventiliatoriaus papildomo veikimo ekranas</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>ATTĀLINĀTĀ APKOPE</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>NEZINĀMS</translation>
+        <source>Zurück</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Sākums</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Galvenais kods</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Ievadiet galveno kodu</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Mainīt galveno kodu</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>NFC karšu grupa</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Ievadiet NFC karšu grupu</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Mainīt NFC karšu grupu</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Programmatūras informācija</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Juridiskā informācija un licences</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Sveiciena ekrāns</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventilatora pēcdarbības ekrāns</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Attēli / video tiek pievienoti.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Cilpa</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Skaņa</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Savs attēls / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane attēls / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Sveiciena ekrāns</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventilatora pēcdarbības ekrāns</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>FJERNSERVICE</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>UKJENT</translation>
+        <source>Zurück</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Masterkode</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Angi masterkode</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Endre masterkode</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>NFC-kortgruppe</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Angi NFC-kortgruppe</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Endre NFC-kortgruppe</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Programvareinformasjon</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Juridisk informasjon og lisenser</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Velkomstskjerm</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skjerm for vifteetterløp</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Bilder / videoer legges til.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Eget bilde / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane-bilde / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Velkomstskjerm</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skjerm for vifteetterløp</translation>
     </message>
 </context>
 </TS>

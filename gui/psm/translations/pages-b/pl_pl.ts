@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>SERWIS ZDALNY</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>NIEZNANY</translation>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Kod główny</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Wprowadź kod główny</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Zmień kod główny</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Grupa kart NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Wprowadź grupę kart NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Zmień grupę kart NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Informacje o oprogramowaniu</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Informacje prawne i licencje</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Ekran powitalny</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ekran wybiegu wentylatora</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Dodawanie obrazów / filmów.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Pętla</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Własny obraz / film</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Obraz / film Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Ekran powitalny</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ekran wybiegu wentylatora</translation>
     </message>
 </context>
 </TS>

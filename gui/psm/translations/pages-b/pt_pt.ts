@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>ASSISTÊNCIA REMOTA</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>DESCONHECIDO</translation>
+        <source>Zurück</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Código mestre</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Introduzir código mestre</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Alterar código mestre</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Grupo de cartões NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Introduzir grupo de cartões NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Alterar grupo de cartões NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Informações do software</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Avisos legais e licenças</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Ecrã de boas-vindas</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ecrã de pós-ventilação</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>A adicionar imagens / vídeos.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Repetição</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Imagem / vídeo próprio</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Imagem / vídeo Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Ecrã de boas-vindas</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ecrã de pós-ventilação</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>SERVICE LA DISTANȚĂ</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>NECUNOSCUT</translation>
+        <source>Zurück</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Cod master</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Introduceți codul master</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Schimbați codul master</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Grup carduri NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Introduceți grupul de carduri NFC</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Schimbați grupul de carduri NFC</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Informații software</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Note juridice și licențe</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Ecran de bun venit</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ecran post-ventilare</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Se adaugă imagini / videoclipuri.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Buclă</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sunet</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Imagine / video proprie</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Imagine / video Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Ecran de bun venit</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ecran post-ventilare</translation>
     </message>
 </context>
 </TS>

@@ -95,9 +95,102 @@
         <source>REMOTE SERVICE</source>
         <translation>УДАЛЁННЫЙ СЕРВИС</translation>
     </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
     <message>
-        <source>UNKNOWN</source>
-        <translation>НЕИЗВЕСТНО</translation>
+        <source>Zurück</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Главная</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceInfoView</name>
+    <message>
+        <source>Mastercode</source>
+        <translation>Мастер-код</translation>
+    </message>
+    <message>
+        <source>Mastercode eingeben</source>
+        <translation>Введите мастер-код</translation>
+    </message>
+    <message>
+        <source>Mastercode ändern</source>
+        <translation>Изменить мастер-код</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis</source>
+        <translation>Группа NFC-карт</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis eingeben</source>
+        <translation>Введите группу NFC-карт</translation>
+    </message>
+    <message>
+        <source>NFC Kartenkreis ändern</source>
+        <translation>Изменить группу NFC-карт</translation>
+    </message>
+    <message>
+        <source>Softwareinformationen</source>
+        <translation>Информация о ПО</translation>
+    </message>
+    <message>
+        <source>Rechtliche Hinweise und Lizenzen</source>
+        <translation>Правовая информация и лицензии</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Экран приветствия</translation>
+    </message>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Экран выбега вентилятора</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Добавляются изображения / видео.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Своё изображение / видео</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Изображение / видео Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Экран приветствия</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Экран выбега вентилятора</translation>
     </message>
 </context>
 </TS>
