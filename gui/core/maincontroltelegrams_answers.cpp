@@ -10,6 +10,7 @@
 #include "datastorage.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
+#include "psmtelegrams.h"
 
 #include "updatecontroller.h"
 #include "deviceassemblycontroller.h"
@@ -83,8 +84,11 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
         return;
 
     // While the service menu is logged in, its parameter decoder takes the
-    // answer before the table below; it joins here when the service menu is
-    // built.
+    // answer first.
+    if (Kx30TelegramManager::getInstance()->isLoggedInPsm()) {
+        PSMTelegrams psmTelegrams;
+        psmTelegrams.decodeParagraph(data);
+    }
 
     ApplicationController* app = ApplicationController::getInstance();
     Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
