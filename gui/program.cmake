@@ -65,9 +65,12 @@ endfunction()
 
 # The shared texts live with the customer helpers but are served from /translations,
 # beside the catalogues, where the screens import them.
+# The helper folder's own qmldir lists its components; the one of /translations is
+# written here.
 set(kx30_helper_dir ${CMAKE_CURRENT_SOURCE_DIR}/customer/qml-custom-helper)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir "singleton TranslationStrings 1.0 TranslationStrings.qml\n")
 set(kx30_translation_pairs
-  translations/qmldir ${kx30_helper_dir}/qmldir
+  translations/qmldir ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir
   translations/TranslationStrings.qml ${kx30_helper_dir}/TranslationStrings.qml)
 kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc ${kx30_translation_pairs})
 
@@ -80,7 +83,7 @@ file(GLOB_RECURSE kx30_helper_files CONFIGURE_DEPENDS ${kx30_helper_dir}/*)
 list(SORT kx30_helper_files)
 foreach(f ${kx30_helper_files})
   get_filename_component(name ${f} NAME)
-  if(NOT name STREQUAL "TranslationStrings.qml" AND NOT name STREQUAL "qmldir")
+  if(NOT name STREQUAL "TranslationStrings.qml")
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/customer ${f})
     list(APPEND kx30_qml_pairs ${rel} ${f})
   endif()
@@ -113,6 +116,8 @@ foreach(style Regular Bold Light Thin)
   endif()
 endforeach()
 
+include(${CMAKE_CURRENT_SOURCE_DIR}/images/images.cmake)
+
 set(kx30_rcc_sources)
 if(kx30_media_pairs)
   kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_media.qrc ${kx30_media_pairs})
@@ -132,6 +137,7 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp
   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kx30_catalogues.qrc ${KX30_QM_FILES}
   COMMENT "Compiling the translation catalogues into the resources")
 list(APPEND kx30_rcc_sources ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp)
+list(APPEND kx30_rcc_sources ${KX30_IMAGES_RCC_SOURCE})
 
 set(kx30_qml_qrc_files ${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc)
 if(kx30_qml_pairs)
@@ -160,6 +166,8 @@ foreach(code ${KX30_LANGUAGE_CODES})
   list(APPEND kx30_shared_ts ${CMAKE_CURRENT_SOURCE_DIR}/customer/translations/${code}.ts)
 endforeach()
 file(GLOB kx30_customer_cpp ${CMAKE_CURRENT_SOURCE_DIR}/customer/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/customer/*.h)
+# The media library keeps its texts in translations/media.
+list(FILTER kx30_customer_cpp EXCLUDE REGEX "/customer/media[^/]*$")
 get_target_property(kx30_lupdate Qt5::lupdate IMPORTED_LOCATION)
 add_custom_target(kx30_lupdate
   COMMAND ${kx30_lupdate} -locations none -no-obsolete

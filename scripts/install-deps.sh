@@ -20,7 +20,9 @@ PACKAGES=(
   dbus dbus-x11
   xvfb x11-apps x11-utils imagemagick
   openssl procps util-linux iproute2
-  fonts-roboto-unhinted
+  fonts-roboto-unhinted fonts-materialdesignicons-webfont
+  librsvg2-bin python3-fonttools
+  gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good libqt5multimedia5-plugins
 )
 
 missing=()

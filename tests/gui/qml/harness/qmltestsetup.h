@@ -1,0 +1,104 @@
+#ifndef KX30_QMLTESTSETUP_H
+#define KX30_QMLTESTSETUP_H
+
+// The set-up of the QML test programs (see tests/gui/qml/CMakeLists.txt): the context
+// the screens expect, a capture of the telegrams and a message handler that fails a
+// test on any QML warning or error.
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+class QQmlEngine;
+class kx30Telegram;
+
+// Seen from QML as the context property "harness"; it is also the root context's object,
+// so the root functions that screens call unqualified land here.
+class Kx30QmlHarness : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList sent READ sent NOTIFY sentChanged)
+    Q_PROPERTY(QStringList calls READ calls NOTIFY callsChanged)
+    Q_PROPERTY(bool internalDisplay READ internalDisplay CONSTANT)
+    Q_PROPERTY(int mainWidth MEMBER m_mainWidth NOTIFY sizeChanged)
+    Q_PROPERTY(int mainHeight MEMBER m_mainHeight NOTIFY sizeChanged)
+
+public:
+    Kx30QmlHarness(bool realControllers, bool internalDisplay, QObject *parent = nullptr);
+
+    QVariantList sent() const { return m_sent; }
+    QStringList calls() const { return m_calls; }
+    bool internalDisplay() const { return m_internal; }
+
+    Q_INVOKABLE void clearSent();
+    Q_INVOKABLE void clearCalls();
+    // A telegram from `sender` (0x08 is the main control) to this display.
+    Q_INVOKABLE void inject(int sender, int command, const QVariantList &data);
+    Q_INVOKABLE void setContextProperty(const QString &name, const QVariant &value);
+    Q_INVOKABLE QString hex(const QVariantList &bytes) const;
+    // Path of a small PNG in the test's temporary folder, e.g. a picture "on the SD card".
+    Q_INVOKABLE QString samplePicturePath() const;
+
+    // The root document's functions.
+    Q_INVOKABLE void playTouchSound() { record(QStringLiteral("playTouchSound()")); }
+    Q_INVOKABLE int getMainWidth() const { return m_mainWidth; }
+    Q_INVOKABLE int getMainHeight() const { return m_mainHeight; }
+    Q_INVOKABLE void showCurrentErrorPopup(bool show) { record(call("showCurrentErrorPopup", show)); }
+    Q_INVOKABLE void openModalError2Popup(bool show) { record(call("openModalError2Popup", show)); }
+    Q_INVOKABLE void showStartView() { record(QStringLiteral("showStartView()")); }
+    Q_INVOKABLE void handleVideoplayingState(bool start) { record(call("handleVideoplayingState", start)); }
+    Q_INVOKABLE void setBackgroundColor(const QVariant &color);
+
+    void attach(QQmlEngine *engine);
+    void captured(const kx30Telegram &telegram);
+
+signals:
+    void sentChanged();
+    void callsChanged();
+    void sizeChanged();
+
+private:
+    static QString call(const char *name, bool value);
+    void record(const QString &call);
+
+    QPointer<QQmlEngine> m_engine;
+    QVariantList m_sent;
+    QStringList m_calls;
+    bool m_real;
+    bool m_internal;
+    int m_mainWidth;
+    int m_mainHeight;
+};
+
+class Kx30QmlTestSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Kx30QmlTestSetup(const QString &kind, const QString &display, int theme, const QString &testDir);
+    // Warnings that came while no test function ran; they fail the program.
+    static int strayWarnings();
+
+    // The context a document expects (controllers or fakes, StyleController,
+    // translationController, harness), without QtTest; the gallery's pictures use it.
+    void prepareEngine(QQmlEngine *engine);
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+private:
+    void prepareSystemRoot();
+    void loadFakes(QQmlEngine *engine);
+
+    bool m_real;
+    bool m_internal;
+    int m_theme;
+    QString m_testDir;
+    bool m_controllersBuilt = false;
+    Kx30QmlHarness *m_harness = nullptr;
+};
+
+#endif // KX30_QMLTESTSETUP_H
