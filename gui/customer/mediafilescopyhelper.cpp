@@ -5,9 +5,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
+#include "atomicfile.h"
 #include "mediafilescontroller.h"
 #include "videopathinfo.h"
 
@@ -25,16 +25,6 @@ constexpr qint64 ChunkBytes = 1 << 20;
 bool isInside(const QString &path, const QString &folder)
 {
     return path.startsWith(folder + QLatin1Char('/'));
-}
-
-// Makes a rename in the folder durable, so a power cut after the copy keeps the file.
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -227,42 +217,36 @@ bool MediaFilesCopyHelper::copyFile(const QString &source, const QString &target
 
     // Written under a temporary name beside the target and renamed when complete, so a
     // pulled stick or a full card never leaves a numbered half file behind.
-    QSaveFile out(finalPath);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
+    Kx30Ui::AtomicFile out(finalPath);
+    if (!out.open())
         return fail(out.errorString());
     QByteArray buffer;
     buffer.resize(int(ChunkBytes));
     for (;;) {
         if (m_stop.loadRelaxed()) {
-            out.cancelWriting();
-            out.commit();
+            out.cancel();
             return fail(QStringLiteral("stopped"));
         }
         const qint64 got = in.read(buffer.data(), ChunkBytes);
         if (got < 0) {
             const QString why = in.errorString();
-            out.cancelWriting();
-            out.commit();
+            out.cancel();
             return fail(QStringLiteral("read error: ") + why);
         }
         if (got == 0)
             break;
         if (out.write(buffer.constData(), got) != got) {
-            const QString why = out.errorString();
-            out.cancelWriting();
-            out.commit();
-            return fail(QStringLiteral("write error: ") + why);
+            out.cancel();
+            return fail(QStringLiteral("write error: ") + out.errorString());
         }
     }
+    // The rename replaces; a file that appeared under the name meanwhile stays.
     if (QFileInfo::exists(finalPath) || QFileInfo(finalPath).isSymLink()) {
-        out.cancelWriting();
-        out.commit();
+        out.cancel();
         return fail(QStringLiteral("target appeared meanwhile"));
     }
     if (!out.commit())
         return fail(out.errorString());
-    syncFolder(folder);
     qDebug() << "succesfully copied!" << target;
     return true;
 }

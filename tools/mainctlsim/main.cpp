@@ -68,12 +68,15 @@ int main(int argc, char **argv)
         QStringLiteral("Tanning-status period in ms with --device; each report counts one second "
                        "of a session down (default 1000, 0 off)."),
         QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption noWriteEchoOpt(
+        QStringLiteral("no-write-echo"),
+        QStringLiteral("With --device, store a parameter write without answering it with the new value."));
     const QCommandLineOption coolingMediumOpt(
         QStringLiteral("cooling-medium"),
         QStringLiteral("With --device: the medium number selected when a cool-down starts (default 0, none)."),
         QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt, deviceOpt,
-                       scenarioOpt, reportOpt, coolingMediumOpt});
+                       scenarioOpt, reportOpt, noWriteEchoOpt, coolingMediumOpt});
     Kx30Sim::SimConsole::addOptions(parser);
     parser.process(app);
 
@@ -112,6 +115,7 @@ int main(int argc, char **argv)
             return 2;
         }
         device->setReportIntervalMs(period);
+        device->setWriteEcho(!parser.isSet(noWriteEchoOpt));
         const uint coolingMedium = parser.value(coolingMediumOpt).toUInt(&ok);
         if (!ok || coolingMedium > 0xFFFF) {
             fprintf(stderr, "kx30-mainctl-sim: bad --cooling-medium\n");
