@@ -424,5 +424,37 @@ Item {
             kx30TelegramManager.isTanningSession = false
             compare(rootCalls.filter(function (c) { return c[0] === "restartUserOperationTimer" }).length, data.restarts)
         }
+
+        function test_errorScreens_data() {
+            return [
+                { tag: "pass 1", file: "ErrorViewExt.qml", model: "trevan", gp: 1, image: "zerbit/Logo1.svg", hold: false },
+                { tag: "trevan", file: "ErrorViewExt.qml", model: "trevan", gp: 3, image: "trevan/Logo1.svg", hold: false },
+                { tag: "other", file: "ErrorViewExt.qml", model: "", gp: 0, image: "Logo1.svg", hold: false },
+                { tag: "hestrel", file: "ErrorViewHestrelExt.qml", model: "trevan", gp: 1, image: "Logo2.svg", hold: true }
+            ]
+        }
+
+        function test_errorScreens(data) {
+            deviceInfoController.model = data.model
+            deviceInfoController.gpVersion = data.gp
+            errorController.error = "E018"
+            load(data.file)
+            compare(child("errorNumber").text, "E018")
+            var logo = child("errorLogo")
+            compare(logo.imageSource, data.image)
+            // During a session the logo leads nowhere.
+            kx30TelegramManager.isTanningSession = true
+            logo.clicked()
+            logo.pressedAndHold()
+            compare(kx30TelegramManager.named("requestMasterCode"), [])
+            kx30TelegramManager.isTanningSession = false
+            logo.clicked()
+            if (data.hold) {
+                compare(kx30TelegramManager.named("requestMasterCode"), [])
+                logo.pressedAndHold()
+            }
+            compare(kx30TelegramManager.named("requestMasterCode").length, 1)
+            compare(kx30TelegramManager.named("psmLoginView"), [["psmLoginView", true]])
+        }
     }
 }
