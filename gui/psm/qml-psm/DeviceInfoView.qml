@@ -85,6 +85,7 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowSoftwareInfo"
+            descriptionTextItem.width: width * 0.75
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Softwareinformationen")
@@ -92,6 +93,7 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowUsageCounters"
+            descriptionTextItem.width: width * 0.75
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Genutzte UV-Programme")
@@ -99,6 +101,7 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowResetSettings"
+            descriptionTextItem.width: width * 0.75
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Einstellungen zurücksetzen")
@@ -123,6 +126,7 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowLicences"
+            descriptionTextItem.width: width * 0.75
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Rechtliche Hinweise und Lizenzen")

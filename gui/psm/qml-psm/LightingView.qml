@@ -123,6 +123,7 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowRunTime"
+            descriptionTextItem.width: width * 0.65
             width: parent.width
             enabled: root.runTimeReported
             descriptionText: translationController.emptyString + qsTr("Laufzeit Dekorleuchtung")
