@@ -182,5 +182,23 @@ Item {
             wait(0)
             compare(sentToMainControl(), [[0xB7, 0xD2, 0x07], [0xB7, 0xD3, 0x07]])
         }
+
+        function test_loginViewSetsUserOperation() {
+            var component = Qt.createComponent("qrc:/qml-extern/main.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var window = component.createObject(root)
+            appState.currentScreen = "CooldownViewExt.qml"
+            var timer = findChild(window, "userOperationTimer")
+            tryVerify(function () { return timer.running })
+            harness.clearSent()
+            appState.currentScreen = "../qml-psm/LoginView.qml"
+            tryVerify(function () { return !timer.running })
+            // The unit status (command 0x00) now reports the display as operated (bit 4).
+            var status = harness.sent.filter(function (t) { return t.receiver === 8 && t.command === 0x00 })
+            verify(status.length > 0)
+            verify(status[status.length - 1].data[0] & 0x10)
+            window.destroy()
+            wait(0)
+        }
     }
 }
