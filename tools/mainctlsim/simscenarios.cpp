@@ -89,12 +89,12 @@ QString builtInScenario(const QString &name)
 
 void attachScenarioCommands(DeviceModel *device, SimConsole *console)
 {
-    QString help = QStringLiteral("show <name>          bring the device into a state to see a screen:");
+    QString help = QStringLiteral("screen <name>        bring the device into a state to see a screen:");
     for (const Scenario &s : kScenarios)
-        help += QStringLiteral("\n  show %1%2").arg(QLatin1String(s.name), -16).arg(QLatin1String(s.help));
+        help += QStringLiteral("\n  screen %1%2").arg(QLatin1String(s.name), -16).arg(QLatin1String(s.help));
     console->addHandler(
         [device, console](const QString &cmd, const QStringList &args, bool *handled) {
-            if (cmd != QLatin1String("show") || args.size() != 1) {
+            if (cmd != QLatin1String("screen") || args.size() != 1) {
                 *handled = false;
                 return false;
             }

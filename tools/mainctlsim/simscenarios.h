@@ -2,7 +2,7 @@
 #define KX30_SIMSCENARIOS_H
 
 // Built-in scenarios of the simulated main control: each brings the device into a state in
-// which a person sees one of the displays' screens ("show session", "show clean", ...).
+// which a person sees one of the displays' screens ("screen session", "screen clean", ...).
 // They are scenario texts made of the ordinary console commands.
 
 #include <QString>
@@ -17,7 +17,7 @@ class SimConsole;
 QStringList builtInScenarioNames();
 // The scenario text of a name; empty for an unknown name.
 QString builtInScenario(const QString &name);
-// Adds the "show <name>" command to the console.
+// Adds the "screen <name>" command to the console.
 void attachScenarioCommands(DeviceModel *device, SimConsole *console);
 
 } // namespace Kx30Sim
