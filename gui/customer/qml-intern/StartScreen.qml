@@ -55,14 +55,16 @@ Item {
         return variant === "hestrel" ? [] : table
     }
 
-    // Index of the confirmed program in the row, -1 for none.
-    readonly property int confirmedIndex: {
+    // Index of a program in the row, -1 for none.
+    function programIndex(confirmed) {
         for (var i = 0; i < programTable.length; ++i) {
-            if (programTable[i].program === verifyState)
+            if (programTable[i].program === confirmed)
                 return i
         }
         return -1
     }
+
+    readonly property int confirmedIndex: programIndex(verifyState)
 
     property bool programRowVisible: !deviceInfoController.isOlvek()
     property string infoText: ""
@@ -89,7 +91,8 @@ Item {
                 return translationController.emptyString + qsTr("Herzlich Willkommen!<br> Wie möchten Sie heute sonnen?")
             }
         }
-        var key = rowState
+        var index = programIndex(confirmed)
+        var key = index >= 0 ? programTable[index].key : "UNSELECTED"
         if (key === "ROSALEN")
             return t.rosalen_level_0
         if (key === "UNSELECTED") {
