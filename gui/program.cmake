@@ -116,6 +116,8 @@ foreach(style Regular Bold Light Thin)
   endif()
 endforeach()
 
+include(${CMAKE_CURRENT_SOURCE_DIR}/images/images.cmake)
+
 set(kx30_rcc_sources)
 if(kx30_media_pairs)
   kx30_write_qrc(${CMAKE_CURRENT_BINARY_DIR}/kx30_media.qrc ${kx30_media_pairs})
@@ -135,6 +137,7 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp
   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kx30_catalogues.qrc ${KX30_QM_FILES}
   COMMENT "Compiling the translation catalogues into the resources")
 list(APPEND kx30_rcc_sources ${CMAKE_CURRENT_BINARY_DIR}/qrc_kx30_catalogues.cpp)
+list(APPEND kx30_rcc_sources ${KX30_IMAGES_RCC_SOURCE})
 
 set(kx30_qml_qrc_files ${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc)
 if(kx30_qml_pairs)

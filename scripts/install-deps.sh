@@ -19,7 +19,8 @@ PACKAGES=(
   dbus dbus-x11
   xvfb x11-apps x11-utils imagemagick
   openssl procps util-linux iproute2
-  fonts-roboto-unhinted
+  fonts-roboto-unhinted fonts-materialdesignicons-webfont
+  librsvg2-bin python3-fonttools
 )
 
 missing=()
