@@ -11,10 +11,10 @@ SwitchButtonRow {
     property int switchOffHoldInterval: 3000
 
     buttons: [
-        { name: "airConditionOnButton", icon: "Klima_on",
+        { name: "airConditionOnButton", icon: ["Klima_on_aktiv.png", "Klima_on_inaktiv.png"],
           active: function() { return airConditionController.airConditionState },
           click: function() { airConditionController.setAirConditionState(true) } },
-        { name: "airConditionOffButton", icon: "Klima_off",
+        { name: "airConditionOffButton", icon: ["Klima_off_aktiv.png", "Klima_off_inaktiv.png"],
           active: function() { return !airConditionController.airConditionState },
           pressedChanged: function(pressed) { airConditionView.offPressedChanged(pressed) } }
     ]

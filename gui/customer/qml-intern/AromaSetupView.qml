@@ -10,10 +10,10 @@ SwitchButtonRow {
     }
 
     buttons: [
-        { name: "aromaOnButton", icon: "Aroma_on",
+        { name: "aromaOnButton", icon: ["Aroma_on_aktiv.png", "Aroma_on_inaktiv.png"],
           active: function() { return aromaController.aromaState },
           click: function() { aromaController.aromaState = true } },
-        { name: "aromaOffButton", icon: "Aroma_off",
+        { name: "aromaOffButton", icon: ["Aroma_off_aktiv.png", "Aroma_off_inaktiv.png"],
           active: function() { return !aromaController.aromaState },
           click: function() { aromaController.aromaState = false } }
     ]

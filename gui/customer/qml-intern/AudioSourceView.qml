@@ -22,13 +22,13 @@ SwitchButtonRow {
     }
 
     buttons: [
-        entry("bluetoothSourceButton", "Icon_Bluetooth_gross", EnumProviderClass.BLUETOOTH,
+        entry("bluetoothSourceButton", ["Icon_Bluetooth_gross_aktiv.png", "Icon_Bluetooth_gross_inaktiv.png"], EnumProviderClass.BLUETOOTH,
               function() { return audioSourceController.userDeviceConnectionOn }),
-        entry("sdCardSourceButton", "Icon_Bibliothek_gross", EnumProviderClass.SDCARD,
+        entry("sdCardSourceButton", ["Icon_Bibliothek_gross_aktiv.png", "Icon_Bibliothek_gross_inaktiv.png"], EnumProviderClass.SDCARD,
               function() { return audioSourceController.internalMusicOn }),
-        entry("studioSourceButton", "Icon_Radio_gross", EnumProviderClass.STUDIOCHANNEL,
+        entry("studioSourceButton", ["Icon_Radio_gross_aktiv.png", "Icon_Radio_gross_inaktiv.png"], EnumProviderClass.STUDIOCHANNEL,
               function() { return audioSourceController.studioChannelOn }),
-        entry("offSourceButton", "Icon_Mute_gross", EnumProviderClass.AUDIOOFF, undefined)
+        entry("offSourceButton", ["Icon_Mute_gross_aktiv.png", "Icon_Mute_gross_inaktiv.png"], EnumProviderClass.AUDIOOFF, undefined)
     ]
 
     // Written also when the source is already the current one.

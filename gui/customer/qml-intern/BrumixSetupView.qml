@@ -20,9 +20,9 @@ SwitchButtonRow {
     }
 
     buttons: [
-        entry("brumixFullButton", "Icon_Brumix_full", EnumProviderClass.BRUMIXFULL),
-        entry("brumixBodyButton", "Icon_Brumix_body", EnumProviderClass.BRUMIXBODY),
-        entry("brumixFaceButton", "Icon_Brumix_face", EnumProviderClass.BRUMIXFACE),
-        entry("brumixOffButton", "Icon_Brumix_off", EnumProviderClass.BRUMIXOFF)
+        entry("brumixFullButton", ["Icon_Brumix_full_aktiv.png", "Icon_Brumix_full_inaktiv.png"], EnumProviderClass.BRUMIXFULL),
+        entry("brumixBodyButton", ["Icon_Brumix_body_aktiv.png", "Icon_Brumix_body_inaktiv.png"], EnumProviderClass.BRUMIXBODY),
+        entry("brumixFaceButton", ["Icon_Brumix_face_aktiv.png", "Icon_Brumix_face_inaktiv.png"], EnumProviderClass.BRUMIXFACE),
+        entry("brumixOffButton", ["Icon_Brumix_off_aktiv.png", "Icon_Brumix_off_inaktiv.png"], EnumProviderClass.BRUMIXOFF)
     ]
 }

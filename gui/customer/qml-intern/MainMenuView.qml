@@ -16,11 +16,11 @@ Item {
     readonly property string sessionScreen: "DefaultTanningView.qml"
     readonly property bool sdCardSource: audioSourceController.audioSource === EnumProviderClass.SDCARD
 
-    // The menu buttons. `icon` is the base of an _active/_inactive pair; `fixedIcon` a
+    // The menu buttons. `icon` is the active/inactive picture pair; `fixedIcon` a
     // single picture; `marks` whether a click marks the button active; `shown` the
     // equipment condition (graphical operation is added below); `click` the action.
     readonly property var menuButtons: [
-        { name: "voiceGuide", row: "top", icon: "voiceguide", marks: true,
+        { name: "voiceGuide", row: "top", icon: ["voiceguide_active.png", "voiceguide_inactive.png"], marks: true,
           shown: function() { return deviceAssemblyController.voiceGuide },
           click: function() { menu.showScreen("VoiceGuideSetupView.qml", EnumProviderClass.VOICE_GUIDE_KEY) } },
         { name: "previousTitle", row: "top", fixedIcon: "musicplayer_back.png", marks: false,
@@ -33,26 +33,26 @@ Item {
         { name: "nextTitle", row: "top", fixedIcon: "musicplayer_forward.png", marks: false,
           shown: function() { return audioSourceController.audioSourceValid },
           click: function() { zvPlayer.nextTitle() } },
-        { name: "loudness", row: "top", icon: "volume", marks: true,
+        { name: "loudness", row: "top", icon: ["volume_active.png", "volume_inactive.png"], marks: true,
           shown: function() { return speakerSetupController.volumeValid },
           click: function() { menu.showScreen("SpeakerSetupView.qml", EnumProviderClass.VOLUME_BASS_TREBLE) } },
-        { name: "musicSource", row: "top", icon: "audio_source", marks: true,
+        { name: "musicSource", row: "top", icon: ["audio_source_active.png", "audio_source_inactive.png"], marks: true,
           shown: function() { return audioSourceController.audioSourceValid },
           click: function() { menu.showScreen("AudioSourceView.qml", EnumProviderClass.AUDIO_SOURCE) } },
-        { name: "musicLibrary", row: "top", icon: "music_library", marks: true, sdCardOnly: true,
+        { name: "musicLibrary", row: "top", icon: ["music_library_active.png", "music_library_inactive.png"], marks: true, sdCardOnly: true,
           shown: function() { return audioSourceController.audioSourceValid },
           click: function() { menu.showMusicLibrary() } },
-        { name: "lamps", row: "bottom", icon: "tanning", marks: true,
+        { name: "lamps", row: "bottom", icon: ["tanning_active.png", "tanning_inactive.png"], marks: true,
           shown: function() { return true },
           click: function() {
               kx30TelegramManager.onVoiceGuideTrackToPlay(EnumProviderClass.LAMP)
               menu.showScreen(deviceInfoController.guiDeviceType() === EnumProviderClass.DEVICE_TYPE_FROM_GP_VERSION_1
                               ? "LampsSetupView2.qml" : "LampsSetupView.qml", -1)
           } },
-        { name: "fans", row: "bottom", icon: "fan", marks: true,
+        { name: "fans", row: "bottom", icon: ["fan_active.png", "fan_inactive.png"], marks: true,
           shown: function() { return true },
           click: function() { menu.showScreen("FanSetupView.qml", EnumProviderClass.FAN) } },
-        { name: "climate", row: "bottom", icon: "clima", marks: true,
+        { name: "climate", row: "bottom", icon: ["clima_active.png", "clima_inactive.png"], marks: true,
           shown: function() { return airConditionController.airConditionValid || deviceAssemblyController.kalvor },
           click: function() {
               if (kx30TelegramManager.hasKalvor)
@@ -60,10 +60,10 @@ Item {
               else
                   menu.showScreen("AirConditionView.qml", EnumProviderClass.AIR_CONDITION)
           } },
-        { name: "mist", row: "bottom", icon: "brumix", marks: true,
+        { name: "mist", row: "bottom", icon: ["brumix_active.png", "brumix_inactive.png"], marks: true,
           shown: function() { return deviceAssemblyController.brumix },
           click: function() { menu.setScreenDirectly("BrumixSetupView.qml", EnumProviderClass.BRUMIX) } },
-        { name: "aroma", row: "bottom", icon: "aroma", marks: true,
+        { name: "aroma", row: "bottom", icon: ["aroma_active.png", "aroma_inactive.png"], marks: true,
           shown: function() { return deviceAssemblyController.aroma },
           click: function() { menu.setScreenDirectly("AromaSetupView.qml", EnumProviderClass.AROMA) } }
     ]
@@ -134,7 +134,7 @@ Item {
             var name = typeof entry.fixedIcon === "function" ? entry.fixedIcon() : entry.fixedIcon
             return iconRoot + name
         }
-        return iconRoot + entry.icon + (active ? "_active.png" : "_inactive.png")
+        return iconRoot + entry.icon[active ? 0 : 1]
     }
 
     width: parent ? parent.width : 800

@@ -315,8 +315,8 @@ Item {
 
             readonly property string imageRoot: "qrc:/media-extern/icons/" + StyleController.iconSet
                                                 + deviceInfoController.customerVariantString
-            function image(name, selected) {
-                return imageRoot + name + (selected ? "_active.svg" : ".svg")
+            function image(pair, selected) {
+                return imageRoot + pair[selected ? 0 : 1]
             }
 
             CustomCenterButtonHestrel {
@@ -326,9 +326,9 @@ Item {
                 width: (choosersLoader.width - choosers.spacing) / 2
                 height: choosersLoader.height
                 infoText: TranslationStrings.skinType
-                imageSource1: choosers.image("Hauttyp2", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_1)
-                imageSource2: choosers.image("Hauttyp3", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_2)
-                imageSource3: choosers.image("Hauttyp4", startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_3)
+                imageSource1: choosers.image(["Hauttyp2_active.svg", "Hauttyp2.svg"], startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_1)
+                imageSource2: choosers.image(["Hauttyp3_active.svg", "Hauttyp3.svg"], startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_2)
+                imageSource3: choosers.image(["Hauttyp4_active.svg", "Hauttyp4.svg"], startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_3)
 
                 onButton1Clicked: if (!startScreen.error2) startViewController.skinLevel = EnumProviderClass.SKIN_LEVEL_1
                 onButton2Clicked: if (!startScreen.error2) startViewController.skinLevel = EnumProviderClass.SKIN_LEVEL_2
@@ -345,9 +345,9 @@ Item {
                 buttonText1: TranslationStrings.hestrel_level1
                 buttonText2: TranslationStrings.hestrel_level2
                 buttonText3: TranslationStrings.hestrel_level3
-                imageSource1: choosers.image("sanft", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_1)
-                imageSource2: choosers.image("mittel", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_2)
-                imageSource3: choosers.image("intensiv", startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_3)
+                imageSource1: choosers.image(["sanft_active.svg", "sanft.svg"], startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_1)
+                imageSource2: choosers.image(["mittel_active.svg", "mittel.svg"], startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_2)
+                imageSource3: choosers.image(["intensiv_active.svg", "intensiv.svg"], startViewController.tanningLevel === EnumProviderClass.TAN_LEVEL_3)
 
                 onButton1Clicked: if (!startScreen.error2) startViewController.tanningLevel = EnumProviderClass.TAN_LEVEL_1
                 onButton2Clicked: if (!startScreen.error2) startViewController.tanningLevel = EnumProviderClass.TAN_LEVEL_2

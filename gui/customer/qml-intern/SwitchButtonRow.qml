@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
 // A row of large switch buttons of a setup screen, one per entry of `buttons`:
-// { name, icon (base of the "_aktiv.png"/"_inaktiv.png" pair), active(), shown()
+// { name, icon ([active picture, inactive picture]), active(), shown()
 // (optional), click() (optional), pressedChanged(pressed) (optional) }.
 SetupScreen {
     id: switchScreen
@@ -26,7 +26,7 @@ SetupScreen {
                 anchorSide: "CENTER"
                 active: entry.active()
                 visible: entry.shown === undefined || entry.shown()
-                imageSource: switchScreen.iconRoot + entry.icon + (active ? "_aktiv.png" : "_inaktiv.png")
+                imageSource: switchScreen.iconRoot + entry.icon[active ? 0 : 1]
 
                 onClicked: {
                     if (entry.click !== undefined)
