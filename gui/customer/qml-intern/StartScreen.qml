@@ -277,7 +277,8 @@ Item {
                  && deviceInfoController.velnixValid() === EnumProviderClass.VELNIX_IS_VALID
         isInternalLogo: true
         imageSource: "Logo1.svg"
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: topLeft.right
+        anchors.leftMargin: 24
         anchors.top: parent.top
         anchors.topMargin: 16
         width: 200

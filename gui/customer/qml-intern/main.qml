@@ -63,8 +63,9 @@ Window {
         return text.indexOf("StartView.qml") !== -1 || text.indexOf("Error2View.qml") !== -1
     }
 
+    // No picture until the theme (and with it the icon set) is known.
     function iconSource(name) {
-        return "qrc:/media-intern/icons/" + StyleController.iconSet + name
+        return StyleController.iconSet === "" ? "" : "qrc:/media-intern/icons/" + StyleController.iconSet + name
     }
 
     // The file name of the shown screen (tests and the gallery read it).
