@@ -1,8 +1,10 @@
 // kx30-bench-gui: runs the simulated main control, the broker and both GUIs (offscreen)
 // and prints, per role, the time from process start to the standby screen, the resident
 // memory after the start and, on the internal display, the round trip from a fan-level
-// call to the changed controller property after the main control's report.
-//   kx30-bench-gui [calls]      (default 300 calls)
+// call to the changed controller property after the main control's report, and the
+// screen change: from the tanning status sent by the main control to the first frame of
+// the new screen on the internal display.
+//   kx30-bench-gui [calls] [screen changes]      (default 300 calls, 60 changes)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "systemharness.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <time.h>
 
 namespace {
 
@@ -25,6 +28,13 @@ long residentKiB(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+qint64 monotonicUs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -42,6 +52,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
+    const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 60;
 
     QTemporaryDir base;
     SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
@@ -99,5 +110,41 @@ int main(int argc, char **argv)
     }
     printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms\n", ms.size(), calls,
            percentile(ms, 0.5), percentile(ms, 0.99));
-    return failures == calls ? 1 : 0;
+
+    // Screen change on the internal display, standby and session in turn. The clock starts
+    // when the simulator is told to send the new status, which it puts on the idle line at
+    // once; it stops at the first frame the window draws after the state machine chose the
+    // new screen (the probe's frame time, same monotonic clock).
+    std::vector<double> frames;
+    int missed = 0;
+    for (int i = 0; i < changes; ++i) {
+        const bool session = i % 2 == 0;
+        const QString file = session ? QStringLiteral("MainMenuView.qml") : QStringLiteral("StartView.qml");
+        SystemHarness::pump(150);
+        const qint64 sent = monotonicUs();
+        // Tanning status (broadcast from the main control): time session 'B' or standby 'F',
+        // graphical operation allowed.
+        system.simCommand(session ? QStringLiteral("send 00 08 20 42 00 00 00 00 00 00 00 00 00 01")
+                                  : QStringLiteral("send 00 08 20 46 00 00 00 00 00 00 00 00 00 01"));
+        qint64 shown = 0;
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 3000) {
+            const QString at = system.probe("internal", QStringLiteral("frameat ") + file, 500);
+            if (!at.isEmpty() && at != QLatin1String("none") && at.toLongLong() > sent) {
+                shown = at.toLongLong();
+                break;
+            }
+            SystemHarness::pump(5);
+        }
+        if (shown > 0) {
+            frames.push_back(double(shown - sent) / 1000.0);
+        } else {
+            ++missed;
+            fprintf(stderr, "kx30-bench-gui: change %d to %s: no frame within 3 s\n", i, qPrintable(file));
+        }
+    }
+    printf("screen change (internal, %zu of %d changes): p50 %.2f ms, p99 %.2f ms\n", frames.size(), changes,
+           percentile(frames, 0.5), percentile(frames, 0.99));
+    return (failures == calls || missed == changes) ? 1 : 0;
 }
