@@ -6,6 +6,7 @@
 //   get <object>.<property>                    -> ok <value>
 //   call <object>.<method> [int args...]       -> ok
 //   screenat <file>                            -> ok <ms since epoch when shown> | ok none
+//   getroot <property>                         -> ok <value of the root window's property>
 //   frameat <file>                             -> ok <monotonic µs of the first frame drawn
 //                                                 after the last change to file> | ok none
 //   roundtrip <object>.<method> <int arg> <object>.<property> <timeout ms>
@@ -222,6 +223,16 @@ private:
             const auto it = m_screenTimes.constFind(words.at(1));
             return reply(socket, it == m_screenTimes.constEnd() ? QStringLiteral("ok none")
                                                                 : QStringLiteral("ok %1").arg(*it));
+        }
+        if (command == QLatin1String("getroot") && words.size() == 2) {
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                if (m_engine && qmlEngine(window) == m_engine) {
+                    const QVariant value = window->property(words.at(1).toLatin1());
+                    if (value.isValid())
+                        return reply(socket, QStringLiteral("ok ") + text(value));
+                }
+            }
+            return reply(socket, QStringLiteral("err no property"));
         }
         if (command == QLatin1String("frameat") && words.size() == 2) {
             const auto it = m_frameTimes.constFind(words.at(1));
