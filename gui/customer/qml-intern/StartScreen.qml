@@ -368,7 +368,7 @@ Item {
         anchors.rightMargin: 16
         anchors.bottom: parent.bottom
         height: 96
-        spacing: 8
+        spacing: startScreen.programTable.length > 3 ? 6 : 8
 
         Repeater {
             model: startScreen.programTable
@@ -396,7 +396,8 @@ Item {
                     active: programButton.confirmed
                     buttonText: modelData.label
                     imageSource: modelData.icon === "" ? "" : startScreen.iconRoot + modelData.icon
-                    fontSize: 20
+                    // Four programs leave less room: the longest translations still fit.
+                    fontSize: startScreen.programTable.length > 3 ? 18 : 20
                     textTopMargin: 20
 
                     Behavior on height {
@@ -419,7 +420,7 @@ Item {
         objectName: "startButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: 200
+        width: startScreen.programTable.length > 3 ? 160 : 200
         height: 173
         anchorSide: "BOTTOM"
         imageAnchorSide: "BOTTOM"
