@@ -52,7 +52,7 @@ Item {
         anchors.margins: 8
         // Without labels the pictures sit lower.
         anchors.topMargin: chooser.buttonText1 === "" ? 28 : 8
-        spacing: 4
+        spacing: 2
 
         Repeater {
             model: [
@@ -71,8 +71,9 @@ Item {
                     visible: modelData.text !== ""
                     text: modelData.text
                     horizontalAlignment: Text.AlignHCenter
+                    // Shrinks for long translations, but stays readable.
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
+                    minimumPixelSize: 12
                     font.pixelSize: 18
                     font.bold: true
                     font.family: StyleController.font1
