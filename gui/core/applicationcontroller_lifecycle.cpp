@@ -34,28 +34,12 @@
 #include "aromasetupcontroller.h"
 #include "brumixsetupcontroller.h"
 #include "kalvorsetupcontroller.h"
+#include "mediafilescontroller.h"
 
-// The service menu's data controller joins the setup state once it is built.
-#if __has_include("psmdatacontroller.h")
 #include "psmdatacontroller.h"
-#define KX30_HAVE_PSM_DATA_CONTROLLER 1
-#endif
+#include "softwarelicenseinfocontrollerpsm.h"
 
 namespace {
-
-// Context properties of the service-menu pages; cleared before the data
-// controller and its pages go, so no QML binding reaches a deleted page.
-const char* const kPsmPageContextProperties[] = {
-    "lightingControllerPsm",
-    "viewsAndOperationController",
-    "videosAndPicturesController",
-    "brumixAromaControllerPsm",
-    "operatingHoursController",
-    "deviceInfoControllerPsm",
-    "soundControllerPsm",
-    "kalvorAndFanController",
-    "networkSettingsController",
-};
 
 template <typename T>
 void registerControllerType(const char* typeName)
@@ -119,6 +103,8 @@ void ApplicationController::init(QQmlEngine* engine)
     m_rootContext->setContextProperty(QStringLiteral("updateController"), m_updateController);
     m_deviceMaintenanceController = new DeviceMaintenanceController(parent);
     m_rootContext->setContextProperty(QStringLiteral("deviceMaintenanceController"), m_deviceMaintenanceController);
+    // The media library is a process-wide instance of its own, not created here.
+    m_rootContext->setContextProperty(QStringLiteral("mediaFilesController"), MediaFilesController::getInstance());
     m_errorInfoModel = new ErrorInfoModel(parent);
     m_rootContext->setContextProperty(QStringLiteral("errorInfoModel"), QVariant::fromValue(m_errorInfoModel));
     if (m_errorController)
@@ -154,6 +140,9 @@ void ApplicationController::init(QQmlEngine* engine)
         m_comfortSetupController = new ComfortSetupController(parent);
         m_rootContext->setContextProperty(QStringLiteral("comfortSetupController"), m_comfortSetupController);
     }
+    m_softwareLicenseInfoController = new SoftwareLicenseInfoControllerPsm(parent);
+    m_rootContext->setContextProperty(QStringLiteral("softwareLicenseInfoController"),
+                                      m_softwareLicenseInfoController);
 
 }
 
@@ -176,27 +165,23 @@ void ApplicationController::shutdown()
 
 void ApplicationController::createPsmDataController()
 {
-#ifdef KX30_HAVE_PSM_DATA_CONTROLLER
     if (m_psmDataController)
         return;
     m_psmDataController = new PsmDataController(m_rootContext);
-#endif
 }
 
 void ApplicationController::deletePsmDataController()
 {
-#ifdef KX30_HAVE_PSM_DATA_CONTROLLER
     if (!m_psmDataController)
         return;
+    // The pages' context properties go to null (names kept) before the pages
+    // go, so no QML binding reaches a deleted page.
     if (m_rootContext) {
-        for (const char* name : kPsmPageContextProperties)
+        for (const char* name : PsmDataController::kPageContextProperties)
             m_rootContext->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
     }
     m_psmDataController->deleteLater();
     m_psmDataController = nullptr;
-#else
-    Q_UNUSED(kPsmPageContextProperties)
-#endif
 }
 
 PsmDataController* ApplicationController::psmDataController()

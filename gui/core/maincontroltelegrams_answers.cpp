@@ -10,6 +10,7 @@
 #include "datastorage.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
+#include "psmtelegrams.h"
 
 #include "updatecontroller.h"
 #include "deviceassemblycontroller.h"
@@ -58,7 +59,14 @@ QDateTime MainControlTelegrams::decodeHistoryDateTime(quint32 packed)
     // QDateTime would turn an invalid time into midnight; keep it invalid.
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::LocalTime);
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid())
+        return local;
+    // A wall-clock time the clock skipped when it was put forward (the main control's
+    // clock may not have changed yet): kept as recorded, with the offset from before
+    // the change, so that it is shown as it was recorded and not as an empty date.
+    const QDateTime before(date.addDays(-1), time, Qt::LocalTime);
+    return QDateTime(date, time, Qt::OffsetFromUTC, before.isValid() ? before.offsetFromUtc() : 0);
 }
 
 void MainControlTelegrams::handleTime(const QByteArray& data)
@@ -76,8 +84,11 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
         return;
 
     // While the service menu is logged in, its parameter decoder takes the
-    // answer before the table below; it joins here when the service menu is
-    // built.
+    // answer first.
+    if (Kx30TelegramManager::getInstance()->isLoggedInPsm()) {
+        PSMTelegrams psmTelegrams;
+        psmTelegrams.decodeParagraph(data);
+    }
 
     ApplicationController* app = ApplicationController::getInstance();
     Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
@@ -338,8 +349,7 @@ void MainControlTelegrams::handleErrorList(const QByteArray& data)
         qDebug() << "set old error handling";
         app->setError2Mode(false);
     }
-    if (data.isEmpty())
-        return;
+    // An empty list is the main control clearing its errors: it is passed on like any other.
     QByteArrayList list;
     for (char byte : data)
         list.append(QByteArray(1, byte).toHex());

@@ -21,6 +21,9 @@ private slots:
     void unitCommands();
     void unitCommandOverTheLine();
     void paragraphWriteIsKept();
+    void serviceMenuParametersHaveValues();
+    void writeEchoCanBeSwitchedOff();
+    void clockWrittenThroughParagraph25();
     void sessionCountsDown();
     void scenario();
     void scenarioErrors_data();
@@ -161,9 +164,65 @@ void TstSimDevice::paragraphWriteIsKept()
     QCOMPARE(rig.peer->waitFor(0x09, hex("3701")), hex("370109010603"));
     rig.peer->sendTelegram(0x08, 0x94, 0x89, hex("3701"), 5);
     QCOMPARE(rig.peer->waitFor(0x09, hex("3701")), hex("370109010603"));
-    // A paragraph the model has no value for is answered with zeros, not silence.
-    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("2601"), 6);
-    QCOMPARE(rig.peer->waitFor(0x09, hex("2601")), hex("260100000000"));
+    // A paragraph the model has no value for (500) is answered with zeros, not silence.
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("F401"), 6);
+    QCOMPARE(rig.peer->waitFor(0x09, hex("F401")), hex("F40100000000"));
+}
+
+void TstSimDevice::serviceMenuParametersHaveValues()
+{
+    Rig rig;
+    // Every paragraph the service menu's pages and frame read.
+    const QList<quint16> reads = {
+        308, 294, 98, 406, 225, 472,                                                    // opening
+        1, 2, 212, 213, 3, 22, 360, 26, 392, 391, 59, 58, 60, 77, 394, 405,             // hours
+        40, 41, 42, 177, 43, 219, 218, 158, 45, 46, 220, 221, 108, 398, 401, 110, 223, // sound
+        224, 109, 399, 402, 155, 400, 403, 344, 54, 326, 345,
+        124, 123, 125, 35, 32,                                                          // climate
+        135, 145,                                                                       // mist
+        312, 311, 275, 276, 277, 159, 160, 96, 423,                                     // device info
+        310, 295, 53, 259, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254,
+        388, 18, 376, 377, 378, 379, 380, 381, 383, 384, 385, 386, 387, 389, 390,       // network
+        23, 24, 382, 49, 144, 269, 404, 429, 430, 138,                                  // views
+        413, 415, 414, 416,                                                             // videos
+    };
+    for (quint16 n : reads)
+        QVERIFY2(rig.responder->hasParagraph(n), qPrintable(QString::number(n)));
+    // Some values a person sees: 1523 hours in total, serial number 123456.
+    QCOMPARE(rig.responder->paragraph(18), hex("0001E240"));
+    const QByteArray total = rig.responder->paragraph(1);
+    QCOMPARE((quint32(quint8(total[0])) << 24 | quint32(quint8(total[1])) << 16 | quint32(quint8(total[2])) << 8
+              | quint8(total[3])) / 3600u, 1523u);
+}
+
+void TstSimDevice::writeEchoCanBeSwitchedOff()
+{
+    Rig rig;
+    QVERIFY(rig.peer && rig.peer->fd >= 0);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("4101"), 1);
+    rig.peer->waitFor(0x22);
+    QVERIFY(rig.device->writeEcho());
+    rig.peer->sendTelegram(0x08, 0xC8, 0xA9, hex("2A0033"), 2); // standby volume 51
+    QCOMPARE(rig.peer->waitFor(0x09, hex("2A00")), hex("2A0033"));
+
+    rig.device->setWriteEcho(false);
+    rig.peer->sendTelegram(0x08, 0xC8, 0xA9, hex("2A0044"), 3);
+    QCOMPARE(rig.peer->waitFor(0x09, hex("2A00"), 400), QByteArray("<none>"));
+    // Kept all the same: the next read gets the new value.
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("2A00"), 4);
+    QCOMPARE(rig.peer->waitFor(0x09, hex("2A00")), hex("2A0044"));
+}
+
+void TstSimDevice::clockWrittenThroughParagraph25()
+{
+    Rig rig;
+    QVERIFY(rig.peer && rig.peer->fd >= 0);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("4101"), 1);
+    rig.peer->waitFor(0x22);
+    // 09:30 on 24 December 2025: [00, minute, hour, day, month, year], BCD.
+    rig.peer->sendTelegram(0x08, 0xC8, 0xA9, hex("1900" "00" "30" "09" "24" "12" "25"), 2);
+    QCOMPARE(rig.peer->waitFor(0x09, hex("1700")), hex("170000241225"));
+    QCOMPARE(rig.peer->waitFor(0x09, hex("1800")), hex("1800093000000000000000"));
 }
 
 void TstSimDevice::sessionCountsDown()

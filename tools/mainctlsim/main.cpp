@@ -69,8 +69,11 @@ int main(int argc, char **argv)
         QStringLiteral("Tanning-status period in ms with --device; each report counts one second "
                        "of a session down (default 1000, 0 off)."),
         QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption noWriteEchoOpt(
+        QStringLiteral("no-write-echo"),
+        QStringLiteral("With --device, store a parameter write without answering it with the new value."));
     parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt, deviceOpt,
-                       scenarioOpt, reportOpt});
+                       scenarioOpt, reportOpt, noWriteEchoOpt});
     Kx30Sim::SimConsole::addOptions(parser);
     parser.process(app);
 
@@ -110,6 +113,7 @@ int main(int argc, char **argv)
             return 2;
         }
         device->setReportIntervalMs(period);
+        device->setWriteEcho(!parser.isSet(noWriteEchoOpt));
     } else if (parser.isSet(scenarioOpt)) {
         fprintf(stderr, "kx30-mainctl-sim: --scenario needs --device\n");
         return 2;

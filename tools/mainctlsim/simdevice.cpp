@@ -1,4 +1,5 @@
 #include "simdevice.h"
+#include "simparameters.h"
 
 #include "simconsole.h"
 
@@ -111,7 +112,7 @@ void DeviceModel::initParagraphs()
         {311, bytes({0xFF, 0xFF, 0xFF, 0xFF})},       // no master code of its own yet
         {406, bytes({0x00, 0x00})},
     };
-    for (const auto &d : defaults) {
+    for (const auto &d : defaults + serviceMenuParameters()) {
         if (!m_responder->hasParagraph(d.first))
             m_responder->setParagraph(d.first, d.second);
     }
@@ -531,9 +532,15 @@ void DeviceModel::onTelegram(const QByteArray &wire, quint8 tid)
     case Cmd::ParagraphWrite:
         if (t.data.size() >= 2) {
             const quint16 n = quint16(u(t.data, 0) | (u(t.data, 1) << 8));
-            m_responder->setParagraph(n, t.data.mid(2));
             emit paragraphWritten(n, t.data.mid(2));
-            reportParagraph(n, t.snd);
+            // Stored in any case; answered with the new value unless switched off.
+            const auto changed = applyParameterWrite(n, t.data.mid(2), m_responder->paragraph(310));
+            for (const auto &c : changed)
+                m_responder->setParagraph(c.first, c.second);
+            if (m_writeEcho) {
+                for (const auto &c : changed)
+                    reportParagraph(c.first, t.snd);
+            }
         }
         break;
     case Cmd::ParagraphReset:
@@ -682,7 +689,7 @@ void DeviceModel::attachConsole(SimConsole *console)
             "set <unit hex> <value hex>   apply a unit command     unit <hex data>  report a unit state\n"
             "comfort <code hex> <value hex>   units   report   interval <ms>\n"
             "request <cmd hex> [receiver hex]   media <n>   nfc <1|2>   update <hex>   rebootdisplay\n"
-            "scenario <file>"));
+            "scenario <file>   writeecho on|off   (answer a parameter write with its new value)"));
 }
 
 bool DeviceModel::deviceCommand(const QString &cmd, const QStringList &args, bool *handled)
@@ -703,7 +710,11 @@ bool DeviceModel::deviceCommand(const QString &cmd, const QStringList &args, boo
             m_console->print(s);
     };
 
-    if (cmd == QLatin1String("session")) {
+    if (cmd == QLatin1String("writeecho")) {
+        ok = args.value(0) == QLatin1String("on") || args.value(0) == QLatin1String("off");
+        if (ok)
+            setWriteEcho(args.value(0) == QLatin1String("on"));
+    } else if (cmd == QLatin1String("session")) {
         startSession(number(0, 600));
     } else if (cmd == QLatin1String("cooldown")) {
         coolDown(number(0, 180));

@@ -90,6 +90,10 @@ public:
     void reportUnit(quint8 id, quint8 receiver = kBroadcast);
     void reportComfort();
     void reportParagraph(quint16 number, quint8 receiver = kBroadcast);
+    // A parameter write (0xA9) is stored and, while this is on (the default), answered
+    // at once with the paragraph's new value.
+    void setWriteEcho(bool on) { m_writeEcho = on; }
+    bool writeEcho() const { return m_writeEcho; }
     void send(quint8 receiver, quint8 cmd, const QByteArray &data);
     int startupPushes() const { return m_pushes; }
 
@@ -153,6 +157,7 @@ private:
     qint64 m_nextSecondMs = 0;
     QHash<quint8, qint64> m_lastPushMs; // per display address
     int m_pushes = 0;
+    bool m_writeEcho = true;
     QList<Trigger> m_triggers;
     QList<Step> m_steps;
     bool m_stepsRunning = false;

@@ -1,0 +1,89 @@
+#ifndef KALVORANDFANCONTROLLERPSM_H
+#define KALVORANDFANCONTROLLERPSM_H
+
+#include <QObject>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+
+#include "psmcontrollerinterface.h"
+
+// The climate and fan page: summer or winter operation, air condition, heating, fans.
+// Temperatures are kept in degrees Celsius, as the main control stores them.
+// A page controller of the service-menu data controller: the data controller's
+// signals feed its slots; initView() reads the page's paragraphs.
+class KalvorAndFanControllerPsm : public PsmControllerInterface
+{
+    Q_OBJECT
+    Q_PROPERTY(bool winterSettingsActive READ winterSettingsActive NOTIFY winterSettingsActiveChanged)
+    Q_PROPERTY(bool airCondition READ airCondition NOTIFY airConditionChanged)
+    Q_PROPERTY(bool kalvor READ kalvor NOTIFY kalvorChanged)
+    Q_PROPERTY(uint8_t minimumKalvorTemperature READ minimumKalvorTemperature NOTIFY minimumKalvorTemperatureChanged)
+    Q_PROPERTY(uint8_t maximumKalvorTemperature READ maximumKalvorTemperature NOTIFY maximumKalvorTemperatureChanged)
+    Q_PROPERTY(uint8_t startKalvorTemperature READ startKalvorTemperature NOTIFY startKalvorTemperatureChanged)
+    Q_PROPERTY(uint8_t desiredCabinTemperature READ desiredCabinTemperature NOTIFY desiredCabinTemperatureChanged)
+    Q_PROPERTY(bool warmAirRecovery READ warmAirRecovery NOTIFY warmAirRecoveryChanged)
+    Q_PROPERTY(bool bodyFanAutomatic READ bodyFanAutomatic NOTIFY bodyFanAutomaticChanged)
+    Q_PROPERTY(uint8_t coolingTime READ coolingTime NOTIFY coolingTimeChanged)
+
+public:
+    explicit KalvorAndFanControllerPsm(QObject* parent = nullptr);
+    ~KalvorAndFanControllerPsm() override;
+
+    Q_INVOKABLE void initView() override;
+
+    bool winterSettingsActive() const;
+    bool airCondition() const;
+    bool kalvor() const;
+    uint8_t minimumKalvorTemperature() const;
+    uint8_t maximumKalvorTemperature() const;
+    uint8_t startKalvorTemperature() const;
+    uint8_t desiredCabinTemperature() const;
+    bool warmAirRecovery() const;
+    bool bodyFanAutomatic() const;
+    uint8_t coolingTime() const;
+
+    Q_INVOKABLE bool showTempInFahrenheit() const { return m_showTempInFahrenheitFlag; }
+
+signals:
+    void showTempInFahrenheitChanged();
+    void winterSettingsActiveChanged();
+    void airConditionChanged();
+    void kalvorChanged();
+    void minimumKalvorTemperatureChanged();
+    void maximumKalvorTemperatureChanged();
+    void startKalvorTemperatureChanged();
+    void desiredCabinTemperatureChanged();
+    void warmAirRecoveryChanged();
+    void bodyFanAutomaticChanged();
+    void coolingTimeChanged();
+
+public slots:
+    void onShowTempInFahrenheitChanged(bool value);
+    void onSetWinterSettingsActiveChanged(bool value);
+    void onSetAirConditionChanged(bool value);
+    void onSetKalvorChanged(bool value);
+    void onMinimumKalvorTemperatureChanged(uchar value);
+    void onMaximumKalvorTemperatureChanged(uchar value);
+    void onStartKalvorTemperatureChanged(uchar value);
+    void onDesiredCabinTemperatureChanged(uchar value);
+    void onSetWarmAirRecoveryChanged(bool value);
+    void onSetBodyFanAutomaticChanged(bool value);
+    void onCoolingTimeChanged(uchar value);
+
+private:
+    bool m_showTempInFahrenheitFlag = false;
+    bool m_winterSettingsActive = false;
+    bool m_airCondition = false;
+    bool m_kalvor = false;
+    uint8_t m_minimumKalvorTemperature = 0;
+    uint8_t m_maximumKalvorTemperature = 0;
+    uint8_t m_startKalvorTemperature = 0;
+    uint8_t m_desiredCabinTemperature = 0;
+    bool m_warmAirRecovery = false;
+    bool m_bodyFanAutomatic = false;
+    uint8_t m_coolingTime = 0;
+};
+
+#endif // KALVORANDFANCONTROLLERPSM_H

@@ -1,0 +1,445 @@
+#include "psmdatacontroller.h"
+
+#include <QDebug>
+#include <QQmlContext>
+#include <QVariant>
+
+#include "kx30telegrammanager.h"
+#include "psmparameterio.h"
+
+#include "brumixaromacontrollerpsm.h"
+#include "deviceinfocontrollerpsm.h"
+#include "kalvorandfancontrollerpsm.h"
+#include "lightingcontrollerpsm.h"
+#include "networksettingscontrollerpsm.h"
+#include "operatinghourscontrollerpsm.h"
+#include "soundcontrollerpsm.h"
+#include "videosandpicturescontrollerpsm.h"
+#include "viewsandoperationcontrollerpsm.h"
+
+namespace {
+
+constexpr uint16_t kFunctionFlags = 98;
+constexpr uint16_t kPermittedAudioSources = 158;
+constexpr uint16_t kDisplayFlags = 225;
+constexpr uint16_t kProgramTable = 294;
+constexpr uint16_t kWelcomeScreenVideoFlags = 413;
+constexpr uint16_t kCoolingScreenVideoFlags = 414;
+constexpr uint16_t kFactoryOperationFlags = 472;
+constexpr int kDefaultProgramByte = 18;
+
+// Shared parameters read when the service menu opens, after paragraph 308.
+const uint16_t kOpeningReads[] = {kProgramTable, kFunctionFlags, 406, kDisplayFlags};
+
+uint32_t withBits(uint32_t base, uint32_t mask, uint32_t bits)
+{
+    return (base & ~mask) | (bits & mask);
+}
+
+uint32_t bitMask(int bit)
+{
+    return (bit >= 0 && bit < 32) ? (1u << bit) : 0u;
+}
+
+} // namespace
+
+const char* const PsmDataController::kPageContextProperties[9] = {
+    "lightingControllerPsm",
+    "viewsAndOperationController",
+    "videosAndPicturesController",
+    "brumixAromaControllerPsm",
+    "operatingHoursController",
+    "deviceInfoControllerPsm",
+    "soundControllerPsm",
+    "kalvorAndFanController",
+    "networkSettingsController",
+};
+
+PsmDataController::PsmDataController(QQmlContext* context)
+    : QObject(nullptr)
+    , m_context(context)
+{
+    if (!m_context) {
+        qDebug() << "Context is null";
+        return;
+    }
+
+    qRegisterMetaType<kx30OnlineListEntry>("kx30OnlineListEntry");
+    qRegisterMetaType<QList<kx30OnlineListEntry>>("QList<kx30OnlineListEntry>");
+    qRegisterMetaType<QHostAddress>("QHostAddress");
+
+    auto publish = [this](const char* name, QObject* page) {
+        m_context->setContextProperty(QString::fromLatin1(name), page);
+    };
+
+    m_lighting = new LightingControllerPsm(this);
+    publish(kPageContextProperties[0], m_lighting);
+    connect(this, &PsmDataController::standbyEffectLightingAnimationChanged, m_lighting,
+            &LightingControllerPsm::onStandbyEffectLightingAnimationChanged, Qt::DirectConnection);
+    connect(this, &PsmDataController::intensityReductionChanged, m_lighting,
+            &LightingControllerPsm::onIntensityReduceChanged, Qt::DirectConnection);
+    connect(this, &PsmDataController::standbyEffectCustomColor1HueChanged, m_lighting,
+            &LightingControllerPsm::onCustomColor1Changed, Qt::DirectConnection);
+    connect(this, &PsmDataController::effectLightingRuntimeChanged, m_lighting,
+            &LightingControllerPsm::onEffectLightingRuntimeChanged, Qt::DirectConnection);
+    connect(this, &PsmDataController::activeEffectLightingConfiguration, m_lighting,
+            &LightingControllerPsm::onActiveEffectLightingConfigChanged, Qt::DirectConnection);
+#define KX30_CONNECT_DAY(Day)                                                                              \
+    connect(this, &PsmDataController::effectLightingDaytimeConfiguration##Day##OnChanged, m_lighting,        \
+            &LightingControllerPsm::onEffectLightingDaytimeConfiguration##Day##OnChanged, Qt::DirectConnection); \
+    connect(this, &PsmDataController::effectLightingDaytimeConfiguration##Day##OffChanged, m_lighting,       \
+            &LightingControllerPsm::onEffectLightingDaytimeConfiguration##Day##OffChanged, Qt::DirectConnection)
+    KX30_CONNECT_DAY(Monday);
+    KX30_CONNECT_DAY(Tuesday);
+    KX30_CONNECT_DAY(Wednesday);
+    KX30_CONNECT_DAY(Thursday);
+    KX30_CONNECT_DAY(Friday);
+    KX30_CONNECT_DAY(Saturday);
+    KX30_CONNECT_DAY(Sunday);
+#undef KX30_CONNECT_DAY
+    requestParagraph(308);
+
+    m_viewsAndOperation = new ViewsAndOperationControllerPsm(this);
+    publish(kPageContextProperties[1], m_viewsAndOperation);
+    {
+        auto* p = m_viewsAndOperation;
+        using V = ViewsAndOperationControllerPsm;
+        connect(this, &PsmDataController::keyToneChanged, p, &V::onKeyToneChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::keyToneVolumeChanged, p, &V::onKeyToneVolumeChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::displayTime12hModeChanged, p, &V::onDisplayTime12hModeChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::cleaningConfirmationChanged, p, &V::onCleaningConfirmationChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::systemDateChanged, p, &V::onCurrentDateChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::systemTimeChanged, p, &V::onCurrentTimeChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::maxSessionTimeChanged, p, &V::onMaxSessionTimeChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::autoStartDelayChanged, p, &V::onAutoStartDelayChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::defaultSessionProgramChanged, p, &V::onDefaultSessionProgramChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::winterModeStateChanged, p, &V::onSetWinterSettingsActiveChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::sensorTargetTimeChanged, p, &V::onSensorTargetTimeChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::preConditioningTimeChanged, p, &V::onPreConditioningTimeChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::postConditioningTimeChanged, p, &V::onPostConditioningTimeChanged,
+                Qt::DirectConnection);
+    }
+
+    m_videosAndPictures = new VideosAndPicturesControllerPsm(this);
+    publish(kPageContextProperties[2], m_videosAndPictures);
+    {
+        auto* p = m_videosAndPictures;
+        using V = VideosAndPicturesControllerPsm;
+        connect(this, &PsmDataController::welcomeScreenVideoLoopChanged, p, &V::onWelcomeScreenVideoLoopChanged);
+        connect(this, &PsmDataController::welcomeScreenVideoSoundChanged, p, &V::onWelcomeScreenVideoSoundChanged);
+        connect(this, &PsmDataController::welcomeScreenSelectedMediaFileChanged, p,
+                &V::onWelcomeScreenSelectedMediaFileChanged);
+        connect(this, &PsmDataController::coolingScreenVideoLoopChanged, p, &V::onCoolingScreenVideoLoopChanged);
+        connect(this, &PsmDataController::coolingScreenVideoSoundChanged, p, &V::onCoolingScreenVideoSoundChanged);
+        connect(this, &PsmDataController::coolingScreenSelectedMediaFileChanged, p,
+                &V::onCoolingScreenSelectedMediaFileChanged);
+    }
+
+    m_brumixAroma = new BrumixAromaControllerPsm(this);
+    publish(kPageContextProperties[3], m_brumixAroma);
+    {
+        auto* p = m_brumixAroma;
+        using V = BrumixAromaControllerPsm;
+        connect(this, &PsmDataController::brumixTestFillStop, p, &V::onBrumixTestFillStopped, Qt::DirectConnection);
+        connect(this, &PsmDataController::brumixTestStart, p, &V::onBrumixTestStarted, Qt::DirectConnection);
+        connect(this, &PsmDataController::brumixFillStart, p, &V::onBrumixFillStarted, Qt::DirectConnection);
+        connect(this, &PsmDataController::brumixPumpAdjustChanged, p, &V::onBrumixPumpAdjustChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::cabinAromaStateChanged, p, &V::onCabinAromaChanged, Qt::DirectConnection);
+    }
+
+    m_operatingHours = new OperatingHoursControllerPsm(this);
+    publish(kPageContextProperties[4], m_operatingHours);
+    {
+        auto* p = m_operatingHours;
+        using V = OperatingHoursControllerPsm;
+        connect(this, &PsmDataController::totalHoursChanged, p, &V::onTotalHoursChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::lowPressureHoursThresholdChanged, p, &V::onLowPressureHoursThresholdChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::lowPressureHoursChanged, p, &V::onLowPressureHoursChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::lowPressureTypAHoursChanged, p, &V::onLowPressureTypAHoursChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::lowPressureTypBHoursChanged, p, &V::onLowPressureTypBHoursChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::faceTannerHoursChanged, p, &V::onFaceTannerHoursChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::faceTannerHoursThresholdChanged, p, &V::onFaceTannerHoursThresholdChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::shoulderTannerHoursChanged, p, &V::onShoulderTannerHoursChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::shoulderTannerHoursThresholdChanged, p,
+                &V::onShoulderTannerHoursThresholdChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::filterHoursChanged, p, &V::onFilterHoursChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::filterHoursThresholdChanged, p, &V::onFilterHoursThresholdChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::airConditionHoursChanged, p, &V::onAirConditionHoursChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::airConditionHoursThresholdChanged, p,
+                &V::onAirConditionHoursThresholdChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::brumixHoursChanged, p, &V::onBrumixHoursChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::brumixHoursThresholdChanged, p, &V::onBrumixHoursThresholdChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::aromaHoursChanged, p, &V::onAromaHoursChanged, Qt::DirectConnection);
+    }
+
+    m_deviceInfo = new DeviceInfoControllerPsm(this);
+    publish(kPageContextProperties[5], m_deviceInfo);
+    {
+        auto* p = m_deviceInfo;
+        using V = DeviceInfoControllerPsm;
+        connect(this, &PsmDataController::usageCounterProgram1Changed, p, &V::onUsageCounterSensitiveChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::usageCounterProgram2Changed, p, &V::onUsageCounterMediumChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::usageCounterProgram3Changed, p, &V::onUsageCounterIntensiveChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::onlineListChanged, p, &V::onOnlineListChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::deviceConfigurationIdChanged, p, &V::onDeviceConfigurationIdChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::deviceConfigurationVersionChanged, p,
+                &V::onDeviceConfigurationVersionChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::updateCodeChanged, p, &V::onUpdateCodeChanged, Qt::DirectConnection);
+        connect(this, &PsmDataController::factoryOperationActiveChanged, p, &V::onFactoryOperationActiveChanged,
+                Qt::DirectConnection);
+        connect(this, &PsmDataController::factoryOperationEnabledChanged, p, &V::onFactoryOperationEnabledChanged,
+                Qt::DirectConnection);
+    }
+
+    m_sound = new SoundControllerPsm(this);
+    publish(kPageContextProperties[6], m_sound);
+    {
+        auto* p = m_sound;
+        using V = SoundControllerPsm;
+        using D = PsmDataController;
+        const auto c = Qt::DirectConnection;
+        connect(this, &D::bassChanged, p, &V::onAudioBassChanged, c);
+        connect(this, &D::trebleChanged, p, &V::onAudioTrebleChanged, c);
+        connect(this, &D::standbyVolumeChanged, p, &V::onAudioStandbyVolumeChanged, c);
+        connect(this, &D::sessionStartVolumeChanged, p, &V::onSessionStartVolumeChanged, c);
+        connect(this, &D::voiceGuideVolumeChanged, p, &V::onVoiceGuideVolumeChanged, c);
+        connect(this, &D::audioSourceSessionChanged, p, &V::onAudioSourceSessionChanged, c);
+        connect(this, &D::audioSourceStandbyChanged, p, &V::onAudioSourceStandbyChanged, c);
+        connect(this, &D::permittedAudioSourcesStudioChannelEnabled, p, &V::onPermittedAudioSourcesStudioChannelEnabled, c);
+        connect(this, &D::permittedAudioSourcesSdCardEnabled, p, &V::onPermittedAudioSourcesSdCardEnabled, c);
+        connect(this, &D::permittedAudioSourcesLineInEnabled, p, &V::onPermittedAudioSourcesLineInEnabled, c);
+        connect(this, &D::amountOfStudioChannelChanged, p, &V::onAmountStudioChannelChanged, c);
+        connect(this, &D::channelControlChanged, p, &V::onChannelControlChanged, c);
+        connect(this, &D::audioChannelStandbyChanged, p, &V::onAudioChannelStandbyChanged, c);
+        connect(this, &D::audioChannelSessionStartChanged, p, &V::onAudioChannelSessionStartChanged, c);
+        connect(this, &D::studioChannelMaxVolumeChanged, p, &V::onStudioChannelMaxVolumeChanged, c);
+        connect(this, &D::studioChannelTrebleChanged, p, &V::onStudioChannelTrebleChanged, c);
+        connect(this, &D::studioChannelBassChanged, p, &V::onStudioChannelBassChanged, c);
+        connect(this, &D::voiceGuideStateChanged, p, &V::onVoiceGuideStateChanged, c);
+        connect(this, &D::voiceGuideMaxVolumeChanged, p, &V::onVoiceGuideMaxVolumeChanged, c);
+        connect(this, &D::voiceGuideTrebleChanged, p, &V::onVoiceGuideTrebleChanged, c);
+        connect(this, &D::voiceGuideBassChanged, p, &V::onVoiceGuideBassChanged, c);
+        connect(this, &D::sdCardStateChanged, p, &V::onSdCardStateChanged, c);
+        connect(this, &D::sdCardMaxVolumeChanged, p, &V::onSdCardMaxVolumeChanged, c);
+        connect(this, &D::sdCardTrebleChanged, p, &V::onSdCardTrebleChanged, c);
+        connect(this, &D::sdCardBassChanged, p, &V::onSdCardBassChanged, c);
+        connect(this, &D::bluetoothMaxVolumeChanged, p, &V::onBluetoothMaxVolumeChanged, c);
+        connect(this, &D::bluetoothTrebleChanged, p, &V::onBluetoothTrebleChanged, c);
+        connect(this, &D::bluetoothBassChanged, p, &V::onBluetoothBassChanged, c);
+        connect(this, &D::bluetoothPermanentlyActiveChanged, p, &V::onBluetoothPermanentlyActiveChanged, c);
+        connect(this, &D::bluetoothCabinNumberChanged, p, &V::onBluetoothCabinNumberChanged, c);
+        connect(this, &D::bluetoothPrefixNameChanged, p, &V::onBluetoothPrefixNameChanged, c);
+        connect(this, &D::bluetoothDeviceNameChanged, p, &V::onBluetoothDeviceNameChanged, c);
+        connect(this, &D::bluetoothResultNameChanged, p, &V::onBluetoothResultNameChanged, c);
+    }
+
+    m_kalvorAndFan = new KalvorAndFanControllerPsm(this);
+    publish(kPageContextProperties[7], m_kalvorAndFan);
+    {
+        auto* p = m_kalvorAndFan;
+        using V = KalvorAndFanControllerPsm;
+        using D = PsmDataController;
+        const auto c = Qt::DirectConnection;
+        connect(this, &D::showTempInFahrenheit, p, &V::onShowTempInFahrenheitChanged, c);
+        connect(this, &D::winterModeStateChanged, p, &V::onSetWinterSettingsActiveChanged, c);
+        connect(this, &D::airConditionStateChanged, p, &V::onSetAirConditionChanged, c);
+        connect(this, &D::kalvorStateChanged, p, &V::onSetKalvorChanged, c);
+        connect(this, &D::minimumKalvorTemperatureChanged, p, &V::onMinimumKalvorTemperatureChanged, c);
+        connect(this, &D::maximumKalvorTemperatureChanged, p, &V::onMaximumKalvorTemperatureChanged, c);
+        connect(this, &D::kalvorStartTemperatureChanged, p, &V::onStartKalvorTemperatureChanged, c);
+        connect(this, &D::desiredCabinTemperatureChanged, p, &V::onDesiredCabinTemperatureChanged, c);
+        connect(this, &D::coolingTimeChanged, p, &V::onCoolingTimeChanged, c);
+        connect(this, &D::warmAirRecoveryStateChanged, p, &V::onSetWarmAirRecoveryChanged, c);
+        connect(this, &D::bodyFanAutomaticStateChanged, p, &V::onSetBodyFanAutomaticChanged, c);
+    }
+
+    m_networkSettings = new NetworkSettingsControllerPsm(this);
+    publish(kPageContextProperties[8], m_networkSettings);
+    {
+        auto* p = m_networkSettings;
+        using V = NetworkSettingsControllerPsm;
+        using D = PsmDataController;
+        const auto c = Qt::DirectConnection;
+        connect(this, &D::deviceSerialNumberChanged, p, &V::onDeviceSerialNumberChanged, c);
+        connect(this, &D::netConfiguredAddressChanged, p, &V::onConfiguredIpAddressChanged, c);
+        connect(this, &D::netConfiguredMaskChanged, p, &V::onConfiguredMaskChanged, c);
+        connect(this, &D::netConfiguredGatewayChanged, p, &V::onConfiguredGatewayChanged, c);
+        connect(this, &D::netConfiguredDns1Changed, p, &V::onConfiguredDns1Changed, c);
+        connect(this, &D::netConfiguredDns2Changed, p, &V::onConfiguredDns2Changed, c);
+        connect(this, &D::netCurrentAddressChanged, p, &V::onCurrentIpAddressChanged, c);
+        connect(this, &D::netCurrentMaskChanged, p, &V::onCurrentMaskChanged, c);
+        connect(this, &D::netCurrentGatewayChanged, p, &V::onCurrentGatewayChanged, c);
+        connect(this, &D::netCurrentDns1Changed, p, &V::onCurrentDns1Changed, c);
+        connect(this, &D::netCurrentDns2Changed, p, &V::onCurrentDns2Changed, c);
+        connect(this, &D::netMacChanged, p, &V::onMacAddressChanged, c);
+        connect(this, &D::dhcpChanged, p, &V::onDhcpChanged, c);
+        connect(this, &D::desiredRemoteAccessModeChanged, p, &V::onDesiredRemoteAccessModeChanged, c);
+        connect(this, &D::currentRemoteAccessModeChanged, p, &V::onCurrentRemoteAccessModeChanged, c);
+    }
+
+    for (const uint16_t number : kOpeningReads)
+        requestParagraph(number);
+
+    emit Kx30TelegramManager::getInstance()->psmDataControllerInitialized();
+}
+
+PsmDataController::~PsmDataController() = default;
+
+void PsmDataController::requestParagraph(ushort number)
+{
+    PsmParameterIo::requestParagraph(number);
+}
+
+void PsmDataController::setPermittedAudioSourcesRaw(uint8_t value)
+{
+    m_permittedAudioSourcesRaw = value;
+    markAnswered(kPermittedAudioSources);
+}
+
+void PsmDataController::setDisplayFlagsRaw(uint16_t value)
+{
+    m_displayFlagsRaw = value;
+    markAnswered(kDisplayFlags);
+}
+
+void PsmDataController::setProgramTableRaw(const QByteArray& value)
+{
+    m_programTableRaw = value;
+    markAnswered(kProgramTable);
+}
+
+void PsmDataController::setFunctionFlagsRaw(uint32_t value)
+{
+    m_functionFlagsRaw = value;
+    markAnswered(kFunctionFlags);
+}
+
+void PsmDataController::setWelcomeScreenVideoFlagsRaw(uint8_t value)
+{
+    m_welcomeScreenVideoFlagsRaw = value;
+    markAnswered(kWelcomeScreenVideoFlags);
+}
+
+void PsmDataController::setCoolingScreenVideoFlagsRaw(uint8_t value)
+{
+    m_coolingScreenVideoFlagsRaw = value;
+    markAnswered(kCoolingScreenVideoFlags);
+}
+
+void PsmDataController::setFactoryOperationFlagsRaw(uint8_t value)
+{
+    m_factoryOperationFlagsRaw = value;
+    markAnswered(kFactoryOperationFlags);
+}
+
+bool PsmDataController::writeRawMasked(uint16_t paragraph, uint32_t mask, uint32_t bits)
+{
+    if (!m_answered.contains(paragraph)) {
+        // The other bits are unknown: writing now would clear them on the device.
+        qWarning() << "No answer for paragraph" << paragraph
+                   << "since the service menu opened; the write is not sent";
+        return false;
+    }
+    switch (paragraph) {
+    case kFunctionFlags:
+        // Kept as the base of the next write until the next answer replaces it.
+        m_functionFlagsRaw = withBits(m_functionFlagsRaw, mask, bits);
+        PsmParameterIo::writeBe32(paragraph, m_functionFlagsRaw);
+        return true;
+    case kDisplayFlags:
+        m_displayFlagsRaw = uint16_t(withBits(m_displayFlagsRaw, mask & 0xFFFFu, bits));
+        PsmParameterIo::writeBe16(paragraph, m_displayFlagsRaw);
+        return true;
+    case kPermittedAudioSources:
+        m_permittedAudioSourcesRaw = uint8_t(withBits(m_permittedAudioSourcesRaw, mask & 0xFFu, bits));
+        PsmParameterIo::writeByte(paragraph, m_permittedAudioSourcesRaw);
+        return true;
+    case kWelcomeScreenVideoFlags:
+        m_welcomeScreenVideoFlagsRaw = uint8_t(withBits(m_welcomeScreenVideoFlagsRaw, mask & 0xFFu, bits));
+        PsmParameterIo::writeByte(paragraph, m_welcomeScreenVideoFlagsRaw);
+        return true;
+    case kCoolingScreenVideoFlags:
+        m_coolingScreenVideoFlagsRaw = uint8_t(withBits(m_coolingScreenVideoFlagsRaw, mask & 0xFFu, bits));
+        PsmParameterIo::writeByte(paragraph, m_coolingScreenVideoFlagsRaw);
+        return true;
+    case kFactoryOperationFlags:
+        m_factoryOperationFlagsRaw = uint8_t(withBits(m_factoryOperationFlagsRaw, mask & 0xFFu, bits));
+        PsmParameterIo::writeByte(paragraph, m_factoryOperationFlagsRaw);
+        return true;
+    default:
+        qWarning() << "Paragraph" << paragraph << "has no raw copy";
+        return false;
+    }
+}
+
+bool PsmDataController::writeFunctionFlagBit(int bit, bool on)
+{
+    const uint32_t mask = bitMask(bit);
+    return writeRawMasked(kFunctionFlags, mask, on ? mask : 0u);
+}
+
+bool PsmDataController::writeDisplayFlagBit(int bit, bool on)
+{
+    const uint32_t mask = bit < 16 ? bitMask(bit) : 0u;
+    return writeRawMasked(kDisplayFlags, mask, on ? mask : 0u);
+}
+
+bool PsmDataController::writePermittedAudioSources(uint8_t mask, uint8_t bits)
+{
+    return writeRawMasked(kPermittedAudioSources, mask, bits);
+}
+
+bool PsmDataController::writeWelcomeScreenVideoFlagBit(int bit, bool on)
+{
+    const uint32_t mask = bit < 8 ? bitMask(bit) : 0u;
+    return writeRawMasked(kWelcomeScreenVideoFlags, mask, on ? mask : 0u);
+}
+
+bool PsmDataController::writeCoolingScreenVideoFlagBit(int bit, bool on)
+{
+    const uint32_t mask = bit < 8 ? bitMask(bit) : 0u;
+    return writeRawMasked(kCoolingScreenVideoFlags, mask, on ? mask : 0u);
+}
+
+bool PsmDataController::writeFactoryOperationFlagBit(int bit, bool on)
+{
+    const uint32_t mask = bit < 8 ? bitMask(bit) : 0u;
+    return writeRawMasked(kFactoryOperationFlags, mask, on ? mask : 0u);
+}
+
+bool PsmDataController::writeDefaultSessionProgram(uint8_t program)
+{
+    if (!m_answered.contains(kProgramTable)) {
+        qWarning() << "No answer for paragraph" << kProgramTable
+                   << "since the service menu opened; the write is not sent";
+        return false;
+    }
+    QByteArray block = m_programTableRaw;
+    if (block.size() < kDefaultProgramByte + 1)
+        block.append(QByteArray(kDefaultProgramByte + 1 - block.size(), '\0'));
+    block[kDefaultProgramByte] = char(program);
+    m_programTableRaw = block;
+    PsmParameterIo::writeParagraph(kProgramTable, block);
+    return true;
+}

@@ -1,0 +1,386 @@
+#include "soundcontrollerpsm.h"
+
+#include "psmparameterio.h"
+
+namespace {
+
+// Read in this order when the page opens.
+const uint16_t kInitialReads[] = {40, 41, 42, 177, 43, 219, 218, 158, 45, 46, 220, 221, 108, 398, 401, 110, 223, 224, 109, 399, 402, 155, 400, 403, 344, 54, 326, 345, 98, 406};
+
+} // namespace
+
+SoundControllerPsm::SoundControllerPsm(QObject* parent)
+    : PsmControllerInterface(parent)
+{
+}
+
+SoundControllerPsm::~SoundControllerPsm() = default;
+
+void SoundControllerPsm::initView()
+{
+    for (const uint16_t number : kInitialReads)
+        PsmParameterIo::requestParagraph(number);
+}
+
+uint8_t SoundControllerPsm::permittedSourceStudioChannel() const
+{
+    return m_permittedSourceStudioChannel ? 1 : 0;
+}
+
+uint8_t SoundControllerPsm::permittedSourceLineIn() const
+{
+    return m_permittedSourceLineIn ? 1 : 0;
+}
+
+uint8_t SoundControllerPsm::permittedSourceSdCard() const
+{
+    return m_permittedSourceSdCard ? 1 : 0;
+}
+
+uint8_t SoundControllerPsm::audioSourceStandby() const
+{
+    return m_audioSourceStandby;
+}
+
+uint8_t SoundControllerPsm::audioSourceSession() const
+{
+    return m_audioSourceSession;
+}
+
+uint8_t SoundControllerPsm::audioBass() const
+{
+    return m_audioBass;
+}
+
+uint8_t SoundControllerPsm::audioTreble() const
+{
+    return m_audioTreble;
+}
+
+uint8_t SoundControllerPsm::audioStandbyVolume() const
+{
+    return m_audioStandbyVolume;
+}
+
+uint8_t SoundControllerPsm::voiceGuideVolume() const
+{
+    return m_voiceGuideVolume;
+}
+
+uint8_t SoundControllerPsm::sessionStartVolume() const
+{
+    return m_sessionStartVolume;
+}
+
+uint8_t SoundControllerPsm::channelControl() const
+{
+    return m_channelControl;
+}
+
+uint8_t SoundControllerPsm::amountStudioChannel() const
+{
+    return m_amountStudioChannel;
+}
+
+uint8_t SoundControllerPsm::audioChannelStandby() const
+{
+    return m_audioChannelStandby;
+}
+
+uint8_t SoundControllerPsm::audioChannelSessionStart() const
+{
+    return m_audioChannelSessionStart;
+}
+
+uint8_t SoundControllerPsm::studioChannelMaxVolume() const
+{
+    return m_studioChannelMaxVolume;
+}
+
+int SoundControllerPsm::studioChannelTreble() const
+{
+    return m_studioChannelTreble;
+}
+
+int SoundControllerPsm::studioChannelBass() const
+{
+    return m_studioChannelBass;
+}
+
+bool SoundControllerPsm::voiceGuideState() const
+{
+    return m_voiceGuideState;
+}
+
+uint8_t SoundControllerPsm::voiceGuideMaxVolume() const
+{
+    return m_voiceGuideMaxVolume;
+}
+
+int SoundControllerPsm::voiceGuideTreble() const
+{
+    return m_voiceGuideTreble;
+}
+
+int SoundControllerPsm::voiceGuideBass() const
+{
+    return m_voiceGuideBass;
+}
+
+bool SoundControllerPsm::sdCardState() const
+{
+    return m_sdCardState;
+}
+
+uint8_t SoundControllerPsm::sdCardMaxVolume() const
+{
+    return m_sdCardMaxVolume;
+}
+
+int SoundControllerPsm::sdCardTreble() const
+{
+    return m_sdCardTreble;
+}
+
+int SoundControllerPsm::sdCardBass() const
+{
+    return m_sdCardBass;
+}
+
+uint8_t SoundControllerPsm::bluetoothMaxVolume() const
+{
+    return m_bluetoothMaxVolume;
+}
+
+int SoundControllerPsm::bluetoothTreble() const
+{
+    return m_bluetoothTreble;
+}
+
+int SoundControllerPsm::bluetoothBass() const
+{
+    return m_bluetoothBass;
+}
+
+bool SoundControllerPsm::bluetoothPermanentlyActive() const
+{
+    return m_bluetoothPermanentlyActive;
+}
+
+uint8_t SoundControllerPsm::bluetoothCabinNumber() const
+{
+    return m_bluetoothCabinNumber;
+}
+
+QString SoundControllerPsm::bluetoothPrefixName() const
+{
+    return m_bluetoothPrefixName;
+}
+
+QString SoundControllerPsm::bluetoothDeviceName() const
+{
+    return m_bluetoothDeviceName;
+}
+
+QString SoundControllerPsm::bluetoothResultName() const
+{
+    return m_bluetoothResultName;
+}
+
+void SoundControllerPsm::onPermittedAudioSourcesStudioChannelEnabled(bool value)
+{
+    m_permittedSourceStudioChannel = value;
+    emit permittedSourceStudioChannelChanged();
+}
+
+void SoundControllerPsm::onPermittedAudioSourcesLineInEnabled(bool value)
+{
+    m_permittedSourceLineIn = value;
+    emit permittedSourceLineInChanged();
+}
+
+void SoundControllerPsm::onPermittedAudioSourcesSdCardEnabled(bool value)
+{
+    m_permittedSourceSdCard = value;
+    emit permittedSourceSdCardChanged();
+}
+
+void SoundControllerPsm::onAudioSourceStandbyChanged(uchar value)
+{
+    m_audioSourceStandby = value;
+    emit audioSourceStandbyChanged();
+}
+
+void SoundControllerPsm::onAudioSourceSessionChanged(uchar value)
+{
+    m_audioSourceSession = value;
+    emit audioSourceSessionChanged();
+}
+
+void SoundControllerPsm::onAudioBassChanged(uchar value)
+{
+    m_audioBass = value;
+    emit audioBassChanged();
+}
+
+void SoundControllerPsm::onAudioTrebleChanged(uchar value)
+{
+    m_audioTreble = value;
+    emit audioTrebleChanged();
+}
+
+void SoundControllerPsm::onAudioStandbyVolumeChanged(uchar value)
+{
+    m_audioStandbyVolume = value;
+    emit audioStandbyVolumeChanged();
+}
+
+void SoundControllerPsm::onVoiceGuideVolumeChanged(uchar value)
+{
+    m_voiceGuideVolume = value;
+    emit voiceGuideVolumeChanged();
+}
+
+void SoundControllerPsm::onSessionStartVolumeChanged(uchar value)
+{
+    m_sessionStartVolume = value;
+    emit sessionStartVolumeChanged();
+}
+
+void SoundControllerPsm::onChannelControlChanged(uchar value)
+{
+    m_channelControl = value;
+    emit channelControlChanged();
+}
+
+void SoundControllerPsm::onAmountStudioChannelChanged(uchar value)
+{
+    m_amountStudioChannel = value;
+    emit amountStudioChannelChanged();
+}
+
+void SoundControllerPsm::onAudioChannelStandbyChanged(uchar value)
+{
+    m_audioChannelStandby = value;
+    emit audioChannelStandbyChanged();
+}
+
+void SoundControllerPsm::onAudioChannelSessionStartChanged(uchar value)
+{
+    m_audioChannelSessionStart = value;
+    emit audioChannelSessionStartChanged();
+}
+
+void SoundControllerPsm::onStudioChannelMaxVolumeChanged(uchar value)
+{
+    m_studioChannelMaxVolume = value;
+    emit studioChannelMaxVolumeChanged();
+}
+
+void SoundControllerPsm::onStudioChannelTrebleChanged(signed char value)
+{
+    m_studioChannelTreble = value;
+    emit studioChannelTrebleChanged();
+}
+
+void SoundControllerPsm::onStudioChannelBassChanged(signed char value)
+{
+    m_studioChannelBass = value;
+    emit studioChannelBassChanged();
+}
+
+void SoundControllerPsm::onVoiceGuideStateChanged(bool value)
+{
+    m_voiceGuideState = value;
+    emit voiceGuideStateChanged();
+}
+
+void SoundControllerPsm::onVoiceGuideMaxVolumeChanged(uchar value)
+{
+    m_voiceGuideMaxVolume = value;
+    emit voiceGuideMaxVolumeChanged();
+}
+
+void SoundControllerPsm::onVoiceGuideTrebleChanged(signed char value)
+{
+    m_voiceGuideTreble = value;
+    emit voiceGuideTrebleChanged();
+}
+
+void SoundControllerPsm::onVoiceGuideBassChanged(signed char value)
+{
+    m_voiceGuideBass = value;
+    emit voiceGuideBassChanged();
+}
+
+void SoundControllerPsm::onSdCardStateChanged(bool value)
+{
+    m_sdCardState = value;
+    emit sdCardStateChanged();
+}
+
+void SoundControllerPsm::onSdCardMaxVolumeChanged(uchar value)
+{
+    m_sdCardMaxVolume = value;
+    emit sdCardMaxVolumeChanged();
+}
+
+void SoundControllerPsm::onSdCardTrebleChanged(signed char value)
+{
+    m_sdCardTreble = value;
+    emit sdCardTrebleChanged();
+}
+
+void SoundControllerPsm::onSdCardBassChanged(signed char value)
+{
+    m_sdCardBass = value;
+    emit sdCardBassChanged();
+}
+
+void SoundControllerPsm::onBluetoothMaxVolumeChanged(uchar value)
+{
+    m_bluetoothMaxVolume = value;
+    emit bluetoothMaxVolumeChanged();
+}
+
+void SoundControllerPsm::onBluetoothTrebleChanged(signed char value)
+{
+    m_bluetoothTreble = value;
+    emit bluetoothTrebleChanged();
+}
+
+void SoundControllerPsm::onBluetoothBassChanged(signed char value)
+{
+    m_bluetoothBass = value;
+    emit bluetoothBassChanged();
+}
+
+void SoundControllerPsm::onBluetoothPermanentlyActiveChanged(bool value)
+{
+    m_bluetoothPermanentlyActive = value;
+    emit bluetoothPermanentlyActiveChanged();
+}
+
+void SoundControllerPsm::onBluetoothCabinNumberChanged(uchar value)
+{
+    m_bluetoothCabinNumber = value;
+    emit bluetoothCabinNumberChanged();
+}
+
+void SoundControllerPsm::onBluetoothPrefixNameChanged(const QString& value)
+{
+    m_bluetoothPrefixName = value;
+    emit bluetoothPrefixNameChanged();
+}
+
+void SoundControllerPsm::onBluetoothDeviceNameChanged(const QString& value)
+{
+    m_bluetoothDeviceName = value;
+    emit bluetoothDeviceNameChanged();
+}
+
+void SoundControllerPsm::onBluetoothResultNameChanged(const QString& value)
+{
+    m_bluetoothResultName = value;
+    emit bluetoothResultNameChanged();
+}

@@ -1,0 +1,278 @@
+// The service-menu data controller: its pages as context properties, the reads when
+// the service menu opens, the raw copies behind read-modify-write, and a close and
+// reopen through the application controller.
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QtTest>
+
+#include "applicationcontroller.h"
+#include "brumixaromacontrollerpsm.h"
+#include "deviceinfocontrollerpsm.h"
+#include "kalvorandfancontrollerpsm.h"
+#include "lightingcontrollerpsm.h"
+#include "networksettingscontrollerpsm.h"
+#include "operatinghourscontrollerpsm.h"
+#include "psmdatacontroller.h"
+#include "psmtestsupport.h"
+#include "soundcontrollerpsm.h"
+#include "videosandpicturescontrollerpsm.h"
+#include "viewsandoperationcontrollerpsm.h"
+
+using namespace psmtest;
+using decodertest::TelegramRecorder;
+
+class TstPsmDataController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        registerTypes();
+        decodertest::setDisplayType(1);
+        Kx30TelegramManager::getInstance();
+        decodertest::stopStartupTimer();
+    }
+
+    void pagesArePublishedByNameAndClassAndOwned()
+    {
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        const QList<QPair<QString, QString>> expected = {
+            {"lightingControllerPsm", "LightingControllerPsm"},
+            {"viewsAndOperationController", "ViewsAndOperationControllerPsm"},
+            {"videosAndPicturesController", "VideosAndPicturesControllerPsm"},
+            {"brumixAromaControllerPsm", "BrumixAromaControllerPsm"},
+            {"operatingHoursController", "OperatingHoursControllerPsm"},
+            {"deviceInfoControllerPsm", "DeviceInfoControllerPsm"},
+            {"soundControllerPsm", "SoundControllerPsm"},
+            {"kalvorAndFanController", "KalvorAndFanControllerPsm"},
+            {"networkSettingsController", "NetworkSettingsControllerPsm"},
+        };
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(QString::fromLatin1(PsmDataController::kPageContextProperties[i]), expected.at(i).first);
+            QObject* page = engine.rootContext()->contextProperty(expected.at(i).first).value<QObject*>();
+            QVERIFY2(page, qPrintable(expected.at(i).first));
+            QCOMPARE(QString::fromLatin1(page->metaObject()->className()), expected.at(i).second);
+            QCOMPARE(page->parent(), &dc);
+            // Every page offers initView() to QML.
+            QVERIFY(page->metaObject()->indexOfMethod("initView()") >= 0);
+        }
+    }
+
+    void openingReadsGoOutInOrderAndTheMenuIsAnnouncedOnce()
+    {
+        QQmlEngine engine;
+        TelegramRecorder out;
+        QSignalSpy initialized(Kx30TelegramManager::getInstance(), &Kx30TelegramManager::psmDataControllerInitialized);
+        PsmDataController dc(engine.rootContext());
+        QCOMPARE(reads(out), (QList<quint16>{308, 294, 98, 406, 225}));
+        QCOMPARE(initialized.count(), 1);
+        QVERIFY(writes(out).isEmpty());
+        // Read requests are [number low, number high] to the main control.
+        QCOMPARE(out.withCommand(0x89).first().data(), bytes({0x34, 0x01}));
+    }
+
+    void nullContextSendsAndRaisesNothing()
+    {
+        TelegramRecorder out;
+        QSignalSpy initialized(Kx30TelegramManager::getInstance(), &Kx30TelegramManager::psmDataControllerInitialized);
+        QTest::ignoreMessage(QtDebugMsg, "Context is null");
+        PsmDataController dc(nullptr);
+        QVERIFY(out.sent.isEmpty());
+        QCOMPARE(initialized.count(), 0);
+        QVERIFY(!dc.lightingPage());
+        QVERIFY(dc.findChildren<QObject*>().isEmpty());
+    }
+
+    void pagesStartWithTheirStartValues()
+    {
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        QCOMPARE(dc.operatingHoursPage()->lowPressureTypAHours(), QStringLiteral("-"));
+        QCOMPARE(dc.operatingHoursPage()->lowPressureTypBHours(), QStringLiteral("-"));
+        QCOMPARE(dc.operatingHoursPage()->totalHours(), 0u);
+        QCOMPARE(int(dc.brumixAromaPage()->brumixPumpAdjust()), 255);
+        QVERIFY(!dc.brumixAromaPage()->pollTimer()->isActive());
+        QCOMPARE(dc.deviceInfoPage()->deviceConfigurationVersion(), QStringLiteral("UNKNOWN"));
+        QCOMPARE(dc.lightingPage()->effectLightingDaytimeConfigMondayOn(), QString());
+        QCOMPARE(dc.viewsAndOperationPage()->currentTime(), QString());
+        QVERIFY(dc.viewsAndOperationPage()->timeRequestTimer()->isActive());
+        QCOMPARE(dc.viewsAndOperationPage()->timeRequestTimer()->interval(), 1000);
+        QCOMPARE(dc.networkSettingsPage()->configuredIpAddress(), QString());
+    }
+
+    void winterModeReachesBothPages()
+    {
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        QSignalSpy views(dc.viewsAndOperationPage(), &ViewsAndOperationControllerPsm::winterSettingsActiveChanged);
+        QSignalSpy climate(dc.kalvorAndFanPage(), &KalvorAndFanControllerPsm::winterSettingsActiveChanged);
+        emit dc.winterModeStateChanged(true);
+        QCOMPARE(views.count(), 1);
+        QCOMPARE(climate.count(), 1);
+        QVERIFY(dc.viewsAndOperationPage()->winterSettingsActive());
+        QVERIFY(dc.kalvorAndFanPage()->winterSettingsActive());
+    }
+
+    // Each bit write starts from the last value written until an answer replaces it.
+    void functionFlagWritesBuildOnTheLastWrite()
+    {
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        dc.setFunctionFlagsRaw(3); // the answer: air condition and Kalvor fitted
+        TelegramRecorder out;
+        QVERIFY(dc.writeFunctionFlagBit(1, false)); // Kalvor off
+        QVERIFY(dc.writeFunctionFlagBit(0, false)); // air condition off
+        QCOMPARE(writes(out), (QList<QPair<quint16, QByteArray>>{{98, bytes({0, 0, 0, 1})}, {98, bytes({0, 0, 0, 0})}}));
+        QCOMPARE(dc.functionFlagsRaw(), 0u);
+
+        // The next answer is the new base.
+        dc.setFunctionFlagsRaw(0x00400000);
+        out.sent.clear();
+        QVERIFY(dc.writeFunctionFlagBit(15, true));
+        QCOMPARE(writes(out).first().second, bytes({0x00, 0x40, 0x80, 0x00}));
+    }
+
+    void rawWriters_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QByteArray>("answered");
+        QTest::addColumn<QByteArray>("firstWrite");
+        QTest::addColumn<QByteArray>("secondWrite");
+        // writer: 0 function flags (bit 9 on, then bit 0 off), 1 display flags (bit 5 on,
+        // bit 6 on), 2 audio sources (bit 2 off, bits 0-1 to 10), 3 welcome flags (bit 1 on,
+        // bit 0 on), 4 cooling flags (same), 5 factory operation (bit 0 on twice)
+        QTest::newRow("98") << 0 << 98 << bytes({0x00, 0x00, 0x00, 0x01}) << bytes({0x00, 0x00, 0x02, 0x01})
+                            << bytes({0x00, 0x00, 0x02, 0x00});
+        QTest::newRow("225") << 1 << 225 << bytes({0x00, 0x04}) << bytes({0x00, 0x24}) << bytes({0x00, 0x64});
+        QTest::newRow("158") << 2 << 158 << bytes({0x0D}) << bytes({0x09}) << bytes({0x0A});
+        QTest::newRow("413") << 3 << 413 << bytes({0x00}) << bytes({0x02}) << bytes({0x03});
+        QTest::newRow("414") << 4 << 414 << bytes({0x01}) << bytes({0x03}) << bytes({0x03});
+        QTest::newRow("472") << 5 << 472 << bytes({0x02}) << bytes({0x03}) << bytes({0x03});
+    }
+
+    void rawWriters()
+    {
+        QFETCH(int, writer);
+        QFETCH(int, paragraph);
+        QFETCH(QByteArray, answered);
+        QFETCH(QByteArray, firstWrite);
+        QFETCH(QByteArray, secondWrite);
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        auto write = [&](bool second) {
+            switch (writer) {
+            case 0: return second ? dc.writeFunctionFlagBit(0, false) : dc.writeFunctionFlagBit(9, true);
+            case 1: return second ? dc.writeDisplayFlagBit(6, true) : dc.writeDisplayFlagBit(5, true);
+            case 2: return second ? dc.writePermittedAudioSources(0x03, 0x02) : dc.writePermittedAudioSources(0x04, 0x00);
+            case 3: return second ? dc.writeWelcomeScreenVideoFlagBit(0, true) : dc.writeWelcomeScreenVideoFlagBit(1, true);
+            case 4: return second ? dc.writeCoolingScreenVideoFlagBit(0, true) : dc.writeCoolingScreenVideoFlagBit(1, true);
+            default: return dc.writeFactoryOperationFlagBit(0, true);
+            }
+        };
+
+        // No answer since the data controller was created: nothing is sent.
+        TelegramRecorder out;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No answer for paragraph %1").arg(paragraph)));
+        QVERIFY(!write(false));
+        QVERIFY(out.sent.isEmpty());
+
+        switch (writer) {
+        case 0: dc.setFunctionFlagsRaw(quint32(quint8(answered[3]))); break;
+        case 1: dc.setDisplayFlagsRaw(quint16(quint8(answered[1]))); break;
+        case 2: dc.setPermittedAudioSourcesRaw(quint8(answered[0])); break;
+        case 3: dc.setWelcomeScreenVideoFlagsRaw(quint8(answered[0])); break;
+        case 4: dc.setCoolingScreenVideoFlagsRaw(quint8(answered[0])); break;
+        default: dc.setFactoryOperationFlagsRaw(quint8(answered[0])); break;
+        }
+        QVERIFY(dc.rawCopyAnswered(quint16(paragraph)));
+        QVERIFY(write(false));
+        QVERIFY(write(true));
+        QCOMPARE(writes(out), (QList<QPair<quint16, QByteArray>>{{quint16(paragraph), firstWrite},
+                                                                  {quint16(paragraph), secondWrite}}));
+    }
+
+    void defaultProgramReplacesByte18OfTheBlock()
+    {
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        TelegramRecorder out;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No answer for paragraph 294")));
+        QVERIFY(!dc.writeDefaultSessionProgram(141));
+        QVERIFY(out.sent.isEmpty());
+
+        // A short block is padded to 19 bytes.
+        dc.setProgramTableRaw(bytes({1, 2, 3}));
+        QVERIFY(dc.writeDefaultSessionProgram(141));
+        QByteArray expected = bytes({1, 2, 3}) + QByteArray(15, '\0') + bytes({141});
+        QCOMPARE(writes(out).last().second, expected);
+
+        // A long block keeps its length; only byte 18 changes.
+        QByteArray block;
+        for (int i = 0; i < 24; ++i)
+            block.append(char(i + 100));
+        dc.setProgramTableRaw(block);
+        QVERIFY(dc.writeDefaultSessionProgram(255));
+        expected = block;
+        expected[18] = char(255);
+        QCOMPARE(writes(out).last().second, expected);
+        QCOMPARE(writes(out).last().first, quint16(294));
+    }
+
+    // Through the application controller, as the setup state does it: the page context
+    // properties go to null (names kept) before the pages are deleted, bindings that guard
+    // them fall back, and a reopen gives fresh pages.
+    void openCloseTouchReopen()
+    {
+        QQmlEngine engine;
+        ApplicationController* app = ApplicationController::getInstance();
+        app->init(&engine);
+        app->createPsmDataController();
+        PsmDataController* first = app->psmDataController();
+        QVERIFY(first);
+
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nQtObject {\n"
+                          "  property int pump: brumixAromaControllerPsm ? brumixAromaControllerPsm.brumixPumpAdjust : -1\n"
+                          "}\n",
+                          QUrl());
+        QScopedPointer<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QCOMPARE(item->property("pump").toInt(), 255);
+        first->brumixAromaPage()->onBrumixPumpAdjustChanged(40);
+        QCOMPARE(item->property("pump").toInt(), 40);
+
+        QPointer<QObject> oldPage = first->brumixAromaPage();
+        app->deletePsmDataController();
+        QTest::ignoreMessage(QtWarningMsg, "Professional Setup Manager data controller is NULL! ");
+        QVERIFY(!app->psmDataController());
+        for (const char* name : PsmDataController::kPageContextProperties) {
+            const QVariant v = engine.rootContext()->contextProperty(QString::fromLatin1(name));
+            QVERIFY2(v.isValid(), name);
+            QVERIFY2(!v.value<QObject*>(), name);
+        }
+        QCOMPARE(item->property("pump").toInt(), -1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!oldPage);
+
+        // Touch a context property between closing and reopening.
+        QQmlExpression touch(engine.rootContext(), nullptr, QStringLiteral("lightingControllerPsm === null"));
+        QCOMPARE(touch.evaluate().toBool(), true);
+
+        app->createPsmDataController();
+        PsmDataController* second = app->psmDataController();
+        QVERIFY(second);
+        QCOMPARE(item->property("pump").toInt(), 255);
+        app->deletePsmDataController();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+QTEST_MAIN(TstPsmDataController)
+#include "tst_psmdatacontroller.moc"
