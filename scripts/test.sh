@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test.
 #   1. the link tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   2. the fuzz targets for a bounded time,
-#   3. the whole suite under ctest (its summary closes the run).
+#   3. a smoke run of the screen gallery (one theme, one language; fails on a QML warning),
+#   4. the whole suite under ctest (its summary closes the run).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$top"
@@ -31,5 +32,11 @@ fi
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
+
+# Every gallery entry rendered once, in one theme and one language.
+if [ -z "${KX30_SKIP_GALLERY:-}" ]; then
+  KX30_BUILD_DIR="$build" "$top/scripts/gallery.sh" --smoke --out "$build/gallery-smoke"
+fi
+
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 600

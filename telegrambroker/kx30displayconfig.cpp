@@ -1,7 +1,10 @@
 #include "kx30displayconfig.h"
 
+#include "atomicfile.h"
+
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSettings>
 #include <QVariant>
@@ -106,8 +109,7 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
             return Kx30LcdEnvResult::Unchanged;
 
         qDebug() << "CHANGED: " << "true";
-        env.sync();
-        if (env.status() != QSettings::NoError) {
+        if (!Kx30Ui::syncSettings(env)) {
             qCritical() << "could not write display settings" << path << "- status" << env.status()
                         << "; unit files and reboot skipped";
             return Kx30LcdEnvResult::WriteFailed;
@@ -147,4 +149,29 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
         }
     }
     return Kx30LcdEnvResult::Changed;
+}
+
+Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path)
+{
+    Kx30LcdEnvBackup backup;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        backup.existed = true;
+        backup.content = file.readAll();
+    }
+    return backup;
+}
+
+bool kx30RestoreLcdEnv(const QString &path, const Kx30LcdEnvBackup &backup)
+{
+    bool ok;
+    if (backup.existed) {
+        ok = Kx30Ui::writeFileAtomically(path, backup.content);
+    } else {
+        ok = !QFileInfo::exists(path) || QFile::remove(path);
+        ok = ok && Kx30Ui::syncDirectory(QFileInfo(path).absolutePath());
+    }
+    if (!ok)
+        qCritical() << "could not put the previous display settings back into" << path;
+    return ok;
 }

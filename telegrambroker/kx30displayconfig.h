@@ -1,6 +1,7 @@
 #ifndef KX30DISPLAYCONFIG_H
 #define KX30DISPLAYCONFIG_H
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,8 +40,19 @@ enum class Kx30LcdEnvResult {
     WriteFailed, // differed, but the file does not hold the new values
 };
 
-// Compares the settings file at path with cfg, writes what differs, syncs it and reads it
-// back. The settings object is released before this returns.
+// Compares the settings file at path with cfg, writes what differs, syncs it (content and
+// folder) and reads it back. The settings object is released before this returns.
 Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &cfg);
+
+// The file's bytes before a change, so a change that cannot be completed (the unit files
+// could not be written) can be undone and is tried again at the next start.
+struct Kx30LcdEnvBackup
+{
+    bool existed = false;
+    QByteArray content;
+};
+Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path);
+// Puts the backed-up bytes back (atomically), or removes a file that did not exist.
+bool kx30RestoreLcdEnv(const QString &path, const Kx30LcdEnvBackup &backup);
 
 #endif // KX30DISPLAYCONFIG_H

@@ -1,11 +1,10 @@
 #include "kx30filewriter.h"
 
+#include "atomicfile.h"
 #include "kx30platformpath.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QHash>
-#include <QTextStream>
 
 namespace {
 
@@ -119,37 +118,39 @@ QStringList Kx30Filewriter::vm52ServiceLines()
 
 bool Kx30Filewriter::writeLines(const QString &path, const QStringList &lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream out(&file);
+    QByteArray content;
     for (const QString &line : lines)
-        out << line << '\n';
-    out.flush();
-    file.close();
+        content += line.toUtf8() + '\n';
+    return Kx30Ui::writeFileAtomically(path, content);
+}
+
+bool Kx30Filewriter::writeInternalService(bool dual, bool databyteMarkerIs2)
+{
+    if (!writeLines(Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-internal.service")),
+                    internalServiceLines(dual, databyteMarkerIs2))) {
+        qDebug() << " Could not open kx30-internal.service file!!!";
+        return false;
+    }
     return true;
 }
 
-void Kx30Filewriter::writeInternalService(bool dual, bool databyteMarkerIs2)
-{
-    if (!writeLines(Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-internal.service")),
-                    internalServiceLines(dual, databyteMarkerIs2)))
-        qDebug() << " Could not open kx30-internal.service file!!!";
-}
-
-void Kx30Filewriter::writeExternalService(bool dual, bool databyteMarkerIs2, quint16 displayVariant)
+bool Kx30Filewriter::writeExternalService(bool dual, bool databyteMarkerIs2, quint16 displayVariant)
 {
     if (!writeLines(Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-external.service")),
-                    externalServiceLines(dual, databyteMarkerIs2, displayVariant)))
+                    externalServiceLines(dual, databyteMarkerIs2, displayVariant))) {
         qDebug() << " Could not open kx30-external.service file!!!";
+        return false;
+    }
+    return true;
 }
 
-void Kx30Filewriter::writeVm52Service()
+bool Kx30Filewriter::writeVm52Service()
 {
     if (!writeLines(Kx30::platformPath(QStringLiteral("/lib/systemd/system/vm52.service")),
                     vm52ServiceLines())) {
         qDebug() << " Could not open vm52.service file!!!";
-        return;
+        return false;
     }
     qDebug() << "write new vm52 service file";
+    return true;
 }

@@ -341,11 +341,20 @@ void kx30TelegramBroker::finishConfiguration()
                                            : root + QStringLiteral("/lcdenv");
 
     // The settings object is synced and released inside, before the partition is unmounted.
+    const Kx30LcdEnvBackup previousEnv = kx30BackupLcdEnv(envPath);
     const Kx30LcdEnvResult result = kx30UpdateLcdEnv(envPath, cfg);
     if (result == Kx30LcdEnvResult::Changed) {
-        m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
-        m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
-        rebootSystem();
+        // Reboot only with every changed file on disk. When a unit file cannot be written,
+        // lcdenv goes back to what it was, so the next start sees the difference again and
+        // retries instead of booting the new display set-up with stale units.
+        const bool external = m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
+        const bool internal = m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
+        if (external && internal) {
+            rebootSystem();
+        } else {
+            qCritical() << "GUI unit files could not be written; display settings put back, no reboot";
+            kx30RestoreLcdEnv(envPath, previousEnv);
+        }
     }
 
     mounter->unmount();

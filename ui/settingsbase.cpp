@@ -1,5 +1,7 @@
 #include "settingsbase.h"
 
+#include "atomicfile.h"
+
 #include "kx30platformpath.h"
 #include "systemconfigdir.h"
 
@@ -99,7 +101,12 @@ void SettingsBase::endGroup()
 
 void SettingsBase::sync()
 {
-    m_settings->sync();
+    syncToDisk();
+}
+
+bool SettingsBase::syncToDisk()
+{
+    return syncSettings(*m_settings);
 }
 
 void SettingsBase::clear()

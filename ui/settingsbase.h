@@ -34,8 +34,13 @@ public:
     virtual QStringList getChildKeys();
     virtual void beginGroup(const QString &group);
     virtual void endGroup();
+    // Writes pending changes and reloads. A write that does not reach the disk is logged
+    // (naming the file) and leaves the previous file as it was; see syncToDisk().
     virtual void sync();
     virtual void clear();
+
+    // sync() with its outcome: true once the file (and its folder) is on disk.
+    bool syncToDisk();
 
     // The file behind this object (for logs and diagnostics).
     QString fileName() const;

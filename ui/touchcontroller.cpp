@@ -1,5 +1,7 @@
 #include "touchcontroller.h"
 
+#include "atomicfile.h"
+
 #include "datastorage.h"
 #include "kx30platformpath.h"
 #include "settingsbase.h"
@@ -65,15 +67,18 @@ bool TouchController::initialize()
         return true;
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+    // Created with the defaults already in it: an empty file left by a power cut before
+    // the first settings write would read as gain 0, threshold 0 on the next start.
+    const QByteArray defaults = QByteArrayLiteral("[General]\ngain=") + QByteArray::number(kDefaultGain)
+        + QByteArrayLiteral("\noffset=") + QByteArray::number(kDefaultOffset)
+        + QByteArrayLiteral("\nthreshold=") + QByteArray::number(kDefaultThreshold) + '\n';
+    if (!writeFileAtomically(path, defaults)) {
         qWarning("Could not create touch_settings.ini file!");
         return false;
     }
     setTouchGain(kDefaultGain);
     setTouchThreshold(kDefaultThreshold);
     setTouchOffset(kDefaultOffset);
-    file.close();
     return true;
 }
 
@@ -81,7 +86,9 @@ void TouchController::storeAndApply(const QString &key, const QString &attribute
 {
     TouchSettings *settings = DataStorage::getInstance()->getTouchSettings();
     settings->setValue(key, static_cast<int>(value));
-    settings->sync();
+    // A value that cannot be stored (full disk) is still applied to the chip for now; the
+    // failure is logged with the file's name and the previous file stays intact.
+    settings->syncToDisk();
 
     const QVariant stored = settings->value(key, QVariant());
     if (stored.isValid()) {

@@ -11,13 +11,11 @@
 #include <QSettings>
 
 #include "applicationcontroller.h"
+#include "atomicfile.h"
 #include "customerconversions.h"
 #include "enumproviderclass.h"
 #include "settingsbase.h"
 #include "systemconfigdir.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -86,16 +84,11 @@ QString Kx30TelegramManager::defaultMasterCode()
     QFileInfo info(path);
     if (!info.exists()) {
         // Created for its owner only, so the studio can change the code in one
-        // protected place. On a read-only system the built-in default applies.
+        // protected place; written whole or not at all, and owner-only before the code
+        // is in it. On a read-only or full system the built-in default applies.
         QDir().mkpath(info.absolutePath());
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            QFile file;
-            if (file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-                file.write("[servicemenu]\ndefaultCode=" + builtInDefault.toLatin1() + "\n");
-            else
-                ::close(fd);
-        }
+        Kx30Ui::writeFileAtomically(path, "[servicemenu]\ndefaultCode=" + builtInDefault.toLatin1() + "\n",
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         info.refresh();
     }
     if (info.exists()) {

@@ -3,6 +3,7 @@
 // GUI units and asks the fake systemd to reboot.
 
 #include "brokertestsupport.h"
+#include "../fulldisk.h"
 #include "kx30commlayer.h"
 #include "kx30telegrambroker.h"
 #include "simlink.h"
@@ -114,6 +115,9 @@ private slots:
     void cleanup()
     {
         m_broker.reset();
+        // After a full-disk case, even a failed one.
+        FullDisk::unmount(unitDir());
+        FullDisk::unmount(bootDir());
         // Nothing a test queued on the simulator may reach the next broker.
         m_sim.run([&] { m_sim.sim()->waitForSendIdle(5000); });
     }
@@ -222,6 +226,73 @@ private slots:
         QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
     }
 
+    // A full root file system: the unit files cannot be replaced, so the board must not
+    // reboot into the new display set-up with stale units. The old units stay byte for
+    // byte, lcdenv is put back so the next start tries again, and nothing reboots.
+    void fullUnitFolder()
+    {
+        const QString reason = FullDisk::mountTiny(unitDir());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        QDir().mkpath(bootDir());
+        const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(env);
+        }
+        const QStringList units{ QStringLiteral("kx30-external.service"), QStringLiteral("kx30-internal.service"),
+                                 QStringLiteral("vm52.service") };
+        for (const QString &u : units) {
+            QFile f(unitDir() + QLatin1Char('/') + u);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old " + u.toUtf8() + "\n");
+        }
+        QVERIFY(FullDisk::fill(unitDir()));
+        for (const QString &u : units) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*/%1: ")
+                                                                          .arg(QRegularExpression::escape(u))));
+        }
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("unit files could not be written.*no reboot")));
+        QVERIFY(runConfiguration(0));
+        for (const QString &u : units)
+            QCOMPARE(readFile(unitDir() + QLatin1Char('/') + u), "old " + u.toUtf8() + "\n");
+        QCOMPARE(FullDisk::entries(unitDir()), units);
+        QCOMPARE(readFile(envPath()), env);
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+    }
+
+    // A full boot partition: lcdenv stays as it was, no unit file is touched, no reboot.
+    void fullBootPartition()
+    {
+        const QString reason = FullDisk::mountTiny(bootDir());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(env);
+        }
+        QVERIFY(FullDisk::fill(bootDir()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*/lcdenv: ")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("could not write display settings")));
+        QVERIFY(runConfiguration(0));
+        QCOMPARE(readFile(envPath()), env);
+        QCOMPARE(FullDisk::entries(bootDir()), QStringList{ QStringLiteral("lcdenv") });
+        QVERIFY(!QFile::exists(unitDir() + QStringLiteral("/kx30-internal.service")));
+        QVERIFY(!QFile::exists(unitDir() + QStringLiteral("/kx30-external.service")));
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+    }
+
     // Answers arriving in another order than asked decide as if they had come in order.
     void answersOutOfOrder()
     {
@@ -314,5 +385,11 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBrokerConfig)
+int main(int argc, char **argv)
+{
+    FullDisk::enterPrivateMountNamespace();
+    QCoreApplication app(argc, argv);
+    TestBrokerConfig t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_brokerconfig.moc"

@@ -1,10 +1,12 @@
 // Display set-up from the configuration paragraphs, and its comparison with "lcdenv".
 
 #include "kx30displayconfig.h"
+#include "../fulldisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -233,9 +235,67 @@ private slots:
         QCOMPARE(readEnv(), old);
     }
 
+    // A full boot partition: reported (so nothing reboots), the old file byte for byte,
+    // no temporary or lock file left beside it.
+    void lcdenvFullDisk()
+    {
+        // A path of its own: the settings class caches files by path, size and time.
+        m_dir = qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/boot-full");
+        const QString reason = FullDisk::mountTiny(m_dir);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QByteArray old = "[General]\ndisplayVariant=100\ndualdisplay=1\ndisp0=ET0700\n";
+        writeEnv(old);
+        QVERIFY(FullDisk::fill(m_dir));
+        Kx30DisplayConfig cfg;
+        cfg.disp0Panel = QStringLiteral("ET1010");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*/boot-full/lcdenv: ")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("could not write display settings")));
+        const Kx30LcdEnvResult got = kx30UpdateLcdEnv(envPath(), cfg);
+        QCOMPARE(int(got), int(Kx30LcdEnvResult::WriteFailed));
+        QCOMPARE(readEnv(), old);
+        QCOMPARE(FullDisk::entries(m_dir), QStringList{ QStringLiteral("lcdenv") });
+        FullDisk::unmount(m_dir);
+    }
+
+    // Undoing a change: the previous bytes come back exactly; a file that did not exist
+    // before is removed again.
+    void backupAndRestore()
+    {
+        m_dir = qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/boot-restore");
+        QVERIFY(QDir().mkpath(m_dir));
+        const QByteArray old = "[General]\n; hand-edited\ndisplayVariant=101\ndualdisplay=1\n";
+        writeEnv(old);
+        const Kx30LcdEnvBackup backup = kx30BackupLcdEnv(envPath());
+        QVERIFY(backup.existed);
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), Kx30DisplayConfig())), int(Kx30LcdEnvResult::Changed));
+        QVERIFY(readEnv() != old);
+        QVERIFY(kx30RestoreLcdEnv(envPath(), backup));
+        QCOMPARE(readEnv(), old);
+
+        QFile::remove(envPath());
+        const Kx30LcdEnvBackup none = kx30BackupLcdEnv(envPath());
+        QVERIFY(!none.existed);
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), Kx30DisplayConfig())), int(Kx30LcdEnvResult::Changed));
+        QVERIFY(QFile::exists(envPath()));
+        QVERIFY(kx30RestoreLcdEnv(envPath(), none));
+        QVERIFY(!QFile::exists(envPath()));
+    }
+
+    void cleanup()
+    {
+        FullDisk::unmount(m_dir); // after the full-disk case, even a failed one
+    }
+
 private:
     static int unchangedValue() { return int(Kx30LcdEnvResult::Unchanged); }
 };
 
-QTEST_GUILESS_MAIN(TestBrokerDisplayConfig)
+int main(int argc, char **argv)
+{
+    FullDisk::enterPrivateMountNamespace();
+    QCoreApplication app(argc, argv);
+    TestBrokerDisplayConfig t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_brokerdisplayconfig.moc"

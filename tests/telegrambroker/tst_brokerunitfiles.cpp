@@ -1,10 +1,14 @@
 // The GUI and vm52 unit files, compared byte for byte with hand-written expected files.
 
 #include "kx30filewriter.h"
+#include "../fulldisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <functional>
 
 class TestBrokerUnitFiles : public QObject
 {
@@ -32,6 +36,11 @@ private slots:
         QVERIFY(QDir().mkpath(unitDir()));
     }
 
+    void cleanup()
+    {
+        FullDisk::unmount(unitDir()); // after a full-disk case, even a failed one
+    }
+
     void internalUnit_data()
     {
         QTest::addColumn<bool>("dual");
@@ -48,7 +57,7 @@ private slots:
         QFETCH(bool, marker2);
         QFETCH(QString, file);
         Kx30Filewriter w;
-        w.writeInternalService(dual, marker2);
+        QVERIFY(w.writeInternalService(dual, marker2));
         QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")), expected(file));
         QVERIFY(!QFile::exists(unitDir() + QStringLiteral("/kx30-external.service")));
     }
@@ -76,7 +85,7 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QString, file);
         Kx30Filewriter w;
-        w.writeExternalService(dual, marker2, quint16(variant));
+        QVERIFY(w.writeExternalService(dual, marker2, quint16(variant)));
         QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-external.service")), expected(file));
     }
 
@@ -84,7 +93,7 @@ private slots:
     {
         Kx30Filewriter w;
         QTest::ignoreMessage(QtDebugMsg, "write new vm52 service file");
-        w.writeVm52Service();
+        QVERIFY(w.writeVm52Service());
         QCOMPARE(readFile(unitDir() + QStringLiteral("/vm52.service")), expected(QStringLiteral("vm52.service")));
     }
 
@@ -109,15 +118,64 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         Kx30Filewriter w;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*kx30-internal.service")));
         QTest::ignoreMessage(QtDebugMsg, " Could not open kx30-internal.service file!!!");
-        w.writeInternalService(false, true);
+        QVERIFY(!w.writeInternalService(false, true));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*kx30-external.service")));
         QTest::ignoreMessage(QtDebugMsg, " Could not open kx30-external.service file!!!");
-        w.writeExternalService(false, true, 100);
+        QVERIFY(!w.writeExternalService(false, true, 100));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*vm52.service")));
         QTest::ignoreMessage(QtDebugMsg, " Could not open vm52.service file!!!");
-        w.writeVm52Service();
+        QVERIFY(!w.writeVm52Service());
         QFile::remove(unitDir());
+    }
+
+    // A full unit folder: each writer fails, says so, and leaves the old file byte for
+    // byte with no temporary file beside it (the board reboots right after these writes).
+    void fullDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("internal") << QStringLiteral("kx30-internal.service");
+        QTest::newRow("external") << QStringLiteral("kx30-external.service");
+        QTest::newRow("vm52") << QStringLiteral("vm52.service");
+    }
+    void fullDisk()
+    {
+        QFETCH(QString, name);
+        const QString reason = FullDisk::mountTiny(unitDir());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QString path = unitDir() + QLatin1Char('/') + name;
+        const QByteArray old = "[Unit]\nDescription=old unit\n";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(old), qint64(old.size()));
+        }
+        QVERIFY(FullDisk::fill(unitDir()));
+
+        Kx30Filewriter w;
+        const std::function<bool()> write = name.contains(QLatin1String("internal"))
+                ? std::function<bool()>([&] { return w.writeInternalService(true, false); })
+                : name.contains(QLatin1String("external"))
+                ? std::function<bool()>([&] { return w.writeExternalService(false, false, 101); })
+                : std::function<bool()>([&] { return w.writeVm52Service(); });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("Could not write file .*/lib/systemd/system/%1: .*previous file is kept")
+                                                        .arg(QRegularExpression::escape(name))));
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral(" Could not open %1 file!!!").arg(name)));
+        QVERIFY(!write());
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(FullDisk::entries(unitDir()), QStringList{ name });
+        FullDisk::unmount(unitDir());
     }
 };
 
-QTEST_GUILESS_MAIN(TestBrokerUnitFiles)
+int main(int argc, char **argv)
+{
+    FullDisk::enterPrivateMountNamespace();
+    QCoreApplication app(argc, argv);
+    TestBrokerUnitFiles t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_brokerunitfiles.moc"

@@ -2,7 +2,9 @@
 #include "settingsbase.h"
 #include "touchcontroller.h"
 #include "uitestsupport.h"
+#include "../fulldisk.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cstdio>
@@ -125,6 +127,8 @@ private slots:
     void failures_data();
     void failures();
     void settingsPathIsTheTouchSettingsFile();
+    void fullDisk_data();
+    void fullDisk();
 };
 
 void TestTouchController::firstStartCreatesDefaults()
@@ -137,6 +141,7 @@ void TestTouchController::firstStartCreatesDefaults()
     QCOMPARE(line(r, "signals="), QByteArray("gain,threshold,offset"));
     QCOMPARE(warnings(r), QByteArray());
 
+    QCOMPARE(UiTest::readFile(root + kIni), QByteArray("[General]\ngain=1\noffset=0\nthreshold=14\n"));
     QSettings ini(root + kIni, QSettings::IniFormat);
     QCOMPARE(ini.allKeys(), (QStringList{"gain", "offset", "threshold"}));
     QCOMPARE(ini.value("gain").toInt(), 1);
@@ -241,10 +246,13 @@ void TestTouchController::failures_data()
         << "Could not write 1 to file: '@ROOT@" + kGain + " !" << QByteArray("gain,threshold,offset") << true;
     QTest::newRow("attribute not writable for the user") << int(GainReadOnly) << true << 1
         << "Could not write to file ' @ROOT@" + kGain + "' !" << QByteArray("gain,threshold,offset") << true;
+    // The file writer names the file and why; the controller's own warning follows.
+    const QString notCreated = "Could not write file @ROOT@" + kIni + ": cannot create a temporary file next to it"
+        " (.*); the previous file is kept\nCould not create touch_settings.ini file!";
     QTest::newRow("no configuration folder") << int(NoConfigFolder) << false << 0
-        << "Could not create touch_settings.ini file!" << QByteArray() << false;
+        << notCreated << QByteArray() << false;
     QTest::newRow("configuration folder not writable for the user") << int(ConfigFolderReadOnly) << true << 0
-        << "Could not create touch_settings.ini file!" << QByteArray() << false;
+        << notCreated << QByteArray() << false;
 }
 
 void TestTouchController::failures()
@@ -288,7 +296,12 @@ void TestTouchController::failures()
     const ChildResult r = run(root, "initialize", unprivileged ? User::Unprivileged : User::Same);
     QVERIFY2(r.exitCode == 0 && !r.crashed, qPrintable(describe(r)));
     QCOMPARE(line(r, "initialize="), QByteArray::number(result));
-    QCOMPARE(QString::fromLocal8Bit(warnings(r)), QString(warning).replace("@ROOT@", root));
+    // Texts compared whole; "(.*)" stands for the system's error text.
+    const QString pattern = QRegularExpression::escape(QString(warning).replace("@ROOT@", root))
+                                .replace(QLatin1String("\\(\\.\\*\\)"), QLatin1String("\\(.*\\)"));
+    const QString got = QString::fromLocal8Bit(warnings(r));
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(got).hasMatch(),
+             qPrintable(got + "\n  does not match\n" + pattern));
     QCOMPARE(line(r, "signals="), emitted);
 
     if (attributesWritten) {
@@ -316,10 +329,60 @@ void TestTouchController::settingsPathIsTheTouchSettingsFile()
     QCOMPARE(QString::fromLocal8Bit(lines.at(1)), root + kIni);
 }
 
+// A full configuration folder: a value set then is applied to the chip but cannot be
+// stored; the old file stays byte for byte, nothing is left beside it, and the failure
+// names the file. A first start cannot create the file at all and writes nothing.
+void TestTouchController::fullDisk_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("values set with a file there") << true;
+    QTest::newRow("first start") << false;
+}
+
+void TestTouchController::fullDisk()
+{
+    QFETCH(bool, existing);
+    const QString root = makeRoot(existing ? "full-set" : "full-first", true);
+    const QString folder = root + "/etc/xdg/kx30";
+    const QString reason = FullDisk::mountTiny(folder);
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    const QByteArray old("[General]\ngain=2\nthreshold=3\noffset=4\n");
+    if (existing)
+        QVERIFY(UiTest::writeFile(root + kIni, old));
+    QVERIFY(FullDisk::fill(folder));
+
+    const ChildResult r = run(root, existing ? "counts" : "initialize");
+    const QByteArray after = UiTest::readFile(root + kIni);
+    const QStringList left = FullDisk::entries(folder);
+    FullDisk::unmount(folder);
+    QCOMPARE(after, existing ? old : QByteArray("<missing>"));
+    QCOMPARE(left, existing ? QStringList{"touch_settings.ini"} : QStringList());
+    QVERIFY2(r.exitCode == 0 && !r.crashed, qPrintable(describe(r)));
+    const QString got = QString::fromLocal8Bit(warnings(r));
+    const QString file = QRegularExpression::escape(root + kIni);
+    if (existing) {
+        // One failed save per setter; the chip still gets the values.
+        const QString oneFailure = "Could not write file " + file + ": settings could not be saved [^\n]*";
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(oneFailure + "\n" + oneFailure)).match(got).hasMatch(),
+                 qPrintable(got));
+        QCOMPARE(line(r, "signals="), QByteArray("upcount,downcount"));
+        QCOMPARE(UiTest::readFile(root + kUpcount), QByteArray("5\n"));
+        QCOMPARE(UiTest::readFile(root + kDowncount), QByteArray("250\n"));
+    } else {
+        QVERIFY2(got.endsWith("\nCould not create touch_settings.ini file!") && got.startsWith("Could not write file " + root + kIni),
+                 qPrintable(got));
+        QCOMPARE(line(r, "initialize="), QByteArray("0"));
+        for (const QString &a : kAttributes)
+            QCOMPARE(UiTest::readFile(root + a), QByteArray("7\n"));
+    }
+}
+
 int main(int argc, char **argv)
 {
     if (argc > 2 && std::strcmp(argv[1], "child") == 0)
         return childMain(argc, argv);
+    FullDisk::enterPrivateMountNamespace();
     QCoreApplication app(argc, argv);
     TestTouchController test;
     return QTest::qExec(&test, argc, argv);

@@ -16,6 +16,7 @@
 #include "kx30telegrammanager.h"
 #include "settingsbase.h"
 #include "tst_managersupport.h"
+#include "../../fulldisk.h"
 
 using namespace managertest;
 
@@ -247,6 +248,30 @@ private slots:
                  QFileDevice::Permissions());
         QVERIFY(!log.contains(QStringLiteral("4711")));
         QFile::remove(path);
+    }
+
+    // A full configuration folder: the built-in code applies, no empty or partial file
+    // (nor a temporary one) is left, the failure names the file and never the code.
+    void defaultMasterCodeOnFullDisk()
+    {
+        const QString path = Kx30TelegramManager::defaultMasterCodeSettingsPath();
+        const QString folder = QFileInfo(path).absolutePath();
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(folder));
+        const QString reason = FullDisk::mountTiny(folder);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        QVERIFY(FullDisk::fill(folder));
+        LogRecorder log;
+        const QString code = Kx30TelegramManager::defaultMasterCode();
+        const QStringList left = FullDisk::entries(folder);
+        FullDisk::unmount(folder);
+        QCOMPARE(code, QStringLiteral("9163"));
+        QCOMPARE(left, QStringList());
+        QVERIFY2(log.contains(QStringLiteral("Could not write file ") + path),
+                 qPrintable(log.messages().join(QLatin1Char('\n'))));
+        QVERIFY(!log.contains(QStringLiteral("9163")));
+        QVERIFY(!QFile::exists(path));
     }
 
     void optionBitWrites_data()
@@ -503,5 +528,11 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTelegramManagerCommands)
+int main(int argc, char **argv)
+{
+    FullDisk::enterPrivateMountNamespace();
+    QCoreApplication app(argc, argv);
+    TestTelegramManagerCommands t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_telegrammanager_commands.moc"

@@ -193,7 +193,8 @@ void Kx30QmlTestSetup::prepareSystemRoot()
     // The themes come from style.ini in the system configuration folder; the isolated
     // test root starts without one.
     const QString target = Kx30Ui::systemConfigDirectory() + QStringLiteral("/kx30/style.ini");
-    if (!QFile::exists(target)) {
+    // Never below the real /etc: only into a private system root.
+    if (!qEnvironmentVariableIsEmpty("KX30_SYSROOT") && !QFile::exists(target)) {
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(QStringLiteral(KX30_SOURCE_DIR "/ui/style.ini"), target);
     }
@@ -241,7 +242,11 @@ void Kx30QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
             qFatal("QML test harness: cannot start QtTest's logging");
         previousHandler = qInstallMessageHandler(qmlMessageHandler);
     }
+    prepareEngine(engine);
+}
 
+void Kx30QmlTestSetup::prepareEngine(QQmlEngine *engine)
+{
     QQmlContext *root = engine->rootContext();
     root->setContextProperty(QStringLiteral("StyleController"), Kx30Ui::StylingController::getInstance());
     root->setContextProperty(QStringLiteral("translationController"), TranslationController::getInstance());

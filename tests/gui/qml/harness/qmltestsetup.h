@@ -80,6 +80,10 @@ public:
     // Warnings that came while no test function ran; they fail the program.
     static int strayWarnings();
 
+    // The context a document expects (controllers or fakes, StyleController,
+    // translationController, harness), without QtTest; the gallery's pictures use it.
+    void prepareEngine(QQmlEngine *engine);
+
 public slots:
     void applicationAvailable();
     void qmlEngineAvailable(QQmlEngine *engine);

@@ -1,0 +1,87 @@
+import QtQuick 2.15
+import "PsmRefresh.js" as PsmRefresh
+
+// A medium of the videos page: its kind at the left, its name, the selection icon and,
+// for the studio's own media, a delete icon.
+Rectangle {
+    id: root
+
+    property bool videoFile: false
+    property string mediaFileText: ""
+    property bool isSelected: false
+    property bool isDeletable: false
+
+    signal clicked()
+    signal deleteClicked()
+
+    implicitWidth: 600
+    implicitHeight: 60
+    color: StyleController.mediaListItemBackgroundColorPsm
+
+    Image {
+        id: kind
+
+        anchors.left: parent.left
+        anchors.leftMargin: root.height * 0.25
+        anchors.verticalCenter: parent.verticalCenter
+        source: root.videoFile ? "qrc:/media-psm/icons/video.png" : "qrc:/media-psm/icons/picture.png"
+        sourceSize.height: Math.round(root.height * 0.5)
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Text {
+        anchors.left: kind.right
+        anchors.leftMargin: root.height * 0.25
+        anchors.right: selection.left
+        anchors.verticalCenter: parent.verticalCenter
+        elide: Text.ElideMiddle
+        textFormat: Text.PlainText
+        text: root.mediaFileText
+        color: StyleController.textColor1
+        font.family: StyleController.font1
+        font.pixelSize: Math.round(root.height * 0.3)
+    }
+
+    Image {
+        id: selection
+
+        objectName: "mediaSelect"
+        anchors.right: deleteIcon.visible ? deleteIcon.left : parent.right
+        anchors.rightMargin: root.height * 0.3
+        anchors.verticalCenter: parent.verticalCenter
+        source: root.isSelected ? "qrc:/media-psm/icons/selected.png" : "qrc:/media-psm/icons/unselected.png"
+        sourceSize.height: Math.round(root.height * 0.5)
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -root.height * 0.15
+            onClicked: {
+                PsmRefresh.refresh()
+                root.clicked()
+            }
+        }
+    }
+
+    Image {
+        id: deleteIcon
+
+        objectName: "mediaDelete"
+        anchors.right: parent.right
+        anchors.rightMargin: root.height * 0.3
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.isDeletable
+        source: "qrc:/media-psm/icons/delete.png"
+        sourceSize.height: Math.round(root.height * 0.5)
+        fillMode: Image.PreserveAspectFit
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -root.height * 0.15
+            onClicked: {
+                PsmRefresh.refresh()
+                root.deleteClicked()
+            }
+        }
+    }
+}

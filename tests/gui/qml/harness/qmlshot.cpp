@@ -1,0 +1,120 @@
+// Renders one QML document with the context of the QML tests (real controllers or the
+// folder's fakes) into a PNG, for the screen gallery:
+//   kx30-qml-shot --role internal|external --theme 0-3 --language N
+//                 --document file.qml --out picture.png [--setup real|fake] [--wait ms]
+// The document may be an Item (shown in a window of the display's size) or a Window.
+// Exit status 2 when the document does not load, 3 when QML reported a warning.
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cstdio>
+
+#include "qmltestsetup.h"
+#include "translationcontroller.h"
+
+namespace {
+
+int qmlWarnings = 0;
+QtMessageHandler previous = nullptr;
+
+void shotHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (previous)
+        previous(type, context, message);
+    if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    const bool fromQml = category == "qml" || category == "js" || message.contains(QLatin1String("qrc:/"))
+        || message.contains(QLatin1String("file:/")) || message.contains(QLatin1String(".qml"));
+    if (!fromQml)
+        return;
+    // Until the build generates the pictures a missing one is only reported.
+    static const bool noPictures = !QDir(QStringLiteral(":/media-intern")).exists()
+        && !QDir(QStringLiteral(":/media-custom-helper")).exists();
+    if (noPictures && message.contains(QLatin1String("Cannot open: qrc:/")))
+        return;
+    ++qmlWarnings;
+}
+
+void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption display(QStringLiteral("role"), QStringLiteral("internal or external (not --display: that names the X display)"), QStringLiteral("role"), QStringLiteral("internal"));
+    QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("theme 0-3"), QStringLiteral("n"), QStringLiteral("0"));
+    QCommandLineOption language(QStringLiteral("language"), QStringLiteral("language number"), QStringLiteral("n"), QStringLiteral("0"));
+    QCommandLineOption document(QStringLiteral("document"), QStringLiteral("QML document"), QStringLiteral("file"));
+    QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG to write"), QStringLiteral("file"));
+    QCommandLineOption setupKind(QStringLiteral("setup"), QStringLiteral("real or fake"), QStringLiteral("kind"), QStringLiteral("real"));
+    QCommandLineOption waitMs(QStringLiteral("wait"), QStringLiteral("milliseconds before the picture"), QStringLiteral("ms"), QStringLiteral("600"));
+    parser.addOptions({ display, theme, language, document, out, setupKind, waitMs });
+    parser.process(app);
+    if (!parser.isSet(document) || !parser.isSet(out)) {
+        fprintf(stderr, "kx30-qml-shot: --document and --out are needed\n");
+        return 1;
+    }
+
+    const QFileInfo doc(parser.value(document));
+    const bool internal = parser.value(display) != QLatin1String("external");
+    Kx30QmlTestSetup setup(parser.value(setupKind), parser.value(display), parser.value(theme).toInt(),
+                           doc.absolutePath());
+    setup.applicationAvailable();
+    previous = qInstallMessageHandler(shotHandler);
+
+    QQmlEngine engine;
+    setup.prepareEngine(&engine);
+    TranslationController::getInstance()->onSetLanguage(uint8_t(parser.value(language).toInt()));
+
+    QQmlComponent component(&engine, QUrl::fromLocalFile(doc.absoluteFilePath()));
+    QObject *object = component.create();
+    if (!object) {
+        fprintf(stderr, "kx30-qml-shot: %s\n", qPrintable(component.errorString()));
+        return 2;
+    }
+    QQuickWindow *window = qobject_cast<QQuickWindow *>(object);
+    QQuickWindow host;
+    if (!window) {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (!item) {
+            fprintf(stderr, "kx30-qml-shot: the document is neither an Item nor a Window\n");
+            return 2;
+        }
+        host.resize(internal ? 800 : 1280, internal ? 480 : 800);
+        item->setParentItem(host.contentItem());
+        if (item->width() <= 0 || item->height() <= 0)
+            item->setSize(QSizeF(host.width(), host.height()));
+        host.setColor(Qt::black);
+        window = &host;
+    }
+    window->show();
+    wait(parser.value(waitMs).toInt());
+    const QImage picture = window->grabWindow();
+    if (picture.isNull() || !picture.save(parser.value(out))) {
+        fprintf(stderr, "kx30-qml-shot: cannot write %s\n", qPrintable(parser.value(out)));
+        return 1;
+    }
+    delete object;
+    if (qmlWarnings > 0) {
+        fprintf(stderr, "kx30-qml-shot: %d QML warning(s) in %s\n", qmlWarnings, qPrintable(doc.fileName()));
+        return 3;
+    }
+    return 0;
+}
