@@ -21,6 +21,7 @@ PACKAGES=(
   openssl procps util-linux iproute2
   fonts-roboto-unhinted fonts-materialdesignicons-webfont
   librsvg2-bin python3-fonttools
+  gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good libqt5multimedia5-plugins
 )
 
 missing=()

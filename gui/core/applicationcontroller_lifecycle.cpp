@@ -34,6 +34,7 @@
 #include "aromasetupcontroller.h"
 #include "brumixsetupcontroller.h"
 #include "kalvorsetupcontroller.h"
+#include "mediafilescontroller.h"
 
 #include "psmdatacontroller.h"
 
@@ -101,6 +102,8 @@ void ApplicationController::init(QQmlEngine* engine)
     m_rootContext->setContextProperty(QStringLiteral("updateController"), m_updateController);
     m_deviceMaintenanceController = new DeviceMaintenanceController(parent);
     m_rootContext->setContextProperty(QStringLiteral("deviceMaintenanceController"), m_deviceMaintenanceController);
+    // The media library is a process-wide instance of its own, not created here.
+    m_rootContext->setContextProperty(QStringLiteral("mediaFilesController"), MediaFilesController::getInstance());
     m_errorInfoModel = new ErrorInfoModel(parent);
     m_rootContext->setContextProperty(QStringLiteral("errorInfoModel"), QVariant::fromValue(m_errorInfoModel));
     if (m_errorController)
