@@ -57,6 +57,7 @@ class TestLinkFraming : public QObject
     Q_OBJECT
 
 private slots:
+    void defaultAckWindow();
     void goldenTransmission();
     void splitMatchesIndependentEncoder_data();
     void splitMatchesIndependentEncoder();
@@ -421,6 +422,15 @@ void TestLinkFraming::chunkLengthBeyondBlockIsClamped()
     layer._addBlock(raw(40, 0xC8, 0x08, 0x71, 0, chunk));
     const QByteArray tail = raw(0x82, 0xC8, 0x08, 0x71, 5, QByteArray::fromHex("AABB"));
     QCOMPARE(layer._addBlock(tail), QByteArray::fromHex("C8080500" "2011223344AABB" "71"));
+}
+
+void TestLinkFraming::defaultAckWindow()
+{
+    // About 4 ms for the acknowledgement, five attempts per transmission (the attempts
+    // are seen on the line in the serial-layer test).
+    kx30CommLayer layer;
+    QCOMPARE(layer.ackTimeout(), 4);
+    QCOMPARE(kx30CommLayer::sendAttempts, 5);
 }
 
 QTEST_GUILESS_MAIN(TestLinkFraming)

@@ -28,9 +28,16 @@ Button {
 
     contentItem: Item {
         Image {
+            id: icon
+
+            // Centred, and shrunk to the face when it is larger.
+            readonly property real room: Math.min(root.width, root.height) - 2 * StyleController.centerButtonBorderWidthIntern - 8
             anchors.centerIn: parent
             source: root.imageSource
             visible: root.imageSource !== ""
+            fillMode: Image.PreserveAspectFit
+            height: Math.max(0, Math.min(implicitHeight, room))
+            width: implicitHeight > 0 ? Math.min(implicitWidth * height / implicitHeight, root.width - 8) : 0
         }
     }
 
