@@ -11,6 +11,7 @@ import "../psm-custom-helper-items"
 //   visible() optional
 //   checked(), toggled(checked)             for "toggle"
 //   from, to, current(), moved(value)       for "slider"
+//   unit      text after a slider's value (optional)
 // Only a user action calls toggled or moved, and only with a state different from
 // the controller's; values that bindings or range clamping set send nothing.
 PsmListItemTemplate {
@@ -27,7 +28,7 @@ PsmListItemTemplate {
     enabled: ready
     visible: spec.visible ? spec.visible() : true
     descriptionText: spec.text ? spec.text() : ""
-    valueText: spec.kind === "slider" ? slider.sliderValue + " %" : (spec.value ? spec.value() : "")
+    valueText: spec.kind === "slider" ? slider.sliderValue + (spec.unit || "") : (spec.value ? spec.value() : "")
     iconVisible: spec.kind === "link"
     onClicked: if (spec.open) spec.open()
 
@@ -46,6 +47,14 @@ PsmListItemTemplate {
         property: "width"
         value: Math.round(row.width * 0.32)
         when: row.spec.kind === "slider"
+    }
+
+    // A switch has no value text: the description may use the room up to it.
+    Binding {
+        target: row.descriptionTextItem
+        property: "width"
+        value: toggle.x - row.descriptionTextItem.x - Math.round(row.width * 0.02)
+        when: row.spec.kind === "toggle"
     }
 
     PsmToggleBtn {

@@ -8,7 +8,7 @@ PsmRowList {
 
     function percentSlider(name, notify, text, from, to, current, moved) {
         return { name: name, kind: "slider", notify: notify, text: text, from: from, to: to,
-                 current: current, moved: moved }
+                 current: current, moved: moved, unit: " %" }
     }
 
     Component.onCompleted: if (readOnOpen) soundControllerPsm.initView()
