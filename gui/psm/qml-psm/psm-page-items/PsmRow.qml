@@ -49,6 +49,24 @@ PsmListItemTemplate {
         when: row.spec.kind === "slider"
     }
 
+    // Rows with a value text: the description may use the room up to the value's
+    // painted start (long translations on the external display).
+    TextMetrics {
+        id: valueMetrics
+
+        font.family: StyleController.font1
+        font.pixelSize: Math.round(row.height * 0.3)
+        text: row.valueText
+    }
+    Binding {
+        target: row.descriptionTextItem
+        property: "width"
+        value: Math.max(Math.round(row.width * 0.3),
+                        row.width - row.descriptionTextItem.x - row.height * 1.2 - Math.round(row.width * 0.05)
+                        - valueMetrics.advanceWidth)
+        when: row.spec.kind === "link" || row.spec.kind === "info"
+    }
+
     // A switch has no value text: the description may use the room up to it.
     Binding {
         target: row.descriptionTextItem
