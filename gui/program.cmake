@@ -157,6 +157,7 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_compile_definitions(kx30 PRIVATE KX30_VERSION="${PROJECT_VERSION}")
   install(TARGETS kx30 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+include(${CMAKE_CURRENT_SOURCE_DIR}/licences.cmake)
 
 # lupdate runs only on request: it rewrites the shared .ts sources from the texts in the
 # C++ code and the shared QML texts. A group of screens updates its own sources, for

@@ -37,6 +37,7 @@
 #include "mediafilescontroller.h"
 
 #include "psmdatacontroller.h"
+#include "softwarelicenseinfocontrollerpsm.h"
 
 namespace {
 
@@ -139,6 +140,9 @@ void ApplicationController::init(QQmlEngine* engine)
         m_comfortSetupController = new ComfortSetupController(parent);
         m_rootContext->setContextProperty(QStringLiteral("comfortSetupController"), m_comfortSetupController);
     }
+    m_softwareLicenseInfoController = new SoftwareLicenseInfoControllerPsm(parent);
+    m_rootContext->setContextProperty(QStringLiteral("softwareLicenseInfoController"),
+                                      m_softwareLicenseInfoController);
 
 }
 

@@ -5,7 +5,11 @@
 #include "kx30telegram.h"
 #include "simlink.h"
 
+#include "kx30loopback_p.h"
+
 #include <QtTest>
+#include <QUdpSocket>
+#include <sys/socket.h>
 
 namespace {
 
@@ -58,6 +62,7 @@ class TestLinkFraming : public QObject
 
 private slots:
     void defaultAckWindow();
+    void fullReceiveBufferIsLogged();
     void goldenTransmission();
     void splitMatchesIndependentEncoder_data();
     void splitMatchesIndependentEncoder();
@@ -431,6 +436,39 @@ void TestLinkFraming::defaultAckWindow()
     kx30CommLayer layer;
     QCOMPARE(layer.ackTimeout(), 4);
     QCOMPARE(kx30CommLayer::sendAttempts, 5);
+}
+
+void TestLinkFraming::fullReceiveBufferIsLogged()
+{
+    // A socket whose reader is behind: the kernel drops what does not fit, and the drops
+    // are logged with their number, at most once a second.
+    QUdpSocket receiver;
+    QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const int fd = int(receiver.socketDescriptor());
+    int tiny = 1; // the kernel's minimum
+    QVERIFY(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny) == 0);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const auto flood = [&] {
+        for (int n = 0; n < 200; ++n)
+            sender.writeDatagram(QByteArray(1000, 'x'), QHostAddress(QHostAddress::LocalHost), receiver.localPort());
+    };
+    flood();
+    Kx30Link::DropWatch watch;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^test socket: \\d+ datagrams lost, its receive buffer was full$"));
+    const int reported = watch.check(receiver, QStringLiteral("test socket"));
+    QVERIFY2(reported > 100, qPrintable(QString::number(reported)));
+    flood();
+    QCOMPARE(watch.check(receiver, QStringLiteral("test socket")), 0); // within the second: counted, not logged
+
+    // A burst-sized buffer holds the same flood.
+    QUdpSocket roomy;
+    QVERIFY(roomy.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QVERIFY(Kx30Link::enlargeReceiveBuffer(roomy) >= Kx30Link::burstReceiveBuffer);
+    for (int n = 0; n < 200; ++n)
+        sender.writeDatagram(QByteArray(1000, 'x'), QHostAddress(QHostAddress::LocalHost), roomy.localPort());
+    Kx30Link::DropWatch roomyWatch;
+    QCOMPARE(roomyWatch.check(roomy, QStringLiteral("roomy socket")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLinkFraming)
