@@ -5,6 +5,7 @@
 
 #include "simlink.h"
 #include "simconsole.h"
+#include "simscenarios.h"
 #include "simdevice.h"
 #include "simresponder.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char **argv)
     if (parser.isSet(deviceOpt)) {
         device.reset(new Kx30Sim::DeviceModel(&sim, &responder));
         device->attachConsole(&console);
+        Kx30Sim::attachScenarioCommands(device.get(), &console);
         const int period = parser.value(reportOpt).toInt(&ok);
         if (!ok || period < 0) {
             fprintf(stderr, "kx30-mainctl-sim: bad --report-interval\n");
