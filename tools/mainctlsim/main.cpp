@@ -72,8 +72,12 @@ int main(int argc, char **argv)
     const QCommandLineOption noWriteEchoOpt(
         QStringLiteral("no-write-echo"),
         QStringLiteral("With --device, store a parameter write without answering it with the new value."));
+    const QCommandLineOption coolingMediumOpt(
+        QStringLiteral("cooling-medium"),
+        QStringLiteral("With --device: the medium number selected when a cool-down starts (default 0, none)."),
+        QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt, deviceOpt,
-                       scenarioOpt, reportOpt, noWriteEchoOpt});
+                       scenarioOpt, reportOpt, noWriteEchoOpt, coolingMediumOpt});
     Kx30Sim::SimConsole::addOptions(parser);
     parser.process(app);
 
@@ -114,6 +118,12 @@ int main(int argc, char **argv)
         }
         device->setReportIntervalMs(period);
         device->setWriteEcho(!parser.isSet(noWriteEchoOpt));
+        const uint coolingMedium = parser.value(coolingMediumOpt).toUInt(&ok);
+        if (!ok || coolingMedium > 0xFFFF) {
+            fprintf(stderr, "kx30-mainctl-sim: bad --cooling-medium\n");
+            return 2;
+        }
+        device->setCoolingMedium(quint16(coolingMedium));
     } else if (parser.isSet(scenarioOpt)) {
         fprintf(stderr, "kx30-mainctl-sim: --scenario needs --device\n");
         return 2;

@@ -43,7 +43,9 @@ GridLayout {
           page: "NetworkSettingsView.qml", shown: true },
         { key: "factory", text: translationController.emptyString + qsTr("Werksbetrieb"),
           page: "FactoryOperationView.qml",
-          shown: deviceInfoControllerPsm ? deviceInfoControllerPsm.factoryOperationEnabled : false }
+          // The page controllers come and go with the data controller.
+          shown: typeof deviceInfoControllerPsm !== "undefined" && deviceInfoControllerPsm
+                 ? deviceInfoControllerPsm.factoryOperationEnabled : false }
     ]
 
     readonly property int shownEntryCount: {

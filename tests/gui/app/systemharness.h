@@ -91,7 +91,8 @@ public:
         return m_fakes && waitForFile(m_base + "/logs/fakedbus.log", "ready", 10000);
     }
 
-    bool startSim()
+    // extra: further options of the simulated main control (e.g. "--device").
+    bool startSim(const QStringList &extra = {})
     {
         m_sim.reset(new QProcess);
         m_sim->setProcessEnvironment(environment());
@@ -99,8 +100,8 @@ public:
         QObject::connect(m_sim.get(), &QProcess::readyRead, [this] { m_simOutput += m_sim->readAll(); });
         // The broker's display configuration is answered; the GUI's reads are answered by
         // the reports the caller pushes.
-        m_sim->start(m_paths.sim, {"--link", root() + "/dev/ttymxc1", "--para", "236=00", "--para", "424=64",
-                                   "--para", "425=64"});
+        m_sim->start(m_paths.sim, QStringList{"--link", root() + "/dev/ttymxc1", "--para", "236=00", "--para", "424=64",
+                                              "--para", "425=64"} + extra);
         if (!m_sim->waitForStarted(10000))
             return fail("simulated main control did not start");
         QElapsedTimer t;

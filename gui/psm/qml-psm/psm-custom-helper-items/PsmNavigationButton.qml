@@ -25,7 +25,9 @@ Button {
         maximumLineCount: 2
         elide: Text.ElideRight
         text: root.buttonText
-        color: root.active ? StyleController.textColor3 : StyleController.textColor2
+        // The accent colour reads on the dark column; on the highlighted button the
+        // accent would sink into the background, so the active entry is light.
+        color: root.active ? StyleController.textColor2 : StyleController.textColor3
         font.family: StyleController.font1
         font.pixelSize: Math.round(root.height * 0.3)
         font.bold: root.active

@@ -6,12 +6,13 @@ import "PsmRefresh.js" as PsmRefresh
 Tumbler {
     id: root
 
-    property int visibleItemCount: 3
     property string modelText: ""
     property alias tumblerIndex: root.currentIndex
 
     signal selectedModelIndex(int currentIndex)
 
+    // Tumbler's own count of visible entries; 3 unless the page asks for more.
+    visibleItemCount: 3
     model: 179
     implicitWidth: 300
     implicitHeight: 300

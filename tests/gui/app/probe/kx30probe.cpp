@@ -21,6 +21,8 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QQmlListReference>
+#include <QSet>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
@@ -124,10 +126,43 @@ private:
         return nullptr;
     }
 
+    static QObject *findNamed(QObject *object, const QString &name, QSet<QObject *> &seen)
+    {
+        if (!object || seen.contains(object))
+            return nullptr;
+        seen.insert(object);
+        if (object->objectName() == name)
+            return object;
+        QList<QObject *> next = object->children();
+        for (const char *list : {"contentItem", "children"}) {
+            const QVariant v = object->property(list);
+            if (QObject *single = v.value<QObject *>())
+                next.append(single);
+        }
+        QQmlListReference visual(object, "children");
+        for (int i = 0; visual.isValid() && i < visual.count(); ++i)
+            next.append(visual.at(i));
+        for (QObject *child : next) {
+            if (QObject *found = findNamed(child, name, seen))
+                return found;
+        }
+        return nullptr;
+    }
+
     QObject *contextObject(const QString &name) const
     {
         if (!m_engine)
             return nullptr;
+        // "#name": the first object of the windows' trees with that objectName; delegates
+        // of a repeater are reached only through their visual parent.
+        if (name.startsWith(QLatin1Char('#'))) {
+            QSet<QObject *> seen;
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                if (QObject *found = findNamed(window, name.mid(1), seen))
+                    return found;
+            }
+            return nullptr;
+        }
         return m_engine->rootContext()->contextProperty(name).value<QObject *>();
     }
 
