@@ -43,7 +43,9 @@ const Scenario kScenarios[] = {
     {"cooldown", "3-minute cool-down after a session",
      "flags 01000000\n"
      "cooldown 180\n"},
+    // A main control asks for cleaning after a session, never during one: standby first.
     {"clean", "cleaning request with all eight maintenance hints and the information button",
+     "standby\n"
      "flags 15170980\n"
      "clean\n"},
     {"errors", "error screen with two error codes cycling",

@@ -139,6 +139,22 @@ Item {
             tryCompare(notice, "opened", false)
         }
 
+        // The NFC result: its picture, open for the close time after the last result.
+        function test_nfcResult() {
+            compare(main.nfcDialogCloseInterval, 3000)
+            main.nfcDialogCloseInterval = 800
+            report(0xB1, [0x01])             // card read
+            var loader = findByName(main.contentItem, "nfcDialogLoader")
+            tryVerify(function() { return loader.item !== null && loader.item.opened })
+            verify(String(loader.item.modalWindowIconSource).indexOf("checkmark.png") !== -1)
+            wait(500)
+            report(0xB1, [0x02])             // card rejected, within the close time
+            verify(String(loader.item.modalWindowIconSource).indexOf("cancel.png") !== -1)
+            wait(500)
+            verify(loader.item.opened)       // 1000 ms after the first, 500 after the second
+            tryCompare(loader.item, "opened", false, 1000)
+        }
+
         // Popups are not items: find them among the window's objects.
         function mainDialog(name) {
             var list = main.data
