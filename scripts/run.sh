@@ -53,6 +53,9 @@ logs="$root/logs"
 shots="$root/screenshots"
 mkdir -p "$logs" "$shots"
 export KX30_SYSROOT="$root"
+# A desktop has no SD card or USB sticks: let the demo root's folders below media/ stand in
+# for them (the card's space, the sticks the videos page copies from).
+export KX30_DEMO_MOUNTS=1
 # Local-socket names live under the temporary folder: a private one keeps this run apart.
 export TMPDIR="$run/tmp"
 mkdir -p "$TMPDIR"
