@@ -69,6 +69,11 @@ public:
     uint16_t functionalConfigTwo() const { return m_functionalConfigTwo; }
     // A report of paragraph 406; it also ends any pending option write (see below).
     void setFunctionalConfigTwo(uint16_t value);
+    // Writes one option bit of paragraph 406. Each write starts from the last value
+    // written until the main control reports the paragraph again, so two quick
+    // writes keep both bits. Before the first report nothing is sent: the other
+    // bits are unknown. The result tells whether a write went out.
+    bool writeFunctionalConfigTwoBit(int bit, bool on);
     uint16_t unitStatus() const { return m_unitStatus; }
     QByteArray versionRecord() const { return m_versionRecord; }
     uint32_t softwareChecksum() const { return m_softwareChecksum; }
@@ -196,10 +201,6 @@ private:
     void buildAndSend(uchar receiver, uchar cmd, const QByteArray &data);
     void requestParagraph(uint16_t number);
     void sendUnitCommand(uchar unit, uchar value);
-    // Writes one option bit of paragraph 406. Each write starts from the last value
-    // written until the main control reports the paragraph again, so two quick
-    // writes keep both bits.
-    void writeFunctionalConfigTwoBit(int bit, bool on);
     void writeFourDigitParagraph(uint16_t paragraph, const QString &text, const char *what,
                                  const char *function);
     void stopChecksumThread();
@@ -234,6 +235,7 @@ private:
     uint16_t m_currentMedium = 0;
     uint16_t m_functionalConfigTwo = 0;
     bool m_functionalConfigTwoWritePending = false;
+    bool m_functionalConfigTwoKnown = false;
     uint16_t m_functionalConfigTwoWritten = 0;
     uint32_t m_softwareChecksum = 0;
     int m_updateFlagWindow = 3000;

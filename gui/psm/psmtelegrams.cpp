@@ -292,7 +292,9 @@ void PSMTelegrams::decodeSystemTime(const QByteArray& value)
 
 QTime PSMTelegrams::decodeMinutesOfDay(const QByteArray& value)
 {
-    return QTime::fromMSecsSinceStartOfDay(int(be16(value)) * 60000);
+    // 1440 minutes and more are no time of day (and would overflow in milliseconds).
+    const int minutes = be16(value);
+    return minutes < 24 * 60 ? QTime::fromMSecsSinceStartOfDay(minutes * 60000) : QTime();
 }
 
 void PSMTelegrams::decodePermittedAudioSources(const QByteArray& value)

@@ -1,12 +1,14 @@
 import QtQuick 2.15
 
-// One page of the service menu in its frame, with the real page controllers (service mode
-// entered as the login would) and the values they start with.
+// A service-menu page in the open menu: frame, navigation and the page chosen by its
+// navigation key, with the main control's answers to its reads.
 Rectangle {
-    id: root
+    id: shot
 
-    // Key of the navigation entry to show.
+    // Navigation key of the page (see MainView's entries).
     property string entry: ""
+    // Answers: [paragraph, [value bytes]] pairs.
+    property var answers: []
 
     width: getMainWidth()
     height: getMainHeight()
@@ -15,17 +17,18 @@ Rectangle {
     Loader {
         id: loader
         anchors.fill: parent
-        onLoaded: {
-            var entries = item.navigationEntries
-            for (var i = 0; i < entries.length; ++i)
-                if (entries[i].key === root.entry)
-                    item.selectEntry(i)
-            item.loadPages = true
-        }
     }
 
     Component.onCompleted: {
-        kx30TelegramManager.onPsmModeActiveChanged(true)
-        loader.setSource("qrc:/qml-psm/MainView.qml", { "loadPages": false })
+        harness.setServiceMenuActive(true)
+        loader.setSource("qrc:/qml-psm/MainView.qml")
+        var view = loader.item
+        for (var i = 0; i < view.navigationEntries.length; ++i)
+            if (view.navigationEntries[i].key === shot.entry)
+                view.selectEntry(i)
+        for (var a = 0; a < shot.answers.length; ++a) {
+            var n = shot.answers[a][0]
+            harness.inject(0x08, 0x09, [n & 0xFF, n >> 8].concat(shot.answers[a][1]))
+        }
     }
 }

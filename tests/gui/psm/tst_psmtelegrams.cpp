@@ -255,6 +255,8 @@ private slots:
         QCOMPARE(dc.lightingPage()->effectLightingDaytimeConfigSundayOff(), QStringLiteral("23:59"));
         decode(&dc, 250, bytes({0x05, 0xA0})); // 1440 minutes is no time of day
         QVERIFY(!spy.lastTime().isValid());
+        decode(&dc, 249, bytes({0xFF, 0xFF}));
+        QVERIFY(!spy.lastTime().isValid());
         QCOMPARE(dc.lightingPage()->effectLightingDaytimeConfigFridayOff(), QString());
     }
 
