@@ -53,6 +53,9 @@ logs="$root/logs"
 shots="$root/screenshots"
 mkdir -p "$logs" "$shots"
 export KX30_SYSROOT="$root"
+# A desktop has no SD card or USB sticks: let the demo root's folders below media/ stand in
+# for them (the card's space, the sticks the videos page copies from).
+export KX30_DEMO_MOUNTS=1
 # Local-socket names live under the temporary folder: a private one keeps this run apart.
 export TMPDIR="$run/tmp"
 mkdir -p "$TMPDIR"
@@ -62,7 +65,7 @@ cleanup() {
   trap - EXIT INT TERM
   for ((i=${#pids[@]}-1; i>=0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -rf "$run"
+  rm -rf "$run" "$root/system-bus-address"
   say "stopped; logs in $logs, screenshots in $shots"
 }
 trap cleanup EXIT
@@ -74,6 +77,9 @@ if command -v dbus-daemon >/dev/null; then
   out="$(dbus-daemon --config-file="$run/system-bus.conf" --fork --print-address=1 --print-pid=1)"
   export DBUS_SYSTEM_BUS_ADDRESS="$(echo "$out" | sed -n 1p)"
   pids+=("$(echo "$out" | sed -n 2p)")
+  # For dbus-send from another terminal (plugging a stick into the fake UDisks2).
+  echo "$DBUS_SYSTEM_BUS_ADDRESS" >"$root/system-bus-address"
+  say "system bus: export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS"
   if [ -n "${have[kx30-fakedbus]:-}" ]; then
     "$(program kx30-fakedbus)" --root "$root" --boot-partition >"$logs/fakedbus.log" 2>&1 &
     pids+=($!)

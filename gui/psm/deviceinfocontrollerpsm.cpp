@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include "enumproviderclass.h"
+#include "demomounts.h"
 #include "kx30platformpath.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
@@ -250,7 +251,9 @@ QString DeviceInfoControllerPsm::getDeviceName(uint8_t communicationAddress) con
 
 QVariantList DeviceInfoControllerPsm::contentSpace() const
 {
-    return contentSpaceOf(Kx30::platformPath(QStringLiteral("/media/sd_card")), Kx30::hasPlatformRoot());
+    // A folder that merely exists is not a card: it lies on the root file system, whose
+    // size says nothing about the card. Only an explicit desktop run lets it stand in.
+    return contentSpaceOf(Kx30::platformPath(QStringLiteral("/media/sd_card")), !Kx30::demoMountFolder().isEmpty());
 }
 
 QVariantList DeviceInfoControllerPsm::contentSpaceOf(const QString& sdRoot, bool acceptStandIn)
@@ -260,9 +263,7 @@ QVariantList DeviceInfoControllerPsm::contentSpaceOf(const QString& sdRoot, bool
     const QString root = QFileInfo(sdRoot).canonicalFilePath();
     if (!root.isEmpty()) {
         const QStorageInfo storage(root);
-        // Without its card the folder lies on the root file system, whose size says
-        // nothing about the card.
-        const bool mounted = storage.isValid() && storage.isReady()
+        const bool mounted = storage.isValid() && storage.isReady() && root != QLatin1String("/")
             && QDir::cleanPath(storage.rootPath()) == root;
         if (storage.isValid() && storage.isReady() && (mounted || acceptStandIn)) {
             freeMb = storage.bytesAvailable() / 1000000;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "datastorage.h"
+#include "demomounts.h"
 #include "kx30platformpath.h"
 #include "mediafilescontroller.h"
 #include "psmdatacontroller.h"
@@ -362,7 +363,8 @@ void VideosAndPicturesControllerPsm::takeAnnouncement(QLocalSocket* socket)
         delete socket;
         return;
     }
-    const QString standIn = Kx30::hasPlatformRoot() ? Kx30::platformPath(QStringLiteral("/media")) : QString();
+    // On the board only mount roots pass; a desktop run may let its demo folders stand in.
+    const QString standIn = Kx30::demoMountFolder();
     QString reason;
     const QString root = acceptedStickRoot(announcement, MediaFilesController::getInstance()->sdCardRootPath(),
                                            standIn, &reason);

@@ -5,10 +5,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "deviceinfocontrollerpsm.h"
+#include "kx30platformpath.h"
 #include "lightingcontrollerpsm.h"
 #include "networksettingscontrollerpsm.h"
 #include "psmdatacontroller.h"
@@ -192,28 +194,56 @@ private slots:
     void contentSpaceWithoutAMountedCardIsZero()
     {
         QTemporaryDir dir;
-        const QVariantMap none{{"first", 0}, {"second", 0}};
         auto space = [](const QString& root, bool standIn) {
-            return DeviceInfoControllerPsm::contentSpaceOf(root, standIn).value(0).toMap();
+            const QVariantMap m = DeviceInfoControllerPsm::contentSpaceOf(root, standIn).value(0).toMap();
+            return qMakePair(m.value("first").toLongLong(), m.value("second").toLongLong());
         };
+        const QPair<qint64, qint64> none(0, 0);
         // No card folder at all.
-        QCOMPARE(space(dir.path() + "/media/sd_card", true).value("first").toLongLong(), 0);
-        QCOMPARE(space(dir.path() + "/media/sd_card", false).value("second").toLongLong(), 0);
-        // A plain folder on the board is not a card: the root file system's size would
-        // be shown otherwise.
+        QCOMPARE(space(dir.path() + "/media/sd_card", true), none);
+        QCOMPARE(space(dir.path() + "/media/sd_card", false), none);
+        // A plain folder is not a card: the root file system's size would be shown otherwise.
         QVERIFY(QDir().mkpath(dir.path() + "/media/sd_card"));
-        QCOMPARE(space(dir.path() + "/media/sd_card", false).value("second").toLongLong(), 0);
-        // The desktop's demo folder stands in for the card.
+        QCOMPARE(space(dir.path() + "/media/sd_card", false), none);
+        QCOMPARE(space("/", false), none);
+        // A desktop's demo folder stands in for the card only when asked to.
         const QStorageInfo host(dir.path());
-        const QVariantMap demo = space(dir.path() + "/media/sd_card", true);
-        QCOMPARE(demo.value("second").toLongLong(), host.bytesTotal() / 1000000);
-        QVERIFY(demo.value("first").toLongLong() <= demo.value("second").toLongLong());
-        // The invokable answers one map with both keys.
+        const QPair<qint64, qint64> demo = space(dir.path() + "/media/sd_card", true);
+        QCOMPARE(demo.second, host.bytesTotal() / 1000000);
+        QVERIFY(demo.first <= demo.second);
+        // The root of a mounted file system other than "/" is a card.
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+            const QString root = volume.rootPath();
+            if (root == "/" || !volume.isReady() || volume.bytesTotal() < 1000000
+                || QFileInfo(root).canonicalFilePath() != root)
+                continue;
+            QCOMPARE(space(root, false).second, volume.bytesTotal() / 1000000);
+            break;
+        }
+    }
+
+    void contentSpaceOfTheRunningPageNeedsAnExplicitDemoCard()
+    {
+        // Tests run below a private KX30_SYSROOT whose card folder is a plain folder: that
+        // alone must not make it a card (the gallery showed the disk's size this way).
+        const QString sdRoot = Kx30::platformPath("/media/sd_card");
+        QVERIFY2(Kx30::hasPlatformRoot(), "KX30_SYSROOT must name a private folder");
+        QVERIFY(QDir().mkpath(sdRoot));
         DeviceInfoControllerPsm page;
-        const QVariantList list = page.contentSpace();
-        QCOMPARE(list.size(), 1);
-        QVERIFY(list.first().toMap().contains("first"));
-        QVERIFY(list.first().toMap().contains("second"));
+        auto shown = [&page] {
+            const QVariantList list = page.contentSpace();
+            const QVariantMap m = list.value(0).toMap();
+            return QStringList{QString::number(list.size()), m.value("first").toString(), m.value("second").toString()};
+        };
+        for (const char* value : {"", "0", "yes"}) {
+            qputenv("KX30_DEMO_MOUNTS", value);
+            QCOMPARE(shown(), (QStringList{"1", "0", "0"}));
+        }
+        qputenv("KX30_DEMO_MOUNTS", "1");
+        QCOMPARE(shown().at(2), QString::number(QStorageInfo(sdRoot).bytesTotal() / 1000000));
+        QVERIFY(shown().at(2) != "0");
+        qunsetenv("KX30_DEMO_MOUNTS");
+        QCOMPARE(shown(), (QStringList{"1", "0", "0"}));
     }
 
     // ------------------------------------------------------------ lighting

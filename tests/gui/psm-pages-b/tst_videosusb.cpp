@@ -70,7 +70,9 @@ private slots:
     void initTestCase()
     {
         psmtest::registerTypes();
-        // Tests run below a private KX30_SYSROOT; the demo folders stand in for mounts.
+        // Tests run below a private KX30_SYSROOT and, as the desktop run does, ask for its
+        // folders to stand in for mounts.
+        qputenv("KX30_DEMO_MOUNTS", "1");
         m_root = QFileInfo(qEnvironmentVariable("KX30_SYSROOT")).canonicalFilePath();
         QVERIFY2(!m_root.isEmpty(), "KX30_SYSROOT must name a private folder");
         QVERIFY(QDir().mkpath(sdRoot()));
@@ -207,6 +209,22 @@ private slots:
         QCOMPARE(broker.echo(), QByteArray());
         QCOMPARE(started.count(), 0);
         QCOMPARE(page.pendingAnnouncements(), 0);
+        QCOMPARE(QDir(sdRoot()).entryList(QDir::Files).size(), 0);
+    }
+
+    void demoFoldersStandInOnlyWhenAskedTo()
+    {
+        const QString stickRoot = stick(QStringLiteral("unasked"));
+        writeFile(stickRoot + "/clip.mp4", "video");
+        qunsetenv("KX30_DEMO_MOUNTS");
+        auto restore = qScopeGuard([] { qputenv("KX30_DEMO_MOUNTS", "1"); });
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused.*not the root of a mounted file system"));
+        QVERIFY(broker.announce(stickRoot.toUtf8()));
+        QCOMPARE(broker.echo(), QByteArray());
+        QCOMPARE(started.count(), 0);
         QCOMPARE(QDir(sdRoot()).entryList(QDir::Files).size(), 0);
     }
 

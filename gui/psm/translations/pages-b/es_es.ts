@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>Aus</source>
-        <translation>Off</translation>
+        <translation>Apagado</translation>
     </message>
 </context>
 <context>

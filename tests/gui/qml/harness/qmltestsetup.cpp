@@ -16,6 +16,7 @@
 #include "applicationcontroller.h"
 #include "datastorage.h"
 #include "enumproviderclass.h"
+#include "kx30platformpath.h"
 #include "kx30telegram.h"
 #include "kx30telegrammanager.h"
 #include "stylingcontroller.h"
@@ -166,6 +167,17 @@ QString Kx30QmlHarness::samplePicturePath() const
         image.save(path);
     }
     return path;
+}
+
+bool Kx30QmlHarness::writeSystemFile(const QString &absolutePath, const QString &text) const
+{
+    // Never below the real system: only into a private system root.
+    if (!Kx30::hasPlatformRoot() || !absolutePath.startsWith(QLatin1Char('/')) || absolutePath.contains(QLatin1String("..")))
+        return false;
+    const QString path = Kx30::platformPath(absolutePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 void Kx30QmlHarness::setBackgroundColor(const QVariant &color)
