@@ -18,3 +18,6 @@ foreach(text LGPL-3 GPL-2 GPL-3)
       DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/qt5-common-licenses COMPONENT licences)
   endif()
 endforeach()
+# The program's own licence, beside those of the components it ships.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/kx30 COMPONENT licences)
