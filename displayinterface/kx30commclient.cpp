@@ -2,6 +2,7 @@
 
 #include "kx30loopback_p.h"
 
+#include <QDateTime>
 #include <QHostAddress>
 #include <QtDebug>
 
@@ -12,8 +13,12 @@ kx30CommClient::kx30CommClient(uchar sdrAddr, QByteArray recAddr, ushort portIn,
     , m_socket(this)
     , m_portIn(portIn)
     , m_portOut(portOut)
+    , m_drops(new Kx30Link::DropWatch)
+    , m_foreignLog(new Kx30Link::LogLimiter)
 {
     m_bound = Kx30Link::bindLoopback(m_socket, portIn);
+    if (m_bound)
+        Kx30Link::enlargeReceiveBuffer(m_socket);
     if (!m_bound) {
         qCritical().noquote() << QStringLiteral("CommClient %1: cannot bind UDP port %2: %3")
                                      .arg(sdrAddr)
@@ -60,6 +65,36 @@ bool kx30CommClient::isBound() const
     return m_bound;
 }
 
+void kx30CommClient::setPeerUid(int uid)
+{
+    m_peerUid = uid;
+    m_lastPeerCheckMs = -1;
+    if (uid >= 0)
+        checkPeer();
+    else
+        m_peerState = PeerOk;
+}
+
+int kx30CommClient::peerUid() const
+{
+    return m_peerUid;
+}
+
+kx30CommClient::PeerCheck kx30CommClient::checkPeer()
+{
+    if (m_peerUid < 0)
+        return m_peerState = PeerOk;
+    m_lastPeerCheckMs = QDateTime::currentMSecsSinceEpoch();
+    const QList<uint> holders = Kx30Link::udpPortHolders(m_portOut);
+    if (holders.contains(uint(m_peerUid)))
+        m_peerState = PeerOk;
+    else if (holders.isEmpty())
+        m_peerState = PeerAbsent;
+    else
+        m_peerState = PeerForeign;
+    return m_peerState;
+}
+
 void kx30CommClient::onTelegramUp(kx30Telegram &telegram)
 {
     m_socket.writeDatagram(telegram.toDatagram(), QHostAddress(QHostAddress::LocalHost), m_portOut);
@@ -74,16 +109,35 @@ void kx30CommClient::onTelegramToSend()
         if (!Kx30Link::readDatagram(m_socket, datagram, from, fromPort))
             break;
         if (!Kx30Link::isExpectedPeer(from, fromPort, m_portOut)) {
-            qDebug().noquote() << QStringLiteral("CommClient %1: datagram from %2:%3 dropped (expected port %4)")
-                                      .arg(m_sdrAddr)
-                                      .arg(from.toString())
-                                      .arg(fromPort)
-                                      .arg(m_portOut);
+            if (const int n = m_foreignLog->hit())
+                qDebug().noquote() << QStringLiteral("CommClient %1: %2 datagrams dropped (expected port %3), the latest from %4:%5")
+                                          .arg(m_sdrAddr)
+                                          .arg(n)
+                                          .arg(m_portOut)
+                                          .arg(from.toString())
+                                          .arg(fromPort);
             continue;
         }
         if (datagram.isEmpty())
             continue;
+        if (m_peerState != PeerOk) {
+            // Unconfirmed holder of the program's port: look again, at most once a second.
+            const qint64 now = QDateTime::currentMSecsSinceEpoch();
+            if (m_lastPeerCheckMs < 0 || now - m_lastPeerCheckMs >= 1000)
+                checkPeer();
+            if (m_peerState != PeerOk) {
+                if (const int n = m_foreignLog->hit())
+                    qWarning().noquote() << QStringLiteral("CommClient %1: %2 datagrams dropped, port %3 is not held by user %4")
+                                                .arg(m_sdrAddr)
+                                                .arg(n)
+                                                .arg(m_portOut)
+                                                .arg(m_peerUid);
+                continue;
+            }
+        }
         kx30Telegram telegram = kx30Telegram::fromDatagram(datagram);
         emit telegramDown(telegram);
     }
+    if (m_bound)
+        m_drops->check(m_socket, QStringLiteral("CommClient %1: port %2").arg(m_sdrAddr).arg(m_portIn));
 }

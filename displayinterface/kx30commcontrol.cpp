@@ -12,6 +12,8 @@ Kx30TelegramLayerInterface::~Kx30TelegramLayerInterface() = default;
 
 kx30CommControl::kx30CommControl(QObject *parent)
     : QObject(parent)
+    , m_drops(new Kx30Link::DropWatch)
+    , m_foreignLog(new Kx30Link::LogLimiter)
 {
     m_layer = new kx30CommLayer(nullptr);
     connect(this, &kx30CommControl::adrListChanged, m_layer, &kx30CommLayer::onAdrListChanged);
@@ -22,6 +24,10 @@ kx30CommControl::kx30CommControl(QObject *parent)
         qCritical().noquote() << QStringLiteral("Telegram router: cannot bind UDP port %1: %2")
                                      .arg(Kx30Link::routerPort)
                                      .arg(m_socket->errorString());
+    } else {
+        // Telegrams the line has acknowledged are repeated by nobody: a burst must fit
+        // while the event loop is busy.
+        Kx30Link::enlargeReceiveBuffer(*m_socket);
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &kx30CommControl::onTelegramReady);
 
@@ -154,9 +160,11 @@ void kx30CommControl::onTelegramReady()
         if (!Kx30Link::readDatagram(*m_socket, datagram, from, fromPort))
             break;
         if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::layerPort)) {
-            qDebug().noquote() << QStringLiteral("Telegram router: datagram from %1:%2 dropped (not the serial layer)")
-                                      .arg(from.toString())
-                                      .arg(fromPort);
+            if (const int n = m_foreignLog->hit())
+                qDebug().noquote() << QStringLiteral("Telegram router: %1 datagrams dropped (not the serial layer), the latest from %2:%3")
+                                          .arg(n)
+                                          .arg(from.toString())
+                                          .arg(fromPort);
             continue;
         }
         if (datagram.isEmpty())
@@ -165,4 +173,5 @@ void kx30CommControl::onTelegramReady()
         if (telegram.isValid())
             emit telegramArrived(telegram);
     }
+    m_drops->check(*m_socket, QStringLiteral("Telegram router: port %1").arg(Kx30Link::routerPort));
 }

@@ -7,6 +7,13 @@
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
+
+#include <memory>
+
+namespace Kx30Link {
+class DropWatch;
+class LogLimiter;
+}
 #include <QPointer>
 
 class QUdpSocket;
@@ -84,6 +91,8 @@ private:
     bool m_bound = false;
     bool m_layerRunning = false;
     int m_stopTimeoutMs = 10000;
+    std::unique_ptr<Kx30Link::DropWatch> m_drops;
+    std::unique_ptr<Kx30Link::LogLimiter> m_foreignLog;
 };
 
 #endif // KX30COMMCONTROL_H

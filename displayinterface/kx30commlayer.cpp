@@ -58,6 +58,8 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     : QThread(parent)
     , m_serial(new QSerialPort)
     , m_socket(new QUdpSocket)
+    , m_drops(new Kx30Link::DropWatch)
+    , m_foreignLog(new Kx30Link::LogLimiter)
 {
     m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_wakeFd < 0)
@@ -85,6 +87,8 @@ bool kx30CommLayer::init()
                                      .arg(m_socket->errorString());
         return false;
     }
+    // A burst of telegrams from the GUIs waits here while a transmission is in flight.
+    Kx30Link::enlargeReceiveBuffer(*m_socket);
     m_serial->moveToThread(this);
     m_socket->moveToThread(this);
     return true;
@@ -163,12 +167,12 @@ QByteArray kx30CommLayer::addressList() const
 
 int kx30CommLayer::storedBlockCount() const
 {
-    return m_blockStore.size();
+    return m_storedBlocks.load();
 }
 
 int kx30CommLayer::storedBlockCount(quint16 key) const
 {
-    return m_blockStore.count(key);
+    return m_blockStore.value(key).size();
 }
 
 int kx30CommLayer::blockTimerCount() const
@@ -225,12 +229,23 @@ void kx30CommLayer::_readDbm()
     // The marker is the byte after the first 0xFF 0xC3; everything read here is consumed.
     QByteArray seen;
     for (;;) {
+        if (!serialUsable()) {
+            // A line that hung up before the first transmission is reopened like one that
+            // hangs up later.
+            if (!reopenSerial())
+                QThread::msleep(50);
+            continue;
+        }
         if (m_serial->bytesAvailable() == 0) {
             QElapsedTimer clock;
             clock.start();
             if (!m_serial->waitForReadyRead(30000)) {
                 if (clock.elapsed() < 30000) {
-                    // The port reports an error at once (e.g. a hung-up line): do not spin.
+                    // The port reports an error at once: a hung-up line is reopened,
+                    // anything else must not make this loop spin.
+                    struct pollfd fds = {static_cast<int>(m_serial->handle()), POLLIN, 0};
+                    if (pollFor(&fds, 1, 0) < 0 || (fds.revents & (POLLHUP | POLLERR | POLLNVAL)))
+                        markHungUp();
                     m_serial->clearError();
                     QThread::msleep(50);
                 } else {
@@ -254,6 +269,54 @@ void kx30CommLayer::_readDbm()
     }
 }
 
+void kx30CommLayer::markHungUp()
+{
+    if (!m_serialHungUp) {
+        // Logged once per outage; the reopen attempts that follow are quiet.
+        qWarning().noquote() << QStringLiteral("Serial layer: the serial line hung up; reopening %1 about once a second")
+                                    .arg(m_serial->portName());
+        m_reopenClock.start();
+        m_outageClock.start();
+        m_droppedInOutage = 0;
+    }
+    m_serialHungUp = true;
+}
+
+bool kx30CommLayer::reopenSerial()
+{
+    if (serialUsable())
+        return true;
+    if (m_reopenClock.isValid() && m_reopenClock.elapsed() < reopenIntervalMs)
+        return false;
+    m_reopenClock.start();
+    m_serialHungUp = true;
+    m_serial->close();
+    m_serial->clearError();
+    if (!m_serial->open(QIODevice::ReadWrite)) {
+        m_serial->clearError();
+        return false;
+    }
+    // A device that opens but is still hung up (its other end not back yet) stays out.
+    struct pollfd fds = {static_cast<int>(m_serial->handle()), POLLIN, 0};
+    if (pollFor(&fds, 1, 0) < 0 || ((fds.revents & (POLLHUP | POLLERR | POLLNVAL)) && !(fds.revents & POLLIN))) {
+        m_serial->close();
+        return false;
+    }
+    m_serialHungUp = false;
+    m_lastSerialEvents = 0;
+    m_failedReads = 0;
+    // Bytes of the old line belong to transmissions that cannot be completed any more.
+    m_receiveBuffer.clear();
+    m_outputBytes.clear();
+    if (m_droppedInOutage > 0)
+        qInfo("Serial layer: the serial line is back after %lld ms; %d transmissions could not be sent meanwhile",
+              static_cast<long long>(m_outageClock.elapsed()), m_droppedInOutage);
+    else
+        qInfo("Serial layer: the serial line is back after %lld ms", static_cast<long long>(m_outageClock.elapsed()));
+    m_droppedInOutage = 0;
+    return true;
+}
+
 bool kx30CommLayer::serialUsable() const
 {
     return m_serial->isOpen() && !m_serialHungUp;
@@ -263,11 +326,8 @@ void kx30CommLayer::noteHangup(short revents)
 {
     m_lastSerialEvents = revents;
     // With data still pending the bytes are read first; the read then finds the hang-up.
-    if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN)) {
-        if (!m_serialHungUp)
-            qWarning("Serial layer: the serial line hung up");
-        m_serialHungUp = true;
-    }
+    if ((revents & (POLLHUP | POLLERR | POLLNVAL)) && !(revents & POLLIN))
+        markHungUp();
 }
 
 bool kx30CommLayer::pollSerial(qint64 nsecs)
@@ -326,10 +386,8 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
         if (!bytes.isEmpty())
             break;
         const int error = r < 0 ? errno : 0;
-        if (r == 0 || error == EIO || (m_lastSerialEvents & (POLLHUP | POLLERR))) {
-            if (!m_serialHungUp)
-                qWarning("Serial layer: the serial line hung up");
-            m_serialHungUp = true;
+        if (r == 0 || error == EIO || error == ENXIO || error == EBADF || (m_lastSerialEvents & (POLLHUP | POLLERR))) {
+            markHungUp();
         } else if (++m_failedReads >= 3) {
             // Readable but nothing can be read, again and again: do not spin.
             if (m_failedReads == 3)
@@ -350,7 +408,7 @@ bool kx30CommLayer::_readSerial(int msecs)
 
 bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
 {
-    if (!m_serial->isOpen())
+    if (!serialUsable())
         return false;
     // Written straight to the descriptor: the port object's own path arms a notifier and
     // polls before it writes, on every block. Bytes the kernel has accepted have left the
@@ -369,7 +427,11 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
         if (accepted < 0 && errno == EINTR)
             continue;
         if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            qWarning("Serial layer: write failed: %s", strerror(errno));
+            const int error = errno;
+            if (error == EIO || error == ENXIO || error == EBADF || error == EPIPE)
+                markHungUp();
+            else
+                qWarning("Serial layer: write failed: %s", strerror(error));
             m_outputBytes.clear();
             return false;
         }
@@ -534,17 +596,10 @@ QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
 
     // A repeated block replaces the one stored for the same offset: the newest wins
     // anyway, and the store cannot grow with repeats.
-    const quint16 offset = rawBlockOffset(rawBlock);
-    bool replaced = false;
-    for (auto it = m_blockStore.find(key); it != m_blockStore.end() && it.key() == key; ++it) {
-        if (rawBlockOffset(it.value()) == offset) {
-            it.value() = rawBlock;
-            replaced = true;
-            break;
-        }
-    }
-    if (!replaced)
-        m_blockStore.insert(key, rawBlock);
+    QMap<quint16, QByteArray> &blocks = m_blockStore[key];
+    const int before = blocks.size();
+    blocks.insert(rawBlockOffset(rawBlock), rawBlock);
+    m_storedBlocks += blocks.size() - before;
 
     if (!(flags & 0x80))
         return QByteArray();
@@ -556,10 +611,9 @@ QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
 
 QList<QByteArray> kx30CommLayer::_takeBlocksById(quint16 key)
 {
-    // QMultiMap lists the newest first; hand them out oldest first.
-    QList<QByteArray> blocks = m_blockStore.values(key);
-    std::reverse(blocks.begin(), blocks.end());
-    m_blockStore.remove(key);
+    // One block per offset, in offset order.
+    const QList<QByteArray> blocks = m_blockStore.take(key).values();
+    m_storedBlocks -= blocks.size();
     return blocks;
 }
 
@@ -580,9 +634,16 @@ QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 ke
     QByteArray bytes;
     char receiver = 0;
     char sender = 0;
+    // Indexed by offset once, the later block of an offset replacing the earlier one, so
+    // a long telegram is not put together by scanning its blocks for every offset.
+    QHash<quint16, QByteArray> byOffset;
+    byOffset.reserve(blocks.size());
+    for (const QByteArray &b : qAsConst(blocks))
+        if (b.size() >= 6)
+            byOffset.insert(rawBlockOffset(b), b);
     for (;;) {
-        QByteArray block;
-        if (!_pullBlock(blocks, expected, block)) {
+        QByteArray block = byOffset.take(expected);
+        if (block.isEmpty()) {
             qDebug("Serial layer: blocks of key 0x%04X dropped, offset %u missing", key, expected);
             return QByteArray();
         }
@@ -592,7 +653,7 @@ QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 ke
         bytes.append(block.constData() + 6, length);
         receiver = block.at(1);
         sender = block.at(2);
-        if ((flags & 0x80) || blocks.isEmpty())
+        if ((flags & 0x80) || byOffset.isEmpty())
             break;
         expected = static_cast<quint16>(expected + length);
     }
@@ -617,7 +678,7 @@ void kx30CommLayer::_cleanBlockbuffer()
 {
     for (auto it = m_blockTimers.begin(); it != m_blockTimers.end();) {
         if (it.value().elapsed() > blockLifetimeMs) {
-            m_blockStore.remove(it.key());
+            m_storedBlocks -= m_blockStore.take(it.key()).size();
             it = m_blockTimers.erase(it);
         } else {
             ++it;
@@ -771,6 +832,16 @@ void kx30CommLayer::waitForInput(int msecs)
     }
 }
 
+void kx30CommLayer::cleanOnTimer()
+{
+    if (m_blockTimers.isEmpty())
+        return;
+    if (m_cleanClock.isValid() && m_cleanClock.elapsed() < blockLifetimeMs)
+        return;
+    m_cleanClock.start();
+    _cleanBlockbuffer();
+}
+
 void kx30CommLayer::readDatagrams()
 {
     if (!m_bound)
@@ -782,9 +853,11 @@ void kx30CommLayer::readDatagrams()
         if (!Kx30Link::readDatagram(*m_socket, datagram, from, fromPort))
             break;
         if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::routerPort)) {
-            qDebug().noquote() << QStringLiteral("Serial layer: datagram from %1:%2 dropped (not the router)")
-                                      .arg(from.toString())
-                                      .arg(fromPort);
+            if (const int n = m_foreignLog->hit())
+                qDebug().noquote() << QStringLiteral("Serial layer: %1 datagrams dropped (not the router), the latest from %2:%3")
+                                          .arg(n)
+                                          .arg(from.toString())
+                                          .arg(fromPort);
             continue;
         }
         if (datagram.isEmpty())
@@ -792,6 +865,7 @@ void kx30CommLayer::readDatagrams()
         _processTelegramDown(kx30Telegram::fromDatagram(datagram));
         _readSerial(0);
     }
+    m_drops->check(*m_socket, QStringLiteral("Serial layer: port %1").arg(Kx30Link::layerPort));
 }
 
 void kx30CommLayer::run()
@@ -800,11 +874,25 @@ void kx30CommLayer::run()
     // queue), but one wait covers the port, the socket and a stop request, so whatever
     // arrives first is handled at once and an idle layer sleeps.
     while (!isInterruptionRequested()) {
-        waitForInput(m_idleWaitMs);
+        if (!serialUsable())
+            reopenSerial();
+        // While the line is out the wait is short enough to reopen about once a second;
+        // while blocks of incomplete telegrams are stored, short enough to clean them in time.
+        int wait = serialUsable() ? int(m_idleWaitMs) : qMin(int(m_idleWaitMs), reopenIntervalMs / 4);
+        if (!m_blockTimers.isEmpty())
+            wait = qMin(wait, blockLifetimeMs);
+        waitForInput(wait);
         _readSerial(0);
         readDatagrams();
+        cleanOnTimer();
         while (!m_queue.isEmpty() && !isInterruptionRequested()) {
             const Transmission transmission = m_queue.takeFirst();
+            if (!serialUsable()) {
+                // Nothing can be written while the line is out: counted, reported once
+                // when it is back.
+                ++m_droppedInOutage;
+                continue;
+            }
             _sendTransmission(transmission);
             _readSerial(0);
         }

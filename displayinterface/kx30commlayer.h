@@ -8,11 +8,17 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QMultiMap>
+#include <QMap>
 #include <QMutex>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
+
+namespace Kx30Link {
+class DropWatch;
+class LogLimiter;
+}
 
 class QSerialPort;
 class QUdpSocket;
@@ -50,6 +56,7 @@ public:
     static constexpr int defaultWriteTimeoutMs = 100;
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
+    static constexpr int reopenIntervalMs = 1000;
 
     explicit kx30CommLayer(QObject *parent = nullptr);
     ~kx30CommLayer() override;
@@ -81,6 +88,7 @@ public:
     // State, for diagnostics and tests.
     QByteArray receiveBuffer() const;
     QByteArray addressList() const;
+    // Total blocks stored (safe to read from any thread).
     int storedBlockCount() const;
     int storedBlockCount(quint16 key) const;
     int blockTimerCount() const;
@@ -127,8 +135,13 @@ private:
     bool pollSerial(qint64 nsecs);
     void waitForInput(int msecs);
     void readDatagrams();
+    // Drops blocks of telegrams whose last block never came, also while nothing completes.
+    void cleanOnTimer();
     bool serialUsable() const;
     void noteHangup(short revents);
+    void markHungUp();
+    // Closes and reopens a hung-up port, at most once per reopenIntervalMs; true when usable.
+    bool reopenSerial();
 
     QSerialPort *m_serial = nullptr;
     QUdpSocket *m_socket = nullptr;
@@ -138,7 +151,10 @@ private:
     QList<Transmission> m_queue;
     int m_ack = 0;
     int m_nak = 0;
-    QMultiMap<quint16, QByteArray> m_blockStore;
+    // Per key, the newest raw block for each offset: looked up by offset, not scanned.
+    QHash<quint16, QMap<quint16, QByteArray>> m_blockStore;
+    std::atomic<int> m_storedBlocks{0};
+    QElapsedTimer m_cleanClock;
     QHash<quint16, QElapsedTimer> m_blockTimers;
     mutable QMutex m_adrListMutex;
     QByteArray m_adrList;
@@ -146,6 +162,11 @@ private:
     bool m_serialHungUp = false;
     short m_lastSerialEvents = 0;
     int m_failedReads = 0;
+    QElapsedTimer m_reopenClock;
+    QElapsedTimer m_outageClock;
+    int m_droppedInOutage = 0;
+    std::unique_ptr<Kx30Link::DropWatch> m_drops;
+    std::unique_ptr<Kx30Link::LogLimiter> m_foreignLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

@@ -5,8 +5,16 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QString>
 #include <QUdpSocket>
+
+#include <QFile>
+#include <QList>
+
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
 
 namespace Kx30Link {
 
@@ -40,6 +48,136 @@ inline bool readDatagram(QUdpSocket &socket, QByteArray &datagram, QHostAddress 
     }
     datagram.truncate(static_cast<int>(n));
     return true;
+}
+
+// Receive buffer of the sockets that carry telegrams: a burst of a few thousand telegram
+// datagrams (each costs about 1 kB of buffer in the kernel) must fit while the reader is
+// busy, since nothing repeats a telegram the line has already acknowledged.
+constexpr int burstReceiveBuffer = 4 * 1024 * 1024;
+
+// Sets the socket's receive buffer; above the system's limit only a privileged process
+// gets it (as the broker on the board). Returns the size in effect.
+inline int enlargeReceiveBuffer(QUdpSocket &socket, int bytes = burstReceiveBuffer)
+{
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    if (fd < 0)
+        return 0;
+    int value = bytes;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &value, sizeof value);
+    int effective = 0;
+    socklen_t len = sizeof effective;
+    ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &effective, &len);
+    // The kernel reports twice the requested size (its bookkeeping share included).
+    if (effective < bytes) {
+        value = bytes;
+        if (::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &value, sizeof value) == 0)
+            ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &effective, &len);
+    }
+    return effective;
+}
+
+// Datagrams the kernel dropped for this socket so far (a full receive buffer); 0 when
+// the system does not tell.
+inline quint32 receiveDrops(const QAbstractSocket &socket)
+{
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    quint32 info[SK_MEMINFO_VARS] = {};
+    socklen_t len = sizeof info;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_MEMINFO, info, &len) != 0
+            || len < sizeof(quint32) * (SK_MEMINFO_DROPS + 1))
+        return 0;
+    return info[SK_MEMINFO_DROPS];
+}
+
+// Lets a repeated log message through at most once per second, with the number of
+// events it stands for, so foreign or broken input cannot flood the log.
+class LogLimiter
+{
+public:
+    // The number of events to report when a line may be written now, else 0.
+    int hit(int events = 1)
+    {
+        m_pending += events;
+        if (m_clock.isValid() && m_clock.elapsed() < m_intervalMs)
+            return 0;
+        m_clock.start();
+        const int n = m_pending;
+        m_pending = 0;
+        return n;
+    }
+
+    void setInterval(int ms) { m_intervalMs = ms; }
+
+private:
+    QElapsedTimer m_clock;
+    int m_pending = 0;
+    int m_intervalMs = 1000;
+};
+
+// Watches a socket's drop counter and logs new drops, at most once per second.
+class DropWatch
+{
+public:
+    // Returns the number of drops reported now (0 when nothing is logged).
+    int check(const QAbstractSocket &socket, const QString &who)
+    {
+        const quint32 drops = receiveDrops(socket);
+        if (drops == m_seen)
+            return 0;
+        const int fresh = static_cast<int>(drops - m_seen);
+        m_seen = drops;
+        const int n = m_limiter.hit(fresh);
+        if (n > 0)
+            qWarning("%s: %d datagrams lost, its receive buffer was full", qPrintable(who), n);
+        return n;
+    }
+
+private:
+    quint32 m_seen = 0;
+    LogLimiter m_limiter;
+};
+
+// Users (uids) of the sockets bound to the UDP port on 127.0.0.1 or on every address,
+// from the kernel's UDP tables of this network namespace.
+inline QList<uint> udpPortHolders(quint16 port)
+{
+    QList<uint> uids;
+    const QByteArray portHex = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    static const QList<QByteArray> ownAddresses = {
+        "0100007F", "00000000",                                   // IPv4 loopback, any
+        "00000000000000000000000000000000",                       // IPv6 any
+        "0000000000000000FFFF00000100007F",                       // IPv4-mapped loopback
+    };
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // header
+        while (!file.atEnd()) {
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid ...
+            if (fields.size() < 8)
+                continue;
+            const QList<QByteArray> local = fields.at(1).split(':');
+            if (local.size() != 2 || local.at(1) != portHex || !ownAddresses.contains(local.at(0)))
+                continue;
+            bool ok = false;
+            const uint uid = fields.at(7).toUInt(&ok);
+            if (ok)
+                uids.append(uid);
+        }
+    }
+    return uids;
+}
+
+// Foreign bytes in a log line: at most 64 of them, in hexadecimal, with the full length.
+inline QString limitedHex(const QByteArray &bytes)
+{
+    constexpr int shown = 64;
+    QString text = QString::fromLatin1(bytes.left(shown).toHex(' '));
+    if (bytes.size() > shown)
+        text += QStringLiteral(" ... (%1 bytes)").arg(bytes.size());
+    return text;
 }
 
 } // namespace Kx30Link

@@ -157,6 +157,7 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_compile_definitions(kx30 PRIVATE KX30_VERSION="${PROJECT_VERSION}")
   install(TARGETS kx30 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+include(${CMAKE_CURRENT_SOURCE_DIR}/licences.cmake)
 
 # lupdate runs only on request: it rewrites the shared .ts sources from the texts in the
 # C++ code and the shared QML texts. A group of screens updates its own sources, for
@@ -166,6 +167,8 @@ foreach(code ${KX30_LANGUAGE_CODES})
   list(APPEND kx30_shared_ts ${CMAKE_CURRENT_SOURCE_DIR}/customer/translations/${code}.ts)
 endforeach()
 file(GLOB kx30_customer_cpp ${CMAKE_CURRENT_SOURCE_DIR}/customer/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/customer/*.h)
+# The media library keeps its texts in translations/media.
+list(FILTER kx30_customer_cpp EXCLUDE REGEX "/customer/media[^/]*$")
 get_target_property(kx30_lupdate Qt5::lupdate IMPORTED_LOCATION)
 add_custom_target(kx30_lupdate
   COMMAND ${kx30_lupdate} -locations none -no-obsolete

@@ -52,7 +52,8 @@ docs="$top/tests/gui/gallery"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target kx30-qml-shot kx30 kx30-mainctl-sim kx30-telegrambroker kx30-fakedbus >/dev/null
+cmake --build "$build" -j "$(nproc)" --target kx30-qml-shot kx30 kx30-mainctl-sim kx30-telegrambroker kx30-fakedbus >"$build/gallery-build.log" 2>&1 \
+  || { say "build failed, see $build/gallery-build.log"; exit 1; }
 program() { find "$build" -type f -name "$1" -perm -u+x -print -quit; }
 shot="$(program kx30-qml-shot)"
 
@@ -72,7 +73,7 @@ for l in $languages; do language_number "$l" >/dev/null || { say "unknown langua
 # Pictures and screens not built yet are tolerated (see above); everything else from QML
 # counts as a warning.
 has_pictures=0
-grep -qs "media-intern\|media-custom-helper" "$build"/gui/kx30_media.qrc && has_pictures=1
+grep -qs "media-intern\|media-custom-helper" "$build"/gui/kx30_media.qrc "$build"/gui/kx30_images.qrc && has_pictures=1
 qml_warnings() {   # log file -> the QML warnings in it
   grep -E '(qrc:/|file:/)[^ ]*\.qml(:[0-9]+)?|^QML |qml: ' "$1" \
     | grep -vE '^qml: |QDEBUG' \

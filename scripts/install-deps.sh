@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package the project needs to build, run and test.
-# Idempotent: only missing packages are installed. Needs root (apt-get).
+# Idempotent: only missing packages are installed. Installing needs root (apt-get): as
+# root it runs directly; otherwise it elevates itself with sudo when sudo is there.
 set -euo pipefail
 
 PACKAGES=(
@@ -21,6 +22,7 @@ PACKAGES=(
   openssl procps util-linux iproute2
   fonts-roboto-unhinted fonts-materialdesignicons-webfont
   librsvg2-bin python3-fonttools
+  gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good libqt5multimedia5-plugins
 )
 
 missing=()
@@ -36,8 +38,12 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    echo "install-deps: missing packages: ${missing[*]}; installing them with sudo" >&2
+    exec sudo -- "$0" "$@"
+  fi
   echo "install-deps: missing packages: ${missing[*]}" >&2
-  echo "install-deps: run as root (sudo) to install them" >&2
+  echo "install-deps: run as root to install them" >&2
   exit 1
 fi
 

@@ -42,6 +42,11 @@ mkdir -p "$root"/{dev,etc/xdg/kx30,lib/systemd/system,media/sd_card,usr/share/li
          "$root/sys/class/input/event0/device/device" \
          "$root/sys/devices/soc0/soc/2100000.aips-bus/21a8000.i2c/i2c-2/2-0038"
 [ -f "$root/etc/xdg/kx30/style.ini" ] || cp "$top/ui/style.ini" "$root/etc/xdg/kx30/style.ini" 2>/dev/null || true
+# Studio pictures and signed maker media on the demo SD card (key pair made per run).
+"$top/tools/make-demo-media.sh" "$root" || say "the demo SD card has no media"
+# The licence texts the service menu's licence viewer shows.
+cmake --install "$build" --component licences --prefix "$root/usr" >/dev/null \
+  || say "the licence texts could not be installed into the demo root"
 run="$(mktemp -d "${TMPDIR:-/tmp}/kx30-run.XXXXXX")"
 chmod 700 "$run"
 logs="$root/logs"

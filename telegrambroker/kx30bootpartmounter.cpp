@@ -2,13 +2,32 @@
 
 #include "kx30udisks.h"
 
+#include <QDBusObjectPath>
 #include <QDebug>
 
 using namespace Kx30UDisks;
 
 namespace {
 const char *const kBootUuid = "0cc66cc0-01";
+
+QString objectPathOf(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QDBusObjectPath>())
+        return value.value<QDBusObjectPath>().path();
+    return value.toString();
 }
+
+// A partition on a stick or another removable or USB drive: never the board's own.
+bool onRemovableDrive(const ManagedObjects &objects, const QString &blockPath)
+{
+    const QString drive = objectPathOf(objects.value(blockPath).value(QLatin1String(BlockIface)).value(QStringLiteral("Drive")));
+    if (drive.isEmpty() || drive == QLatin1String("/"))
+        return false;
+    const QVariantMap props = objects.value(drive).value(QLatin1String(DriveIface));
+    return props.value(QStringLiteral("Removable")).toBool()
+            || props.value(QStringLiteral("ConnectionBus")).toString() == QLatin1String("usb");
+}
+} // namespace
 
 kx30BootPartMounter::kx30BootPartMounter(QObject *parent) : QObject(parent)
 {
@@ -40,10 +59,16 @@ bool kx30BootPartMounter::findBootPartition()
             if (partition.value(QStringLiteral("UUID")).toString() == QLatin1String(kBootUuid))
                 matches << it.key();
         }
+        // A stick that carries a copy of the boot partition must not be taken for it.
+        QStringList own;
+        for (const QString &path : qAsConst(matches))
+            if (!onRemovableDrive(objects, path))
+                own << path;
+        const QStringList &candidates = own.isEmpty() ? matches : own;
         if (matches.size() > 1)
             qWarning() << "several partitions carry the UUID" << kBootUuid << matches << "- using"
-                       << matches.last();
-        m_objectPath = matches.isEmpty() ? QString() : matches.last();
+                       << candidates.last();
+        m_objectPath = candidates.isEmpty() ? QString() : candidates.last();
     }
     return !m_objectPath.isEmpty();
 }

@@ -5,6 +5,7 @@
 #include "kx30displayconfig.h"
 #include "kx30platformpath.h"
 #include "kx30telegramclient.h"
+#include "kx30loopback_p.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,7 +15,13 @@
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+#include <sys/socket.h>
 
 namespace {
 
@@ -25,7 +32,18 @@ const int kConfPeriodMs = 50;
 
 QString hexText(const QByteArray &bytes)
 {
-    return QString::fromLatin1(bytes.toHex(' '));
+    return Kx30Link::limitedHex(bytes);
+}
+
+// The user of the process at the other end of a local connection, -1 when unknown.
+int kx30PeerUid(QLocalSocket *socket)
+{
+    struct ucred cred = {};
+    socklen_t len = sizeof cred;
+    const int fd = int(socket->socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return -1;
+    return int(cred.uid);
 }
 
 } // namespace
@@ -34,8 +52,19 @@ const char *const kx30TelegramBroker::ServerName = "kx30TelegramBroker";
 
 kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
     : QObject(parent),
-      m_router(nullptr)  // blocks until the main control's first transmission has arrived
+      m_router(nullptr),  // blocks until the main control's first transmission has arrived
+      m_garbageLog(new Kx30Link::LogLimiter),
+      m_confForeignLog(new Kx30Link::LogLimiter)
 {
+    // Without its two fixed ports the broker would run without a link: end, so that the
+    // unit starts it again once the port is free.
+    if (!m_router.isBound() || !m_router.isLayerRunning()) {
+        const quint16 port = m_router.isBound() ? 8889 : 8888;
+        qCritical("Telegram broker: UDP port %u on 127.0.0.1 is taken by another process; the link cannot run, ending",
+                  unsigned(port));
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     startServer();
 
     m_telegramIdCounter = 0;
@@ -66,6 +95,11 @@ kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
     m_confTimer.start(kConfPeriodMs);
 
     m_fileWriter.writeVm52Service();
+}
+
+void kx30TelegramBroker::setGarbageLogInterval(int ms)
+{
+    m_garbageLog->setInterval(ms);
 }
 
 kx30TelegramBroker::~kx30TelegramBroker()
@@ -102,8 +136,10 @@ void kx30TelegramBroker::startServer()
 
 bool kx30TelegramBroker::isPortFree(quint16 port)
 {
+    // Probed as the comm client binds: a socket that allows sharing must not make a
+    // port look free.
     QUdpSocket probe;
-    const bool ok = probe.bind(QHostAddress(QHostAddress::LocalHost), port);
+    const bool ok = probe.bind(QHostAddress(QHostAddress::LocalHost), port, QUdpSocket::DontShareAddress);
     if (ok)
         probe.abort();
     return ok;
@@ -162,24 +198,57 @@ void kx30TelegramBroker::onNewConnection()
     while (m_server.hasPendingConnections()) {
         QLocalSocket *socket = m_server.nextPendingConnection();
         if (socket)
-            handleConnection(socket);
+            serveConnection(socket);
     }
+}
+
+void kx30TelegramBroker::serveConnection(QLocalSocket *socket)
+{
+    // Each connection is served from the event loop with a time-out of its own: a peer
+    // that connects and stays silent must not hold up the routing of telegrams, which
+    // runs in the same loop.
+    auto *timeout = new QTimer(socket);
+    timeout->setSingleShot(true);
+    auto handled = std::make_shared<bool>(false);
+    const auto take = [this, socket, timeout, handled]() {
+        if (*handled)
+            return;  // one message per connection, read once
+        *handled = true;
+        timeout->stop();
+        handleMessage(socket, socket->readAll());
+    };
+    connect(socket, &QLocalSocket::readyRead, this, take);
+    connect(timeout, &QTimer::timeout, this, take);
+    // A peer that closes before sending anything: its connection is dropped at once.
+    connect(socket, &QLocalSocket::disconnected, this, [take, socket]() {
+        if (socket->bytesAvailable() == 0)
+            take();
+    });
+    if (socket->bytesAvailable() > 0)
+        take();
+    else
+        timeout->start(m_registrationTimeoutMs);
 }
 
 void kx30TelegramBroker::dropConnection(QLocalSocket *socket)
 {
     // A connection that is not served is closed, so the peer sees the refusal and retries.
+    socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
 }
 
-void kx30TelegramBroker::handleConnection(QLocalSocket *socket)
+void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &msg)
 {
-    socket->waitForReadyRead(m_registrationTimeoutMs);
-    const QByteArray msg = socket->readAll();
-
     const auto garbage = [&]() {
-        qInfo() << "controlserver got garbage:" << qPrintable(hexText(msg));
+        // At most one line a second, with the number of messages it stands for.
+        if (const int n = m_garbageLog->hit()) {
+            if (n == 1)
+                qInfo() << "controlserver got garbage:" << qPrintable(hexText(msg));
+            else
+                qInfo() << "controlserver got garbage:" << qPrintable(hexText(msg)) << "(" << n
+                        << "messages since the last report)";
+        }
         dropConnection(socket);
     };
 
@@ -204,18 +273,48 @@ void kx30TelegramBroker::handleConnection(QLocalSocket *socket)
 
     const quint8 address = quint8(msg.at(1));
     const quint16 requested = quint16((quint8(msg.at(2)) << 8) | quint8(msg.at(3)));
-    const quint16 portIn = findFreePort(requested);
-    if (portIn == requested) {
-        qCritical() << "unable to find free port";
+    const QByteArray addressList = msg.mid(4);
+    const int peerUid = kx30PeerUid(socket);
+    if (peerUid < 0) {
+        qWarning() << "registration for address" << int(address) << "refused: the peer's user is unknown";
         dropConnection(socket);
         return;
     }
-    const QByteArray addressList = msg.mid(4);
-
-    auto *record = new kx30telegramclient(address, socket, portIn, requested, addressList, nullptr);
-    if (!record->getCommClient()->isBound()) {
-        // The GUI would send to a port nobody reads: refuse, it retries.
+    // The address's old record (a GUI that died and was restarted) still holds its port
+    // during the search, so the new one gets another port that is really free; addClient
+    // releases the old record.
+    // From here on the record owns the connection.
+    socket->disconnect(this);
+    kx30telegramclient *record = nullptr;
+    quint16 start = requested;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const quint16 portIn = findFreePort(start);
+        if (portIn == start) {
+            qCritical() << "unable to find free port";
+            break;
+        }
+        record = new kx30telegramclient(address, socket, portIn, requested, addressList, nullptr);
+        if (record->getCommClient()->isBound())
+            break;
+        // Taken between the probe and the bind: try the next one.
         qWarning() << "comm client for address" << int(address) << "could not bind port" << portIn;
+        record->releaseSocket();
+        delete record;
+        record = nullptr;
+        start = portIn;
+    }
+    if (!record) {
+        dropConnection(socket);
+        qInfo() << "dropped a connection attempt";
+        return;
+    }
+    const quint16 portIn = record->getPortIn();
+    // Telegrams for this GUI go to the port it named: it must be held by the GUI's own
+    // user, not by another local process that took it first.
+    record->getCommClient()->setPeerUid(peerUid);
+    if (record->getCommClient()->checkPeer() == kx30CommClient::PeerForeign) {
+        qWarning() << "registration for address" << int(address) << "refused: port" << requested
+                   << "is held by another user than" << peerUid;
         delete record;
         qInfo() << "dropped a connection attempt";
         return;
@@ -228,8 +327,8 @@ void kx30TelegramBroker::handleConnection(QLocalSocket *socket)
     QByteArray reply;
     reply.append(char(portIn >> 8));
     reply.append(char(portIn & 0xFF));
+    // Written from the event loop; a local socket takes two bytes at once.
     socket->write(reply);
-    socket->waitForBytesWritten(m_registrationTimeoutMs);
     socket->flush();
     connect(record, &kx30telegramclient::connctionDied, this, &kx30TelegramBroker::onConnectionDied);
     qInfo() << "added client with addr" << int(address);
@@ -269,8 +368,9 @@ void kx30TelegramBroker::parseConfig()
         if (!dg.senderAddress().isEqual(QHostAddress(QHostAddress::LocalHost),
                                         QHostAddress::ConvertV4MappedToIPv4)
                 || dg.senderPort() != m_confInPort) {
-            qDebug() << "configuration socket dropped a datagram from" << dg.senderAddress().toString()
-                     << dg.senderPort();
+            if (const int n = m_confForeignLog->hit())
+                qDebug() << "configuration socket dropped" << n << "datagrams, the latest from"
+                         << dg.senderAddress().toString() << dg.senderPort();
             continue;
         }
         const QByteArray bytes = dg.data();

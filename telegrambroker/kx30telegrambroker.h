@@ -12,6 +12,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+namespace Kx30Link {
+class LogLimiter;
+}
 class kx30CommClient;
 class kx30telegramclient;
 class QLocalSocket;
@@ -47,8 +52,10 @@ public:
     int retries() const { return m_retries; }
     int answerFlags() const { return m_answerFlags; }
     QList<kx30telegramclient *> clients() const { return m_clients; }
-    // Longest wait for a registration message (and for the reply to be written).
+    // Longest wait for a registration message, per connection; the wait never blocks.
     void setRegistrationTimeout(int ms) { m_registrationTimeoutMs = ms; }
+    // Shortest time between two log lines about garbage on the control server (1000 ms).
+    void setGarbageLogInterval(int ms);
 
 signals:
     void telegramToSend(kx30Telegram &telegram);
@@ -61,7 +68,8 @@ public slots:
 
 private:
     void startServer();
-    void handleConnection(QLocalSocket *socket);
+    void serveConnection(QLocalSocket *socket);
+    void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
     void finishConfiguration();
 
@@ -85,6 +93,8 @@ private:
     int m_retries = 0;
 
     int m_registrationTimeoutMs = 30000;
+    std::unique_ptr<Kx30Link::LogLimiter> m_garbageLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_confForeignLog;
 };
 
 #endif // KX30TELEGRAMBROKER_H

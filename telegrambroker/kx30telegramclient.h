@@ -24,6 +24,9 @@ public:
     quint16 getPortOut() const { return m_portOut; }
     QLocalSocket *getSocket() const { return m_socket; }
 
+    // Gives the connection back to the caller: the destructor leaves it alone.
+    void releaseSocket() { m_socket = nullptr; }
+
     static int instanceCount();
 
 signals:

@@ -1,9 +1,12 @@
 // kx30-bench-gui: runs the simulated main control, the broker and both GUIs (offscreen)
 // and prints, per role, the time from process start to the standby screen, the resident
 // memory after the start and, on the internal display, the round trip from a fan-level
-// call to the changed controller property after the main control's report.
-//   kx30-bench-gui [calls]      (default 300 calls)
+// call to the changed controller property after the main control's report. Before that
+// it prints the media library's figures (mediabench.h).
+//   kx30-bench-gui [calls]      (default 1000 calls)
+//   kx30-bench-gui media        (only the media figures; binds no port)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
+#include "mediabench.h"
 #include "systemharness.h"
 
 #include <QCoreApplication>
@@ -41,9 +44,18 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 300;
+    if (argc > 1 && qstrcmp(argv[1], "media") == 0)
+        return runMediaBenchmark();
+    const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+    // First, while nothing else of the system runs in the background.
+    const int mediaResult = runMediaBenchmark();
 
     QTemporaryDir base;
+    // KX30_BENCH_KEEP=1 keeps the run's folder (logs of every process) for a look afterwards.
+    if (qEnvironmentVariableIsSet("KX30_BENCH_KEEP")) {
+        base.setAutoRemove(false);
+        fprintf(stderr, "kx30-bench-gui: logs in %s/logs\n", qPrintable(base.path()));
+    }
     SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
                                        KX30_BUS_CONFIG});
     if (!system.startBus() || !system.startSim() || !system.startBroker()) {
@@ -99,5 +111,6 @@ int main(int argc, char **argv)
     }
     printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms\n", ms.size(), calls,
            percentile(ms, 0.5), percentile(ms, 0.99));
-    return failures == calls ? 1 : 0;
+    printf("lost round trips: %d of %d\n", failures, calls);
+    return failures == calls || mediaResult != 0 ? 1 : 0;
 }

@@ -33,6 +33,8 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <termios.h>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -215,6 +217,130 @@ const char *verdict(bool ok)
     return ok ? "met" : "MISSED";
 }
 
+// Reads exactly n bytes (or fails after timeoutMs without progress).
+bool readExactly(int fd, char *buf, int n, int timeoutMs)
+{
+    int got = 0;
+    while (got < n) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return false;
+        const ssize_t r = ::read(fd, buf + got, size_t(n - got));
+        if (r > 0)
+            got += int(r);
+        else if (r < 0 && errno != EINTR && errno != EAGAIN)
+            return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char *buf, int n)
+{
+    int done = 0;
+    while (done < n) {
+        const ssize_t w = ::write(fd, buf + done, size_t(n - done));
+        if (w > 0)
+            done += int(w);
+        else if (w < 0 && errno != EINTR && errno != EAGAIN)
+            return false;
+    }
+    return true;
+}
+
+bool makeRaw(int fd)
+{
+    termios tio;
+    if (::tcgetattr(fd, &tio) != 0)
+        return false;
+    ::cfmakeraw(&tio);
+    return ::tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+// The bare pseudo-terminal round trip: one side writes a 2-byte ACK, the other answers
+// with a 104-byte transmission at once; no layer, no simulator, no pacing. Microseconds.
+std::vector<double> barePtyRoundTrips(int count)
+{
+    std::vector<double> rtt;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        return rtt;
+    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0 || !makeRaw(slave)) {
+        ::close(master);
+        return rtt;
+    }
+    std::thread peer([master, count]() {
+        char ack[2];
+        const QByteArray reply(104, '\x55');
+        for (int i = 0; i < count; ++i) {
+            if (!readExactly(master, ack, 2, 1000) || !writeAll(master, reply.constData(), reply.size()))
+                return;
+        }
+    });
+    char buf[104];
+    for (int i = 0; i < count; ++i) {
+        const qint64 t0 = monotonicNs();
+        if (!writeAll(slave, "\xFF\xF0", 2) || !readExactly(slave, buf, 104, 1000))
+            break;
+        rtt.push_back(double(monotonicNs() - t0) / 1e3);
+    }
+    peer.join();
+    ::close(slave);
+    ::close(master);
+    return rtt;
+}
+
+// The reference sender: writes a block's transmission and waits for its ACK, nothing
+// else (no scan, no reassembly, no sockets). Sends the given telegrams, block by block,
+// each block up to five times. Returns false when the device cannot be used.
+bool referenceSender(const QString &device, const QList<QByteArray> &wires)
+{
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 || !makeRaw(fd))
+        return false;
+    char buf[256];
+    quint8 tid = 0;
+    for (const QByteArray &wire : wires) {
+        for (const QByteArray &block : Kx30Sim::splitToBlocks(wire, tid)) {
+            const QByteArray tx = Kx30Sim::frameTransmission(block);
+            for (int attempt = 0; attempt < 5; ++attempt) {
+                if (!writeAll(fd, tx.constData(), tx.size()))
+                    break;
+                bool acked = false;
+                bool ff = false;
+                const qint64 deadline = monotonicNs() + 50 * 1000000LL;
+                while (!acked && monotonicNs() < deadline) {
+                    pollfd p{fd, POLLIN, 0};
+                    if (::poll(&p, 1, 50) <= 0)
+                        break;
+                    const ssize_t r = ::read(fd, buf, sizeof buf);
+                    for (ssize_t k = 0; k < r && !acked; ++k) {
+                        acked = ff && quint8(buf[k]) == 0xF0;
+                        ff = quint8(buf[k]) == 0xFF;
+                    }
+                }
+                if (acked)
+                    break;
+            }
+        }
+        ++tid;
+    }
+    ::close(fd);
+    return true;
+}
+
+// Steady-state goodput of completed telegrams (first to last), in telegram bytes per second.
+double steadyGoodput(const QList<Kx30Sim::ReceivedTelegram> &got, const QByteArray &data, int *good)
+{
+    *good = 0;
+    for (const auto &t : got)
+        *good += t.crcOk && t.data() == data ? 1 : 0;
+    if (got.size() < 2)
+        return 0;
+    const double seconds = double(got.last().atNs - got.first().atNs) * 1e-9;
+    return double(*good - 1) * double(data.size() + 3) / seconds;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -275,6 +401,30 @@ int main(int argc, char **argv)
         return 1;
     }
     sim->setLinePacing(true);
+
+    // --- references: the bare pseudo-terminal round trip and a minimal sender --------------
+    // Both before the layer opens the line, against the same pacing simulator.
+    QByteArray data;
+    for (int i = 0; i < 197; ++i)
+        data.append(char(i * 13 + 1));
+    const std::vector<double> bareRtt = barePtyRoundTrips(2000);
+    QList<QByteArray> refWires;
+    for (int i = 0; i < telegrams; ++i)
+        refWires << Kx30Sim::buildWireTelegram(0x08, kClientAddress, 0x7E, data);
+    sim->resetCounters();
+    sim->clearReceived();
+    sim->takeTurnaroundsUs();
+    if (!referenceSender(device, refWires)) {
+        fprintf(stderr, "kx30-bench-link: the reference sender cannot open %s\n", qPrintable(device));
+        return 1;
+    }
+    spinUntil([&]() { return sim->counters().telegramsReceived >= telegrams; }, 2000);
+    const QVector<int> refTurnaroundUs = sim->takeTurnaroundsUs();
+    int refGood = 0;
+    const double refGoodput = steadyGoodput(sim->takeReceivedTelegrams(), data, &refGood);
+    sim->resetCounters();
+    sim->clearReceived();
+
     sim->announce(0, 20);
 
     kx30CommControl router;
@@ -309,9 +459,6 @@ int main(int argc, char **argv)
 
     // --- goodput: client -> line ---------------------------------------------------------
     // 200 bytes from the command onward = five full 40-byte chunks per telegram.
-    QByteArray data;
-    for (int i = 0; i < 197; ++i)
-        data.append(char(i * 13 + 1));
     sim->resetCounters();
     sim->clearReceived();
     // The client keeps a few telegrams ahead of the line: enough that the layer never
@@ -359,6 +506,23 @@ int main(int argc, char **argv)
            "    (turnaround includes both pseudo-terminal hops and the simulator's wake-up)\n",
            106 * byteNs / 1e6, percentile(ta, 0.5), percentile(ta, 0.9), percentile(ta, 0.99));
     printf("    target >= 0.95 of the limit: %s\n\n", verdict(goodput / limit >= 0.95));
+
+    // --- the same run's references ---------------------------------------------------------
+    std::vector<double> refTa(refTurnaroundUs.begin(), refTurnaroundUs.end());
+    const double bareMedian = percentile(bareRtt, 0.5);
+    const double refTaMedian = percentile(refTa, 0.5);
+    printf("reference: bare pseudo-terminal round trip (2-byte ACK -> 104-byte reply, no layer, no simulator): "
+           "median %.0f us, p90 %.0f us, p99 %.0f us (%zu exchanges)\n",
+           bareMedian, percentile(bareRtt, 0.9), percentile(bareRtt, 0.99), bareRtt.size());
+    printf("reference: minimal sender (write a block, wait for its ACK) against the same simulator: "
+           "%.0f B/s = %.3f of the limit (%d of %d telegrams); its turnaround median %.0f us, p90 %.0f us\n",
+           refGoodput, refGoodput / limit, refGood, telegrams, refTaMedian, percentile(refTa, 0.9));
+    const double simOwn = refTaMedian - bareMedian;
+    printf("    the simulator's own part of a turnaround (minimal sender's median minus the bare round trip): "
+           "%.0f us; target <= 10 us: %s\n", simOwn, verdict(!refTa.empty() && !bareRtt.empty() && simOwn <= 10.0));
+    const double ofRef = refGoodput > 0 ? goodput / refGoodput : 0;
+    printf("layer goodput: %.3f of the protocol limit, %.3f of the minimal sender; target >= 0.98 of the minimal "
+           "sender: %s\n\n", goodput / limit, ofRef, verdict(ofRef >= 0.98));
 
     // --- latency: line -> client ---------------------------------------------------------
     QByteArray small;

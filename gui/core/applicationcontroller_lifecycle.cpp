@@ -34,8 +34,10 @@
 #include "aromasetupcontroller.h"
 #include "brumixsetupcontroller.h"
 #include "kalvorsetupcontroller.h"
+#include "mediafilescontroller.h"
 
 #include "psmdatacontroller.h"
+#include "softwarelicenseinfocontrollerpsm.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ void ApplicationController::init(QQmlEngine* engine)
     m_rootContext->setContextProperty(QStringLiteral("updateController"), m_updateController);
     m_deviceMaintenanceController = new DeviceMaintenanceController(parent);
     m_rootContext->setContextProperty(QStringLiteral("deviceMaintenanceController"), m_deviceMaintenanceController);
+    // The media library is a process-wide instance of its own, not created here.
+    m_rootContext->setContextProperty(QStringLiteral("mediaFilesController"), MediaFilesController::getInstance());
     m_errorInfoModel = new ErrorInfoModel(parent);
     m_rootContext->setContextProperty(QStringLiteral("errorInfoModel"), QVariant::fromValue(m_errorInfoModel));
     if (m_errorController)
@@ -136,6 +140,9 @@ void ApplicationController::init(QQmlEngine* engine)
         m_comfortSetupController = new ComfortSetupController(parent);
         m_rootContext->setContextProperty(QStringLiteral("comfortSetupController"), m_comfortSetupController);
     }
+    m_softwareLicenseInfoController = new SoftwareLicenseInfoControllerPsm(parent);
+    m_rootContext->setContextProperty(QStringLiteral("softwareLicenseInfoController"),
+                                      m_softwareLicenseInfoController);
 
 }
 

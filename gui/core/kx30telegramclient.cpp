@@ -6,6 +6,9 @@
 #include <QNetworkDatagram>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const char BrokerServerName[] = "kx30TelegramBroker";
@@ -62,13 +65,6 @@ void kx30TelegramClient::recoverConnection()
     scheduleReconnect();
 }
 
-void kx30TelegramClient::abortSilently()
-{
-    const bool wasBlocked = m_localSocket.blockSignals(true);
-    m_localSocket.abort();
-    m_localSocket.blockSignals(wasBlocked);
-}
-
 void kx30TelegramClient::onLocalSocketError(QLocalSocket::LocalSocketError socketError)
 {
     qInfo() << "local socket error:" << socketError;
@@ -115,6 +111,24 @@ void kx30TelegramClient::doConnect()
     }
 
     qDebug() << "established";
+    // A socket under the broker's name may have been created by another local user:
+    // nothing is sent to a server that is not run by root or by our own user.
+    const int brokerUid = peerUid(m_localSocket);
+    if (brokerUid != 0 && brokerUid != int(::getuid())) {
+        qWarning() << "broker socket belongs to user" << brokerUid << "- refused, nothing sent";
+        m_localSocket.abort();
+        scheduleReconnect();
+        m_localSocket.blockSignals(wasBlocked);
+        return;
+    }
+    // The own port is bound before registering, so the broker can see that it is ours;
+    // when another process holds it, the next free port above it is used.
+    if (!bindOwnPort()) {
+        m_localSocket.abort();
+        scheduleReconnect();
+        m_localSocket.blockSignals(wasBlocked);
+        return;
+    }
     m_localSocket.write(m_registrationMessage);
     m_localSocket.waitForBytesWritten(m_waitTimeout);
     m_localSocket.flush();
@@ -133,7 +147,7 @@ void kx30TelegramClient::doConnect()
     reply += m_localSocket.readAll();
 
     if (reply.size() != 2) {
-        qDebug() << "server sent garbage:" << QString::fromLatin1(reply);
+        qDebug() << "server sent garbage:" << reply.left(64).toHex(' ') << reply.size() << "bytes";
         // Without a port the connection is of no use: drop it so the next attempt
         // starts afresh instead of finding a connected socket and giving up.
         m_localSocket.abort();
@@ -142,18 +156,42 @@ void kx30TelegramClient::doConnect()
         return;
     }
 
-    qDebug() << "port: " << m_ownPort;
-    m_udpSocket.abort();
-    m_bound = m_udpSocket.bind(QHostAddress(QHostAddress::LocalHost), m_ownPort);
+    qDebug() << "port: " << m_boundPort;
     m_sendPort = quint16((quint8(reply.at(0)) << 8) | quint8(reply.at(1)));
     qDebug() << "retrieved communication ports: " << (m_bound ? "true" : "false");
-
-    if (!m_bound) {
-        m_localSocket.disconnectFromServer();
-        m_localSocket.abort();
-        scheduleReconnect();
-    }
     m_localSocket.blockSignals(wasBlocked);
+}
+
+int kx30TelegramClient::peerUid(const QLocalSocket &socket)
+{
+    struct ucred cred = {};
+    socklen_t len = sizeof cred;
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return -1;
+    return int(cred.uid);
+}
+
+bool kx30TelegramClient::bindOwnPort()
+{
+    if (m_bound && m_udpSocket.state() == QAbstractSocket::BoundState)
+        return true;
+    m_udpSocket.abort();
+    // Exclusive: a socket that allows sharing must not split our telegrams.
+    for (quint32 port = m_ownPort; port <= 65535 && port < quint32(m_ownPort) + 100; ++port) {
+        if (m_udpSocket.bind(QHostAddress(QHostAddress::LocalHost), quint16(port), QUdpSocket::DontShareAddress)) {
+            m_bound = true;
+            m_boundPort = quint16(port);
+            if (port != m_ownPort)
+                qWarning() << "own port" << m_ownPort << "is held by another process; using" << port;
+            m_registrationMessage[2] = char(port >> 8);
+            m_registrationMessage[3] = char(port & 0xFF);
+            return true;
+        }
+    }
+    qWarning() << "no free own port from" << m_ownPort;
+    m_bound = false;
+    return false;
 }
 
 void kx30TelegramClient::onTelegramToSend(kx30Telegram &t)
@@ -178,8 +216,14 @@ void kx30TelegramClient::onTelegramsPending()
         const quint32 ipv4 = datagram.senderAddress().toIPv4Address(&fromLoopback);
         fromLoopback = fromLoopback && ipv4 == QHostAddress(QHostAddress::LocalHost).toIPv4Address();
         if (!fromLoopback || m_sendPort == 0 || datagram.senderPort() != int(m_sendPort)) {
-            qDebug() << "datagram from unexpected sender dropped:" << datagram.senderAddress()
-                     << datagram.senderPort();
+            // Counted and logged at most once a second: foreign datagrams must not flood the log.
+            ++m_foreignDatagrams;
+            if (!m_foreignLogClock.isValid() || m_foreignLogClock.elapsed() >= 1000) {
+                qDebug() << m_foreignDatagrams << "datagrams from unexpected senders dropped, the latest from"
+                         << datagram.senderAddress() << datagram.senderPort();
+                m_foreignDatagrams = 0;
+                m_foreignLogClock.start();
+            }
             continue;
         }
         if (bytes.size() < MinimumDatagramSize)

@@ -2,6 +2,7 @@
 #define KX30TELEGRAMCLIENT_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QObject>
 #include <QUdpSocket>
@@ -29,6 +30,8 @@ public:
     // The broker-side port of the last successful registration; 0 until then.
     quint16 sendPort() const { return m_sendPort; }
     bool isBound() const { return m_bound; }
+    // The UDP port actually bound: the requested one, or the next free one above it.
+    quint16 ownPort() const { return m_boundPort; }
     QByteArray registrationMessage() const { return m_registrationMessage; }
 
 signals:
@@ -46,13 +49,16 @@ private slots:
 private:
     void scheduleReconnect();
     void recoverConnection();
-    // Drops the broker connection without notifying ourselves; the caller schedules
-    // the next attempt.
-    void abortSilently();
+    // Binds the own UDP port (or the next free one above it) if not bound yet.
+    bool bindOwnPort();
+    static int peerUid(const QLocalSocket &socket);
 
     QUdpSocket m_udpSocket;
     QLocalSocket m_localSocket;
     quint16 m_ownPort = 0;
+    quint16 m_boundPort = 0;
+    int m_foreignDatagrams = 0;
+    QElapsedTimer m_foreignLogClock;
     quint16 m_sendPort = 0;
     QByteArray m_registrationMessage;
     bool m_bound = false;

@@ -80,10 +80,13 @@ public:
     // (3000 ms unless changed, e.g. by tests).
     void startUpdateFlagWindow();
     void setUpdateFlagWindow(int milliseconds) { m_updateFlagWindow = milliseconds; }
+    int updateFlagWindow() const { return m_updateFlagWindow; }
 
     // Rate-limit windows of the touch sound (100 ms) and the red-light reduction (500 ms).
     void setTouchSoundInterval(int milliseconds);
     void setReduceRedLightInterval(int milliseconds) { m_reduceRedLightInterval = milliseconds; }
+    int touchSoundInterval() const { return m_playTouchSoundTimer.interval(); }
+    int reduceRedLightInterval() const { return m_reduceRedLightInterval; }
     // How long rebootBaseboard waits for the reboot command (3000 ms).
     void setRebootTimeout(int milliseconds) { m_rebootTimeout = milliseconds; }
 

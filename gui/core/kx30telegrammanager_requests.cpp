@@ -14,6 +14,7 @@
 #include "atomicfile.h"
 #include "customerconversions.h"
 #include "enumproviderclass.h"
+#include "mediafilescontroller.h"
 #include "settingsbase.h"
 #include "systemconfigdir.h"
 
@@ -137,10 +138,10 @@ void Kx30TelegramManager::rebootBaseboard()
 
 void Kx30TelegramManager::setCurrentMedium(uint16_t medium)
 {
-    // This program has no media library to hand the number to; it stays available
-    // through currentMedium() for whatever plays the medium.
     m_currentMedium = medium;
     if (medium != 0) {
+        // The media library resolves the number to its file before the display plays it.
+        MediaFilesController::getInstance()->setSelectedMediaFile(medium);
         qDebug() << "start video with medium number: " << medium;
         emit startSelectedMedium();
     } else {

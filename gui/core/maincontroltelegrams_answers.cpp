@@ -59,7 +59,14 @@ QDateTime MainControlTelegrams::decodeHistoryDateTime(quint32 packed)
     // QDateTime would turn an invalid time into midnight; keep it invalid.
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::LocalTime);
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid())
+        return local;
+    // A wall-clock time the clock skipped when it was put forward (the main control's
+    // clock may not have changed yet): kept as recorded, with the offset from before
+    // the change, so that it is shown as it was recorded and not as an empty date.
+    const QDateTime before(date.addDays(-1), time, Qt::LocalTime);
+    return QDateTime(date, time, Qt::OffsetFromUTC, before.isValid() ? before.offsetFromUtc() : 0);
 }
 
 void MainControlTelegrams::handleTime(const QByteArray& data)
@@ -342,8 +349,7 @@ void MainControlTelegrams::handleErrorList(const QByteArray& data)
         qDebug() << "set old error handling";
         app->setError2Mode(false);
     }
-    if (data.isEmpty())
-        return;
+    // An empty list is the main control clearing its errors: it is passed on like any other.
     QByteArrayList list;
     for (char byte : data)
         list.append(QByteArray(1, byte).toHex());

@@ -1,6 +1,7 @@
 #include "translationcontroller.h"
 
 #include "applicationcontroller.h"
+#include "mediafilescontroller.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -115,6 +116,9 @@ void TranslationController::onSetLanguage(uint8_t language)
     m_language = language;
     emit languageChanged();
     setNoLanguage(language == kNoLanguage);
+
+    // The maker's media are stored per language.
+    MediaFilesController::getInstance()->updateMediaModels();
 }
 
 void TranslationController::setNoLanguage(bool noLanguage)

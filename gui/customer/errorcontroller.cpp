@@ -242,10 +242,15 @@ void ErrorController::onError2ShowInfoButtonChanged(bool currentState)
 void ErrorController::onErrorListChanged(QByteArrayList errors)
 {
     if (errors.isEmpty()) {
-        // The last text stays on screen; only the cycling ends.
+        // The main control has cleared its errors: the cycling ends and no error is shown.
         m_errorList.clear();
         m_errorCodes.clear();
         m_cycleTimer.stop();
+        m_cycleIndex = -1;
+        if (!m_error.isEmpty()) {
+            m_error.clear();
+            emit errorChanged();
+        }
         return;
     }
 

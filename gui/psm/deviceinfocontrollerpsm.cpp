@@ -1,21 +1,147 @@
 #include "deviceinfocontrollerpsm.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QVariantMap>
+
+#include "enumproviderclass.h"
+#include "kx30platformpath.h"
+#include "kx30telegrammanager.h"
+#include "kx30vocabulary.h"
+#include "psmdatacontroller.h"
 #include "psmparameterio.h"
+#include "translationcontroller.h"
 
 namespace {
+
+constexpr uint16_t kFactoryOperationFlags = 472;
+constexpr uint8_t kLanguageRowAddress = 2;
+
+struct NodeName
+{
+    uint8_t address;
+    const char* name;
+};
+
+// The names of the bus nodes, by address.
+const NodeName kNodeNames[] = {
+    {2, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "LANGUAGE VERSION")},
+    {9, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "MAIN CONTROL")},
+    {33, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {35, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {37, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {39, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {41, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {43, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {45, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {47, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NODE")},
+    {129, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "LED CONTROL 3")},
+    {131, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "LED CONTROL 4")},
+    {147, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "PROGRAM SELECT")},
+    {149, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "CONTROL CENTER")},
+    {151, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "KEY SOUND")},
+    {153, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "BLUETOOTH")},
+    {155, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "NFC CONTROL")},
+    {157, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "VOICE CONTROL")},
+    {161, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "CONFIGURATION CONTROL")},
+    {193, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "SKIN SENSOR")},
+    {195, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "DOROKA")},
+    {197, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "FT FAN CONTROL")},
+    {199, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "EXTENSION CONTROLLER")},
+    {201, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "DISPLAY")},
+    {203, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "CURRENT MONITORING")},
+    {243, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "AUDIO CONTROL")},
+    {249, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "WATCHDOG")},
+    {251, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "LED CONTROL 1")},
+    {253, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "REMOTE SERVICE")},
+    {255, QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "LED CONTROL 2")},
+};
+const char* const kUnknownName = QT_TRANSLATE_NOOP("DeviceInfoControllerPsm", "UNKNOWN");
 
 // Read in this order when the page opens.
 const uint16_t kInitialReads[] = {312, 311, 275, 276, 277, 159, 160, 96, 423};
 
 } // namespace
 
+// ---------------------------------------------------------------- rows and model
+
+DeviceInfoPsm::DeviceInfoPsm()
+{
+    static const int registered = qRegisterMetaType<DeviceInfoPsm>("DeviceInfoPsm");
+    Q_UNUSED(registered)
+}
+
+DeviceInfoPsm::DeviceInfoPsm(uint8_t address, const QString& id, const QString& version)
+    : DeviceInfoPsm()
+{
+    communicationAddress = address;
+    softwareID = id;
+    softwareVersion = version;
+}
+
+DeviceInfoModelPsm::DeviceInfoModelPsm(QObject* parent)
+    : QStringListModel(parent)
+{
+}
+
+int DeviceInfoModelPsm::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant DeviceInfoModelPsm::data(const QModelIndex& index, int role) const
+{
+    if (index.row() < 0 || index.row() >= m_rows.size())
+        return QVariant();
+    const DeviceInfoPsm& row = m_rows.at(index.row());
+    switch (role) {
+    case CommunicationAddressRole:
+        return int(row.communicationAddress);
+    case SoftwareIdRole:
+        return row.softwareID;
+    case SoftwareVersionRole:
+        return row.softwareVersion;
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> DeviceInfoModelPsm::roleNames() const
+{
+    return {{CommunicationAddressRole, "communicationAddress"},
+            {SoftwareIdRole, "softwareID"},
+            {SoftwareVersionRole, "softwareVersion"}};
+}
+
+void DeviceInfoModelPsm::clearAll()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+void DeviceInfoModelPsm::appendRow(const DeviceInfoPsm& row)
+{
+    beginInsertRows(QModelIndex(), m_rows.size(), m_rows.size());
+    m_rows.append(row);
+    endInsertRows();
+}
+
+// ---------------------------------------------------------------- controller
+
 DeviceInfoControllerPsm::DeviceInfoControllerPsm(QObject* parent)
     : PsmControllerInterface(parent)
+    , m_deviceInfoModel(new DeviceInfoModelPsm())
 {
     m_deviceConfigurationVersion = tr("UNKNOWN");
 }
 
-DeviceInfoControllerPsm::~DeviceInfoControllerPsm() = default;
+DeviceInfoControllerPsm::~DeviceInfoControllerPsm()
+{
+    delete m_deviceInfoModel;
+}
 
 void DeviceInfoControllerPsm::initView()
 {
@@ -55,12 +181,98 @@ uint16_t DeviceInfoControllerPsm::updateCode() const
 
 bool DeviceInfoControllerPsm::factoryOperationActive() const
 {
+    qDebug() << "Activate: " << m_factoryOperationActive;
     return m_factoryOperationActive;
 }
 
 bool DeviceInfoControllerPsm::factoryOperationEnabled() const
 {
+    qDebug() << "Enabled: " << m_factoryOperationEnabled;
     return m_factoryOperationEnabled;
+}
+
+void DeviceInfoControllerPsm::setMasterCode(QString masterCode)
+{
+    Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+    if (masterCode == manager->masterCode())
+        return;
+    manager->setMasterCode(masterCode);
+}
+
+void DeviceInfoControllerPsm::setNfcCardGroup(QString nfcCardGroup)
+{
+    Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+    if (nfcCardGroup == manager->nfcCardGroup())
+        return;
+    manager->setNfcCardGroup(nfcCardGroup);
+}
+
+void DeviceInfoControllerPsm::resetUsageCounter(uint16_t counterToReset)
+{
+    switch (counterToReset) {
+    case EnumProviderClass::SENSITIVE_COUNTER:
+    case EnumProviderClass::MEDIUM_COUNTER:
+    case EnumProviderClass::INTENSIVE_COUNTER:
+        PsmParameterIo::resetParagraph(counterToReset);
+        break;
+    default:
+        qWarning() << "No usage counter has the number" << counterToReset << "; nothing reset";
+        break;
+    }
+}
+
+void DeviceInfoControllerPsm::resetPsm()
+{
+    emit Kx30TelegramManager::getInstance()->sendMainControlTelegram(
+        Kx30Vocabulary::ToMainControl::ServiceMode, QByteArray(1, char(Kx30Vocabulary::ServiceMode::ResetAllSettings)));
+}
+
+void DeviceInfoControllerPsm::activateFactoryOperationPsm()
+{
+    // The other bits of 472 stay as the main control last reported (or as last written).
+    auto* data = qobject_cast<PsmDataController*>(parent());
+    if (!data) {
+        qWarning() << "Factory operation not activated: no service-menu data";
+        return;
+    }
+    qDebug() << "Send telegram to activate factory operation.";
+    data->writeFactoryOperationFlagBit(0, true);
+}
+
+QString DeviceInfoControllerPsm::getDeviceName(uint8_t communicationAddress) const
+{
+    for (const NodeName& node : kNodeNames) {
+        if (node.address == communicationAddress)
+            return tr(node.name);
+    }
+    return tr(kUnknownName);
+}
+
+QVariantList DeviceInfoControllerPsm::contentSpace() const
+{
+    return contentSpaceOf(Kx30::platformPath(QStringLiteral("/media/sd_card")), Kx30::hasPlatformRoot());
+}
+
+QVariantList DeviceInfoControllerPsm::contentSpaceOf(const QString& sdRoot, bool acceptStandIn)
+{
+    qint64 freeMb = 0;
+    qint64 totalMb = 0;
+    const QString root = QFileInfo(sdRoot).canonicalFilePath();
+    if (!root.isEmpty()) {
+        const QStorageInfo storage(root);
+        // Without its card the folder lies on the root file system, whose size says
+        // nothing about the card.
+        const bool mounted = storage.isValid() && storage.isReady()
+            && QDir::cleanPath(storage.rootPath()) == root;
+        if (storage.isValid() && storage.isReady() && (mounted || acceptStandIn)) {
+            freeMb = storage.bytesAvailable() / 1000000;
+            totalMb = storage.bytesTotal() / 1000000;
+        }
+    }
+    QVariantMap space;
+    space.insert(QStringLiteral("first"), freeMb);
+    space.insert(QStringLiteral("second"), totalMb);
+    return {space};
 }
 
 void DeviceInfoControllerPsm::onUsageCounterSensitiveChanged(const ushort& value)
@@ -123,5 +335,17 @@ void DeviceInfoControllerPsm::onFactoryOperationEnabledChanged(bool value)
 
 void DeviceInfoControllerPsm::onOnlineListChanged(QList<kx30OnlineListEntry> currentList)
 {
+    // A wrong-length answer arrives as an empty list: the rows stay as they were.
+    if (currentList.isEmpty())
+        return;
     m_onlineList = currentList;
+    m_deviceInfoModel->clearAll();
+    for (const kx30OnlineListEntry& entry : currentList) {
+        m_deviceInfoModel->appendRow(DeviceInfoPsm(entry.address, QString::number(entry.softwareId),
+                                                   QStringLiteral("V") + QString::number(entry.versionMajor)
+                                                       + QLatin1Char('.') + QString::number(entry.versionMinor)));
+    }
+    m_deviceInfoModel->appendRow(DeviceInfoPsm(kLanguageRowAddress,
+                                               TranslationController::getInstance()->getFullLanguageString(),
+                                               QString()));
 }

@@ -1,10 +1,24 @@
 #include "lightingcontrollerpsm.h"
 
+#include <QDebug>
+
 #include "psmparameterio.h"
 
 namespace {
 
 // Read in this order when the page opens.
+constexpr uint16_t kRunTime = 53;
+constexpr uint16_t kFirstDaytime = 241; // Monday on; then Monday off, Tuesday on, ...
+constexpr uint16_t kActiveConfig = 259;
+constexpr uint16_t kCustomColor1 = 295;
+constexpr uint16_t kIntensity = 308;
+constexpr uint16_t kProgram = 310;
+constexpr uint16_t kProgramStep = 315;
+constexpr uint8_t kStepNext = 0x82;
+constexpr uint8_t kStepPrevious = 0x83;
+// A configuration the toggle does not know; the page leaves it alone.
+constexpr uint8_t kForeignConfig = 2;
+
 const uint16_t kInitialReads[] = {310, 308, 295, 53, 259, 241, 242, 243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254};
 
 } // namespace
@@ -20,6 +34,144 @@ void LightingControllerPsm::initView()
 {
     for (const uint16_t number : kInitialReads)
         PsmParameterIo::requestParagraph(number);
+}
+
+uint8_t LightingControllerPsm::intensityCode(uint8_t percent)
+{
+    switch (percent) {
+    case 20:
+        return 4;
+    case 40:
+        return 3;
+    case 60:
+        return 2;
+    case 80:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void LightingControllerPsm::setIntensityReduce(uint8_t intensityReduce)
+{
+    PsmParameterIo::writeByte(kIntensity, intensityCode(intensityReduce));
+}
+
+void LightingControllerPsm::setStandbyEffectLightingAnimation(uint16_t effectLightingAnimationId)
+{
+    PsmParameterIo::writeBe16(kProgram, effectLightingAnimationId);
+}
+
+void LightingControllerPsm::standbyEffectLightingAnimationUp()
+{
+    PsmParameterIo::writeByte(kProgramStep, kStepNext);
+    PsmParameterIo::requestParagraph(kProgram);
+}
+
+void LightingControllerPsm::standbyEffectLightingAnimationDown()
+{
+    PsmParameterIo::writeByte(kProgramStep, kStepPrevious);
+    PsmParameterIo::requestParagraph(kProgram);
+}
+
+void LightingControllerPsm::setEffectLightingRunTime(uint16_t effectLightingRunTime)
+{
+    PsmParameterIo::writeBe16(kRunTime, effectLightingRunTime);
+}
+
+void LightingControllerPsm::setActiveEffectLightingConfig(uint8_t activeEffectLightingConfig)
+{
+    if (m_activeEffectLightingConfig == kForeignConfig) {
+        qWarning() << "Effect lighting configuration" << kForeignConfig << "is left as it is; nothing written";
+        return;
+    }
+    PsmParameterIo::writeByte(kActiveConfig, activeEffectLightingConfig);
+}
+
+void LightingControllerPsm::setCustomColor1(uint8_t customColor1)
+{
+    PsmParameterIo::writeByte(kCustomColor1, customColor1);
+}
+
+void LightingControllerPsm::writeDaytime(uint16_t paragraph, const QString& time)
+{
+    // Midnight is a real switching time: a text that is no time must not become one.
+    const int minutes = PsmParameterIo::minutesOfDayFromText(time);
+    if (minutes < 0) {
+        qWarning() << "Weekday timer: not an hh:mm time, nothing written for paragraph" << paragraph << time;
+        return;
+    }
+    PsmParameterIo::writeBe16(paragraph, uint16_t(minutes));
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigMondayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 0, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigMondayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 1, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigTuesdayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 2, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigTuesdayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 3, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigWednesdayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 4, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigWednesdayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 5, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigThursdayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 6, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigThursdayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 7, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigFridayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 8, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigFridayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 9, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigSaturdayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 10, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigSaturdayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 11, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigSundayOn(QString time)
+{
+    writeDaytime(kFirstDaytime + 12, time);
+}
+
+void LightingControllerPsm::setEffectLightingDaytimeConfigSundayOff(QString time)
+{
+    writeDaytime(kFirstDaytime + 13, time);
 }
 
 uint8_t LightingControllerPsm::intensityReduce() const

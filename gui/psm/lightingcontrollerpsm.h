@@ -41,6 +41,36 @@ public:
 
     Q_INVOKABLE void initView() override;
 
+    // Writes go straight to the main control; the page shows a new value only when
+    // the main control's answer arrives.
+    Q_INVOKABLE void setIntensityReduce(uint8_t intensityReduce);
+    Q_INVOKABLE void setStandbyEffectLightingAnimation(uint16_t effectLightingAnimationId);
+    // The main control steps the program; the read after the step shows the new one.
+    Q_INVOKABLE void standbyEffectLightingAnimationUp();
+    Q_INVOKABLE void standbyEffectLightingAnimationDown();
+    Q_INVOKABLE void setEffectLightingRunTime(uint16_t effectLightingRunTime);
+    Q_INVOKABLE void setActiveEffectLightingConfig(uint8_t activeEffectLightingConfig);
+    Q_INVOKABLE void setCustomColor1(uint8_t customColor1);
+    // Each takes an "hh:mm" text; anything else is not written.
+    Q_INVOKABLE void setEffectLightingDaytimeConfigMondayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigMondayOff(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigTuesdayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigTuesdayOff(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigWednesdayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigWednesdayOff(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigThursdayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigThursdayOff(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigFridayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigFridayOff(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigSaturdayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigSaturdayOff(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigSundayOn(QString time);
+    Q_INVOKABLE void setEffectLightingDaytimeConfigSundayOff(QString time);
+
+    // Paragraph 308's code of a brightness in percent: 20 -> 4, 40 -> 3, 60 -> 2, 80 -> 1,
+    // anything else 0 (100 %).
+    static uint8_t intensityCode(uint8_t percent);
+
     uint8_t intensityReduce() const;
     uint8_t customColor1() const;
     uint16_t standbyEffectLightingAnimation() const;
@@ -104,6 +134,8 @@ public slots:
     void onEffectLightingDaytimeConfigurationSundayOffChanged(const QTime& value);
 
 private:
+    void writeDaytime(uint16_t paragraph, const QString& time);
+
     uint8_t m_intensityReduce = 0;
     uint8_t m_customColor1 = 0;
     uint16_t m_standbyEffectLightingAnimation = 0;

@@ -1,10 +1,22 @@
 #include "networksettingscontrollerpsm.h"
 
+#include <QDebug>
+#include <QStringList>
+
 #include "psmparameterio.h"
 
 namespace {
 
 // Read in this order when the page opens.
+constexpr uint16_t kDhcp = 376;
+constexpr uint16_t kDesiredMode = 388;
+constexpr uint16_t kCurrentMode = 389;
+
+// The address paragraphs, in the order address, mask, gateway, DNS 1, DNS 2.
+enum AddressSlot { IpAddress, Mask, Gateway, Dns1, Dns2 };
+constexpr uint16_t kConfiguredAddress[] = {377, 378, 379, 380, 381};
+constexpr uint16_t kCurrentAddress[] = {383, 384, 385, 386, 387};
+
 const uint16_t kInitialReads[] = {388, 18, 376, 377, 378, 379, 380, 381, 383, 384, 385, 386, 387, 389, 390};
 
 } // namespace
@@ -20,6 +32,110 @@ void NetworkSettingsControllerPsm::initView()
 {
     for (const uint16_t number : kInitialReads)
         PsmParameterIo::requestParagraph(number);
+}
+
+QByteArray NetworkSettingsControllerPsm::octetsOf(const QString& dotted)
+{
+    const QStringList parts = dotted.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return QByteArray();
+    QByteArray octets;
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part.size() > 3)
+            return QByteArray();
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return QByteArray();
+        }
+        const int value = part.toInt();
+        if (value > 255)
+            return QByteArray();
+        octets.append(char(value));
+    }
+    return octets;
+}
+
+void NetworkSettingsControllerPsm::writeAddress(uint16_t paragraph, const QString& dotted)
+{
+    // An octet out of range or a missing part would set another device's address.
+    const QByteArray octets = octetsOf(dotted);
+    if (octets.isEmpty()) {
+        qWarning() << "Not an IPv4 address, nothing written for paragraph" << paragraph << dotted;
+        return;
+    }
+    PsmParameterIo::writeParagraph(paragraph, octets);
+}
+
+void NetworkSettingsControllerPsm::setDesiredRemoteAccessMode(
+    EnumProviderClass::DesiredRemoteAccessModePsm desiredRemoteAccessMode)
+{
+    const int mode = int(desiredRemoteAccessMode);
+    if (mode < EnumProviderClass::DESIRED_REMOTE_ACCESS_MODE_OFFLINE
+        || mode > EnumProviderClass::DESIRED_REMOTE_ACCESS_MODE_READ_WRITE_ACCESS) {
+        qWarning() << "No remote access mode" << mode << "; nothing written";
+        return;
+    }
+    PsmParameterIo::writeByte(kDesiredMode, uint8_t(mode));
+}
+
+void NetworkSettingsControllerPsm::setCurrentRemoteAccessMode(uint8_t currentRemoteAccessMode)
+{
+    PsmParameterIo::writeByte(kCurrentMode, currentRemoteAccessMode);
+}
+
+void NetworkSettingsControllerPsm::setDhcp(bool dhcp)
+{
+    PsmParameterIo::writeByte(kDhcp, dhcp ? 1 : 0);
+}
+
+void NetworkSettingsControllerPsm::setConfiguredIpAddress(QString address)
+{
+    writeAddress(kConfiguredAddress[IpAddress], address);
+}
+
+void NetworkSettingsControllerPsm::setConfiguredMask(QString address)
+{
+    writeAddress(kConfiguredAddress[Mask], address);
+}
+
+void NetworkSettingsControllerPsm::setConfiguredGateway(QString address)
+{
+    writeAddress(kConfiguredAddress[Gateway], address);
+}
+
+void NetworkSettingsControllerPsm::setConfiguredDns1(QString address)
+{
+    writeAddress(kConfiguredAddress[Dns1], address);
+}
+
+void NetworkSettingsControllerPsm::setConfiguredDns2(QString address)
+{
+    writeAddress(kConfiguredAddress[Dns2], address);
+}
+
+void NetworkSettingsControllerPsm::setCurrentIpAddress(QString address)
+{
+    writeAddress(kCurrentAddress[IpAddress], address);
+}
+
+void NetworkSettingsControllerPsm::setCurrentMask(QString address)
+{
+    writeAddress(kCurrentAddress[Mask], address);
+}
+
+void NetworkSettingsControllerPsm::setCurrentGateway(QString address)
+{
+    writeAddress(kCurrentAddress[Gateway], address);
+}
+
+void NetworkSettingsControllerPsm::setCurrentDns1(QString address)
+{
+    writeAddress(kCurrentAddress[Dns1], address);
+}
+
+void NetworkSettingsControllerPsm::setCurrentDns2(QString address)
+{
+    writeAddress(kCurrentAddress[Dns2], address);
 }
 
 uint8_t NetworkSettingsControllerPsm::desiredRemoteAccessMode() const

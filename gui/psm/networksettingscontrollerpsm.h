@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "enumproviderclass.h"
 #include "psmcontrollerinterface.h"
 
 // The network page: remote access, the configured and current IPv4 settings, MAC and serial number.
@@ -37,6 +38,27 @@ public:
     ~NetworkSettingsControllerPsm() override;
 
     Q_INVOKABLE void initView() override;
+
+    // Writes only; the page shows the main control's answer to the next read.
+    Q_INVOKABLE void setDesiredRemoteAccessMode(EnumProviderClass::DesiredRemoteAccessModePsm desiredRemoteAccessMode);
+    Q_INVOKABLE void setCurrentRemoteAccessMode(uint8_t currentRemoteAccessMode);
+    Q_INVOKABLE void setDhcp(bool dhcp);
+    // Dotted IPv4 texts ("192.168.001.010"); anything else is not written.
+    Q_INVOKABLE void setConfiguredIpAddress(QString address);
+    Q_INVOKABLE void setConfiguredMask(QString address);
+    Q_INVOKABLE void setConfiguredGateway(QString address);
+    Q_INVOKABLE void setConfiguredDns1(QString address);
+    Q_INVOKABLE void setConfiguredDns2(QString address);
+    Q_INVOKABLE void setCurrentIpAddress(QString address);
+    Q_INVOKABLE void setCurrentMask(QString address);
+    Q_INVOKABLE void setCurrentGateway(QString address);
+    Q_INVOKABLE void setCurrentDns1(QString address);
+    Q_INVOKABLE void setCurrentDns2(QString address);
+
+    // The four octets of a dotted text: exactly four parts of one to three decimal
+    // digits, each at most 255. Empty when the text is not such an address.
+    static QByteArray octetsOf(const QString& dotted);
+
 
     uint8_t desiredRemoteAccessMode() const;
     uint8_t currentRemoteAccessMode() const;
@@ -89,6 +111,8 @@ public slots:
     void onDeviceSerialNumberChanged(uint value);
 
 private:
+    void writeAddress(uint16_t paragraph, const QString& dotted);
+
     uint8_t m_desiredRemoteAccessMode = 0;
     uint8_t m_currentRemoteAccessMode = 0;
     bool m_dhcp = false;

@@ -1,25 +1,119 @@
 #include "videosandpicturescontrollerpsm.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QStorageInfo>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "datastorage.h"
+#include "kx30platformpath.h"
+#include "mediafilescontroller.h"
+#include "psmdatacontroller.h"
 #include "psmparameterio.h"
+#include "videopathinfo.h"
 
 namespace {
 
+constexpr uint16_t kWelcomeFlags = 413;
+constexpr uint16_t kCoolingFlags = 414;
+constexpr uint16_t kWelcomeMedium = 415;
+constexpr uint16_t kCoolingMedium = 416;
+constexpr int kLoopBit = 0;
+constexpr int kSoundBit = 1;
+// How long an announcing connection may take to deliver its path.
+constexpr int kAnnouncementWaitMs = 30000;
+
 // Read in this order when the page opens.
-const uint16_t kInitialReads[] = {413, 415, 414, 416};
+const uint16_t kInitialReads[] = {kWelcomeFlags, kWelcomeMedium, kCoolingFlags, kCoolingMedium};
+
+// Copies started from any videos page, until the media library reports their end.
+QSet<VideoPathInfo*>& runningCopies()
+{
+    static QSet<VideoPathInfo*> copies;
+    return copies;
+}
+
+// The echo lives with the media library, which outlives every service menu: a stick
+// whose copy was started is released even when the menu closed meanwhile.
+void releaseStick(VideoPathInfo* vPI)
+{
+    if (!vPI || !runningCopies().remove(vPI))
+        return;
+    if (QIODevice* connection = vPI->connection()) {
+        if (connection->isOpen())
+            connection->write(vPI->rootPath().toUtf8());
+    }
+    // Flushes the echo, then closes the connection.
+    delete vPI;
+    MediaFilesController::getInstance()->updateMediaModels();
+}
+
+void connectEchoOnce()
+{
+    static bool connected = false;
+    if (connected)
+        return;
+    connected = true;
+    MediaFilesController* library = MediaFilesController::getInstance();
+    QObject::connect(library, &MediaFilesController::copyFilesFinished, library, &releaseStick);
+}
+
+QString canonical(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).canonicalFilePath();
+}
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
 
 } // namespace
+
+const char* const VideosAndPicturesControllerPsm::ExternalUsbNotify = "kx30GuiExternalUsbNotify";
 
 VideosAndPicturesControllerPsm::VideosAndPicturesControllerPsm(QObject* parent)
     : PsmControllerInterface(parent)
 {
+    qRegisterMetaType<QStorageInfo>("QStorageInfo&");
+    qRegisterMetaType<VideoPathInfo*>("VideoPathInfo*");
+    connectEchoOnce();
+    connect(MediaFilesController::getInstance(), &MediaFilesController::copyFilesFinished, this,
+            &VideosAndPicturesControllerPsm::onCopyFilesFinished);
+
+    if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL) {
+        const QString name = QString::fromLatin1(ExternalUsbNotify);
+        QLocalServer::removeServer(name);
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+        if (m_server.listen(name))
+            connect(&m_server, &QLocalServer::newConnection, this, &VideosAndPicturesControllerPsm::onUsbNotification);
+        else
+            qWarning() << "USB stick announcements cannot be received:" << m_server.errorString();
+    }
 }
 
-VideosAndPicturesControllerPsm::~VideosAndPicturesControllerPsm() = default;
+VideosAndPicturesControllerPsm::~VideosAndPicturesControllerPsm()
+{
+    // Announcements whose copy never started close their connection; the broker keeps
+    // the stick mounted as it would without a service menu.
+    qDeleteAll(m_pending);
+    m_pending.clear();
+    if (m_server.isListening()) {
+        m_server.close();
+        QLocalServer::removeServer(QString::fromLatin1(ExternalUsbNotify));
+    }
+}
 
 void VideosAndPicturesControllerPsm::initView()
 {
     for (const uint16_t number : kInitialReads)
         PsmParameterIo::requestParagraph(number);
+    MediaFilesController::getInstance()->updateMediaModels();
 }
 
 bool VideosAndPicturesControllerPsm::welcomeScreenVideoLoop() const
@@ -50,6 +144,98 @@ uint16_t VideosAndPicturesControllerPsm::selectedMediumNumberWelcomeScreen() con
 uint16_t VideosAndPicturesControllerPsm::selectedMediumNumberCoolingScreen() const
 {
     return m_selectedMediumNumberCoolingScreen;
+}
+
+// ---------------------------------------------------------------- writes
+
+namespace {
+
+PsmDataController* dataOf(QObject* page)
+{
+    auto* data = qobject_cast<PsmDataController*>(page->parent());
+    if (!data)
+        qWarning() << "Video flags not written: no service-menu data";
+    return data;
+}
+
+} // namespace
+
+void VideosAndPicturesControllerPsm::setWelcomeScreenVideoLoop(bool on)
+{
+    if (PsmDataController* data = dataOf(this))
+        data->writeWelcomeScreenVideoFlagBit(kLoopBit, on);
+}
+
+void VideosAndPicturesControllerPsm::setWelcomeScreenVideoSound(bool on)
+{
+    if (PsmDataController* data = dataOf(this))
+        data->writeWelcomeScreenVideoFlagBit(kSoundBit, on);
+}
+
+void VideosAndPicturesControllerPsm::setCoolingScreenVideoLoop(bool on)
+{
+    if (PsmDataController* data = dataOf(this))
+        data->writeCoolingScreenVideoFlagBit(kLoopBit, on);
+}
+
+void VideosAndPicturesControllerPsm::setCoolingScreenVideoSound(bool on)
+{
+    if (PsmDataController* data = dataOf(this))
+        data->writeCoolingScreenVideoFlagBit(kSoundBit, on);
+}
+
+void VideosAndPicturesControllerPsm::setSelectedMediumNumberWelcomeScreen(uint16_t mediumNumber)
+{
+    PsmParameterIo::writeBe16(kWelcomeMedium, mediumNumber);
+}
+
+void VideosAndPicturesControllerPsm::setSelectedMediumNumberCoolingScreen(uint16_t mediumNumber)
+{
+    PsmParameterIo::writeBe16(kCoolingMedium, mediumNumber);
+}
+
+// ---------------------------------------------------------------- media
+
+bool VideosAndPicturesControllerPsm::mediaFileFormat(int mediumNumber) const
+{
+    MediaFilesController* library = MediaFilesController::getInstance();
+    MediaModelPsm* custom = library->mediaModelCustom();
+    MediaModelPsm* orvane = library->mediaModelOrvane();
+    if (!custom || !orvane) {
+        qDebug() << "Media model custom or media model orvane is null!!!";
+        return false;
+    }
+    if (mediumNumber < 0 || mediumNumber > 0xFFFF)
+        return false;
+    const ushort number = ushort(mediumNumber);
+    return library->customModelContains(number) ? custom->isVideoFile(number) : orvane->isVideoFile(number);
+}
+
+void VideosAndPicturesControllerPsm::deleteSelectedMedium(int mediumNumber)
+{
+    if (mediumNumber <= 0 || mediumNumber > 0xFFFF)
+        return;
+    MediaFilesController* library = MediaFilesController::getInstance();
+    if (!library->mediaModelCustom())
+        return;
+    const QString path = library->mediaModelCustom()->absoluteFilePath(ushort(mediumNumber));
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    // The library removes only entries inside the SD card.
+    if (library->deleteFile(path, false))
+        library->updateMediaModels();
+}
+
+QString VideosAndPicturesControllerPsm::mediumName(ushort number) const
+{
+    MediaFilesController* library = MediaFilesController::getInstance();
+    MediaModelPsm* custom = library->mediaModelCustom();
+    MediaModelPsm* orvane = library->mediaModelOrvane();
+    if (!custom || !orvane) {
+        qDebug() << "media model custom or orvane is null!";
+        return QString();
+    }
+    return library->customModelContains(number) ? custom->fileName(number) : orvane->fileName(number);
 }
 
 void VideosAndPicturesControllerPsm::onWelcomeScreenVideoLoopChanged(bool value)
@@ -87,11 +273,128 @@ void VideosAndPicturesControllerPsm::onCoolingScreenVideoSoundChanged(bool value
 void VideosAndPicturesControllerPsm::onWelcomeScreenSelectedMediaFileChanged(ushort value)
 {
     m_selectedMediumNumberWelcomeScreen = value;
+    m_selectedMediaFileWelcomeScreen = mediumName(value);
     emit selectedMediumWelcomeScreenChanged();
 }
 
 void VideosAndPicturesControllerPsm::onCoolingScreenSelectedMediaFileChanged(ushort value)
 {
     m_selectedMediumNumberCoolingScreen = value;
+    m_selectedMediaFileCoolingScreen = mediumName(value);
     emit selectedMediaFileCoolingScreenChanged();
+}
+
+// ---------------------------------------------------------------- USB sticks
+
+bool VideosAndPicturesControllerPsm::peerAllowed(QLocalSocket* socket)
+{
+    const qintptr fd = socket->socketDescriptor();
+    struct ucred cred = {};
+    socklen_t length = sizeof(cred);
+    if (fd < 0 || getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof(cred))
+        return false;
+    return cred.uid == 0 || cred.uid == getuid();
+}
+
+QString VideosAndPicturesControllerPsm::acceptedStickRoot(const QByteArray& announcement, const QString& sdRoot,
+                                                          const QString& standInFolder, QString* reason)
+{
+    auto refuse = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
+        return QString();
+    };
+    const int zero = announcement.indexOf('\0');
+    const QString path = QString::fromUtf8(zero < 0 ? announcement : announcement.left(zero));
+    if (path.isEmpty())
+        return refuse(QStringLiteral("empty path"));
+    if (!QDir::isAbsolutePath(path))
+        return refuse(QStringLiteral("not an absolute path"));
+    const QString real = canonical(path);
+    if (real.isEmpty())
+        return refuse(QStringLiteral("no such folder"));
+    if (real != path)
+        return refuse(QStringLiteral("not a canonical path"));
+    if (!QFileInfo(path).isDir())
+        return refuse(QStringLiteral("not a folder"));
+    if (path == QLatin1String("/"))
+        return refuse(QStringLiteral("the root file system"));
+
+    const QString sd = canonical(sdRoot);
+    if (!sd.isEmpty() && (path == sd || isInside(path, sd) || isInside(sd, path)))
+        return refuse(QStringLiteral("the SD card"));
+
+    const QStorageInfo storage(path);
+    const bool mountRoot = storage.isValid() && storage.isReady() && QDir::cleanPath(storage.rootPath()) == path;
+    if (mountRoot) {
+        const QStorageInfo sdStorage(sd);
+        if (!sd.isEmpty() && sdStorage.isValid() && sdStorage.rootPath() == storage.rootPath())
+            return refuse(QStringLiteral("the SD card's file system"));
+        return path;
+    }
+    if (isInside(path, canonical(standInFolder)))
+        return path;
+    return refuse(QStringLiteral("not the root of a mounted file system"));
+}
+
+void VideosAndPicturesControllerPsm::onUsbNotification()
+{
+    while (m_server.hasPendingConnections()) {
+        QLocalSocket* socket = m_server.nextPendingConnection();
+        if (socket)
+            takeAnnouncement(socket);
+    }
+}
+
+void VideosAndPicturesControllerPsm::takeAnnouncement(QLocalSocket* socket)
+{
+    // The connection belongs to its announcement from here on, not to the server.
+    socket->setParent(nullptr);
+    if (!peerAllowed(socket)) {
+        qWarning() << "USB stick announcement from a process of another user refused";
+        delete socket;
+        return;
+    }
+    if (socket->bytesAvailable() <= 0)
+        socket->waitForReadyRead(kAnnouncementWaitMs);
+    const QByteArray announcement = socket->readAll();
+    if (announcement.isEmpty()) {
+        delete socket;
+        return;
+    }
+    const QString standIn = Kx30::hasPlatformRoot() ? Kx30::platformPath(QStringLiteral("/media")) : QString();
+    QString reason;
+    const QString root = acceptedStickRoot(announcement, MediaFilesController::getInstance()->sdCardRootPath(),
+                                           standIn, &reason);
+    if (root.isEmpty()) {
+        qWarning() << "USB stick announcement refused (" << reason << "):" << announcement.left(256);
+        delete socket;
+        return;
+    }
+    auto* info = new VideoPathInfo(QStorageInfo(root), socket, root, this);
+    m_pending.append(info);
+    emit copyingMediaFileStarted(info);
+}
+
+void VideosAndPicturesControllerPsm::copyingMediaFileIsRunning(VideoPathInfo* vPI)
+{
+    if (!vPI)
+        return;
+    if (!m_pending.removeOne(vPI)) {
+        qWarning() << "Copy not started: the stick was not announced to this page";
+        return;
+    }
+    // From now on the media library's end signal releases it, whatever becomes of the page.
+    vPI->setParent(nullptr);
+    runningCopies().insert(vPI);
+    m_started.insert(vPI);
+    MediaFilesController::getInstance()->startCopyMediaFiles(vPI);
+}
+
+void VideosAndPicturesControllerPsm::onCopyFilesFinished(VideoPathInfo* vPI)
+{
+    // The echo has gone out already (connected first); vPI is only compared here.
+    if (!vPI || !m_started.remove(vPI))
+        return;
+    emit copyingMediaFileFinished();
 }

@@ -1,33 +1,48 @@
 #ifndef VIDEOSANDPICTURESCONTROLLERPSM_H
 #define VIDEOSANDPICTURESCONTROLLERPSM_H
 
+#include <QList>
+#include <QLocalServer>
 #include <QObject>
+#include <QSet>
 #include <QString>
-#include <QTime>
 
 #include <cstdint>
 
 #include "psmcontrollerinterface.h"
 
-// The videos and pictures page: welcome and cooling-screen media with their loop and sound flags.
-// A page controller of the service-menu data controller: the data controller's
-// signals feed its slots; initView() reads the page's paragraphs.
+class QLocalSocket;
+class VideoPathInfo;
+
+// The videos and pictures page: the media of the welcome and cooling screens with their
+// loop and sound flags, deleting the studio's own media, and taking in USB sticks. On the
+// external display it serves "kx30GuiExternalUsbNotify": the broker announces every new
+// stick there, the page copies the stick's media to the SD card and, when the copy has
+// ended, echoes the path so the broker unmounts the stick.
 class VideosAndPicturesControllerPsm : public PsmControllerInterface
 {
     Q_OBJECT
+    Q_PROPERTY(QString selectedMediaFileWelcomeScreen READ selectedMediaFileWelcomeScreen NOTIFY
+                   selectedMediumWelcomeScreenChanged)
+    Q_PROPERTY(QString selectedMediaFileCoolingScreen READ selectedMediaFileCoolingScreen NOTIFY
+                   selectedMediaFileCoolingScreenChanged)
     Q_PROPERTY(bool welcomeScreenVideoLoop READ welcomeScreenVideoLoop NOTIFY welcomeScreenVideoLoopChanged)
-    Q_PROPERTY(bool welcomeScreenVideoSound READ welcomeScreenVideoSound NOTIFY welcomeScreenVideoSoundChanged)
     Q_PROPERTY(bool coolingScreenVideoLoop READ coolingScreenVideoLoop NOTIFY coolingScreenVideoLoopChanged)
+    Q_PROPERTY(bool welcomeScreenVideoSound READ welcomeScreenVideoSound NOTIFY welcomeScreenVideoSoundChanged)
     Q_PROPERTY(bool coolingScreenVideoSound READ coolingScreenVideoSound NOTIFY coolingScreenVideoSoundChanged)
     Q_PROPERTY(uint16_t selectedMediumNumberWelcomeScreen READ selectedMediumNumberWelcomeScreen NOTIFY selectedMediumWelcomeScreenChanged)
     Q_PROPERTY(uint16_t selectedMediumNumberCoolingScreen READ selectedMediumNumberCoolingScreen NOTIFY selectedMediaFileCoolingScreenChanged)
 
 public:
+    static const char* const ExternalUsbNotify; // "kx30GuiExternalUsbNotify"
+
     explicit VideosAndPicturesControllerPsm(QObject* parent = nullptr);
     ~VideosAndPicturesControllerPsm() override;
 
     Q_INVOKABLE void initView() override;
 
+    QString selectedMediaFileWelcomeScreen() const { return m_selectedMediaFileWelcomeScreen; }
+    QString selectedMediaFileCoolingScreen() const { return m_selectedMediaFileCoolingScreen; }
     bool welcomeScreenVideoLoop() const;
     bool welcomeScreenVideoSound() const;
     bool coolingScreenVideoLoop() const;
@@ -35,13 +50,46 @@ public:
     uint16_t selectedMediumNumberWelcomeScreen() const;
     uint16_t selectedMediumNumberCoolingScreen() const;
 
+    // The flags change one bit of 413 or 414, based on the last value reported or written.
+    Q_INVOKABLE void setWelcomeScreenVideoLoop(bool on);
+    Q_INVOKABLE void setWelcomeScreenVideoSound(bool on);
+    Q_INVOKABLE void setCoolingScreenVideoLoop(bool on);
+    Q_INVOKABLE void setCoolingScreenVideoSound(bool on);
+    // 0 chooses no medium.
+    Q_INVOKABLE void setSelectedMediumNumberWelcomeScreen(uint16_t mediumNumber);
+    Q_INVOKABLE void setSelectedMediumNumberCoolingScreen(uint16_t mediumNumber);
+    // Starts the copy of an announced stick; only objects this page announced are taken.
+    Q_INVOKABLE void copyingMediaFileIsRunning(VideoPathInfo* vPI);
+    // True when the medium is a video.
+    Q_INVOKABLE bool mediaFileFormat(int mediumNumber) const;
+    // Deletes one of the studio's own media from the SD card.
+    Q_INVOKABLE void deleteSelectedMedium(int mediumNumber);
+
+    bool isListening() const { return m_server.isListening(); }
+    // Announcements waiting for the page to start their copy.
+    int pendingAnnouncements() const { return m_pending.size(); }
+
+    // The announced stick root when it may be copied from, else empty with the reason.
+    // Accepted: an absolute, canonical path that is the ready root of a mounted file
+    // system, not "/", not on the SD card's file system, neither the SD root nor inside
+    // it nor above it. standInFolder (a desktop's demo folder, empty on the board) also
+    // admits plain folders strictly inside it.
+    static QString acceptedStickRoot(const QByteArray& announcement, const QString& sdRoot,
+                                     const QString& standInFolder, QString* reason = nullptr);
+    // Whether a peer of this user may announce sticks: the superuser or the GUI's own user.
+    static bool peerAllowed(QLocalSocket* socket);
+
 signals:
-    void welcomeScreenVideoLoopChanged();
-    void welcomeScreenVideoSoundChanged();
-    void coolingScreenVideoLoopChanged();
-    void coolingScreenVideoSoundChanged();
-    void selectedMediumWelcomeScreenChanged();
+    void selectedMediaFileWelcomeScreenChanged();
     void selectedMediaFileCoolingScreenChanged();
+    void welcomeScreenVideoLoopChanged();
+    void coolingScreenVideoLoopChanged();
+    void welcomeScreenVideoSoundChanged();
+    void coolingScreenVideoSoundChanged();
+    void copyingMediaFileFinished();
+    void copyingMediaFileStarted(VideoPathInfo* info);
+    void startCopyFiles(QString fromPath, QString targetPath);
+    void selectedMediumWelcomeScreenChanged();
 
 public slots:
     void onWelcomeScreenVideoLoopChanged(bool value);
@@ -50,14 +98,26 @@ public slots:
     void onCoolingScreenVideoSoundChanged(bool value);
     void onWelcomeScreenSelectedMediaFileChanged(ushort value);
     void onCoolingScreenSelectedMediaFileChanged(ushort value);
+    void onCopyFilesFinished(VideoPathInfo* vPI);
+    void onUsbNotification();
 
 private:
+    QString mediumName(ushort number) const;
+    void takeAnnouncement(QLocalSocket* socket);
+
+    QString m_selectedMediaFileWelcomeScreen;
+    QString m_selectedMediaFileCoolingScreen;
     bool m_welcomeScreenVideoLoop = false;
-    bool m_welcomeScreenVideoSound = false;
     bool m_coolingScreenVideoLoop = false;
+    bool m_welcomeScreenVideoSound = false;
     bool m_coolingScreenVideoSound = false;
     uint16_t m_selectedMediumNumberWelcomeScreen = 0;
     uint16_t m_selectedMediumNumberCoolingScreen = 0;
+    QLocalServer m_server;
+    // Announced, copy not started: owned here, closed when the page goes.
+    QList<VideoPathInfo*> m_pending;
+    // Copies this page started; the media library's end signal reports them.
+    QSet<VideoPathInfo*> m_started;
 };
 
 #endif // VIDEOSANDPICTURESCONTROLLERPSM_H

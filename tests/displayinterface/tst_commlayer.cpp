@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 
 #include <memory>
+#include <thread>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -78,6 +79,9 @@ private slots:
     void foreignPortNeverReachesLine();
     void stuckLineTimesOutWrites();
     void hungUpLineIsNoticed();
+    void hungUpLineIsReopened();
+    void incompleteTelegramCleanedWithoutTraffic();
+    void hangUpBeforeFirstTransmissionIsReopened();
 
 private:
     void startLayer(quint8 marker);
@@ -472,6 +476,112 @@ void TestCommLayer::hungUpLineIsNoticed()
     qInstallMessageHandler(previousHandler);
     QVERIFY(stopped);
     QCOMPARE(warnings().filter(QStringLiteral("the serial line hung up")).size(), 1);
+}
+
+namespace {
+// Waits until a datagram equal to `expected` arrives at the router socket.
+bool routerReceives(QUdpSocket &router, const QByteArray &expected, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (readAll(router).contains(expected))
+            return true;
+        QTest::qWait(5);
+    }
+    return false;
+}
+} // namespace
+
+void TestCommLayer::hungUpLineIsReopened()
+{
+    // The main control's end closes (an unplugged adapter, a closed pseudo-terminal) and
+    // comes back at the same path: without a restart the layer reopens the device and
+    // telegrams flow again in both directions.
+    {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings.clear();
+    }
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    (*m_sim)->close();
+    QTRY_VERIFY(!warnings().filter(QStringLiteral("the serial line hung up")).isEmpty());
+    QTest::qWait(1500); // several reopen attempts fail while the device is gone
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(m_sim->open());
+    const Sample up = sample(0x44, QByteArray::fromHex("0B0C"));
+    (*m_sim)->sendWire(up.wire, up.tid);
+    const bool upArrived = routerReceives(*m_router, up.datagram(), 2000);
+    const kx30Telegram down(0x45, 0x08, 0xC8, 0x20, QByteArray::fromHex("0102"));
+    m_router->writeDatagram(down.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    bool downArrived = false;
+    while (!downArrived && clock.elapsed() < 2000) {
+        QTest::qWait(5);
+        for (const auto &t : (*m_sim)->receivedTelegrams())
+            downArrived |= (t.wire == down.getTelegram());
+    }
+    const qint64 elapsed = clock.elapsed();
+    qInstallMessageHandler(previousHandler);
+    QVERIFY2(upArrived, "no telegram from the line after it came back");
+    QVERIFY2(downArrived, "no telegram to the line after it came back");
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
+    // One warning per outage, not one per reopen attempt.
+    QCOMPARE(warnings().filter(QStringLiteral("the serial line hung up")).size(), 1);
+}
+
+void TestCommLayer::incompleteTelegramCleanedWithoutTraffic()
+{
+    // The first block of a two-block telegram arrives, the last never does, and nothing
+    // else completes: its block goes after the block time-out all the same.
+    const Sample two = sample(0x47, patterned(50));
+    const QList<QByteArray> blocks = two.blocks();
+    QCOMPARE(blocks.size(), 2);
+    (*m_sim)->writeRaw(Kx30Sim::frameTransmission(blocks.first()));
+    QTRY_COMPARE(m_layer->storedBlockCount(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_layer->storedBlockCount(), 0, 1000);
+    QVERIFY2(clock.elapsed() >= 50, qPrintable(QString::number(clock.elapsed())));
+    // The last block alone completes nothing now.
+    (*m_sim)->writeRaw(Kx30Sim::frameTransmission(blocks.last()));
+    QVERIFY(datagramsUpToSync().isEmpty());
+}
+
+void TestCommLayer::hangUpBeforeFirstTransmissionIsReopened()
+{
+    // The line hangs up while the layer still waits for the first transmission: it is
+    // reopened the same way and the marker comes from the new line.
+    cleanup();
+    m_sim.reset(new SimHost);
+    QVERIFY(m_sim->open());
+    m_router.reset(new QUdpSocket);
+    QVERIFY(m_router->bind(QHostAddress(QHostAddress::LocalHost), 8888, QUdpSocket::DontShareAddress));
+    m_layer.reset(new kx30CommLayer);
+    m_layer->setAckTimeout(200);
+    bool reopened = false;
+    std::thread peer([this, &reopened] {
+        QThread::msleep(300); // the layer is waiting for the marker by now
+        (*m_sim)->close();
+        QThread::msleep(1200);
+        reopened = m_sim->open();
+        (*m_sim)->announce(2, 50, 60);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const bool initialised = m_layer->init();
+    peer.join();
+    QVERIFY(reopened);
+    QVERIFY(initialised);
+    QCOMPARE(int(m_layer->getDbm()), 2);
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QByteArray list = QByteArray::fromHex("C894");
+    m_layer->onAdrListChanged(list);
+    m_layer->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!(*m_sim)->isAnnouncing(), 5000);
+    const Sample up = sample(0x46, QByteArray::fromHex("0D"));
+    (*m_sim)->sendWire(up.wire, up.tid);
+    QVERIFY(routerReceives(*m_router, up.datagram(), 2000));
 }
 
 QTEST_GUILESS_MAIN(TestCommLayer)

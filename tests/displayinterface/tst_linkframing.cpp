@@ -5,7 +5,11 @@
 #include "kx30telegram.h"
 #include "simlink.h"
 
+#include "kx30loopback_p.h"
+
 #include <QtTest>
+#include <QUdpSocket>
+#include <sys/socket.h>
 
 namespace {
 
@@ -57,6 +61,8 @@ class TestLinkFraming : public QObject
     Q_OBJECT
 
 private slots:
+    void defaultAckWindow();
+    void fullReceiveBufferIsLogged();
     void goldenTransmission();
     void splitMatchesIndependentEncoder_data();
     void splitMatchesIndependentEncoder();
@@ -421,6 +427,48 @@ void TestLinkFraming::chunkLengthBeyondBlockIsClamped()
     layer._addBlock(raw(40, 0xC8, 0x08, 0x71, 0, chunk));
     const QByteArray tail = raw(0x82, 0xC8, 0x08, 0x71, 5, QByteArray::fromHex("AABB"));
     QCOMPARE(layer._addBlock(tail), QByteArray::fromHex("C8080500" "2011223344AABB" "71"));
+}
+
+void TestLinkFraming::defaultAckWindow()
+{
+    // About 4 ms for the acknowledgement, five attempts per transmission (the attempts
+    // are seen on the line in the serial-layer test).
+    kx30CommLayer layer;
+    QCOMPARE(layer.ackTimeout(), 4);
+    QCOMPARE(kx30CommLayer::sendAttempts, 5);
+}
+
+void TestLinkFraming::fullReceiveBufferIsLogged()
+{
+    // A socket whose reader is behind: the kernel drops what does not fit, and the drops
+    // are logged with their number, at most once a second.
+    QUdpSocket receiver;
+    QVERIFY(receiver.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const int fd = int(receiver.socketDescriptor());
+    int tiny = 1; // the kernel's minimum
+    QVERIFY(::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny) == 0);
+    QUdpSocket sender;
+    QVERIFY(sender.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const auto flood = [&] {
+        for (int n = 0; n < 200; ++n)
+            sender.writeDatagram(QByteArray(1000, 'x'), QHostAddress(QHostAddress::LocalHost), receiver.localPort());
+    };
+    flood();
+    Kx30Link::DropWatch watch;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^test socket: \\d+ datagrams lost, its receive buffer was full$"));
+    const int reported = watch.check(receiver, QStringLiteral("test socket"));
+    QVERIFY2(reported > 100, qPrintable(QString::number(reported)));
+    flood();
+    QCOMPARE(watch.check(receiver, QStringLiteral("test socket")), 0); // within the second: counted, not logged
+
+    // A burst-sized buffer holds the same flood.
+    QUdpSocket roomy;
+    QVERIFY(roomy.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    QVERIFY(Kx30Link::enlargeReceiveBuffer(roomy) >= Kx30Link::burstReceiveBuffer);
+    for (int n = 0; n < 200; ++n)
+        sender.writeDatagram(QByteArray(1000, 'x'), QHostAddress(QHostAddress::LocalHost), roomy.localPort());
+    Kx30Link::DropWatch roomyWatch;
+    QCOMPARE(roomyWatch.check(roomy, QStringLiteral("roomy socket")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestLinkFraming)

@@ -83,19 +83,45 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("uuids");
         QTest::addColumn<QString>("expected");  // name of the chosen object, empty: none
-        QTest::newRow("upper case is another UUID") << QStringList{ "a" } << QStringList{ "0CC66CC0-01" } << QString();
-        QTest::newRow("no partition at all") << QStringList{ "a" } << QStringList{ "" } << QString();
-        QTest::newRow("prefix only") << QStringList{ "a" } << QStringList{ "0cc66cc0-011" } << QString();
+        // Per name, its drive: "board" (fixed, on the board's bus), "stick" (removable, USB),
+        // "usbdisk" (fixed, USB); empty: the fake's default (removable, no bus).
+        QTest::addColumn<QStringList>("drives");
+        QTest::newRow("upper case is another UUID") << QStringList{ "a" } << QStringList{ "0CC66CC0-01" } << QString()
+                                                    << QStringList{ "" };
+        QTest::newRow("no partition at all") << QStringList{ "a" } << QStringList{ "" } << QString() << QStringList{ "" };
+        QTest::newRow("prefix only") << QStringList{ "a" } << QStringList{ "0cc66cc0-011" } << QString()
+                                     << QStringList{ "" };
         QTest::newRow("two carry it: last path wins") << QStringList{ "sdz1", "mmcblk0p1" }
-                                                       << QStringList{ kUuid, kUuid } << "sdz1";
+                                                       << QStringList{ kUuid, kUuid } << "sdz1" << QStringList{ "", "" };
+        QTest::newRow("a stick sorting after the board's partition loses")
+            << QStringList{ "mmcblk0p1", "sdz1" } << QStringList{ kUuid, kUuid } << "mmcblk0p1"
+            << QStringList{ "board", "stick" };
+        QTest::newRow("a fixed USB disk loses too")
+            << QStringList{ "mmcblk0p1", "sdz1" } << QStringList{ kUuid, kUuid } << "mmcblk0p1"
+            << QStringList{ "board", "usbdisk" };
+        QTest::newRow("two on the board: last path wins")
+            << QStringList{ "mmcblk0p1", "mmcblk1p1", "sdz1" } << QStringList{ kUuid, kUuid, kUuid } << "mmcblk1p1"
+            << QStringList{ "board", "board", "stick" };
+        QTest::newRow("only sticks: still found, last path wins")
+            << QStringList{ "sdy1", "sdz1" } << QStringList{ kUuid, kUuid } << "sdz1" << QStringList{ "stick", "stick" };
     }
     void uuidMatch()
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, uuids);
         QFETCH(QString, expected);
-        for (int i = 0; i < names.size(); ++i)
-            m_bus.addFilesystem(names.at(i), uuids.at(i), {}, false, false);
+        QFETCH(QStringList, drives);
+        for (int i = 0; i < names.size(); ++i) {
+            const QString obj = m_bus.addFilesystem(names.at(i), uuids.at(i), {}, false, false);
+            const QString drive = drives.value(i);
+            if (drive == QLatin1String("board"))
+                m_bus.control(QStringLiteral("SetDrive"), { obj, false, QStringLiteral("sdio") });
+            else if (drive == QLatin1String("stick"))
+                m_bus.control(QStringLiteral("SetDrive"), { obj, true, QStringLiteral("usb") });
+            else if (drive == QLatin1String("usbdisk"))
+                m_bus.control(QStringLiteral("SetDrive"), { obj, false, QStringLiteral("usb") });
+        }
+        m_bus.clearCalls();
         if (names.size() > 1)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("several partitions")));
         if (expected.isEmpty())

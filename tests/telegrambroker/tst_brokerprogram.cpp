@@ -1,12 +1,14 @@
 // The kx30-telegrambroker program as started by its unit: simulated main control on the
 // pseudo-terminal, fake UDisks2 and systemd on the private bus.
 
+#include "../foreignuser.h"
 #include "brokertestsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QtTest>
 
@@ -65,10 +67,33 @@ private slots:
         // A missing lcdenv always differs: the configuration ends with new settings and one
         // reboot request. (Its values are checked where the link's windows can be widened.)
         QVERIFY2(waitFor([&] { return !m_bus.callsOf(QStringLiteral("Reboot")).isEmpty(); }, 15000), m_log.constData());
+        // Single display (236 = 0), external panel variant 101 (425 = 101 with marker 1),
+        // internal panel ET0700 (424 = 1); a missing file marks the set-up as changed.
         QSettings env(m_bus.storageDir(boot) + QStringLiteral("/lcdenv"), QSettings::IniFormat);
-        QVERIFY(env.value(QStringLiteral("displayVariant")).toInt() != 0);
-        QVERIFY(QFile::exists(qEnvironmentVariable("KX30_SYSROOT")
-                              + QStringLiteral("/lib/systemd/system/kx30-external.service")));
+        const QList<QPair<QString, QVariant>> expected = {
+            {"displayVariant", 101}, {"dualdisplay", 1},
+            {"disp0", "ET0700"}, {"disp0_lvdsmode", "jeida"},
+            {"disp2", "ET1010"}, {"disp2_lvdsmode", "spwg"}, {"fbcon", ""},
+        };
+        for (const auto &kv : expected)
+            QCOMPARE(env.value(kv.first).toString(), kv.second.toString());
+        // The units: the external display's GUI runs with its panel's devices, the
+        // internal one does not start (marker 1).
+        const QString units = qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/lib/systemd/system/");
+        QFile externalUnit(units + QStringLiteral("kx30-external.service"));
+        QFile internalUnit(units + QStringLiteral("kx30-internal.service"));
+        QVERIFY(externalUnit.open(QIODevice::ReadOnly));
+        QVERIFY(internalUnit.open(QIODevice::ReadOnly));
+        const QList<QByteArray> externalLines = externalUnit.readAll().split('\n');
+        const QList<QByteArray> internalLines = internalUnit.readAll().split('\n');
+        for (const char *line : {"ExecStart=/usr/bin/kx30 -r external", "ConditionPathIsSymbolicLink=/dev/input/touch/external",
+                                 "ConditionPathIsSymbolicLink=/dev/fb4", "Environment=QT_QPA_EGLFS_FB=/dev/fb4",
+                                 "Environment=QT_QPA_EVDEV_TOUCHSCREEN_PARAMETERS=/dev/input/touch/external",
+                                 "ExecStopPost=/bin/sh -c \"/bin/cat /dev/zero > /dev/fb4\"", "Restart=always"})
+            QVERIFY2(externalLines.contains(line), line);
+        QVERIFY(internalLines.contains("#ExecStart=/usr/bin/kx30 -r internal"));
+        QVERIFY(!internalLines.contains("ExecStart=/usr/bin/kx30 -r internal"));
+        QVERIFY(internalLines.contains("ConditionPathIsSymbolicLink=/dev/input/touch/internal"));
         QVERIFY(waitFor([&] { return !m_bus.isMounted(boot); }));
 
         // The external display registers once the temporary address is free again.
@@ -97,6 +122,57 @@ private slots:
                  m_log.constData());
         QVERIFY(waitFor([&] { return !m_bus.isMounted(stick) && !m_bus.callsOf(QStringLiteral("Unmount")).isEmpty(); }));
         QCOMPARE(m_broker.state(), QProcess::Running);
+    }
+
+    // The fatal ends: each run of the program must end with a clear message and a status
+    // that tells its unit to start it again.
+    void fatalEnds_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("serial device missing") << "serial" << QByteArray("Error opening serial: ");
+        QTest::newRow("port 8889 held by another user") << "8889" << QByteArray("UDP port 8889 on 127.0.0.1 is taken by another process");
+        QTest::newRow("port 8888 held by another user") << "8888" << QByteArray("UDP port 8888 on 127.0.0.1 is taken by another process");
+        QTest::newRow("control server cannot listen") << "listen" << QByteArray("Unable to start listening, server reports: ");
+    }
+    void fatalEnds()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QByteArray, message);
+        // Runs after the serving broker: it gives the line and the ports back first.
+        if (m_broker.state() != QProcess::NotRunning) {
+            m_broker.terminate();
+            QVERIFY(m_broker.waitForFinished(10000));
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        ForeignUser holder;
+        if (cause == QLatin1String("serial"))
+            env.insert(QStringLiteral("KX30_SYSROOT"), qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/no-device-root"));
+        else if (cause == QLatin1String("listen")) {
+            // The folder of the server's socket is a plain file.
+            const QString notAFolder = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/not-a-folder");
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            env.insert(QStringLiteral("TMPDIR"), notAFolder);
+        }
+        else
+            QVERIFY(holder.holdUdpPort(quint16(cause.toUInt()), false));
+        if (cause != QLatin1String("serial"))
+            m_sim.announce(0);
+
+        QProcess broker;
+        broker.setProcessEnvironment(env);
+        broker.setProcessChannelMode(QProcess::MergedChannels);
+        broker.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
+        QVERIFY(broker.waitForStarted(10000));
+        const bool ended = waitFor([&] { return broker.state() == QProcess::NotRunning; }, 20000);
+        if (!ended)
+            broker.kill();
+        broker.waitForFinished(5000);
+        const QByteArray log = broker.readAll();
+        QVERIFY2(ended, log.constData());
+        QVERIFY2(log.contains(message), log.constData());
+        QVERIFY2(broker.exitStatus() == QProcess::CrashExit || broker.exitCode() != 0, log.constData());
     }
 };
 

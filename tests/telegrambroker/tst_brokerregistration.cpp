@@ -1,6 +1,7 @@
 // Registration of GUI processes on the broker's local server, with the broker's serial line
 // on the simulated main control's pseudo-terminal.
 
+#include "../foreignuser.h"
 #include "brokertestsupport.h"
 #include "kx30commcontrol.h"
 #include "kx30commlayer.h"
@@ -116,6 +117,7 @@ private slots:
         m_broker.reset(new kx30TelegramBroker());
         KX30_RELAX_LINK(*m_broker);
         m_broker->setRegistrationTimeout(300);
+        m_broker->setGarbageLogInterval(0);  // every garbage message is checked by its line
         QCOMPARE(int(m_broker->temporaryAddress()), 200);
     }
 
@@ -185,6 +187,46 @@ private slots:
                     received = d.data();
             }
             return !received.isEmpty();
+        }, 5000));
+        removeAddress(200);
+    }
+
+    void portsHeldByAnotherUser()
+    {
+        // The GUI (address 200, port 8280) died; another local user took its port and,
+        // allowing sharing, the port the broker would pick next.
+        QLocalSocket *conn = nullptr;
+        ForeignUser ownPortThief, nextPortThief;
+        QVERIFY(ownPortThief.holdUdpPort(8280, true));
+        QVERIFY(nextPortThief.holdUdpPort(8282, true));
+
+        // Telegrams for the GUI would go to the other user's socket: refused.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("registration for address 200 refused: port 8280 is held by another user"));
+        const Outcome refused = exchange(registerMessage(200, 8280, hex("00 02 06 C8")));
+        QVERIFY(refused.reply.isEmpty());
+        QVERIFY(refused.closed);
+        QVERIFY(!record(200));
+
+        // The restarted GUI binds the next free port of its own and registers with it.
+        QUdpSocket gui;
+        QVERIFY(gui.bind(QHostAddress(QHostAddress::LocalHost), 8281, QUdpSocket::DontShareAddress));
+        const Outcome ok = exchange(registerMessage(200, 8281, hex("00 02 06 C8")), &conn);
+        const int portIn = replyPort(ok.reply);
+        QVERIFY2(portIn > 8282, qPrintable(QString::number(portIn)));  // 8282 only looks free to a sharing probe
+        QVERIFY(record(200));
+
+        m_sim.takeReceivedWires();
+        const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("05 82"));
+        QVERIFY(gui.writeDatagram(down + char(0x2B), QHostAddress(QHostAddress::LocalHost), quint16(portIn)) > 0);
+        QList<QByteArray> got;
+        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 06"), 0x34);
+        const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 06")) + char(0x34);
+        QVERIFY(waitFor([&] {
+            while (gui.hasPendingDatagrams())
+                if (gui.receiveDatagram().data() == up)
+                    return true;
+            return false;
         }, 5000));
         removeAddress(200);
     }

@@ -143,6 +143,10 @@ QVariantMap FakeState::drivePropsOf(const QString &drivePath) const
     d.insert(QStringLiteral("Id"), drivePath.section(QLatin1Char('/'), -1));
     d.insert(QStringLiteral("Ejectable"), true);
     d.insert(QStringLiteral("Removable"), true);
+    d.insert(QStringLiteral("ConnectionBus"), QString());
+    const QVariantMap set = driveProps.value(drivePath);
+    for (auto it = set.cbegin(); it != set.cend(); ++it)
+        d.insert(it.key(), it.value());
     return d;
 }
 
@@ -443,6 +447,16 @@ bool FakeControl::IsMounted(const QString &objectPath)
     return !s->blocks.value(objectPath).mountPoints.isEmpty();
 }
 
+void FakeControl::SetDrive(const QString &blockPath, bool removable, const QString &connectionBus)
+{
+    const QString drive = s->blocks.value(blockPath).drivePath;
+    if (drive.isEmpty())
+        return;
+    QVariantMap &props = s->driveProps[drive];
+    props.insert(QStringLiteral("Removable"), removable);
+    props.insert(QStringLiteral("ConnectionBus"), connectionBus);
+}
+
 void FakeControl::FailNext(const QString &member, const QString &errorName)
 {
     s->failNext.insert(member, errorName.isEmpty() ? QStringLiteral("org.freedesktop.UDisks2.Error.Failed")
@@ -455,6 +469,7 @@ void FakeControl::ClearCalls() { s->calls.clear(); }
 
 void FakeControl::Reset()
 {
+    s->driveProps.clear();
     s->blocks.clear();
     s->drives.clear();
     s->calls.clear();

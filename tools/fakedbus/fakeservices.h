@@ -6,7 +6,9 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QHash>
 #include <QMap>
+#include <QVariantMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -42,6 +44,7 @@ public:
     QString root;
     QMap<QString, FakeBlock> blocks;  // by object path
     QSet<QString> drives;             // object paths of drives
+    QHash<QString, QVariantMap> driveProps; // properties set by SetDrive, per drive
     QStringList calls;
     QMap<QString, QString> failNext;  // member -> D-Bus error name
     bool udisksEnabled = false;
@@ -100,6 +103,9 @@ public slots:
     QString StorageDir(const QString &objectPath);
     bool IsMounted(const QString &objectPath);
     void FailNext(const QString &member, const QString &errorName);
+    // Sets the Removable and ConnectionBus properties of the drive of a block object
+    // (default: removable, no bus named).
+    void SetDrive(const QString &blockPath, bool removable, const QString &connectionBus);
     QStringList Calls();
     void ClearCalls();
     // Forgets every object, recorded call and pending failure (files stay on disk).

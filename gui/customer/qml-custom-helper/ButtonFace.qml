@@ -41,6 +41,7 @@ Item {
     property alias buttonLabel: label
 
     readonly property real gap: 20
+    readonly property real inset: Math.max(6, radius / 2)
 
     Item {
         id: clipper
@@ -80,9 +81,17 @@ Item {
     Image {
         id: icon
 
+        // Never larger than the room the face leaves it beside or below the text.
+        readonly property real room: root.imageAnchorSide === "TOP" || root.imageAnchorSide === "BOTTOM"
+            ? root.height - root.imageTopMargin - root.imageBottomMargin
+              - (label.visible ? label.height + root.textTopMargin + root.textBottomMargin + 6 : 0)
+            : root.height - root.imageTopMargin - root.imageBottomMargin
+
         visible: String(root.imageSource) !== "" && (!root.iconOnlyWhileActive || root.active)
         source: root.imageSource
         fillMode: Image.PreserveAspectFit
+        height: Math.max(0, Math.min(implicitHeight, room))
+        width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
         x: root.imageAnchorSide === "LEFT" ? root.imageLeftMargin
          : root.imageAnchorSide === "RIGHT" ? root.width - width - root.imageRightMargin
          : (root.width - width) / 2 + root.imageLeftMargin - root.imageRightMargin
@@ -110,11 +119,12 @@ Item {
                            : root.imageAnchorSide === "RIGHT" ? Text.AlignRight : Text.AlignHCenter
         x: root.imageAnchorSide === "LEFT" ? icon.x + icon.width + root.gap + root.textLeftMargin
          : root.imageAnchorSide === "BOTTOM" ? root.gap + root.textLeftMargin
-         : root.textLeftMargin
-        width: Math.max(0, (root.imageAnchorSide === "LEFT" ? root.width - x
-                          : root.imageAnchorSide === "RIGHT" ? icon.x - root.gap
+         : root.textLeftMargin + root.inset
+        // Long translations shrink to fit, and keep clear of the rounded edge.
+        width: Math.max(0, (root.imageAnchorSide === "LEFT" ? root.width - x - root.inset
+                          : root.imageAnchorSide === "RIGHT" ? icon.x - root.gap - root.inset
                           : root.imageAnchorSide === "BOTTOM" ? root.width - 2 * root.gap
-                          : root.width) - root.textLeftMargin - root.textRightMargin)
+                          : root.width - 2 * root.inset) - root.textLeftMargin - root.textRightMargin)
         y: root.imageAnchorSide === "TOP" ? root.height - height - root.textBottomMargin
          : root.imageAnchorSide === "BOTTOM" ? root.gap + root.textTopMargin
          : (root.height - height) / 2 + root.textTopMargin - root.textBottomMargin

@@ -1,8 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// Large centre button. On a screen edge a strip squares the corners on that side. A
-// screen may put its own content item in place of the icon.
+// Large centre button. On a screen edge its corners on that side are square. A screen
+// may put its own content item in place of the icon.
 Button {
     id: root
 
@@ -18,6 +18,8 @@ Button {
 
     readonly property real faceRadius: StyleController.centerButtonRadiusIntern
     readonly property bool ownColour: !root.active && root.buttonBackgroundColor.a > 0
+    readonly property bool squared: anchorSide === "LEFT" || anchorSide === "RIGHT"
+                                    || anchorSide === "TOP" || anchorSide === "BOTTOM"
 
     implicitWidth: 80
     implicitHeight: 80
@@ -26,9 +28,16 @@ Button {
 
     contentItem: Item {
         Image {
+            id: icon
+
+            // Centred, and shrunk to the face when it is larger.
+            readonly property real room: Math.min(root.width, root.height) - 2 * StyleController.centerButtonBorderWidthIntern - 8
             anchors.centerIn: parent
             source: root.imageSource
             visible: root.imageSource !== ""
+            fillMode: Image.PreserveAspectFit
+            height: Math.max(0, Math.min(implicitHeight, room))
+            width: implicitHeight > 0 ? Math.min(implicitWidth * height / implicitHeight, root.width - 8) : 0
         }
     }
 
@@ -44,26 +53,25 @@ Button {
             opacity: 0.3
         }
 
-        Rectangle {
-            id: face
-
+        // On a screen edge the rounded face reaches past that edge and is cut there,
+        // so its corners on that side are square.
+        Item {
             anchors.fill: parent
-            radius: root.faceRadius
-            border.width: StyleController.centerButtonBorderWidthIntern
-            border.color: StyleController.centerButtonBorderStartColorIntern
-            gradient: root.ownColour ? undefined : (root.active ? activeGradient : passiveGradient)
-            color: root.active ? StyleController.centerButtonActiveStartColorIntern : root.buttonBackgroundColor
-        }
+            clip: root.squared
 
-        // Squares the corners on the screen edge.
-        Rectangle {
-            visible: root.anchorSide !== "" && root.anchorSide !== "CENTER"
-            color: root.active ? StyleController.borderButtonActiveStartColor
-                 : (root.ownColour ? root.buttonBackgroundColor : StyleController.centerButtonPassiveStartColorIntern)
-            x: root.anchorSide === "RIGHT" ? parent.width - width : 0
-            y: root.anchorSide === "BOTTOM" ? parent.height - height : 0
-            width: root.anchorSide === "LEFT" || root.anchorSide === "RIGHT" ? root.faceRadius : parent.width
-            height: root.anchorSide === "TOP" || root.anchorSide === "BOTTOM" ? root.faceRadius : parent.height
+            Rectangle {
+                id: face
+
+                x: root.anchorSide === "LEFT" ? -root.faceRadius : 0
+                y: root.anchorSide === "TOP" ? -root.faceRadius : 0
+                width: parent.width + (root.squared && (root.anchorSide === "LEFT" || root.anchorSide === "RIGHT") ? root.faceRadius : 0)
+                height: parent.height + (root.squared && (root.anchorSide === "TOP" || root.anchorSide === "BOTTOM") ? root.faceRadius : 0)
+                radius: root.faceRadius
+                border.width: StyleController.centerButtonBorderWidthIntern
+                border.color: StyleController.centerButtonBorderStartColorIntern
+                gradient: root.ownColour ? undefined : (root.active ? activeGradient : passiveGradient)
+                color: root.active ? StyleController.centerButtonActiveStartColorIntern : root.buttonBackgroundColor
+            }
         }
 
         Gradient {

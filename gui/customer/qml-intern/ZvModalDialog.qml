@@ -30,6 +30,17 @@ Popup {
     }
 
     contentItem: Item {
+        // The icon sets are drawn for the dark screens; a dark disc keeps them visible on
+        // the light notice.
+        Rectangle {
+            anchors.centerIn: icon
+            visible: icon.visible
+            width: Math.max(icon.width, icon.height) + 28
+            height: width
+            radius: width / 2
+            color: StyleController.backgroundColorIntern
+        }
+
         Image {
             id: icon
 

@@ -117,6 +117,13 @@ void EndToEndTest::wholeSystem()
     // And reports reach both again: a new fan level in the internal GUI.
     system.simCommand("send 00 08 21 01 07 01 00 0a 00");
     QVERIFY(system.waitForProbe("internal", "get fanSetupController.bodyFanLevel", "7", 10000));
+
+    // The main control reports an error and then clears its errors with an empty list
+    // (what the device mode's "errors clear" sends): the error text goes.
+    system.simCommand("send 00 08 23 05");
+    QVERIFY(system.waitForProbe("internal", "get errorController.error", "E005", 10000));
+    system.simCommand("send 00 08 23");
+    QVERIFY(system.waitForProbe("internal", "get errorController.error", "", 10000));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -162,8 +162,12 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Professional Setup Manager data controller is NULL!");
         QVERIFY(!app->psmDataController());
         app->deletePsmDataController();
-        QTest::ignoreMessage(QtWarningMsg, "Software license info controller is NULL");
-        QVERIFY(!app->softwareLicenseInfoController());
+        // The licence viewer is created at start-up on both displays and published.
+        QVERIFY(app->softwareLicenseInfoController());
+        QObject* licences = property("softwareLicenseInfoController");
+        QVERIFY(licences);
+        QCOMPARE(QString::fromLatin1(licences->metaObject()->className()),
+                 QStringLiteral("SoftwareLicenseInfoControllerPsm"));
     }
 
     void equipmentFlags()

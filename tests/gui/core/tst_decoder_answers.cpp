@@ -338,6 +338,39 @@ private slots:
         QCOMPARE(reply.getTdata(), replyData);
     }
 
+    void checksumReply_data()
+    {
+        QTest::addColumn<int>("display");
+        QTest::addColumn<int>("command");   // what the main control sends
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("reply"); // data of the 0x09 answer
+        // Paragraph 468 (0x01D4) internal, 469 (0x01D5) external, low byte first; the
+        // checksum high byte first.
+        QTest::newRow("internal, checksum request") << 1 << 0x89 << bytes({ 0x11 }) << bytes({ 0xD4, 0x01, 0x12, 0x34, 0x56, 0x78 });
+        QTest::newRow("external, checksum request") << 2 << 0x89 << bytes({ 0x11 }) << bytes({ 0xD5, 0x01, 0x12, 0x34, 0x56, 0x78 });
+        QTest::newRow("external, answer to paragraph 469") << 2 << 0x09 << bytes({ 0xD5, 0x01, 0x00 })
+                                                           << bytes({ 0xD5, 0x01, 0x12, 0x34, 0x56, 0x78 });
+    }
+
+    void checksumReply()
+    {
+        // The worker's result (12 34 56 78) goes to the manager's slot it is connected to;
+        // the next request is answered with it.
+        QFETCH(int, display);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, reply);
+        setDisplayType(display);
+        manager->onCrc32ThreadFinished(0x12345678u);
+        TelegramRecorder out;
+        deliverMain(uchar(command), data);
+        QCOMPARE(out.sent.size(), 1);
+        QCOMPARE(int(out.sent.first().command()), 0x09);
+        QCOMPARE(int(out.sent.first().receiverAddress()), 0x08);
+        QCOMPARE(out.sent.first().getTdata(), reply);
+        manager->onCrc32ThreadFinished(0);
+    }
+
     void versionRecordReply()
     {
         TelegramRecorder out;
@@ -435,11 +468,13 @@ private slots:
         QCOMPARE(app->errors2List(), QByteArrayList());
         QCOMPARE(second.count(), 3);
 
-        // A first list leaves error-2 mode, also an empty one (which sets no list).
+        // A first list leaves error-2 mode, also an empty one, which clears the list: the
+        // main control has no errors any more.
         QTest::ignoreMessage(QtDebugMsg, "set old error handling");
         deliverMain(0x23);
         QVERIFY(!app->error2Mode());
-        QCOMPARE(app->errorsList(), (QByteArrayList { "05", "12", "0a" }));
+        QCOMPARE(app->errorsList(), QByteArrayList());
+        QCOMPARE(first.count(), 2);
     }
 
     void updateProgressWithoutController()

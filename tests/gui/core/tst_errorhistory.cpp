@@ -88,6 +88,19 @@ private slots:
                  QString("2024-01-02T02:04:05Z"));
     }
 
+    void springForwardHourIsShown()
+    {
+        // 31 March 2024, 02:30:15 does not exist in Berlin (the clocks went from 02:00 to
+        // 03:00); the main control recorded it all the same. It is shown as recorded.
+        const QDateTime t = MainControlTelegrams::decodeHistoryDateTime(pack(2024, 3, 31, 2, 30, 15));
+        QVERIFY(t.isValid());
+        QCOMPARE(t.toString("dd.MM.yyyy hh:mm:ss"), QString("31.03.2024 02:30:15"));
+        // With the winter offset of the hour before: 01:30:15 UTC.
+        QCOMPARE(t.toUTC().toString(Qt::ISODate), QString("2024-03-31T01:30:15Z"));
+        report(2, 0, record(pack(2024, 3, 31, 2, 30, 15), 303, 'F') + a);
+        QCOMPARE(rows(), (QStringList { "31.03.2024 02:30:15|303|70", "15.06.2023 14:30:45|101|70" }));
+    }
+
     void invalidDates_data()
     {
         QTest::addColumn<quint32>("packed");

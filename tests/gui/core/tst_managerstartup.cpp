@@ -195,6 +195,15 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
+    void defaultTimings()
+    {
+        // The manager's windows as a fresh process has them, pinned once each.
+        const QStringList lines = runScenario(QStringLiteral("defaults"));
+        QVERIFY(lines.contains(QStringLiteral("touchsound 100")));
+        QVERIFY(lines.contains(QStringLiteral("redlight 500")));
+        QVERIFY(lines.contains(QStringLiteral("updateflag 3000")));
+    }
+
     void startupRequestTimer()
     {
         const QStringList lines = runScenario(QStringLiteral("startup"));
@@ -236,6 +245,14 @@ int main(int argc, char **argv)
             return unitStatusScenario(argument);
         if (name == QLatin1String("startup"))
             return startupScenario();
+        if (name == QLatin1String("defaults")) {
+            Kx30Ui::DataStorage::getInstance()->setZvDisplayType(Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL);
+            Kx30TelegramManager *manager = Kx30TelegramManager::getInstance();
+            QTextStream(stdout) << "touchsound " << manager->touchSoundInterval() << "\nredlight "
+                                << manager->reduceRedLightInterval() << "\nupdateflag " << manager->updateFlagWindow()
+                                << "\n";
+            return 0;
+        }
         return 2;
     }
     QCoreApplication app(argc, argv);

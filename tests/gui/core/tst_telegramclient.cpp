@@ -1,4 +1,5 @@
 // The broker client against a fake broker.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -12,6 +13,7 @@
 #include "kx30telegram.h"
 #include "kx30telegramclient.h"
 #include "tst_fakebroker.h"
+#include "../../foreignuser.h"
 #include "tst_managersupport.h"
 
 using namespace managertest;
@@ -229,20 +231,49 @@ private slots:
 
     void ownPortBusy()
     {
+        // Another process holds the own port (a GUI restarted after its old port was
+        // taken): the client binds the next free port above it and registers with that.
         const quint16 replyPort = freeUdpPort();
         BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
-        const quint16 ownPort = freeUdpPort();
-        auto *blocker = new QUdpSocket;
-        QVERIFY(blocker->bind(QHostAddress(QHostAddress::LocalHost), ownPort, QUdpSocket::DontShareAddress));
+        quint16 ownPort = 0;
+        QUdpSocket blocker;
+        // A port whose next neighbour is free too.
+        for (int attempt = 0; attempt < 20 && !ownPort; ++attempt) {
+            const quint16 candidate = freeUdpPort();
+            QUdpSocket neighbour;
+            if (candidate < 65535 && neighbour.bind(QHostAddress(QHostAddress::LocalHost), candidate + 1, QUdpSocket::DontShareAddress)
+                && blocker.bind(QHostAddress(QHostAddress::LocalHost), candidate, QUdpSocket::DontShareAddress))
+                ownPort = candidate;
+        }
+        QVERIFY(ownPort);
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("own port.*is held by another process"));
         kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
-        QVERIFY(!client.isBound());
-        QTRY_VERIFY_WITH_TIMEOUT(broker.broker->registrations().size() >= 2, 10000);
-        QVERIFY(!client.isBound());
-
-        delete blocker;
-        QTRY_VERIFY_WITH_TIMEOUT(client.isBound(), 10000);
+        QVERIFY(client.isBound());
+        QCOMPARE(client.ownPort(), quint16(ownPort + 1));
         QCOMPARE(client.sendPort(), replyPort);
+        QCOMPARE(broker.broker->registrations().size(), 1);
+        QCOMPARE(broker.broker->registrations().first().second, expectedRegistration(ownPort + 1));
+
+        // Telegrams from the broker's port arrive at the port actually bound.
+        QUdpSocket brokerSide;
+        QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), replyPort));
+        QSignalSpy arrived(&client, &kx30TelegramClient::telegramArrived);
+        const kx30Telegram t(0x11, 0xC8, 0x08, 0x21, hex("0102"));
+        brokerSide.writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), client.ownPort());
+        QTRY_COMPARE(arrived.count(), 1);
+    }
+
+    void impostorBrokerGetsNothing()
+    {
+        // Another user created a socket under the broker's name: nothing is sent to it.
+        ForeignUser impostor;
+        QVERIFY(impostor.listenLocal(QDir::tempPath() + QStringLiteral("/kx30TelegramBroker")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("broker socket belongs to user 65534"));
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 200);
+        QTest::qWait(1000);
+        QCOMPARE(client.sendPort(), quint16(0));
+        QCOMPARE(impostor.bytesReceived(), 0);
     }
 };
 

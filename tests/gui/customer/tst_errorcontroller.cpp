@@ -82,8 +82,10 @@ private slots:
         QTest::newRow("shrunk list: one tick without change, then the first code")
             << QStringList { "L:01,02,03", "T", "T", "T", "L:09", "T", "T" }
             << QStringList { "E001+", "E002+", "E003+", "E003", "E009+" };
-        QTest::newRow("empty list stops, text stays")
-            << QStringList { "L:21", "T", "L:", "T" } << QStringList { "E033+", "E033" };
+        QTest::newRow("empty list stops and clears the text")
+            << QStringList { "L:21", "T", "L:", "T" } << QStringList { "E033+", "" };
+        QTest::newRow("after a cleared list the next one starts at its first code")
+            << QStringList { "L:01,02", "T", "T", "L:", "L:07,08", "T" } << QStringList { "E001+", "E002+", "E007+" };
         QTest::newRow("empty from the start: a tick reads nothing")
             << QStringList { "T", "T" } << QStringList { "", "" };
         QTest::newRow("largest and non-hex entries")
@@ -111,6 +113,28 @@ private slots:
             }
         }
         QCOMPARE(got, texts);
+    }
+
+    void emptyListThroughTheDecoderClearsTheError()
+    {
+        // The main control reports error 05, then clears its errors with an empty list.
+        ErrorController controller;
+        deliverMain(0x23, bytes({ 0x05 }));
+        QVERIFY(controller.isCycling());
+        tick(controller);
+        QCOMPARE(controller.error(), QString("E005"));
+        QSignalSpy changed(&controller, &ErrorController::errorChanged);
+        deliverMain(0x23);
+        QVERIFY(!controller.isCycling());
+        QCOMPARE(controller.error(), QString());
+        QCOMPARE(changed.count(), 1);
+        tick(controller);
+        QCOMPARE(controller.error(), QString());
+        // The second list too: an empty 0x25 clears the codes it showed.
+        deliverMain(0x25, bytes({ 0x01, 0x2C }));
+        QCOMPARE(controller.currentErrorCodes(), (QVariantList { 300 }));
+        deliverMain(0x25);
+        QCOMPARE(controller.currentErrorCodes(), QVariantList());
     }
 
     void cycleTimerInterval()
@@ -193,15 +217,60 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("100") << 100 << "Temperaturbegrenzer Abluft";
-        QTest::newRow("104") << 104 << QString::fromUtf8("Temperaturbegrenzer Tür links");
-        QTest::newRow("153") << 153 << "HD-Einheit seite 1";
-        QTest::newRow("211") << 211 << QString::fromUtf8("Lampentemp. > 70°C");
-        QTest::newRow("306") << 306 << "Bedienteil/Anzeigeeinheit reagiert nicht";
-        QTest::newRow("308") << 308 << "Verbindung Sensor <=> unterbrochen";
-        QTest::newRow("412") << 412 << QString::fromUtf8("CS-Überwachung Zusatzcontroller");
-        QTest::newRow("702") << 702 << QString::fromUtf8("Temperaturfühler Körper");
-        QTest::newRow("1000") << 1000 << "Komforteinstellung verworfen";
+        // Every one of the 96 codes with its exact text.
+        const QList<QPair<int, QString>> rows {
+            { 100, QString::fromUtf8("Temperaturbegrenzer Abluft") }, { 101, QString::fromUtf8("Temperaturbegrenzer OT") },
+            { 102, QString::fromUtf8("Temperaturbegrenzer UT") }, { 103, QString::fromUtf8("Temperaturbegrenzer Seitenteil") },
+            { 104, QString::fromUtf8("Temperaturbegrenzer Tür links") }, { 105, QString::fromUtf8("Temperaturbegrenzer Tür rechts") },
+            { 106, QString::fromUtf8("Temperaturbegrenzer GB vorne") }, { 107, QString::fromUtf8("Temperaturbegrenzer GB mitte") },
+            { 108, QString::fromUtf8("Temperaturbegrenzer GB hinten") }, { 109, QString::fromUtf8("Temperaturbegrenzer GB Seite") },
+            { 120, QString::fromUtf8("Dekor") }, { 121, QString::fromUtf8("Acryl Dekor/OT") },
+            { 122, QString::fromUtf8("Acryl OT") }, { 123, QString::fromUtf8("Acryl OT / Temperaturbegrenzer") },
+            { 124, QString::fromUtf8("Acryl ST") }, { 125, QString::fromUtf8("Acryl UT/ST") },
+            { 126, QString::fromUtf8("Acryl UT") }, { 127, QString::fromUtf8("Acryl Schulterbräuner") },
+            { 129, QString::fromUtf8("Service-Tür") }, { 130, QString::fromUtf8("Acryl 1-6") },
+            { 131, QString::fromUtf8("Acryl 7-12") }, { 132, QString::fromUtf8("Acryl 13-18") },
+            { 133, QString::fromUtf8("Acryl 19-24") }, { 134, QString::fromUtf8("Acryl 25-30") },
+            { 135, QString::fromUtf8("Acryl + HD 1-3") }, { 136, QString::fromUtf8("Acryl + HD 5-7") },
+            { 140, QString::fromUtf8("Filterscheibe GB") }, { 141, QString::fromUtf8("Filterscheibe GB vorne") },
+            { 142, QString::fromUtf8("Filterscheibe GB mitte") }, { 143, QString::fromUtf8("Filterscheibe GB hinten") },
+            { 144, QString::fromUtf8("Filterscheibe GB ST") }, { 150, QString::fromUtf8("HD-Einheit vorne 1") },
+            { 151, QString::fromUtf8("HD-Einheit mitte 1") }, { 152, QString::fromUtf8("HD-Einheit hinten 1") },
+            { 153, QString::fromUtf8("HD-Einheit seite 1") }, { 154, QString::fromUtf8("HD-Einheit vorne 2") },
+            { 155, QString::fromUtf8("HD-Einheit mitte 2") }, { 156, QString::fromUtf8("HD-Einheit hinten 2") },
+            { 157, QString::fromUtf8("HD-Einheit seite 2") }, { 158, QString::fromUtf8("HD-Einheit vorne 3") },
+            { 159, QString::fromUtf8("HD-Einheit mitte 3") }, { 160, QString::fromUtf8("HD-Einheit hinten 3") },
+            { 161, QString::fromUtf8("HD-Einheit seite 3") }, { 162, QString::fromUtf8("HD-Einheit vorne 4") },
+            { 163, QString::fromUtf8("HD-Einheit mitte 4") }, { 164, QString::fromUtf8("HD-Einheit hinten 4") },
+            { 165, QString::fromUtf8("HD-Einheit seite 4") }, { 170, QString::fromUtf8("HD 1-3") },
+            { 171, QString::fromUtf8("HD 4-6") }, { 172, QString::fromUtf8("HD 7-9") },
+            { 173, QString::fromUtf8("HD 10-12") }, { 174, QString::fromUtf8("HD 13-15") },
+            { 175, QString::fromUtf8("HD 16-18") }, { 176, QString::fromUtf8("HD 19-21") },
+            { 177, QString::fromUtf8("HD 22-24") }, { 178, QString::fromUtf8("HD 25-27") },
+            { 179, QString::fromUtf8("HD 28-30") }, { 180, QString::fromUtf8("HD 4") },
+            { 181, QString::fromUtf8("HD 8") }, { 199, QString::fromUtf8("unplausible Fehlerkette") },
+            { 200, QString::fromUtf8("CRC-Fehler Initialisierung") }, { 201, QString::fromUtf8("Systemzeitbasis abweichend") },
+            { 202, QString::fromUtf8("inkompatible Softwareversionen") }, { 205, QString::fromUtf8("Update-Fehler") },
+            { 210, QString::fromUtf8("Unterspannung") }, { 211, QString::fromUtf8("Lampentemp. > 70°C") },
+            { 212, QString::fromUtf8("Raumtemp. > 45°C") }, { 213, QString::fromUtf8("Temp.-Diff. > Vorgabe") },
+            { 220, QString::fromUtf8("GB-Lüfter blockiert") }, { 301, QString::fromUtf8("Zusatz-Controller") },
+            { 302, QString::fromUtf8("Gerätepass") }, { 303, QString::fromUtf8("Erweiterung(Klima)-Controller") },
+            { 304, QString::fromUtf8("GB-Controller") }, { 305, QString::fromUtf8("CS-Controller") },
+            { 306, QString::fromUtf8("Bedienteil/Anzeigeeinheit reagiert nicht") }, { 307, QString::fromUtf8("Audio-Controller") },
+            { 308, QString::fromUtf8("Verbindung Sensor <=> unterbrochen") }, { 309, QString::fromUtf8("Remote-Controller") },
+            { 310, QString::fromUtf8("Sprachsteuerung") }, { 400, QString::fromUtf8("Notabschaltzeit") },
+            { 401, QString::fromUtf8("Shutdown") }, { 410, QString::fromUtf8("Schaltfehler Hauptschütz") },
+            { 411, QString::fromUtf8("Relaisüberwachung Zusatzcontroller") }, { 412, QString::fromUtf8("CS-Überwachung Zusatzcontroller") },
+            { 420, QString::fromUtf8("Lampenkartenfehler") }, { 421, QString::fromUtf8("Konfiguration Stromüberwachung fehlerhaft") },
+            { 501, QString::fromUtf8("VoiceGuide-Verschlüsselung fehlerhaft") }, { 502, QString::fromUtf8("Fehlende Sprachdatei im Bedienteil") },
+            { 503, QString::fromUtf8("Fehlende Sprachdatei im Audiocontroller") }, { 510, QString::fromUtf8("Fehlende VoiceGuide-Karte") },
+            { 511, QString::fromUtf8("Fehlende Musik-Karte") }, { 601, QString::fromUtf8("Aroma-Zähler abgelaufen") },
+            { 602, QString::fromUtf8("Brumix-Zähler abgelaufen") }, { 701, QString::fromUtf8("Kondensatbehälter voll") },
+            { 702, QString::fromUtf8("Temperaturfühler Körper") }, { 1000, QString::fromUtf8("Komforteinstellung verworfen") },
+        };
+        QCOMPARE(rows.size(), 96);
+        for (const auto& r : rows)
+            QTest::newRow(qPrintable(QString::number(r.first))) << r.first << r.second;
         QTest::newRow("128 unknown") << 128 << kServiceText;
         QTest::newRow("999 unknown") << 999 << kServiceText;
         QTest::newRow("0 unknown") << 0 << kServiceText;

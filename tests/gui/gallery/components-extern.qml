@@ -22,7 +22,7 @@ Rectangle {
         x: 340
         y: 24
         spacing: 20
-        CustomButton { width: 220; height: 90; active: true; buttonText: TranslationStrings.comfort_setup; fontSize: 18; imageAnchorSide: "LEFT"; imageLeftMargin: 14; imageSource: icons + "comfort_setup.svg" }
+        CustomButton { width: 330; height: 90; active: true; buttonText: TranslationStrings.comfort_setup; fontSize: 18; imageAnchorSide: "LEFT"; imageLeftMargin: 14; imageSource: icons + "comfort_setup.svg" }
         CustomButton { width: 220; height: 90; buttonText: TranslationStrings.sd_card; fontSize: 20; imageAnchorSide: "RIGHT"; imageRightMargin: 14; imageSource: icons + "bluetooth_inactive.svg" }
         CustomConfigMenuButton { width: 90; height: 90; active: true; imageSourceActive: icons + "bluetooth_active.svg"; imageSourceInactive: icons + "bluetooth_inactive.svg" }
         CustomError2InfoButton { visible: true }

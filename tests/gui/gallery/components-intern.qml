@@ -27,7 +27,7 @@ Rectangle {
         spacing: 16
         ZvBorderButton { active: true; imageSource: icons + "fan_active.png" }
         ZvBorderButton { imageSource: icons + "fan_inactive.png" }
-        ZvBorderButton { anchorSide: "LEFT"; shadow: true; imageSource: icons + "lamps_inactive.png" }
+        ZvBorderButton { anchorSide: "LEFT"; shadow: true; imageSource: icons + "Icon_Gesicht_UV.png" }
         ZvMenuButton { width: 120; height: 80; active: true; imageSource: icons + "Icon_Bluetooth_gross_aktiv.png" }
         ZvMenuButton { width: 120; height: 80; anchorSide: "TOP"; imageSource: icons + "Icon_Radio_gross_aktiv.png" }
         ZvMenuButton { width: 120; height: 80; buttonBackgroundColor: StyleController.backgroundColorIntern; shadow: true; imageSource: icons + "Icon_Mute_gross_aktiv.png" }

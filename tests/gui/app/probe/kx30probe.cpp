@@ -42,6 +42,11 @@ public:
         m_attachTimer.setInterval(1);
         connect(&m_attachTimer, &QTimer::timeout, this, &Probe::attach);
         m_attachTimer.start();
+        m_timeout.setSingleShot(true);
+        connect(&m_timeout, &QTimer::timeout, this, [this] {
+            if (m_pending)
+                onTimeout();
+        });
     }
 
 public slots:
@@ -251,10 +256,9 @@ private:
                                                  metaObject()->method(metaObject()->indexOfSlot("onWatchedChanged()")));
             m_pending = true;
             m_pendingSocket = socket;
-            m_timeout.singleShot(words.at(4).toInt(), this, [this] {
-                if (m_pending)
-                    onTimeout();
-            });
+            // The member timer, so that finishing the round trip stops it: a static
+            // single shot would fire into a later round trip and end it as timed out.
+            m_timeout.start(words.at(4).toInt());
             m_roundTrip.start();
             if (!invoke(object, member, {words.at(2)}))
                 finishRoundTrip(QStringLiteral("err call failed"));

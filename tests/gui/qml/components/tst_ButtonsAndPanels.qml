@@ -106,7 +106,7 @@ Item {
 
         function test_configMenuButtonPicture() {
             var b = createTemporaryObject(configButton, window,
-                                          { imageSourceActive: harness.samplePicturePath(), imageSourceInactive: "" })
+                                          { imageSourceActive: "file://" + harness.samplePicturePath(), imageSourceInactive: "" })
             var image = b.contentItem.children[0]
             verify(!image.visible)
             b.active = true

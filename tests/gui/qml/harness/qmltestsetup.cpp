@@ -251,7 +251,6 @@ void Kx30QmlTestSetup::prepareEngine(QQmlEngine *engine)
     root->setContextProperty(QStringLiteral("StyleController"), Kx30Ui::StylingController::getInstance());
     root->setContextProperty(QStringLiteral("translationController"), TranslationController::getInstance());
     root->setContextProperty(QStringLiteral("harness"), m_harness);
-    m_harness->attach(engine);
     if (m_real) {
         root->setContextProperty(QStringLiteral("kx30TelegramManager"), Kx30TelegramManager::getInstance());
         // Each test file gets its own engine and so its own controllers.
@@ -261,6 +260,8 @@ void Kx30QmlTestSetup::prepareEngine(QQmlEngine *engine)
     }
     // After the controllers exist: they are parented to the context object otherwise.
     root->setContextObject(m_harness);
+    // The requests the controllers send when they are built are not the test's.
+    m_harness->attach(engine);
 }
 
 void Kx30QmlTestSetup::loadFakes(QQmlEngine *engine)

@@ -1,0 +1,49 @@
+#ifndef MEDIAFILESCOPYHELPER_H
+#define MEDIAFILESCOPYHELPER_H
+
+#include <QAtomicInt>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class MediaFilesController;
+class VideoPathInfo;
+
+// Copies media from a USB stick to the SD card, in the media library's copy thread.
+// The studio's own files in the stick's root get the next free four-digit number in the
+// SD card's root; the maker's media in the stick's folder of the current language
+// replace the language folders. Touches only the file system and reports by signals.
+class MediaFilesCopyHelper : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MediaFilesCopyHelper(MediaFilesController *library, QObject *parent = nullptr);
+
+    // True when a file directly in directory, matching filters, is named number + fileName.
+    static bool isAlreadyCopied(const QString &directory, const QString &fileName, const QStringList &filters);
+    // The smallest n >= 1 that no numbered file in directory (matching filters) carries.
+    static int nextFreeNumber(const QString &directory, const QStringList &filters);
+    static bool isSystemContentName(const QString &fileName);
+    // The language folders that maker media from a stick replace.
+    static const QStringList &languageFoldersToWipe();
+
+    // Makes a running job stop after the file it is copying; used at process end.
+    void requestStop() { m_stop.storeRelaxed(1); }
+
+public slots:
+    void onStartCopyFiles(VideoPathInfo *vPI, QString targetPath, QStringList mediaFilesFilter);
+
+signals:
+    void copyFilesThreadFinished(VideoPathInfo *vPI);
+    void copyFileFinished();
+
+private:
+    bool copyFile(const QString &source, const QString &targetFolder, const QString &targetName);
+    bool stickRootAccepted(const QString &stickRoot, const QString &targetPath) const;
+    void endJob(VideoPathInfo *vPI);
+
+    MediaFilesController *m_library;
+    QAtomicInt m_stop;
+};
+
+#endif // MEDIAFILESCOPYHELPER_H

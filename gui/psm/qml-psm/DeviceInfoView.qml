@@ -1,0 +1,106 @@
+import QtQuick 2.15
+import "psm-custom-helper-items"
+import "psm-subviews"
+
+// Device information: codes, software versions, card space and licence texts.
+PsmPageStack {
+    id: root
+
+    objectName: "deviceInfoView"
+    readonly property string helpers: "qrc:/qml-psm/psm-custom-helper-items/"
+    readonly property string subviews: "qrc:/qml-psm/psm-subviews/"
+
+    function openKeypad(key, header, info) {
+        // The keypad starts empty: a code is never shown, only replaced.
+        var keypad = addToStack(helpers + "PsmHexKeypadView.qml", {
+            objectName: "dynamicKeypadViewWithHex",
+            keypadHeaderText: header,
+            infoText: info,
+            inputMask: "HHHH;_",
+            attributeKeyName: key,
+            inputTextFieldWidth: root.width * 0.22
+        })
+        if (keypad) {
+            keypad.okButtonClicked.connect(acceptedValue)
+            keypad.backButtonClicked.connect(backButtonClicked)
+        }
+    }
+
+    function acceptedValue(key, text) {
+        if (key === "mastercode")
+            deviceInfoControllerPsm.setMasterCode(text)
+        else if (key === "nfcCardGroup")
+            deviceInfoControllerPsm.setNfcCardGroup(text)
+        backButtonClicked()
+    }
+
+    function contentSpaceText() {
+        var space = deviceInfoControllerPsm ? deviceInfoControllerPsm.contentSpace()[0] : {first: 0, second: 0}
+        return space.first + " MB / " + space.second + " MB"
+    }
+
+    onPageCompleted: deviceInfoControllerPsm.initView()
+
+    Connections {
+        target: softwareLicenseInfoController
+        function onSelectedToolComponentChanged() {
+            root.addToStack(root.subviews + "SoftwareLicenseInfoView.qml", {objectName: "dynamicLicenseText"})
+        }
+    }
+
+    initialItem: PsmRowColumn {
+        objectName: "deviceInfoRows"
+
+        PsmListItemTemplate {
+            objectName: "rowMastercode"
+            width: parent.width
+            enabled: true
+            descriptionText: translationController.emptyString + qsTr("Mastercode")
+            // A fixed mask once a code is known; the code itself is never shown.
+            valueText: kx30TelegramManager.masterCode.length > 0 ? "****" : ""
+            onClicked: root.openKeypad("mastercode", translationController.emptyString + qsTr("Mastercode eingeben"),
+                                       translationController.emptyString + qsTr("Mastercode ändern"))
+        }
+        PsmListItemTemplate {
+            objectName: "rowNfcCardGroup"
+            width: parent.width
+            enabled: true
+            descriptionText: translationController.emptyString + qsTr("NFC Kartenkreis")
+            valueText: kx30TelegramManager.nfcCardGroup
+            onClicked: root.openKeypad("nfcCardGroup",
+                                       translationController.emptyString + qsTr("NFC Kartenkreis eingeben"),
+                                       translationController.emptyString + qsTr("NFC Kartenkreis ändern"))
+        }
+        PsmListItemTemplate {
+            objectName: "rowSoftwareInfo"
+            width: parent.width
+            enabled: true
+            descriptionText: translationController.emptyString + qsTr("Softwareinformationen")
+            onClicked: root.addToStack(root.subviews + "DeviceSoftwareInfoView.qml", {objectName: "softwareInfo"})
+        }
+        PsmListItemTemplate {
+            objectName: "rowUpdateCode"
+            width: parent.width
+            enabled: true
+            iconVisible: false
+            descriptionText: "UPDATE CODE"
+            valueText: deviceInfoControllerPsm && deviceInfoControllerPsm.updateCode !== 0
+                       ? String(deviceInfoControllerPsm.updateCode) : "-"
+        }
+        PsmListItemTemplate {
+            objectName: "rowContentSpace"
+            width: parent.width
+            enabled: true
+            descriptionText: "CONTENT SPACE: "
+            valueText: root.contentSpaceText()
+            onClicked: root.addToStack(root.subviews + "FileBrowserView.qml", {objectName: "fileBrowser"})
+        }
+        PsmListItemTemplate {
+            objectName: "rowLicences"
+            width: parent.width
+            enabled: true
+            descriptionText: translationController.emptyString + qsTr("Rechtliche Hinweise und Lizenzen")
+            onClicked: root.addToStack(root.subviews + "SoftwareLicenseListView.qml", {objectName: "licenceList"})
+        }
+    }
+}

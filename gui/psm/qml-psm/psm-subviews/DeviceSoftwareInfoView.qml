@@ -1,0 +1,33 @@
+import QtQuick 2.15
+import "../psm-custom-helper-items"
+
+// The software versions of the bus nodes and the display language.
+ListView {
+    id: list
+
+    model: deviceInfoControllerPsm ? deviceInfoControllerPsm.deviceInfoModel : null
+    boundsBehavior: Flickable.StopAtBounds
+    snapMode: ListView.SnapOneItem
+    clip: true
+    spacing: 2
+
+    delegate: PsmListItemTemplate {
+        width: list.width - scrollBar.width
+        enabled: true
+        iconVisible: false
+        middleTextVisible: true
+        descriptionText: deviceInfoControllerPsm.getDeviceName(communicationAddress)
+        middleText: softwareID
+        valueText: softwareVersion
+    }
+
+    PsmVerticalScrollBar {
+        id: scrollBar
+
+        anchors.right: parent.right
+        height: parent.height
+        visible: list.contentHeight > list.height
+        position: list.visibleArea.yPosition * height
+        onYPosition: list.contentY = yPosition * (list.contentHeight - list.height) / Math.max(1, height - tickerHeight)
+    }
+}

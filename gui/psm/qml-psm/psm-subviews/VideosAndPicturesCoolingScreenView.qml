@@ -1,0 +1,7 @@
+import QtQuick 2.15
+
+VideosAndPicturesScreenList {
+    headerText: translationController.emptyString + qsTr("Lüfternachlauf Screen")
+    selectedName: videosAndPicturesController.selectedMediaFileCoolingScreen
+    selectMedium: function(number) { videosAndPicturesController.setSelectedMediumNumberCoolingScreen(number) }
+}

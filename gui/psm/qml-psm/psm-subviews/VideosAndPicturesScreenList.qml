@@ -1,0 +1,64 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../psm-custom-helper-items"
+
+// The media a screen can show: the studio's own (deletable) and the maker's, in two tabs.
+// The marked row is the screen's medium; choosing it again chooses none.
+Item {
+    id: root
+
+    property string headerText: ""
+    property string selectedName: ""
+    // Writes the screen's medium number.
+    property var selectMedium: function(number) {}
+
+    Text {
+        id: header
+
+        width: parent.width
+        height: parent.height * 0.12
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: root.headerText
+        color: StyleController.textColor1
+        font.family: StyleController.font1
+        font.pixelSize: Math.round(height * 0.5)
+    }
+
+    TabBar {
+        id: tabs
+
+        anchors.top: header.bottom
+        width: parent.width
+        TabButton { text: translationController.emptyString + qsTr("Eigenes Bild / Video") }
+        TabButton { text: translationController.emptyString + qsTr("Orvane Bild / Video") }
+    }
+
+    Repeater {
+        model: [mediaFilesController.mediaModelCustom, mediaFilesController.mediaModelOrvane]
+
+        ListView {
+            id: list
+
+            readonly property bool deletable: index === 0
+
+            objectName: index === 0 ? "customMedia" : "orvaneMedia"
+            y: tabs.y + tabs.height
+            width: root.width
+            height: root.height - y
+            visible: tabs.currentIndex === index
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: modelData
+            delegate: PsmVideosAndPicturesListItemTemplate {
+                width: list.width
+                mediaFileText: fileName
+                videoFile: videosAndPicturesController.mediaFileFormat(mediumNumber)
+                isSelected: root.selectedName !== "" && root.selectedName === fileName
+                isDeletable: list.deletable
+                onClicked: root.selectMedium(isSelected ? 0 : mediumNumber)
+                onDeleteClicked: videosAndPicturesController.deleteSelectedMedium(mediumNumber)
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.15
+
+VideosAndPicturesScreenList {
+    headerText: translationController.emptyString + qsTr("Welcome Screen")
+    selectedName: videosAndPicturesController.selectedMediaFileWelcomeScreen
+    selectMedium: function(number) { videosAndPicturesController.setSelectedMediumNumberWelcomeScreen(number) }
+}

@@ -1,0 +1,74 @@
+#ifndef SOFTWARELICENSEINFOCONTROLLERPSM_H
+#define SOFTWARELICENSEINFOCONTROLLERPSM_H
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringListModel>
+
+// One row per folder that holds licence files: the folder's name and the absolute paths
+// of its files, in the order the scan found them.
+class SoftwareLicenseInfoModelPsm : public QStringListModel
+{
+public:
+    enum Roles {
+        ComponentRole = Qt::UserRole + 1, // 257
+        FilesRole,                        // 258
+    };
+
+    explicit SoftwareLicenseInfoModelPsm(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void appendRow(const QString& component, const QStringList& files);
+    void reset();
+
+private:
+    struct Row
+    {
+        QString component;
+        QStringList files;
+    };
+    QList<Row> m_rows;
+};
+
+// The licence texts of the software installed on the board. The folder is scanned once,
+// at construction; choosing a component builds the text of all its files.
+class SoftwareLicenseInfoControllerPsm : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(SoftwareLicenseInfoModelPsm* softwareLicenseInfoModel READ softwareLicenseInfoModel NOTIFY
+                   softwareLicenseInfoModelChanged)
+    Q_PROPERTY(QString formatedLicenseText READ formatedLicenseText NOTIFY softwareLicenseInfoModelChanged)
+
+public:
+    // The folder on the board; below KX30_SYSROOT on a desktop.
+    static const char* const LicenseFolder; // "/usr/share/licenses"
+
+    explicit SoftwareLicenseInfoControllerPsm(QObject* parent = nullptr);
+    ~SoftwareLicenseInfoControllerPsm() override;
+
+    SoftwareLicenseInfoModelPsm* softwareLicenseInfoModel() const { return m_model; }
+    QString formatedLicenseText() const { return m_formatedLicenseText; }
+
+    Q_INVOKABLE void selectedToolComponent(QStringList fileNames);
+
+    // The header block that goes before a file's lines.
+    static QString headerFor(const QString& filePath);
+
+signals:
+    void softwareLicenseInfoModelChanged();
+    void selectedToolComponentChanged();
+
+private:
+    void scan(const QString& root);
+
+    SoftwareLicenseInfoModelPsm* m_model = nullptr;
+    QString m_formatedLicenseText;
+};
+
+#endif // SOFTWARELICENSEINFOCONTROLLERPSM_H

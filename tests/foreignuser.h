@@ -1,0 +1,153 @@
+#ifndef KX30_TEST_FOREIGNUSER_H
+#define KX30_TEST_FOREIGNUSER_H
+
+// Another local user's process (uid and gid 65534) holding a UDP port or listening on a
+// local socket, as an impostor would. The child uses plain system calls only; it is
+// killed when the object goes.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+class ForeignUser
+{
+public:
+    static constexpr uid_t uid = 65534;
+
+    ~ForeignUser() { stop(); }
+
+    // Binds 127.0.0.1:port as the other user; share sets SO_REUSEADDR first, as a
+    // program that allows sharing the port does.
+    bool holdUdpPort(quint16 port, bool share)
+    {
+        return start([port, share](int report) {
+            dropUser(); // the port's holder is the other user
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            int one = 1;
+            if (share)
+                ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+            sockaddr_in addr = {};
+            addr.sin_family = AF_INET;
+            addr.sin_port = htons(port);
+            addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const char ok = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 ? 'y' : 'n';
+            ::write(report, &ok, 1);
+            for (;;)
+                ::pause();
+        });
+    }
+
+    // Listens on the local socket at path; the socket is created before the user changes
+    // (as in a world-writable folder), so only its owner differs. Every byte a client
+    // sends is reported back; bytesReceived() adds them up.
+    bool listenLocal(const QString &path)
+    {
+        const QByteArray p = QFile::encodeName(path);
+        ::unlink(p.constData());
+        return start([p](int report) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr = {};
+            addr.sun_family = AF_UNIX;
+            std::strncpy(addr.sun_path, p.constData(), sizeof addr.sun_path - 1);
+            const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+            ::chmod(p.constData(), 0777);
+            dropUser();
+            const char ok = bound && ::listen(fd, 8) == 0 ? 'y' : 'n';
+            ::write(report, &ok, 1);
+            for (;;) {
+                const int conn = ::accept(fd, nullptr, nullptr);
+                if (conn < 0)
+                    continue;
+                char buffer[512];
+                pollfd pfd = {conn, POLLIN, 0};
+                while (::poll(&pfd, 1, 3000) > 0) {
+                    const ssize_t n = ::read(conn, buffer, sizeof buffer);
+                    if (n <= 0)
+                        break;
+                    const char seen = 'b';
+                    for (ssize_t i = 0; i < n; ++i)
+                        ::write(report, &seen, 1);
+                }
+                ::close(conn);
+            }
+        });
+    }
+
+    int bytesReceived()
+    {
+        char buffer[256];
+        ssize_t n;
+        while ((n = ::read(m_report, buffer, sizeof buffer)) > 0)
+            m_received += int(n);
+        return m_received;
+    }
+
+    void stop()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+        if (m_report >= 0)
+            ::close(m_report);
+        m_report = -1;
+    }
+
+private:
+    static void dropUser()
+    {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+            ::_exit(3);
+    }
+
+    template<typename Body>
+    bool start(Body body)
+    {
+        stop();
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return false;
+        m_pid = ::fork();
+        if (m_pid < 0)
+            return false;
+        if (m_pid == 0) {
+            ::close(fds[0]);
+            body(fds[1]);
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        m_report = fds[0];
+        char ok = 0;
+        pollfd pfd = {m_report, POLLIN, 0};
+        if (::poll(&pfd, 1, 5000) <= 0 || ::read(m_report, &ok, 1) != 1 || ok != 'y') {
+            stop();
+            return false;
+        }
+        ::fcntl(m_report, F_SETFL, O_NONBLOCK);
+        m_received = 0;
+        return true;
+    }
+
+    pid_t m_pid = -1;
+    int m_report = -1;
+    int m_received = 0;
+
+};
+
+#endif // KX30_TEST_FOREIGNUSER_H

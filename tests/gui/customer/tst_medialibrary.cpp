@@ -1,0 +1,460 @@
+// The media library: the scans of the SD card into the three models, the row cap, the
+// lookups, the selected medium, the maker-media test, signature paths, the re-scan on a
+// language change and the guarded deletion.
+#include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "applicationcontroller.h"
+#include "mediafilescontroller.h"
+#include "mediatestsupport.h"
+#include "translationcontroller.h"
+
+namespace {
+
+struct Row
+{
+    QString name;
+    int number;
+    bool video;
+    bool operator==(const Row &o) const { return name == o.name && number == o.number && video == o.video; }
+};
+
+QList<Row> rowsOf(const MediaModelPsm *model)
+{
+    QList<Row> rows;
+    for (const MediaFilePsm &f : model->mediaFiles())
+        rows.append({f.fileName, f.mediumNumber, f.isVideoFile});
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.name < b.name; });
+    return rows;
+}
+
+char *describe(const QList<Row> &rows)
+{
+    QStringList parts;
+    for (const Row &r : rows)
+        parts << QStringLiteral("%1/%2/%3").arg(r.name).arg(r.number).arg(r.video ? "video" : "picture");
+    return qstrdup(qPrintable(parts.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+namespace QTest {
+template <> char *toString(const QList<Row> &rows)
+{
+    return describe(rows);
+}
+} // namespace QTest
+
+class MediaLibraryTest : public QObject
+{
+    Q_OBJECT
+
+    MediaFilesController *media = nullptr;
+
+    void setLanguage(uint8_t language)
+    {
+        // The way the main control's report reaches the translation controller.
+        ApplicationController::getInstance()->setLanguage(language);
+        QCOMPARE(TranslationController::getInstance()->language(), language);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!qEnvironmentVariableIsEmpty("KX30_SYSROOT"));
+        TranslationController::getInstance()->setCatalogueDirectory(QStringLiteral(":/none"));
+        wipeSdCard();
+        media = MediaFilesController::getInstance();
+        setLanguage(0);
+    }
+
+    void init()
+    {
+        wipeSdCard();
+        setLanguage(0);
+        media->setSelectedMediaFile(0);
+    }
+
+    void sdRootIsBelowThePlatformRoot()
+    {
+        QCOMPARE(media->sdCardRootPath(), QDir::cleanPath(qEnvironmentVariable("KX30_SYSROOT") + "/media/sd_card"));
+        QCOMPARE(media->languageFolder(), media->sdCardRootPath() + "/de_de");
+    }
+
+    void scanTable()
+    {
+        const QString root = sdRoot();
+        for (const char *name : {"0001clip.MP4", "0002pic.JpG", "0003a.png", "0004b.GIF", "0005c.jpeg",
+                                 "0006d.mP4", "0007e.Mp4", "0008f.mp4", "notes.txt", "0009e.avi", "0010.mp4.txt"})
+            QVERIFY(makeFile(root + "/" + name));
+        QVERIFY(QDir().mkpath(root + "/0011folder.mp4"));      // a folder, not a file
+        QVERIFY(makeFile(root + "/sub/0012deep.mp4"));          // subfolders are not scanned
+        QVERIFY(makeFile(root + "/clip.png"));                  // matching name without a number
+        for (const char *name : {"1001_a.mp4", "1099_b.jpg", "2001_c.MP4", "2099_d.png", "1100_x.mp4",
+                                 "2000_x.mp4", "0001_x.mp4", "1000_x.jpg", "10a1.jpg", "1050_t.txt"})
+            QVERIFY(makeFile(root + "/de_de/" + name));
+        QVERIFY(makeFile(root + "/nl_nl/1002_other.mp4"));
+        QVERIFY(makeFile(root + "/de_de/sub/1003_deep.mp4"));
+
+        QSignalSpy custom(media, &MediaFilesController::mediaModelCustomChanged);
+        QSignalSpy orvane(media, &MediaFilesController::mediaModelOrvaneChanged);
+        media->updateMediaModels();
+        QCOMPARE(custom.count(), 1);
+        QCOMPARE(orvane.count(), 1);
+
+        const QList<Row> expectedCustom = {
+            {"0001clip.MP4", 1, true}, {"0002pic.JpG", 2, false}, {"0003a.png", 3, false},
+            {"0004b.GIF", 4, false},   {"0005c.jpeg", 5, false},  {"0006d.mP4", 6, true},
+            {"0007e.Mp4", 7, true},    {"0008f.mp4", 8, true},    {"clip.png", 0, false}};
+        QCOMPARE(rowsOf(media->mediaModelCustom()), expectedCustom);
+        QCOMPARE(rowsOf(media->mediaModelOrvane()), (QList<Row>{{"1001_a.mp4", 1001, true}, {"1099_b.jpg", 1099, false}}));
+        QCOMPARE(rowsOf(media->mediaModel2000()), (QList<Row>{{"2001_c.MP4", 2001, true}, {"2099_d.png", 2099, false}}));
+
+        // Roles as the lists read them.
+        MediaModelPsm *model = media->mediaModelOrvane();
+        QCOMPARE(model->roleNames().value(257), QByteArray("fileName"));
+        QCOMPARE(model->roleNames().value(258), QByteArray("absoluteFilePath"));
+        QCOMPARE(model->roleNames().value(259), QByteArray("mediumNumber"));
+        QCOMPARE(model->roleNames().value(260), QByteArray("isVideoFile"));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row);
+            const QString name = index.data(257).toString();
+            QCOMPARE(index.data(258).toString(), root + "/de_de/" + name);
+            QCOMPARE(index.data(259).toInt(), name.left(4).toInt());
+            QCOMPARE(index.data(260).toBool(), name.endsWith(".mp4"));
+            QVERIFY(!index.data(261).isValid());
+        }
+        QVERIFY(!model->data(model->index(0).sibling(5, 0), 257).isValid());
+    }
+
+    void missingCardGivesEmptyModels()
+    {
+        QDir(sdRoot()).removeRecursively();
+        media->updateMediaModels();
+        QCOMPARE(media->mediaModelCustom()->rowCount(), 0);
+        QCOMPARE(media->mediaModelOrvane()->rowCount(), 0);
+        media->setSelectedMediaFile(1);
+        QCOMPARE(media->selectedMediaFile(), QString());
+        QVERIFY(!media->selectedMediaExists());
+    }
+
+    void rowCapKeepsLookups()
+    {
+        MediaModelPsm *model = media->mediaModelCustom();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(makeFile(sdRoot() + QStringLiteral("/%1file.jpg").arg(i, 4, 10, QLatin1Char('0'))));
+        media->updateMediaModels();
+        QCOMPARE(model->rowCount(), 10);
+        QCOMPARE(model->mediaFiles().size(), 12);
+        QCOMPARE(inserted.count(), 10);
+        for (int i = 1; i <= 12; ++i) {
+            QVERIFY2(media->customModelContains(i), qPrintable(QString::number(i)));
+            QCOMPARE(model->fileName(ushort(i)), QStringLiteral("%1file.jpg").arg(i, 4, 10, QLatin1Char('0')));
+        }
+        media->setSelectedMediaFile(12);
+        QCOMPARE(media->selectedMediaFile(), sdRoot() + "/0012file.jpg");
+        QVERIFY(media->selectedMediaExists());
+        // A second scan resets and fills again under the tester's eye.
+        media->updateMediaModels();
+        QCOMPARE(model->rowCount(), 10);
+        model->clearAll();
+        QCOMPARE(model->rowCount(), 0);
+        QVERIFY(!model->contains(12));
+    }
+
+    void lastRowWithANumberWins()
+    {
+        MediaModelPsm model;
+        model.addMediaFile(42, "/a/0042first.mp4", "0042first.mp4", true);
+        model.addMediaFile(42, "/a/0042second.jpg", "0042second.jpg", false);
+        QCOMPARE(model.fileName(42), QStringLiteral("0042second.jpg"));
+        QCOMPARE(model.absoluteFilePath(42), QStringLiteral("/a/0042second.jpg"));
+        QVERIFY(!model.isVideoFile(42));
+        QCOMPARE(model.fileName(43), QString());
+        QVERIFY(!model.isVideoFile(43));
+
+        // On the card: the lookup gives the one the scan met last.
+        QVERIFY(makeFile(sdRoot() + "/0042first.mp4"));
+        QVERIFY(makeFile(sdRoot() + "/0042second.jpg"));
+        media->updateMediaModels();
+        const QList<MediaFilePsm> scanned = media->mediaModelCustom()->mediaFiles();
+        QCOMPARE(scanned.size(), 2);
+        media->setSelectedMediaFile(42);
+        QCOMPARE(media->selectedMediaFile(), scanned.last().absoluteFilePath);
+        QCOMPARE(media->isSelectedMediaVideo(), scanned.last().isVideoFile);
+    }
+
+    void selection_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("file");   // relative to the SD root, empty: none
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("video");
+
+        QTest::newRow("custom video") << 0 << 1 << "0001clip.mp4" << true << true;
+        QTest::newRow("custom picture") << 0 << 2 << "0002pic.jpg" << true << false;
+        QTest::newRow("custom 1001 beats the language folder") << 0 << 1001 << "1001studio.jpg" << true << false;
+        QTest::newRow("maker 1002 video") << 0 << 1002 << "de_de/1002_intro.mp4" << true << true;
+        QTest::newRow("maker 1099 picture") << 0 << 1099 << "de_de/1099_pic.png" << true << false;
+        QTest::newRow("maker 2001 video") << 0 << 2001 << "de_de/2001_cool.MP4" << true << true;
+        QTest::newRow("maker 2099 picture") << 0 << 2099 << "de_de/2099_cool.gif" << true << false;
+        QTest::newRow("other number") << 0 << 1500 << "" << false << false;
+        QTest::newRow("unused custom number") << 0 << 3 << "" << false << false;
+        QTest::newRow("number 0") << 0 << 0 << "" << false << false;
+        QTest::newRow("Dutch 1002") << 9 << 1002 << "nl_nl/1002_nl.jpg" << true << false;
+        QTest::newRow("Dutch has no 2001") << 9 << 2001 << "" << false << false;
+        QTest::newRow("no language") << 63 << 1002 << "" << false << false;
+        QTest::newRow("no language, custom file") << 63 << 1 << "0001clip.mp4" << true << true;
+        QTest::newRow("Finnish folder fi_fi") << 5 << 1002 << "fi_fi/1002_fi.mp4" << true << true;
+        QTest::newRow("Estonian folder et_et") << 6 << 2001 << "et_et/2001_et.jpg" << true << false;
+    }
+
+    void selection()
+    {
+        QFETCH(int, language);
+        QFETCH(int, number);
+        QFETCH(QString, file);
+        QFETCH(bool, exists);
+        QFETCH(bool, video);
+
+        const QString root = sdRoot();
+        for (const char *name : {"0001clip.mp4", "0002pic.jpg", "1001studio.jpg", "de_de/1002_intro.mp4",
+                                 "de_de/1099_pic.png", "de_de/2001_cool.MP4", "de_de/2099_cool.gif",
+                                 "nl_nl/1002_nl.jpg", "fi_fi/1002_fi.mp4", "et_et/2001_et.jpg", "ee_ee/2001_ee.mp4"})
+            QVERIFY(makeFile(root + "/" + name));
+        setLanguage(uint8_t(language));
+        media->updateMediaModels();
+
+        QSignalSpy changed(media, &MediaFilesController::selectedMediaFileChanged);
+        media->setSelectedMediaFile(number);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(media->selectedMediumNumber(), number);
+        QCOMPARE(media->selectedMediaFile(), file.isEmpty() ? QString() : root + "/" + file);
+        QCOMPARE(media->selectedMediaExists(), exists);
+        QCOMPARE(media->isSelectedMediaVideo(), video);
+        QCOMPARE(media->property("selectedMediaFile").toString(), media->selectedMediaFile());
+        // The same number again still tells QML.
+        media->setSelectedMediaFile(number);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void selectionNeedsTheCurrentFolderAndTheFile()
+    {
+        QVERIFY(makeFile(sdRoot() + "/de_de/2005_x.mp4"));
+        QVERIFY(makeFile(sdRoot() + "/de_de/1005_y.jpg"));
+        media->updateMediaModels();
+
+        // A row of another language's folder is never selected.
+        media->mediaModel2000()->addMediaFile(2010, sdRoot() + "/nl_nl/2010_x.mp4", "2010_x.mp4", true);
+        QVERIFY(makeFile(sdRoot() + "/nl_nl/2010_x.mp4"));
+        media->setSelectedMediaFile(2010);
+        QCOMPARE(media->selectedMediaFile(), QString());
+        QVERIFY(!media->selectedMediaExists());
+        // Neither is a folder whose name only begins like the language folder.
+        media->mediaModelOrvane()->addMediaFile(1010, sdRoot() + "/de_de_old/1010_x.mp4", "1010_x.mp4", true);
+        QVERIFY(makeFile(sdRoot() + "/de_de_old/1010_x.mp4"));
+        media->setSelectedMediaFile(1010);
+        QCOMPARE(media->selectedMediaFile(), QString());
+
+        // A file that went after the scan is named but does not exist.
+        media->setSelectedMediaFile(2005);
+        QCOMPARE(media->selectedMediaFile(), sdRoot() + "/de_de/2005_x.mp4");
+        QVERIFY(media->selectedMediaExists());
+        QVERIFY(QFile::remove(sdRoot() + "/de_de/2005_x.mp4"));
+        QVERIFY(!media->selectedMediaExists());
+        media->setSelectedMediaFile(1005);
+        QVERIFY(media->selectedMediaExists());
+    }
+
+    void noLanguageListsNoMakerMedia()
+    {
+        // Without a language the card's root is no language folder: studio files
+        // numbered like maker media stay the studio's.
+        QVERIFY(makeFile(sdRoot() + "/1001studio.mp4"));
+        setLanguage(63);
+        QCOMPARE(media->languageFolder(), QString());
+        QCOMPARE(media->mediaModelOrvane()->mediaFiles().size(), 0);
+        QVERIFY(media->customModelContains(1001));
+    }
+
+    void systemContent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("system");
+        QTest::newRow("2099 in a path") << "/media/sd_card/de_de/2099_x.mp4" << true;
+        QTest::newRow("studio file") << "/media/sd_card/0001clip.mp4" << false;
+        QTest::newRow("letter in the number") << "10a1.mp4" << false;
+        QTest::newRow("1001") << "1001_intro.mp4" << true;
+        QTest::newRow("1099") << "1099x.jpg" << true;
+        QTest::newRow("2001") << "2001.png" << true;
+        QTest::newRow("1000") << "1000_x.mp4" << false;
+        QTest::newRow("1100") << "1100_x.mp4" << false;
+        QTest::newRow("2000") << "2000_x.mp4" << false;
+        QTest::newRow("2100") << "2100_x.mp4" << false;
+        QTest::newRow("bare number") << "1050" << true;
+        QTest::newRow("short digits") << "105" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("digits only in the folder") << "/x/1001/clip.mp4" << false;
+        QTest::newRow("sign") << "+101_x.mp4" << false;
+        QTest::newRow("space") << " 1001.mp4" << false;
+        QTest::newRow("non-ASCII digits") << QString::fromUtf8("\xef\xbc\x91\xef\xbc\x90\xef\xbc\x90\xef\xbc\x91.mp4") << false;
+    }
+
+    void systemContent()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, system);
+        QCOMPARE(media->isSystemContent(name), system);
+    }
+
+    void signaturePath_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("signature");
+        QTest::newRow("maker video") << "/media/sd_card/de_de/1001_intro.mp4" << "/media/sd_card/de_de/1001_intro.sha256";
+        QTest::newRow("dot in a folder") << "/srv/card.v2/de_de/1001_intro.mp4" << "/srv/card.v2/de_de/1001_intro.sha256";
+        QTest::newRow("two dots in the name") << "/m/1001.part.mp4" << "/m/1001.sha256";
+        QTest::newRow("no dot") << "/media/sd_card/de_de/1001_intro" << "";
+        QTest::newRow("no dot, dotted folder") << "/a.b/1001" << "";
+    }
+
+    void signaturePath()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, signature);
+        QCOMPARE(MediaFilesController::signaturePathFor(file), signature);
+    }
+
+    void publicKeyIsASettingBelowTheRoot()
+    {
+        const QString root = QDir::cleanPath(qEnvironmentVariable("KX30_SYSROOT"));
+        QCOMPARE(MediaFilesController::mediaPublicKeyPath(), root + "/usr/share/keys/media/public.pem");
+        const QString settings = root + "/etc/xdg/kx30/media.conf";
+        QVERIFY(makeFile(settings, "[signature]\npublicKey=/opt/keys/studio.pem\n"));
+        QCOMPARE(MediaFilesController::mediaPublicKeyPath(), root + "/opt/keys/studio.pem");
+        QVERIFY(QFile::remove(settings));
+    }
+
+    void languageChangeRescansAndKeepsTheNumber()
+    {
+        QVERIFY(makeFile(sdRoot() + "/de_de/1001_de.mp4"));
+        QVERIFY(makeFile(sdRoot() + "/nl_nl/1001_nl.jpg"));
+        QVERIFY(makeFile(sdRoot() + "/nl_nl/2002_nl.mp4"));
+        media->updateMediaModels();
+        media->setSelectedMediaFile(1001);
+        QCOMPARE(media->selectedMediaFile(), sdRoot() + "/de_de/1001_de.mp4");
+        QVERIFY(media->isSelectedMediaVideo());
+
+        QSignalSpy orvane(media, &MediaFilesController::mediaModelOrvaneChanged);
+        setLanguage(9);
+        QCOMPARE(orvane.count(), 1);
+        QCOMPARE(media->selectedMediumNumber(), 1001);
+        QCOMPARE(media->selectedMediaFile(), sdRoot() + "/nl_nl/1001_nl.jpg");
+        QVERIFY(!media->isSelectedMediaVideo());
+        QCOMPARE(rowsOf(media->mediaModel2000()), (QList<Row>{{"2002_nl.mp4", 2002, true}}));
+        // The same language again changes nothing and scans nothing.
+        setLanguage(9);
+        QCOMPARE(orvane.count(), 1);
+    }
+
+    void deleteFile_data()
+    {
+        QTest::addColumn<QString>("target");   // relative to the SD root
+        QTest::addColumn<bool>("isDir");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("file inside") << "0001clip.mp4" << false << true;
+        QTest::newRow("folder inside") << "de_de" << true << true;
+        QTest::newRow("parent by ..") << "../outside.mp4" << false << false;
+        QTest::newRow("out and back in by ..") << "de_de/../../sd_card/0001clip.mp4" << false << true;
+        QTest::newRow("folder outside by ..") << ".." << true << false;
+        QTest::newRow("the SD root itself") << "." << true << false;
+        QTest::newRow("through a linked folder") << "outlink/outside.mp4" << false << false;
+        QTest::newRow("a folder as a file") << "de_de" << false << false;
+        QTest::newRow("a file as a folder") << "0001clip.mp4" << true << false;
+    }
+
+    void deleteFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, isDir);
+        QFETCH(bool, removed);
+
+        const QString outside = QFileInfo(sdRoot()).absolutePath() + "/outside.mp4";
+        QVERIFY(makeFile(outside));
+        QVERIFY(makeFile(sdRoot() + "/0001clip.mp4"));
+        QVERIFY(makeFile(sdRoot() + "/de_de/1001_x.mp4"));
+        QVERIFY(QFile::link(QFileInfo(sdRoot()).absolutePath(), sdRoot() + "/outlink"));
+
+        const QString path = sdRoot() + "/" + target;
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!removed && (target.startsWith("..") || target.startsWith("outlink") || target == "."))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Refused to delete a path outside the SD card"));
+        QCOMPARE(media->deleteFile(path, isDir), removed);
+        QCOMPARE(QFileInfo::exists(canonical), !removed);
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(QFileInfo::exists(sdRoot()));
+        QFile::remove(outside);
+    }
+
+    void deleteRemovesALinkNotItsTarget()
+    {
+        const QString outsideFolder = QFileInfo(sdRoot()).absolutePath() + "/keep";
+        QVERIFY(makeFile(outsideFolder + "/precious.mp4"));
+        QVERIFY(QFile::link(outsideFolder, sdRoot() + "/de_de"));
+        QVERIFY(media->deleteFile(sdRoot() + "/de_de", true));
+        QVERIFY(!QFileInfo(sdRoot() + "/de_de").isSymLink());
+        QVERIFY(QFileInfo::exists(outsideFolder + "/precious.mp4"));
+    }
+
+    void fileUrlKeepsSpecialCharacters()
+    {
+        QCOMPARE(media->fileUrl("/media/sd_card/0001a #1?.mp4"), QUrl("file:///media/sd_card/0001a%20%231%3F.mp4"));
+        QCOMPARE(media->fileUrl("/media/sd_card/0001a #1?.mp4").toLocalFile(), QStringLiteral("/media/sd_card/0001a #1?.mp4"));
+        QVERIFY(media->fileUrl(QString()).isEmpty());
+        QVERIFY(makeFile(sdRoot() + "/0007 50% off.jpg"));
+        media->updateMediaModels();
+        media->setSelectedMediaFile(7);
+        QCOMPARE(media->property("selectedMediaFileUrl").toUrl().toLocalFile(), sdRoot() + "/0007 50% off.jpg");
+    }
+
+    void qmlSeesTheLibrary()
+    {
+        QQmlEngine engine;
+        ApplicationController::getInstance()->init(&engine);
+        QCOMPARE(engine.rootContext()->contextProperty("mediaFilesController").value<QObject *>(),
+                 static_cast<QObject *>(media));
+        QVERIFY(!media->parent());
+
+        QVERIFY(makeFile(sdRoot() + "/0003x.mp4"));
+        QVERIFY(makeFile(sdRoot() + "/de_de/1004_x.jpg"));
+        media->updateMediaModels();
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick 2.7
+            QtObject {
+                property int custom: mediaFilesController.mediaModelCustom.rowCount()
+                property int orvane: mediaFilesController.mediaModelOrvane.rowCount()
+                property bool system: mediaFilesController.isSystemContent("/x/de_de/1004_x.jpg")
+                property string root: mediaFilesController.sdCardRootPath()
+            })", QUrl());
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("custom").toInt(), 1);
+        QCOMPARE(probe->property("orvane").toInt(), 1);
+        QVERIFY(probe->property("system").toBool());
+        QCOMPARE(probe->property("root").toString(), sdRoot());
+        probe.reset();
+        // The engine did not take the models.
+        QCOMPARE(media->mediaModelCustom()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(MediaLibraryTest)
+#include "tst_medialibrary.moc"

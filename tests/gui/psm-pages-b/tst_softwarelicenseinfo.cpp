@@ -1,0 +1,172 @@
+// The licence viewer: which folders become rows, that links are not followed, and the
+// text built for a chosen component.
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "softwarelicenseinfocontrollerpsm.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(content);
+}
+
+struct Row
+{
+    QString component;
+    QStringList files; // relative to the licence folder
+};
+
+QList<Row> rowsOf(SoftwareLicenseInfoModelPsm* model, const QString& root)
+{
+    QList<Row> rows;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex index = model->index(i, 0);
+        Row row;
+        row.component = model->data(index, 257).toString();
+        for (const QString& f : model->data(index, 258).toStringList())
+            row.files.append(QDir(root).relativeFilePath(f));
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+class TstSoftwareLicenseInfo : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_sysroot;
+    QString licences() const { return m_sysroot.path() + "/usr/share/licenses"; }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_sysroot.isValid());
+        QDir(m_sysroot.path() + "/usr").removeRecursively();
+        QDir(m_sysroot.path() + "/elsewhere").removeRecursively();
+        qputenv("KX30_SYSROOT", m_sysroot.path().toLocal8Bit());
+    }
+
+    void scanGivesOneRowPerHoldingFolder_data()
+    {
+        QTest::addColumn<QStringList>("files");      // created below the licence folder
+        QTest::addColumn<QStringList>("folders");    // created empty
+        QTest::addColumn<QStringList>("expected");   // "component:file,file" per row
+
+        QTest::newRow("two files in one folder") << QStringList{"zlib/LICENSE", "zlib/NOTICE"} << QStringList{}
+                                                 << QStringList{"zlib:zlib/LICENSE,zlib/NOTICE"};
+        QTest::newRow("file in the root is named after the root")
+            << QStringList{"COPYING", "qt/LICENSE"} << QStringList{}
+            << QStringList{"licenses:COPYING", "qt:qt/LICENSE"};
+        QTest::newRow("empty folder gives no row") << QStringList{"a/LICENSE"} << QStringList{"b", "c/d"}
+                                                   << QStringList{"a:a/LICENSE"};
+        // The walk meets qt's files before and after its sub-folder: still one row for qt.
+        QTest::newRow("interleaved sub-folder")
+            << QStringList{"qt/A-LICENSE", "qt/b/X", "qt/C-LICENSE"} << QStringList{}
+            << QStringList{"qt:qt/A-LICENSE,qt/C-LICENSE", "b:qt/b/X"};
+        // Same last name, different folders: two rows.
+        QTest::newRow("same name in two places") << QStringList{"x/zlib/L", "y/zlib/L"} << QStringList{}
+                                                 << QStringList{"zlib:x/zlib/L", "zlib:y/zlib/L"};
+        QTest::newRow("nothing at all") << QStringList{} << QStringList{""} << QStringList{};
+    }
+
+    void scanGivesOneRowPerHoldingFolder()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, expected);
+        for (const QString& f : files)
+            writeFile(licences() + "/" + f, "text\n");
+        for (const QString& d : folders)
+            QVERIFY(QDir().mkpath(licences() + "/" + d));
+
+        SoftwareLicenseInfoControllerPsm controller;
+        QStringList got;
+        for (const Row& r : rowsOf(controller.softwareLicenseInfoModel(), licences()))
+            got.append(r.component + ":" + r.files.join(","));
+        QCOMPARE(got, expected);
+    }
+
+    void linksAreNeitherListedNorFollowed()
+    {
+        writeFile(licences() + "/zlib/LICENSE", "zlib\n");
+        writeFile(m_sysroot.path() + "/elsewhere/secret/KEY", "not a licence\n");
+        QVERIFY(QFile::link(m_sysroot.path() + "/elsewhere/secret/KEY", licences() + "/zlib/KEY"));
+        QVERIFY(QFile::link(m_sysroot.path() + "/elsewhere/secret", licences() + "/linked"));
+        // A link back to the folder itself would walk in a circle.
+        QVERIFY(QFile::link(licences(), licences() + "/zlib/loop"));
+
+        SoftwareLicenseInfoControllerPsm controller;
+        const QList<Row> rows = rowsOf(controller.softwareLicenseInfoModel(), licences());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).component, QStringLiteral("zlib"));
+        QCOMPARE(rows.at(0).files, QStringList{"zlib/LICENSE"});
+    }
+
+    void missingFolderGivesAnEmptyModel()
+    {
+        QVERIFY(!QFileInfo::exists(licences()));
+        SoftwareLicenseInfoControllerPsm controller;
+        QCOMPARE(controller.softwareLicenseInfoModel()->rowCount(), 0);
+        // Rows outside the list and unknown roles give nothing.
+        writeFile(licences() + "/a/L", "x");
+        SoftwareLicenseInfoControllerPsm withRow;
+        SoftwareLicenseInfoModelPsm* model = withRow.softwareLicenseInfoModel();
+        QVERIFY(!model->data(model->index(0, 0), Qt::DisplayRole).isValid());
+        QVERIFY(!model->data(model->index(0, 0), 259).isValid());
+        QCOMPARE(model->roleNames().value(257), QByteArray("component"));
+        QCOMPARE(model->roleNames().value(258), QByteArray("files"));
+    }
+
+    void textOfAComponentHasOneHeaderBlockPerFile()
+    {
+        writeFile(licences() + "/zlib/LICENSE", "Copyright Jean-loup\r\nand Mark\n");
+        writeFile(licences() + "/zlib/README", "Zeile \xc3\xa4\n");
+        SoftwareLicenseInfoControllerPsm controller;
+        SoftwareLicenseInfoModelPsm* model = controller.softwareLicenseInfoModel();
+        QCOMPARE(model->rowCount(), 1);
+        const QStringList files = model->data(model->index(0, 0), 258).toStringList();
+
+        QSignalSpy chosen(&controller, &SoftwareLicenseInfoControllerPsm::selectedToolComponentChanged);
+        controller.selectedToolComponent(files);
+        QCOMPARE(chosen.count(), 1);
+
+        const QString dashes(110, '-');
+        // Worked out from the format: three newlines, dashes, the module and file line,
+        // dashes, three newlines; then every line followed by a blank and a newline.
+        const QString expected = "\n\n\n" + dashes + "\n Module: zlib" + QString(24, ' ') + "File: LICENSE \n"
+            + dashes + "\n\n\n" + "Copyright Jean-loup \nand Mark \n" + "\n\n\n" + dashes + "\n Module: zlib"
+            + QString(24, ' ') + "File: README \n" + dashes + "\n\n\n" + QString::fromUtf8("Zeile \xc3\xa4 \n");
+        QCOMPARE(controller.formatedLicenseText(), expected);
+
+        // A file that cannot be opened leaves its header only; a new choice starts afresh.
+        controller.selectedToolComponent({licences() + "/zlib/GONE"});
+        QCOMPARE(controller.formatedLicenseText(), "\n\n\n" + dashes + "\n Module: zlib" + QString(24, ' ')
+                     + "File: GONE \n" + dashes + "\n\n\n");
+        QCOMPARE(chosen.count(), 2);
+    }
+
+    void headerOfShortAndBoardPaths()
+    {
+        // The board's path, without a desktop root.
+        qunsetenv("KX30_SYSROOT");
+        QVERIFY(SoftwareLicenseInfoControllerPsm::headerFor("/usr/share/licenses/zlib/LICENSE")
+                    .contains(" Module: zlib" + QString(24, ' ') + "File: LICENSE \n"));
+        // Four parts or fewer: module and file stay empty.
+        QVERIFY(SoftwareLicenseInfoControllerPsm::headerFor("/usr/share/x")
+                    .contains(" Module: " + QString(24, ' ') + "File:  \n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSoftwareLicenseInfo)
+#include "tst_softwarelicenseinfo.moc"

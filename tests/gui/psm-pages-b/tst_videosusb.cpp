@@ -1,0 +1,280 @@
+// USB sticks on the videos page: the announcement server of the external display, which
+// announced paths are taken, the copy onto the SD card, the echo that releases the stick
+// (also after the service menu closed), and the media names of the selected numbers.
+
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "datastorage.h"
+#include "mediafilescontroller.h"
+#include "psmtestsupport.h"
+#include "videopathinfo.h"
+#include "videosandpicturescontrollerpsm.h"
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(content);
+}
+
+// The broker's side of one announcement.
+class Broker
+{
+public:
+    bool announce(const QByteArray& bytes)
+    {
+        socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        if (!socket.waitForConnected(1000))
+            return false;
+        socket.write(bytes);
+        return socket.waitForBytesWritten(1000);
+    }
+    // Everything the GUI sent until it closed the connection.
+    QByteArray echo(int timeoutMs = 10000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (socket.state() == QLocalSocket::ConnectedState && t.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            socket.waitForReadyRead(20);
+            received += socket.readAll();
+        }
+        received += socket.readAll();
+        return received;
+    }
+    QLocalSocket socket;
+    QByteArray received;
+};
+
+} // namespace
+
+class TstVideosUsb : public QObject
+{
+    Q_OBJECT
+
+    QString m_root;
+    QString sdRoot() const { return m_root + "/media/sd_card"; }
+    QString stick(const QString& name) const { return m_root + "/media/" + name; }
+
+private slots:
+    void initTestCase()
+    {
+        psmtest::registerTypes();
+        // Tests run below a private KX30_SYSROOT; the demo folders stand in for mounts.
+        m_root = QFileInfo(qEnvironmentVariable("KX30_SYSROOT")).canonicalFilePath();
+        QVERIFY2(!m_root.isEmpty(), "KX30_SYSROOT must name a private folder");
+        QVERIFY(QDir().mkpath(sdRoot()));
+        decodertest::setDisplayType(2);
+        Kx30TelegramManager::getInstance();
+        decodertest::stopStartupTimer();
+        MediaFilesController::getInstance();
+    }
+
+    void init()
+    {
+        QDir(sdRoot()).removeRecursively();
+        QDir().mkpath(sdRoot());
+    }
+
+    void serverListensOnlyOnTheExternalDisplay()
+    {
+        decodertest::setDisplayType(1);
+        {
+            VideosAndPicturesControllerPsm internal;
+            QVERIFY(!internal.isListening());
+            QLocalSocket s;
+            s.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+            QVERIFY(!s.waitForConnected(200));
+        }
+        decodertest::setDisplayType(2);
+        {
+            VideosAndPicturesControllerPsm external;
+            QVERIFY(external.isListening());
+            // Only its owner may connect.
+            const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+            const QFileInfo info(path);
+            QVERIFY2(info.exists(), qPrintable(path));
+            QCOMPARE(info.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                                           | QFileDevice::WriteGroup),
+                     QFileDevice::Permissions());
+        }
+        // Gone with the page.
+        QLocalSocket s;
+        s.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(!s.waitForConnected(200));
+    }
+
+    void announcementIsCopiedAndEchoedUpToTheZeroByte()
+    {
+        const QString stickRoot = stick(QStringLiteral("Stick \xc3\xa4"));
+        writeFile(stickRoot + "/clip.mp4", "video");
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        QSignalSpy finished(&page, &VideosAndPicturesControllerPsm::copyingMediaFileFinished);
+
+        Broker broker;
+        QVERIFY(broker.announce(stickRoot.toUtf8() + QByteArray("\0garbage", 8)));
+        QTRY_COMPARE(started.count(), 1);
+        auto* info = started.first().first().value<VideoPathInfo*>();
+        QVERIFY(info);
+        QCOMPARE(info->rootPath(), stickRoot);
+        QCOMPARE(page.pendingAnnouncements(), 1);
+
+        page.copyingMediaFileIsRunning(info);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        // Exactly the root path's UTF-8 bytes, then the connection closes.
+        QCOMPARE(broker.echo(), stickRoot.toUtf8());
+        QCOMPARE(broker.socket.state(), QLocalSocket::UnconnectedState);
+        QVERIFY(QFile::exists(sdRoot() + "/0001clip.mp4"));
+        QCOMPARE(page.pendingAnnouncements(), 0);
+    }
+
+    void closingTheMenuDuringACopyStillReleasesTheStick()
+    {
+        const QString stickRoot = stick(QStringLiteral("closing"));
+        writeFile(stickRoot + "/a.png", "picture");
+        Broker broker;
+        {
+            VideosAndPicturesControllerPsm page;
+            QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+            QVERIFY(broker.announce(stickRoot.toUtf8()));
+            QTRY_COMPARE(started.count(), 1);
+            page.copyingMediaFileIsRunning(started.first().first().value<VideoPathInfo*>());
+        } // the service menu closes; the copy's end arrives later
+        QCOMPARE(broker.echo(), stickRoot.toUtf8());
+        QVERIFY(QFile::exists(sdRoot() + "/0001a.png"));
+    }
+
+    void announcementWithoutCopyIsClosedWhenThePageGoes()
+    {
+        const QString stickRoot = stick(QStringLiteral("left"));
+        QVERIFY(QDir().mkpath(stickRoot));
+        Broker broker;
+        QPointer<VideoPathInfo> info;
+        {
+            VideosAndPicturesControllerPsm page;
+            QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+            QVERIFY(broker.announce(stickRoot.toUtf8()));
+            QTRY_COMPARE(started.count(), 1);
+            info = started.first().first().value<VideoPathInfo*>();
+            QVERIFY(info);
+        }
+        QVERIFY(info.isNull());
+        // Closed without an echo: the stick stays mounted.
+        QCOMPARE(broker.echo(), QByteArray());
+    }
+
+    void refusedAnnouncementsAreClosedWithoutCopyOrEcho_data()
+    {
+        QTest::addColumn<QByteArray>("announcement");
+        QTest::newRow("root") << QByteArray("/");
+        QTest::newRow("SD root") << QByteArray("@SD");
+        QTest::newRow("inside SD root") << QByteArray("@SD/sub");
+        QTest::newRow("above SD root") << QByteArray("@MEDIA");
+        QTest::newRow("nonexistent") << QByteArray("@MEDIA/nothing-here");
+        QTest::newRow("relative") << QByteArray("media/stick");
+        QTest::newRow("dot-dot") << QByteArray("@MEDIA/sub/../refused");
+        QTest::newRow("not a mount root") << QByteArray("@ELSEWHERE");
+    }
+
+    void refusedAnnouncementsAreClosedWithoutCopyOrEcho()
+    {
+        QFETCH(QByteArray, announcement);
+        QVERIFY(QDir().mkpath(sdRoot() + "/sub"));
+        QVERIFY(QDir().mkpath(stick("refused")));
+        QVERIFY(QDir().mkpath(stick("sub")));
+        QVERIFY(QDir().mkpath(m_root + "/elsewhere"));
+        writeFile(stick("refused") + "/clip.mp4", "video");
+        announcement.replace("@SD", sdRoot().toUtf8());
+        announcement.replace("@MEDIA", (m_root + "/media").toUtf8());
+        announcement.replace("@ELSEWHERE", (m_root + "/elsewhere").toUtf8());
+
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB stick announcement refused"));
+        QVERIFY(broker.announce(announcement));
+        QCOMPARE(broker.echo(), QByteArray());
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(page.pendingAnnouncements(), 0);
+        QCOMPARE(QDir(sdRoot()).entryList(QDir::Files).size(), 0);
+    }
+
+    void emptyAnnouncementClosesTheConnection()
+    {
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        broker.socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(broker.socket.waitForConnected(1000));
+        broker.socket.disconnectFromServer();
+        QTest::qWait(100);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(page.pendingAnnouncements(), 0);
+    }
+
+    void boardRuleNeedsTheRootOfAMountedFileSystem()
+    {
+        // Without a stand-in folder only mount roots pass: find one other than "/".
+        QString mountRoot;
+        for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+            const QString root = volume.rootPath();
+            if (root != "/" && volume.isReady() && QFileInfo(root).canonicalFilePath() == root
+                && !sdRoot().startsWith(root + "/")) {
+                mountRoot = root;
+                break;
+            }
+        }
+        if (mountRoot.isEmpty())
+            QSKIP("no mounted file system besides / and the test's own");
+        QString reason;
+        QCOMPARE(VideosAndPicturesControllerPsm::acceptedStickRoot(mountRoot.toUtf8(), sdRoot(), QString(), &reason),
+                 mountRoot);
+        // A folder that is no mount root, the root file system, and the SD card's own
+        // file system are refused.
+        QVERIFY(VideosAndPicturesControllerPsm::acceptedStickRoot(sdRoot().toUtf8() + "/..", QString(), QString())
+                    .isEmpty());
+        QCOMPARE(VideosAndPicturesControllerPsm::acceptedStickRoot(m_root.toUtf8(), QString(), QString(), &reason),
+                 QString());
+        QCOMPARE(reason, QStringLiteral("not the root of a mounted file system"));
+        QVERIFY(VideosAndPicturesControllerPsm::acceptedStickRoot("/", QString(), QString()).isEmpty());
+        QVERIFY(VideosAndPicturesControllerPsm::acceptedStickRoot(mountRoot.toUtf8(), mountRoot, QString()).isEmpty());
+    }
+
+    void selectedNumbersResolveToNamesAndMediaAreDeletedOnTheCard()
+    {
+        writeFile(sdRoot() + "/0003clip.mp4", "video");
+        writeFile(sdRoot() + "/0004still.png", "picture");
+        MediaFilesController::getInstance()->updateMediaModels();
+        VideosAndPicturesControllerPsm page;
+        page.onWelcomeScreenSelectedMediaFileChanged(3);
+        QCOMPARE(page.selectedMediaFileWelcomeScreen(), QStringLiteral("0003clip.mp4"));
+        page.onCoolingScreenSelectedMediaFileChanged(4);
+        QCOMPARE(page.selectedMediaFileCoolingScreen(), QStringLiteral("0004still.png"));
+        // 0 is no medium: no row is marked.
+        page.onWelcomeScreenSelectedMediaFileChanged(0);
+        QCOMPARE(page.selectedMediaFileWelcomeScreen(), QString());
+        QVERIFY(page.mediaFileFormat(3));
+        QVERIFY(!page.mediaFileFormat(4));
+        QVERIFY(!page.mediaFileFormat(9));
+
+        page.deleteSelectedMedium(3);
+        QVERIFY(!QFile::exists(sdRoot() + "/0003clip.mp4"));
+        QVERIFY(!MediaFilesController::getInstance()->customModelContains(3));
+        page.deleteSelectedMedium(3); // gone already: nothing happens
+        QVERIFY(QFile::exists(sdRoot() + "/0004still.png"));
+    }
+};
+
+QTEST_MAIN(TstVideosUsb)
+#include "tst_videosusb.moc"
