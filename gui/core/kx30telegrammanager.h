@@ -96,6 +96,10 @@ public:
     void setMasterCode(const QString &text);
     void setNfcCardGroup(const QString &text);
     void setCurrentMedium(uint16_t medium);
+    // Writes one option bit of paragraph 406 (also for the service menu's sound page).
+    // Each write starts from the last value written until the main control reports the
+    // paragraph again, so two quick writes keep both bits.
+    void writeFunctionalConfigTwoBit(int bit, bool on);
 
     // The service-menu code used when the main control reports none. It is the value
     // of a setting in a file only its owner can read; the built-in default applies
@@ -196,10 +200,6 @@ private:
     void buildAndSend(uchar receiver, uchar cmd, const QByteArray &data);
     void requestParagraph(uint16_t number);
     void sendUnitCommand(uchar unit, uchar value);
-    // Writes one option bit of paragraph 406. Each write starts from the last value
-    // written until the main control reports the paragraph again, so two quick
-    // writes keep both bits.
-    void writeFunctionalConfigTwoBit(int bit, bool on);
     void writeFourDigitParagraph(uint16_t paragraph, const QString &text, const char *what,
                                  const char *function);
     void stopChecksumThread();

@@ -14,7 +14,8 @@
 // resetValue and writeStep, which check the paragraph's write form in the table; bits
 // of the raw copies (98, 158, 225, 294, 413, 414, 472) through the data controller's
 // write...() operations, which start from the last written value and send nothing
-// before the first answer.
+// before the first answer; bits of 406 through the telegram manager's
+// writeFunctionalConfigTwoBit, which keeps its own written base.
 class PsmControllerInterface : public QObject
 {
 public:
