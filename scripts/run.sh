@@ -89,7 +89,7 @@ fi
 sim_in="$run/sim.in"
 mkfifo "$sim_in"
 if [ -n "${have[kx30-mainctl-sim]:-}" ]; then
-  "$(program kx30-mainctl-sim)" --link "$root/dev/ttymxc1" --device --para 236=01 \
+  "$(program kx30-mainctl-sim)" --link "$root/dev/ttymxc1" --device --para 236=01 --cooling-medium 1002 \
       <"$sim_in" >"$logs/mainctl-sim.log" 2>&1 &
   pids+=($!)
   exec 3>"$sim_in"

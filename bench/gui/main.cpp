@@ -1,9 +1,11 @@
 // kx30-bench-gui: runs the simulated main control, the broker and both GUIs (offscreen)
 // and prints, per role, the time from process start to the standby screen, the resident
 // memory after the start and, on the internal display, the round trip from a fan-level
-// call to the changed controller property after the main control's report. Before that
-// it prints the media library's figures (mediabench.h).
-//   kx30-bench-gui [calls]      (default 1000 calls)
+// call to the changed controller property after the main control's report, and the
+// screen change: from the tanning status sent by the main control to the first frame of
+// the new screen on the internal display. Before that it prints the media library's
+// figures (mediabench.h).
+//   kx30-bench-gui [calls] [screen changes]   (default 1000 calls, 60 changes)
 //   kx30-bench-gui media        (only the media figures; binds no port)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "mediabench.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <time.h>
 
 namespace {
 
@@ -28,6 +31,13 @@ long residentKiB(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+qint64 monotonicUs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 double percentile(std::vector<double> values, double p)
@@ -49,6 +59,7 @@ int main(int argc, char **argv)
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();
+    const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 60;
 
     QTemporaryDir base;
     // KX30_BENCH_KEEP=1 keeps the run's folder (logs of every process) for a look afterwards.
@@ -111,6 +122,42 @@ int main(int argc, char **argv)
     }
     printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms\n", ms.size(), calls,
            percentile(ms, 0.5), percentile(ms, 0.99));
+
+    // Screen change on the internal display, standby and session in turn. The clock starts
+    // when the simulator is told to send the new status, which it puts on the idle line at
+    // once; it stops at the first frame the window draws after the state machine chose the
+    // new screen (the probe's frame time, same monotonic clock).
+    std::vector<double> frames;
+    int missed = 0;
+    for (int i = 0; i < changes; ++i) {
+        const bool session = i % 2 == 0;
+        const QString file = session ? QStringLiteral("MainMenuView.qml") : QStringLiteral("StartView.qml");
+        SystemHarness::pump(150);
+        const qint64 sent = monotonicUs();
+        // Tanning status (broadcast from the main control): time session 'B' or standby 'F',
+        // graphical operation allowed.
+        system.simCommand(session ? QStringLiteral("send 00 08 20 42 00 00 00 00 00 00 00 00 00 01")
+                                  : QStringLiteral("send 00 08 20 46 00 00 00 00 00 00 00 00 00 01"));
+        qint64 shown = 0;
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 3000) {
+            const QString at = system.probe("internal", QStringLiteral("frameat ") + file, 500);
+            if (!at.isEmpty() && at != QLatin1String("none") && at.toLongLong() > sent) {
+                shown = at.toLongLong();
+                break;
+            }
+            SystemHarness::pump(5);
+        }
+        if (shown > 0) {
+            frames.push_back(double(shown - sent) / 1000.0);
+        } else {
+            ++missed;
+            fprintf(stderr, "kx30-bench-gui: change %d to %s: no frame within 3 s\n", i, qPrintable(file));
+        }
+    }
+    printf("screen change (internal, %zu of %d changes): p50 %.2f ms, p99 %.2f ms\n", frames.size(), changes,
+           percentile(frames, 0.5), percentile(frames, 0.99));
     printf("lost round trips: %d of %d\n", failures, calls);
-    return failures == calls || mediaResult != 0 ? 1 : 0;
+    return failures == calls || missed == changes || mediaResult != 0 ? 1 : 0;
 }

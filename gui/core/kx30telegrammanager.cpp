@@ -257,6 +257,7 @@ void Kx30TelegramManager::setFunctionalConfigTwo(uint16_t value)
 {
     // A report replaces whatever option write was still on its way.
     m_functionalConfigTwoWritePending = false;
+    m_functionalConfigTwoKnown = true;
     m_functionalConfigTwo = value;
 }
 
@@ -493,8 +494,12 @@ bool Kx30TelegramManager::isInternalDisplay()
 
 // ---------------------------------------------------------------- paragraph 406 options
 
-void Kx30TelegramManager::writeFunctionalConfigTwoBit(int bit, bool on)
+bool Kx30TelegramManager::writeFunctionalConfigTwoBit(int bit, bool on)
 {
+    if (!m_functionalConfigTwoKnown) {
+        qWarning() << "No report of paragraph 406 yet; the option write is not sent";
+        return false;
+    }
     const uint16_t base = m_functionalConfigTwoWritePending ? m_functionalConfigTwoWritten
                                                             : m_functionalConfigTwo;
     const uint16_t mask = uint16_t(1u << bit);
@@ -508,6 +513,7 @@ void Kx30TelegramManager::writeFunctionalConfigTwoBit(int bit, bool on)
     data.append(char(value >> 8));
     data.append(char(value & 0xFF));
     emit sendMainControlTelegram(ToMainControl::ParagraphWrite, data);
+    return true;
 }
 
 void Kx30TelegramManager::setDisableInternalPsmLogin(bool disableInternalPsmLogin)

@@ -69,6 +69,11 @@ public:
     uint16_t functionalConfigTwo() const { return m_functionalConfigTwo; }
     // A report of paragraph 406; it also ends any pending option write (see below).
     void setFunctionalConfigTwo(uint16_t value);
+    // Writes one option bit of paragraph 406. Each write starts from the last value
+    // written until the main control reports the paragraph again, so two quick
+    // writes keep both bits. Before the first report nothing is sent: the other
+    // bits are unknown. The result tells whether a write went out.
+    bool writeFunctionalConfigTwoBit(int bit, bool on);
     uint16_t unitStatus() const { return m_unitStatus; }
     QByteArray versionRecord() const { return m_versionRecord; }
     uint32_t softwareChecksum() const { return m_softwareChecksum; }
@@ -96,10 +101,6 @@ public:
     void setMasterCode(const QString &text);
     void setNfcCardGroup(const QString &text);
     void setCurrentMedium(uint16_t medium);
-    // Writes one option bit of paragraph 406 (also for the service menu's sound page).
-    // Each write starts from the last value written until the main control reports the
-    // paragraph again, so two quick writes keep both bits.
-    void writeFunctionalConfigTwoBit(int bit, bool on);
 
     // The service-menu code used when the main control reports none. It is the value
     // of a setting in a file only its owner can read; the built-in default applies
@@ -234,6 +235,7 @@ private:
     uint16_t m_currentMedium = 0;
     uint16_t m_functionalConfigTwo = 0;
     bool m_functionalConfigTwoWritePending = false;
+    bool m_functionalConfigTwoKnown = false;
     uint16_t m_functionalConfigTwoWritten = 0;
     uint32_t m_softwareChecksum = 0;
     int m_updateFlagWindow = 3000;

@@ -130,6 +130,81 @@ void LampsSetupController::storeActiveLightLock(bool activeLightLock)
 // --- requests. A value equal to the reported one is not sent again (a slider released
 // on the current level); step and off requests always go out.
 
+namespace {
+
+// A reported lamp value of 0 or 0x80 means the group is off.
+bool isOffValue(uchar value)
+{
+    return value == 0 || value == 0x80;
+}
+
+} // namespace
+
+int LampsSetupController::minusAction(int group) const
+{
+    uchar value = 0;
+    uchar minimum = 0;
+    bool atMinimum = false;
+    bool delayOff = false;
+    switch (group) {
+    case BodyLampGroup:
+        value = m_bodyLampValue;
+        minimum = m_bodyLampMinValue;
+        atMinimum = m_bodyLampIsMin;
+        delayOff = m_bodyLampDelayOff;
+        break;
+    case FaceLampGroup:
+        value = m_faceLampValue;
+        minimum = m_faceLampMinValue;
+        atMinimum = m_faceLampIsMin;
+        delayOff = m_faceLampDelayOff;
+        break;
+    case LedLampGroup:
+        value = m_ledLampValue;
+        minimum = m_ledLampMinValue;
+        atMinimum = m_ledLampIsMin;
+        delayOff = m_ledDelayOff;
+        break;
+    default:
+        return MinusIgnore;
+    }
+    if (!atMinimum)
+        return isOffValue(value) ? MinusIgnore : MinusStepDown;
+    if (minimum != 0)
+        return MinusStayAtLowest;
+    return delayOff ? MinusHoldToSwitchOff : MinusSwitchOff;
+}
+
+int LampsSetupController::dragLevel(int group, int value) const
+{
+    if (value > 0)
+        return value;
+    uchar minimum = 0;
+    bool delayOff = false;
+    switch (group) {
+    case BodyLampGroup:
+        minimum = m_bodyLampMinValue;
+        delayOff = m_bodyLampDelayOff;
+        break;
+    case FaceLampGroup:
+        minimum = m_faceLampMinValue;
+        delayOff = m_faceLampDelayOff;
+        break;
+    case LedLampGroup:
+        minimum = m_ledLampMinValue;
+        delayOff = m_ledDelayOff;
+        break;
+    case ActiveLightGroup:
+        minimum = m_activeLightMinValue;
+        delayOff = m_activeLightDelayOff;
+        break;
+    default:
+        return 1;
+    }
+    // A group that may not go off at once, or whose lowest step is above 0, stays at 1.
+    return (!delayOff && minimum == 0) ? 0 : 1;
+}
+
 void LampsSetupController::setBodyLampValue(uchar bodyLampValue)
 {
     if (bodyLampValue == m_bodyLampValue)

@@ -45,7 +45,25 @@ class LampsSetupController : public QObject
     Q_PROPERTY(uchar tanningPerformance READ tanningPerformance WRITE setTanningPerformance NOTIFY tanningPerformanceChanged)
 
 public:
+    // The lamp groups of the lamp screens' sliders.
+    enum LampGroup { BodyLampGroup = 0, FaceLampGroup = 1, LedLampGroup = 2, ActiveLightGroup = 3 };
+    Q_ENUM(LampGroup)
+    // What a press (or repeat) of a slider's minus button does with its group.
+    enum MinusAction {
+        MinusStepDown = 0,        // send the step-down request
+        MinusIgnore = 1,          // already off: nothing
+        MinusSwitchOff = 2,       // lowest step, may go off at once: switch off
+        MinusHoldToSwitchOff = 3, // lowest step with a delayed off: the customer must hold minus
+        MinusStayAtLowest = 4     // lowest step above 0: never off from the screen
+    };
+    Q_ENUM(MinusAction)
+
     explicit LampsSetupController(QObject *parent = nullptr);
+
+    // The rules of the lamp sliders, from the last reports: the minus button's action,
+    // and the level a drag of the track to value asks for (0: switch the group off).
+    Q_INVOKABLE int minusAction(int group) const;
+    Q_INVOKABLE int dragLevel(int group, int value) const;
 
     uchar bodyLampValue() const { return m_bodyLampValue; }
     uchar bodyLampMinValue() const { return m_bodyLampMinValue; }

@@ -1,5 +1,9 @@
 #include "brumixaromacontrollerpsm.h"
 
+#include <QDebug>
+
+#include "psmdatacontroller.h"
+#include "psmkeypadtext.h"
 #include "psmparameterio.h"
 
 namespace {
@@ -78,4 +82,54 @@ void BrumixAromaControllerPsm::onBrumixTestFillStopped(bool stopped)
 void BrumixAromaControllerPsm::onRequestBrumixTestFillState()
 {
     PsmParameterIo::requestParagraph(135);
+}
+
+void BrumixAromaControllerPsm::writeProgram(uint8_t program, bool on)
+{
+    if (on)
+        m_pollTimer->start();
+    QByteArray value;
+    value.append(char(on ? program : 0));
+    value.append('\0');
+    PsmParameterIo::writeParagraph(135, value);
+}
+
+void BrumixAromaControllerPsm::setBrumixTestProgram(bool on)
+{
+    writeProgram(1, on);
+}
+
+void BrumixAromaControllerPsm::setBrumixFillProgram(bool on)
+{
+    writeProgram(2, on);
+}
+
+void BrumixAromaControllerPsm::setBrumixPumpAdjust(uint8_t brumixPumpAdjust)
+{
+    PsmParameterIo::writeByte(145, brumixPumpAdjust);
+}
+
+void BrumixAromaControllerPsm::setCabinAroma(bool cabinAroma)
+{
+    auto* dc = qobject_cast<PsmDataController*>(parent());
+    if (!dc) {
+        qWarning() << "Mist and aroma page without data controller; paragraph 98 not written";
+        return;
+    }
+    dc->writeFunctionFlagBit(15, cabinAroma);
+}
+
+bool BrumixAromaControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
+{
+    if (attributeKeyName != QLatin1String("pumpAdjust")) {
+        qWarning() << "Unknown keypad key" << attributeKeyName;
+        return false;
+    }
+    int value = 0;
+    if (!PsmKeypadText::number(text, 99, &value)) {
+        qWarning() << "Pump output is not a number of 0 to 99; nothing sent";
+        return false;
+    }
+    setBrumixPumpAdjust(uint8_t(value));
+    return true;
 }

@@ -27,6 +27,17 @@ public:
 
     Q_INVOKABLE void initView() override;
 
+    // Paragraph 135: [1, 0] test, [2, 0] fill, [0, 0] off. Switching on starts
+    // the polling, which ends when the main control reports 0.
+    Q_INVOKABLE void setBrumixTestProgram(bool on);
+    Q_INVOKABLE void setBrumixFillProgram(bool on);
+    Q_INVOKABLE void setBrumixPumpAdjust(uint8_t brumixPumpAdjust);
+    // Paragraph 98 bit 15, read-modify-write on the data controller's copy.
+    Q_INVOKABLE void setCabinAroma(bool cabinAroma);
+    // The pump-output keypad's OK ("pumpAdjust", 0 to 99). False (nothing sent)
+    // for another key or text.
+    Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+
     bool brumixTestProgram() const;
     bool brumixFillProgram() const;
     uint8_t brumixPumpAdjust() const;
@@ -53,6 +64,7 @@ private slots:
     void onRequestBrumixTestFillState();
 
 private:
+    void writeProgram(uint8_t program, bool on);
     bool m_brumixTestProgram = false;
     bool m_brumixFillProgram = false;
     uint8_t m_brumixPumpAdjust = 255;

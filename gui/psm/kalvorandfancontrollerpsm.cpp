@@ -1,5 +1,9 @@
 #include "kalvorandfancontrollerpsm.h"
 
+#include <QDebug>
+
+#include "psmdatacontroller.h"
+#include "psmkeypadtext.h"
 #include "psmparameterio.h"
 
 namespace {
@@ -39,22 +43,22 @@ bool KalvorAndFanControllerPsm::kalvor() const
 
 uint8_t KalvorAndFanControllerPsm::minimumKalvorTemperature() const
 {
-    return m_minimumKalvorTemperature;
+    return displayUnits(m_minimumKalvorTemperature);
 }
 
 uint8_t KalvorAndFanControllerPsm::maximumKalvorTemperature() const
 {
-    return m_maximumKalvorTemperature;
+    return displayUnits(m_maximumKalvorTemperature);
 }
 
 uint8_t KalvorAndFanControllerPsm::startKalvorTemperature() const
 {
-    return m_startKalvorTemperature;
+    return displayUnits(m_startKalvorTemperature);
 }
 
 uint8_t KalvorAndFanControllerPsm::desiredCabinTemperature() const
 {
-    return m_desiredCabinTemperature;
+    return displayUnits(m_desiredCabinTemperature);
 }
 
 bool KalvorAndFanControllerPsm::warmAirRecovery() const
@@ -136,4 +140,129 @@ void KalvorAndFanControllerPsm::onCoolingTimeChanged(uchar value)
 {
     m_coolingTime = value;
     emit coolingTimeChanged();
+}
+
+uint8_t KalvorAndFanControllerPsm::displayUnits(uint8_t celsius) const
+{
+    return uint8_t(convertCelciusToFahrenheit(celsius));
+}
+
+int32_t KalvorAndFanControllerPsm::convertCelciusToFahrenheit(uint8_t temp) const
+{
+    if (!m_showTempInFahrenheitFlag)
+        return temp;
+    return int32_t((temp + 0.5) * 9.0 / 5.0 + 32.0);
+}
+
+int32_t KalvorAndFanControllerPsm::convertFahrenheitToCelcius(uint8_t temp) const
+{
+    if (!m_showTempInFahrenheitFlag)
+        return temp;
+    return int32_t(((temp + 0.5) - 32.0) * 5.0 / 9.0);
+}
+
+void KalvorAndFanControllerPsm::writeTemperature(uint16_t paragraph, uint8_t shown)
+{
+    // Below 32 °F the Celsius value is negative, even where cutting toward zero
+    // would make it 0.
+    const bool belowZero = m_showTempInFahrenheitFlag && (shown + 0.5) < 32.0;
+    const int32_t celsius = convertFahrenheitToCelcius(shown);
+    if (belowZero || celsius < 0 || celsius > 255) {
+        qWarning() << "Temperature" << shown << "°F is below 0 °C; nothing sent for paragraph" << paragraph;
+        return;
+    }
+    PsmParameterIo::writeByte(paragraph, uint8_t(celsius));
+}
+
+void KalvorAndFanControllerPsm::writeFunctionFlag(int bit, bool on)
+{
+    auto* dc = qobject_cast<PsmDataController*>(parent());
+    if (!dc) {
+        qWarning() << "Climate page without data controller; paragraph 98 not written";
+        return;
+    }
+    dc->writeFunctionFlagBit(bit, on);
+}
+
+void KalvorAndFanControllerPsm::setWinterSettingsActive(bool winterSettingsActive)
+{
+    auto* dc = qobject_cast<PsmDataController*>(parent());
+    if (!dc) {
+        qWarning() << "Climate page without data controller; paragraph 225 not written";
+        return;
+    }
+    dc->writeDisplayFlagBit(5, winterSettingsActive);
+}
+
+void KalvorAndFanControllerPsm::setAirCondition(bool airCondition)
+{
+    writeFunctionFlag(0, airCondition);
+}
+
+void KalvorAndFanControllerPsm::setKalvor(bool kalvor)
+{
+    writeFunctionFlag(1, kalvor);
+}
+
+void KalvorAndFanControllerPsm::setWarmAirRecovery(bool warmAirRecovery)
+{
+    writeFunctionFlag(13, warmAirRecovery);
+}
+
+void KalvorAndFanControllerPsm::setBodyFanAutomatic(bool bodyFanAutomatic)
+{
+    writeFunctionFlag(22, bodyFanAutomatic);
+}
+
+void KalvorAndFanControllerPsm::setMinimumKalvorTemperature(uint8_t minimumKalvorTemperature)
+{
+    writeTemperature(124, minimumKalvorTemperature);
+}
+
+void KalvorAndFanControllerPsm::setMaximumKalvorTemperature(uint8_t maximumKalvorTemperature)
+{
+    writeTemperature(123, maximumKalvorTemperature);
+}
+
+void KalvorAndFanControllerPsm::setStartKalvorTemperature(uint8_t startKalvorTemperature)
+{
+    writeTemperature(125, startKalvorTemperature);
+}
+
+void KalvorAndFanControllerPsm::setDesiredCabinTemperature(uint8_t desiredCabinTemperature)
+{
+    writeTemperature(35, desiredCabinTemperature);
+}
+
+void KalvorAndFanControllerPsm::setCoolingTime(uint8_t coolingTime)
+{
+    PsmParameterIo::writeByte(32, coolingTime);
+}
+
+bool KalvorAndFanControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
+{
+    using Setter = void (KalvorAndFanControllerPsm::*)(uint8_t);
+    static const struct {
+        const char* key;
+        Setter setter;
+    } keys[] = {
+        {"maxTemp", &KalvorAndFanControllerPsm::setMaximumKalvorTemperature},
+        {"minTemp", &KalvorAndFanControllerPsm::setMinimumKalvorTemperature},
+        {"startTemp", &KalvorAndFanControllerPsm::setStartKalvorTemperature},
+        {"cabinTemp", &KalvorAndFanControllerPsm::setDesiredCabinTemperature},
+        {"coolingTime", &KalvorAndFanControllerPsm::setCoolingTime},
+    };
+    for (const auto& entry : keys) {
+        if (attributeKeyName != QLatin1String(entry.key))
+            continue;
+        int value = 0;
+        if (!PsmKeypadText::number(text, 99, &value)) {
+            qWarning() << "Keypad entry is not a number of 0 to 99; nothing sent";
+            return false;
+        }
+        (this->*entry.setter)(uint8_t(value));
+        return true;
+    }
+    qWarning() << "Unknown keypad key" << attributeKeyName;
+    return false;
 }

@@ -46,6 +46,30 @@ public:
 
     Q_INVOKABLE bool showTempInFahrenheit() const { return m_showTempInFahrenheitFlag; }
 
+    // Paragraph 225 bit 5, read-modify-write on the data controller's copy.
+    Q_INVOKABLE void setWinterSettingsActive(bool winterSettingsActive);
+    // Paragraph 98 bits 0, 1, 13 and 22, read-modify-write on the data controller's copy.
+    Q_INVOKABLE void setAirCondition(bool airCondition);
+    Q_INVOKABLE void setKalvor(bool kalvor);
+    Q_INVOKABLE void setWarmAirRecovery(bool warmAirRecovery);
+    Q_INVOKABLE void setBodyFanAutomatic(bool bodyFanAutomatic);
+    // Temperatures in display units (degrees Fahrenheit while the flag is set);
+    // the Celsius value goes out. One below 0 °C is refused: its byte would read
+    // as a high temperature on the device.
+    Q_INVOKABLE void setMinimumKalvorTemperature(uint8_t minimumKalvorTemperature);
+    Q_INVOKABLE void setMaximumKalvorTemperature(uint8_t maximumKalvorTemperature);
+    Q_INVOKABLE void setStartKalvorTemperature(uint8_t startKalvorTemperature);
+    Q_INVOKABLE void setDesiredCabinTemperature(uint8_t desiredCabinTemperature);
+    Q_INVOKABLE void setCoolingTime(uint8_t coolingTime);
+    // With the flag set these convert; with it clear they return their input.
+    // Half a degree is added first in both directions, so a round trip gives the
+    // starting value.
+    Q_INVOKABLE int32_t convertCelciusToFahrenheit(uint8_t temp) const;
+    Q_INVOKABLE int32_t convertFahrenheitToCelcius(uint8_t temp) const;
+    // The keypads' OK: "maxTemp", "minTemp", "startTemp", "cabinTemp", "coolingTime";
+    // two digits. False (nothing sent) for another key or text.
+    Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+
 signals:
     void showTempInFahrenheitChanged();
     void winterSettingsActiveChanged();
@@ -73,6 +97,9 @@ public slots:
     void onCoolingTimeChanged(uchar value);
 
 private:
+    uint8_t displayUnits(uint8_t celsius) const;
+    void writeTemperature(uint16_t paragraph, uint8_t shown);
+    void writeFunctionFlag(int bit, bool on);
     bool m_showTempInFahrenheitFlag = false;
     bool m_winterSettingsActive = false;
     bool m_airCondition = false;

@@ -1,11 +1,29 @@
 #include "operatinghourscontrollerpsm.h"
 
+#include <QDebug>
+
+#include "psmkeypadtext.h"
 #include "psmparameterio.h"
 
 namespace {
 
 // Read in this order when the page opens.
 const uint16_t kInitialReads[] = {1, 2, 212, 213, 3, 22, 360, 26, 392, 391, 59, 58, 60, 77, 394, 405};
+
+// The counters themselves are 4-byte values whose only write is a reset (0xAA);
+// the thresholds are 16-bit values.
+const struct ThresholdKey {
+    const char* key;
+    uint16_t paragraph;
+} kThresholdKeys[] = {
+    {"airConditionHoursThreshold", 405},
+    {"filterThreshold", 60},
+    {"shoulderTannerThreshold", 77},
+    {"faceTannerThreshold", 59},
+    {"lowPressureThreshold", 58},
+};
+
+const int kMaxThreshold = 9999;
 
 } // namespace
 
@@ -196,4 +214,56 @@ void OperatingHoursControllerPsm::onBrumixHoursThresholdChanged(ushort value)
 {
     m_brumixHoursThreshold = value;
     emit brumixHoursThresholdChanged();
+}
+
+void OperatingHoursControllerPsm::resetComponentOperatingHours(uint16_t componentToReset)
+{
+    PsmParameterIo::resetParagraph(componentToReset);
+}
+
+void OperatingHoursControllerPsm::setLowPressureHoursThreshold(uint16_t lowPressureHoursThreshold)
+{
+    PsmParameterIo::writeBe16(58, lowPressureHoursThreshold);
+}
+
+void OperatingHoursControllerPsm::setFaceTannerHoursThreshold(uint16_t faceTannerHoursThreshold)
+{
+    PsmParameterIo::writeBe16(59, faceTannerHoursThreshold);
+}
+
+void OperatingHoursControllerPsm::setAirConditionHoursThreshold(uint16_t airConditionHoursThreshold)
+{
+    PsmParameterIo::writeBe16(405, airConditionHoursThreshold);
+}
+
+void OperatingHoursControllerPsm::setShoulderTannerHoursThreshold(uint16_t shoulderTannerHoursThreshold)
+{
+    PsmParameterIo::writeBe16(77, shoulderTannerHoursThreshold);
+}
+
+void OperatingHoursControllerPsm::setFilterHoursThreshold(uint16_t filterHoursThreshold)
+{
+    PsmParameterIo::writeBe16(60, filterHoursThreshold);
+}
+
+void OperatingHoursControllerPsm::setBrumixHoursThreshold(uint16_t brumixHoursThreshold)
+{
+    PsmParameterIo::writeBe16(394, brumixHoursThreshold);
+}
+
+bool OperatingHoursControllerPsm::acceptThresholdValue(const QString& attributeKeyName, const QString& text)
+{
+    for (const ThresholdKey& entry : kThresholdKeys) {
+        if (attributeKeyName != QLatin1String(entry.key))
+            continue;
+        int value = 0;
+        if (!PsmKeypadText::number(text, kMaxThreshold, &value)) {
+            qWarning() << "Threshold entry is not a number of 0 to 9999; nothing sent";
+            return false;
+        }
+        PsmParameterIo::writeBe16(entry.paragraph, uint16_t(value));
+        return true;
+    }
+    qWarning() << "Unknown threshold key" << attributeKeyName;
+    return false;
 }

@@ -38,6 +38,22 @@ public:
 
     Q_INVOKABLE void initView() override;
 
+    // Resets one counter (command 0xAA); the page passes
+    // EnumProviderClass.OperatingHoursPsmValue.
+    Q_INVOKABLE void resetComponentOperatingHours(uint16_t componentToReset);
+    // Change and cleaning intervals, written as 16 bits high byte first.
+    Q_INVOKABLE void setLowPressureHoursThreshold(uint16_t lowPressureHoursThreshold);
+    Q_INVOKABLE void setFaceTannerHoursThreshold(uint16_t faceTannerHoursThreshold);
+    Q_INVOKABLE void setAirConditionHoursThreshold(uint16_t airConditionHoursThreshold);
+    Q_INVOKABLE void setShoulderTannerHoursThreshold(uint16_t shoulderTannerHoursThreshold);
+    Q_INVOKABLE void setFilterHoursThreshold(uint16_t filterHoursThreshold);
+    Q_INVOKABLE void setBrumixHoursThreshold(uint16_t brumixHoursThreshold);
+    // The threshold keypad's OK: the attribute key chooses the setter
+    // ("lowPressureThreshold", "faceTannerThreshold", "shoulderTannerThreshold",
+    // "filterThreshold", "airConditionHoursThreshold"); the text is 0 to 9999.
+    // False (nothing sent) for another key or text.
+    Q_INVOKABLE bool acceptThresholdValue(const QString& attributeKeyName, const QString& text);
+
     uint32_t totalHours() const;
     uint32_t lowPressureHours() const;
     QString lowPressureTypAHours() const;

@@ -84,6 +84,8 @@ SoftwareLicenseInfoControllerPsm::SoftwareLicenseInfoControllerPsm(QObject* pare
     : QObject(parent)
     , m_model(new SoftwareLicenseInfoModelPsm())
 {
+    // The list view reads the model through the property; an unknown pointer type reads as nothing.
+    qRegisterMetaType<SoftwareLicenseInfoModelPsm*>("SoftwareLicenseInfoModelPsm*");
     QQmlEngine::setObjectOwnership(m_model, QQmlEngine::CppOwnership);
     scan(Kx30::platformPath(QLatin1String(LicenseFolder)));
 }

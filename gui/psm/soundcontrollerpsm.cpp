@@ -1,5 +1,12 @@
 #include "soundcontrollerpsm.h"
 
+#include <QDebug>
+
+#include "applicationcontroller.h"
+#include "enumproviderclass.h"
+#include "kx30telegrammanager.h"
+#include "psmdatacontroller.h"
+#include "psmkeypadtext.h"
 #include "psmparameterio.h"
 
 namespace {
@@ -383,4 +390,263 @@ void SoundControllerPsm::onBluetoothResultNameChanged(const QString& value)
 {
     m_bluetoothResultName = value;
     emit bluetoothResultNameChanged();
+}
+
+void SoundControllerPsm::requestBluetoothName()
+{
+    PsmParameterIo::requestParagraph(345);
+}
+
+void SoundControllerPsm::requestBluetoothPrefix()
+{
+    PsmParameterIo::requestParagraph(344);
+}
+
+QString SoundControllerPsm::convertAudioSourceUint8ToQString(uint8_t currentVal) const
+{
+    switch (currentVal) {
+    case EnumProviderClass::PSM_AUDIO_SOURCE_OFF:
+    case EnumProviderClass::PSM_AUDIO_SOURCE_LINE_IN:
+        return tr("Aus");
+    case EnumProviderClass::PSM_AUDIO_SOURCE_SD_CARD:
+        return tr("Intern");
+    case EnumProviderClass::PSM_AUDIO_SOURCE_EXTERNAL:
+        return tr("Studiokanal");
+    default:
+        return QString();
+    }
+}
+
+int SoundControllerPsm::bluetoothDeviceNameMaxLength() const
+{
+    const int composed = 20 - m_bluetoothPrefixName.size() - (m_bluetoothCabinNumber > 0 ? 2 : 0);
+    return qBound(0, composed, kBluetoothDeviceNameLength);
+}
+
+bool SoundControllerPsm::writePermitted(uint8_t mask, uint8_t bits)
+{
+    auto* dc = qobject_cast<PsmDataController*>(parent());
+    if (!dc) {
+        qWarning() << "Sound page without data controller; permitted sources not written";
+        return false;
+    }
+    return dc->writePermittedAudioSources(mask, bits);
+}
+
+void SoundControllerPsm::setPermittedSourceStudioChannel(uint8_t on)
+{
+    if (!on) {
+        writePermitted(0x03, 0x00);
+        return;
+    }
+    // The two low bits say how the studio channel is controlled.
+    switch (ApplicationController::getInstance()->studioChannelControl()) {
+    case EnumProviderClass::PSM_STUDIO_CHANNEL_BCD:
+        writePermitted(0x03, 0x01);
+        break;
+    case EnumProviderClass::PSM_STUDIO_CHANNEL_PULS:
+        writePermitted(0x03, 0x02);
+        break;
+    case EnumProviderClass::PSM_STUDIO_CHANNEL_DECIMAL:
+        writePermitted(0x03, 0x03);
+        break;
+    default:
+        qWarning() << "Studio channel control not known yet; the studio channel is not switched on";
+        break;
+    }
+}
+
+void SoundControllerPsm::setPermittedSourceLineIn(uint8_t on)
+{
+    writePermitted(0x08, on ? 0x08 : 0x00);
+}
+
+void SoundControllerPsm::setPermittedSourceSdCard(uint8_t on)
+{
+    writePermitted(0x04, on ? 0x04 : 0x00);
+}
+
+void SoundControllerPsm::setAudioSourceStandby(uint8_t audioSourceStandby)
+{
+    PsmParameterIo::writeByte(218, audioSourceStandby);
+}
+
+void SoundControllerPsm::setAudioSourceSession(uint8_t audioSourceSession)
+{
+    PsmParameterIo::writeByte(219, audioSourceSession);
+}
+
+void SoundControllerPsm::setAudioBass(uint8_t audioBass)
+{
+    PsmParameterIo::writeByte(40, audioBass);
+}
+
+void SoundControllerPsm::setAudioTreble(uint8_t audioTreble)
+{
+    PsmParameterIo::writeByte(41, audioTreble);
+}
+
+void SoundControllerPsm::setAudioStandbyVolume(uint8_t audioStandbyVolume)
+{
+    PsmParameterIo::writeByte(42, audioStandbyVolume);
+}
+
+void SoundControllerPsm::setSessionStartVolume(uint8_t sessionStartVolume)
+{
+    PsmParameterIo::writeByte(177, sessionStartVolume);
+}
+
+void SoundControllerPsm::setChannelControl(uint8_t channelControl)
+{
+    PsmParameterIo::writeByte(46, channelControl);
+}
+
+void SoundControllerPsm::setVoiceGuideVolume(uint8_t voiceGuideVolume)
+{
+    PsmParameterIo::writeByte(43, voiceGuideVolume);
+}
+
+void SoundControllerPsm::setAmountStudioChannel(uint8_t amountStudioChannel)
+{
+    PsmParameterIo::writeByte(45, amountStudioChannel);
+}
+
+void SoundControllerPsm::setAudioChannelStandby(uint8_t audioChannelStandby)
+{
+    PsmParameterIo::writeByte(220, audioChannelStandby);
+}
+
+void SoundControllerPsm::setAudioChannelSessionStart(uint8_t audioChannelSessionStart)
+{
+    PsmParameterIo::writeByte(221, audioChannelSessionStart);
+}
+
+void SoundControllerPsm::setStudioChannelMaxVolume(uint8_t studioChannelMaxVolume)
+{
+    PsmParameterIo::writeByte(108, studioChannelMaxVolume);
+}
+
+void SoundControllerPsm::writeSigned(uint16_t paragraph, int value)
+{
+    if (value < -128 || value > 127) {
+        qWarning() << "Value" << value << "for paragraph" << paragraph << "does not fit one signed byte; nothing sent";
+        return;
+    }
+    PsmParameterIo::writeSignedByte(paragraph, int8_t(value));
+}
+
+void SoundControllerPsm::setStudioChannelTreble(int studioChannelTreble)
+{
+    writeSigned(401, studioChannelTreble);
+}
+
+void SoundControllerPsm::setStudioChannelBass(int studioChannelBass)
+{
+    writeSigned(398, studioChannelBass);
+}
+
+void SoundControllerPsm::setVoiceGuideState(bool voiceGuideState)
+{
+    auto* dc = qobject_cast<PsmDataController*>(parent());
+    if (!dc) {
+        qWarning() << "Sound page without data controller; voice guide not switched";
+        return;
+    }
+    dc->writeFunctionFlagBit(9, voiceGuideState);
+}
+
+void SoundControllerPsm::setVoiceGuideMaxVolume(uint8_t voiceGuideMaxVolume)
+{
+    PsmParameterIo::writeByte(110, voiceGuideMaxVolume);
+}
+
+void SoundControllerPsm::setVoiceGuideTreble(int voiceGuideTreble)
+{
+    writeSigned(224, voiceGuideTreble);
+}
+
+void SoundControllerPsm::setVoiceGuideBass(int voiceGuideBass)
+{
+    writeSigned(223, voiceGuideBass);
+}
+
+void SoundControllerPsm::setSdCardMaxVolume(uint8_t sdCardMaxVolume)
+{
+    PsmParameterIo::writeByte(109, sdCardMaxVolume);
+}
+
+void SoundControllerPsm::setSdCardTreble(int sdCardTreble)
+{
+    writeSigned(402, sdCardTreble);
+}
+
+void SoundControllerPsm::setSdCardBass(int sdCardBass)
+{
+    writeSigned(399, sdCardBass);
+}
+
+void SoundControllerPsm::setBluetoothMaxVolume(uint8_t bluetoothMaxVolume)
+{
+    PsmParameterIo::writeByte(155, bluetoothMaxVolume);
+}
+
+void SoundControllerPsm::setBluetoothTreble(int bluetoothTreble)
+{
+    writeSigned(403, bluetoothTreble);
+}
+
+void SoundControllerPsm::setBluetoothBass(int bluetoothBass)
+{
+    writeSigned(400, bluetoothBass);
+}
+
+void SoundControllerPsm::setBluetoothPermanentlyActive(bool bluetoothPermanentlyActive)
+{
+    Kx30TelegramManager::getInstance()->writeFunctionalConfigTwoBit(2, bluetoothPermanentlyActive);
+}
+
+void SoundControllerPsm::setBluetoothCabinNumber(uint8_t bluetoothCabinNumber)
+{
+    PsmParameterIo::writeByte(54, bluetoothCabinNumber);
+}
+
+void SoundControllerPsm::setBluetoothPrefixName(const QString& bluetoothPrefixName)
+{
+    const QByteArray field = PsmParameterIo::latin1Field(bluetoothPrefixName, kBluetoothPrefixLength);
+    qDebug().noquote() << "send bluetooth prefix: " + QString::fromLatin1(field.toHex(' '));
+    PsmParameterIo::writeParagraph(344, field);
+}
+
+void SoundControllerPsm::setBluetoothDeviceName(const QString& bluetoothDeviceName)
+{
+    const QByteArray field = PsmParameterIo::latin1Field(bluetoothDeviceName, kBluetoothDeviceNameLength);
+    qDebug().noquote() << "send bluetooth name: " + QString::fromLatin1(field.toHex(' '));
+    PsmParameterIo::writeParagraph(326, field);
+}
+
+bool SoundControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
+{
+    using Setter = void (SoundControllerPsm::*)(uint8_t);
+    static const struct {
+        const char* key;
+        Setter setter;
+    } keys[] = {
+        {"amountStudioChannel", &SoundControllerPsm::setAmountStudioChannel},
+        {"audioSourceStandby", &SoundControllerPsm::setAudioChannelStandby},
+        {"audioSourceSessionStart", &SoundControllerPsm::setAudioChannelSessionStart},
+        {"btCabinNumber", &SoundControllerPsm::setBluetoothCabinNumber},
+    };
+    for (const auto& entry : keys) {
+        if (attributeKeyName != QLatin1String(entry.key))
+            continue;
+        int value = 0;
+        if (!PsmKeypadText::number(text, 99, &value)) {
+            qWarning() << "Keypad entry is not a number of 0 to 99; nothing sent";
+            return false;
+        }
+        (this->*entry.setter)(uint8_t(value));
+        return true;
+    }
+    qWarning() << "Unknown keypad key" << attributeKeyName;
+    return false;
 }

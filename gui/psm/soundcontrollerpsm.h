@@ -15,17 +15,17 @@
 class SoundControllerPsm : public PsmControllerInterface
 {
     Q_OBJECT
-    Q_PROPERTY(uint8_t permittedSourceStudioChannel READ permittedSourceStudioChannel NOTIFY permittedSourceStudioChannelChanged)
-    Q_PROPERTY(uint8_t permittedSourceLineIn READ permittedSourceLineIn NOTIFY permittedSourceLineInChanged)
-    Q_PROPERTY(uint8_t permittedSourceSdCard READ permittedSourceSdCard NOTIFY permittedSourceSdCardChanged)
-    Q_PROPERTY(uint8_t audioSourceStandby READ audioSourceStandby NOTIFY audioSourceStandbyChanged)
-    Q_PROPERTY(uint8_t audioSourceSession READ audioSourceSession NOTIFY audioSourceSessionChanged)
-    Q_PROPERTY(uint8_t audioBass READ audioBass NOTIFY audioBassChanged)
-    Q_PROPERTY(uint8_t audioTreble READ audioTreble NOTIFY audioTrebleChanged)
-    Q_PROPERTY(uint8_t audioStandbyVolume READ audioStandbyVolume NOTIFY audioStandbyVolumeChanged)
+    Q_PROPERTY(uint8_t permittedSourceStudioChannel READ permittedSourceStudioChannel WRITE setPermittedSourceStudioChannel NOTIFY permittedSourceStudioChannelChanged)
+    Q_PROPERTY(uint8_t permittedSourceLineIn READ permittedSourceLineIn WRITE setPermittedSourceLineIn NOTIFY permittedSourceLineInChanged)
+    Q_PROPERTY(uint8_t permittedSourceSdCard READ permittedSourceSdCard WRITE setPermittedSourceSdCard NOTIFY permittedSourceSdCardChanged)
+    Q_PROPERTY(uint8_t audioSourceStandby READ audioSourceStandby WRITE setAudioSourceStandby NOTIFY audioSourceStandbyChanged)
+    Q_PROPERTY(uint8_t audioSourceSession READ audioSourceSession WRITE setAudioSourceSession NOTIFY audioSourceSessionChanged)
+    Q_PROPERTY(uint8_t audioBass READ audioBass WRITE setAudioBass NOTIFY audioBassChanged)
+    Q_PROPERTY(uint8_t audioTreble READ audioTreble WRITE setAudioTreble NOTIFY audioTrebleChanged)
+    Q_PROPERTY(uint8_t audioStandbyVolume READ audioStandbyVolume WRITE setAudioStandbyVolume NOTIFY audioStandbyVolumeChanged)
     Q_PROPERTY(uint8_t voiceGuideVolume READ voiceGuideVolume NOTIFY voiceGuideVolumeChanged)
-    Q_PROPERTY(uint8_t sessionStartVolume READ sessionStartVolume NOTIFY sessionStartVolumeChanged)
-    Q_PROPERTY(uint8_t channelControl READ channelControl NOTIFY channelControlChanged)
+    Q_PROPERTY(uint8_t sessionStartVolume READ sessionStartVolume WRITE setSessionStartVolume NOTIFY sessionStartVolumeChanged)
+    Q_PROPERTY(uint8_t channelControl READ channelControl WRITE setChannelControl NOTIFY channelControlChanged)
     Q_PROPERTY(uint8_t amountStudioChannel READ amountStudioChannel NOTIFY amountStudioChannelChanged)
     Q_PROPERTY(uint8_t audioChannelStandby READ audioChannelStandby NOTIFY audioChannelStandbyChanged)
     Q_PROPERTY(uint8_t audioChannelSessionStart READ audioChannelSessionStart NOTIFY audioChannelSessionStartChanged)
@@ -54,6 +54,62 @@ public:
     ~SoundControllerPsm() override;
 
     Q_INVOKABLE void initView() override;
+
+    // Longest Bluetooth prefix the main control keeps (paragraph 344 is written as 9 bytes).
+    static constexpr int kBluetoothPrefixLength = 9;
+    // The device-name field (paragraph 326).
+    static constexpr int kBluetoothDeviceNameLength = 18;
+
+    Q_INVOKABLE void requestBluetoothName();
+    Q_INVOKABLE void requestBluetoothPrefix();
+    // Text of an audio source of paragraphs 218 and 219 for the rows.
+    Q_INVOKABLE QString convertAudioSourceUint8ToQString(uint8_t currentVal) const;
+    // How many characters the device-name page accepts: the main control composes
+    // prefix, cabin number and name into 20 characters, and the name field holds 18.
+    Q_INVOKABLE int bluetoothDeviceNameMaxLength() const;
+    Q_INVOKABLE int bluetoothPrefixMaxLength() const { return kBluetoothPrefixLength; }
+
+    // Paragraph 158, read-modify-write on the data controller's copy.
+    void setPermittedSourceStudioChannel(uint8_t on);
+    void setPermittedSourceLineIn(uint8_t on);
+    void setPermittedSourceSdCard(uint8_t on);
+    void setAudioSourceStandby(uint8_t audioSourceStandby);
+    void setAudioSourceSession(uint8_t audioSourceSession);
+    void setAudioBass(uint8_t audioBass);
+    void setAudioTreble(uint8_t audioTreble);
+    void setAudioStandbyVolume(uint8_t audioStandbyVolume);
+    void setSessionStartVolume(uint8_t sessionStartVolume);
+    void setChannelControl(uint8_t channelControl);
+
+    Q_INVOKABLE void setVoiceGuideVolume(uint8_t voiceGuideVolume);
+    Q_INVOKABLE void setAmountStudioChannel(uint8_t amountStudioChannel);
+    Q_INVOKABLE void setAudioChannelStandby(uint8_t audioChannelStandby);
+    Q_INVOKABLE void setAudioChannelSessionStart(uint8_t audioChannelSessionStart);
+    Q_INVOKABLE void setStudioChannelMaxVolume(uint8_t studioChannelMaxVolume);
+    // Treble and bass are signed: written as one two's-complement byte.
+    Q_INVOKABLE void setStudioChannelTreble(int studioChannelTreble);
+    Q_INVOKABLE void setStudioChannelBass(int studioChannelBass);
+    // Paragraph 98 bit 9.
+    Q_INVOKABLE void setVoiceGuideState(bool voiceGuideState);
+    Q_INVOKABLE void setVoiceGuideMaxVolume(uint8_t voiceGuideMaxVolume);
+    Q_INVOKABLE void setVoiceGuideTreble(int voiceGuideTreble);
+    Q_INVOKABLE void setVoiceGuideBass(int voiceGuideBass);
+    Q_INVOKABLE void setSdCardMaxVolume(uint8_t sdCardMaxVolume);
+    Q_INVOKABLE void setSdCardTreble(int sdCardTreble);
+    Q_INVOKABLE void setSdCardBass(int sdCardBass);
+    Q_INVOKABLE void setBluetoothMaxVolume(uint8_t bluetoothMaxVolume);
+    Q_INVOKABLE void setBluetoothTreble(int bluetoothTreble);
+    Q_INVOKABLE void setBluetoothBass(int bluetoothBass);
+    // Paragraph 406 bit 2, through the telegram manager's option write.
+    Q_INVOKABLE void setBluetoothPermanentlyActive(bool bluetoothPermanentlyActive);
+    Q_INVOKABLE void setBluetoothCabinNumber(uint8_t bluetoothCabinNumber);
+    // Fixed Latin-1 fields: 9 bytes (344) and 18 bytes (326), cut or padded with zeros.
+    Q_INVOKABLE void setBluetoothPrefixName(const QString& bluetoothPrefixName);
+    Q_INVOKABLE void setBluetoothDeviceName(const QString& bluetoothDeviceName);
+    // The keypads of the studio-channel and Bluetooth pages: "amountStudioChannel",
+    // "audioSourceStandby", "audioSourceSessionStart", "btCabinNumber"; two digits.
+    // False (nothing sent) for another key or text.
+    Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
 
     uint8_t permittedSourceStudioChannel() const;
     uint8_t permittedSourceLineIn() const;
@@ -160,6 +216,8 @@ public slots:
     void onBluetoothResultNameChanged(const QString& value);
 
 private:
+    void writeSigned(uint16_t paragraph, int value);
+    bool writePermitted(uint8_t mask, uint8_t bits);
     bool m_permittedSourceStudioChannel = false;
     bool m_permittedSourceLineIn = false;
     bool m_permittedSourceSdCard = false;

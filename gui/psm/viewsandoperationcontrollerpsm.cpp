@@ -2,12 +2,84 @@
 
 #include <QLocale>
 
+#include <QDebug>
+#include <QVariantMap>
+
+#include "psmdatacontroller.h"
+#include "psmkeypadtext.h"
 #include "psmparameterio.h"
 
 namespace {
 
 // Read in this order when the page opens.
 const uint16_t kInitialReads[] = {23, 24, 382, 49, 144, 269, 404, 225, 429, 430, 138, 294, 472};
+
+const uint16_t kDateAndTime = 25;
+const uint16_t kSystemDate = 23;
+
+// One BCD byte of a number 0 to 99 (45 gives 0x45).
+char bcd(int value)
+{
+    return char(((value / 10) << 4) | (value % 10));
+}
+
+// Two decimal digits at the given position of the text.
+bool twoDigits(const QString& text, int at, int* out)
+{
+    if (at < 0 || at + 2 > text.size())
+        return false;
+    const QChar hi = text.at(at);
+    const QChar lo = text.at(at + 1);
+    if (!hi.isDigit() || !lo.isDigit() || hi.unicode() > '9' || lo.unicode() > '9')
+        return false;
+    *out = (hi.unicode() - '0') * 10 + (lo.unicode() - '0');
+    return true;
+}
+
+struct ProgramRow {
+    int program;
+    const char* text;
+};
+
+// Top to bottom as the program choice shows them.
+const ProgramRow kTavoli4Programs[] = {
+    {143, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "INTENSIVE")},
+    {142, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "MEDIUM")},
+    {141, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "SENSITIVE")},
+    {140, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "ROSALEN")},
+    {255, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "Ohne Vorauswahl")},
+};
+const ProgramRow kCalveraPrograms[] = {
+    {143, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "BELMORA")},
+    {142, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "MELARI")},
+    {141, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "CORVIDA")},
+    {140, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "ROSALEN")},
+    {255, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "Ohne Vorauswahl")},
+};
+const ProgramRow kOtherPrograms[] = {
+    {142, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "INTENSIVE")},
+    {141, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "MEDIUM")},
+    {140, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "SENSITIVE")},
+    {255, QT_TRANSLATE_NOOP("ViewsAndOperationControllerPsm", "Ohne Vorauswahl")},
+};
+
+template <size_t N>
+QVector<ProgramRow> rowsOf(const ProgramRow (&rows)[N])
+{
+    return QVector<ProgramRow>(std::begin(rows), std::end(rows));
+}
+
+QVector<ProgramRow> programRows(int programSet)
+{
+    switch (programSet) {
+    case ViewsAndOperationControllerPsm::Tavoli4Programs:
+        return rowsOf(kTavoli4Programs);
+    case ViewsAndOperationControllerPsm::CalveraPrograms:
+        return rowsOf(kCalveraPrograms);
+    default:
+        return rowsOf(kOtherPrograms);
+    }
+}
 
 } // namespace
 
@@ -176,4 +248,199 @@ void ViewsAndOperationControllerPsm::onPostConditioningTimeChanged(uchar value)
 void ViewsAndOperationControllerPsm::onRequestTime()
 {
     PsmParameterIo::requestParagraph(24);
+}
+
+void ViewsAndOperationControllerPsm::setIsSummerPeriod(bool isSummerPeriod)
+{
+    m_isSummerPeriod = isSummerPeriod;
+    emit summerPeriodChanged();
+}
+
+void ViewsAndOperationControllerPsm::setCurrentTime(const QString& newTime)
+{
+    if (newTime.size() < 4)
+        return;
+    int hours = 0;
+    int minutes = 0;
+    const QTime time = twoDigits(newTime, 0, &hours) && twoDigits(newTime, newTime.size() - 2, &minutes)
+                           ? QTime(hours, minutes, 0, 0)
+                           : QTime();
+    if (!time.isValid()) {
+        qWarning() << "Couldn't set time! New time format was wrong.";
+        return;
+    }
+    m_timeToSend = time;
+    writeDateAndTime();
+}
+
+void ViewsAndOperationControllerPsm::setCurrentDate(const QString& newDate)
+{
+    int day = 0;
+    int month = 0;
+    int century = 0;
+    int yearInCentury = 0;
+    QDate date;
+    if (newDate.size() == 10 && twoDigits(newDate, 0, &day) && twoDigits(newDate, 3, &month)
+        && twoDigits(newDate, 6, &century) && twoDigits(newDate, 8, &yearInCentury))
+        date = QDate(century * 100 + yearInCentury, month, day);
+    if (!date.isValid()) {
+        qWarning() << "Couldn't set date! New date format was wrong.";
+        return;
+    }
+    m_dateToSend = date;
+    writeDateAndTime();
+}
+
+void ViewsAndOperationControllerPsm::writeDateAndTime()
+{
+    // The half not typed comes from the main control's clock; without its answer
+    // the write would set the device to a made-up date or time.
+    if (!m_timeToSend.isValid() || !m_dateToSend.isValid()) {
+        qWarning() << "Date and time not sent: the main control's clock has not been read yet";
+        return;
+    }
+    // Two BCD digits of the year: only 2000 to 2099 can be told apart.
+    if (m_dateToSend.year() < 2000 || m_dateToSend.year() > 2099) {
+        qWarning() << "Could not send telegram. Error at year length";
+        return;
+    }
+    QByteArray value;
+    value.append('\0');
+    value.append(bcd(m_timeToSend.minute()));
+    value.append(bcd(m_timeToSend.hour()));
+    value.append(bcd(m_dateToSend.day()));
+    value.append(bcd(m_dateToSend.month()));
+    value.append(bcd(m_dateToSend.year() % 100));
+    PsmParameterIo::writeParagraph(kDateAndTime, value);
+    PsmParameterIo::requestParagraph(kSystemDate);
+}
+
+void ViewsAndOperationControllerPsm::setDisplayTime12hMode(bool displayTime12hMode)
+{
+    if (auto* dc = qobject_cast<PsmDataController*>(parent()))
+        dc->writeDisplayFlagBit(6, displayTime12hMode);
+}
+
+void ViewsAndOperationControllerPsm::setWinterSettingsActive(bool winterSettingsActive)
+{
+    if (auto* dc = qobject_cast<PsmDataController*>(parent()))
+        dc->writeDisplayFlagBit(5, winterSettingsActive);
+}
+
+void ViewsAndOperationControllerPsm::setCleaningConfirmation(bool cleaningConfirmation)
+{
+    if (auto* dc = qobject_cast<PsmDataController*>(parent()))
+        dc->writeDisplayFlagBit(2, cleaningConfirmation);
+}
+
+void ViewsAndOperationControllerPsm::setKeyTone(uint8_t newKeyToneVal)
+{
+    PsmParameterIo::writeByte(382, newKeyToneVal);
+}
+
+void ViewsAndOperationControllerPsm::setKeyToneVolume(uint8_t keyToneVolume)
+{
+    PsmParameterIo::writeByte(404, keyToneVolume);
+}
+
+void ViewsAndOperationControllerPsm::setMaxSessionTime(uint8_t maxSessionTime)
+{
+    PsmParameterIo::writeByte(49, maxSessionTime);
+}
+
+void ViewsAndOperationControllerPsm::setAutoStartDelay(uint16_t autoStartDelay)
+{
+    if (autoStartDelay / 2 > 0xFF) {
+        qWarning() << "Auto-start delay" << autoStartDelay << "s does not fit the paragraph; nothing sent";
+        return;
+    }
+    PsmParameterIo::writeByte(144, uint8_t(autoStartDelay / 2));
+}
+
+void ViewsAndOperationControllerPsm::setDefaultSessionProgram(uint8_t defaultSessionProgram)
+{
+    if (auto* dc = qobject_cast<PsmDataController*>(parent()))
+        dc->writeDefaultSessionProgram(defaultSessionProgram);
+}
+
+void ViewsAndOperationControllerPsm::setSensorTargetTime(uint8_t sensorTargetTime)
+{
+    PsmParameterIo::writeByte(138, sensorTargetTime);
+}
+
+void ViewsAndOperationControllerPsm::setPreConditioningTime(uint8_t preConditioningTime)
+{
+    PsmParameterIo::writeByte(429, preConditioningTime);
+}
+
+void ViewsAndOperationControllerPsm::setPostConditioningTime(uint8_t postConditioningTime)
+{
+    PsmParameterIo::writeByte(430, postConditioningTime);
+}
+
+bool ViewsAndOperationControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
+{
+    if (attributeKeyName == QLatin1String("time")) {
+        setCurrentTime(text);
+        return true;
+    }
+    if (attributeKeyName == QLatin1String("date")) {
+        setCurrentDate(text);
+        return true;
+    }
+    using Setter = void (ViewsAndOperationControllerPsm::*)(uint8_t);
+    static const struct {
+        const char* key;
+        int min;
+        int max;
+        Setter setter;
+    } keys[] = {
+        {"keyTone", 1, 3, &ViewsAndOperationControllerPsm::setKeyTone},
+        {"maxSessionTime", 0, 99, &ViewsAndOperationControllerPsm::setMaxSessionTime},
+        {"sensorTargetTime", 0, 99, &ViewsAndOperationControllerPsm::setSensorTargetTime},
+        {"preConditioningTime", 0, 99, &ViewsAndOperationControllerPsm::setPreConditioningTime},
+        {"postConditioningTime", 0, 99, &ViewsAndOperationControllerPsm::setPostConditioningTime},
+    };
+    int value = 0;
+    if (attributeKeyName == QLatin1String("autoStartDelay")) {
+        if (!PsmKeypadText::number(text, 500, &value) || value < 20) {
+            qWarning() << "Auto-start delay is not a number of 20 to 500; nothing sent";
+            return false;
+        }
+        setAutoStartDelay(uint16_t(value));
+        return true;
+    }
+    for (const auto& entry : keys) {
+        if (attributeKeyName != QLatin1String(entry.key))
+            continue;
+        if (!PsmKeypadText::number(text, entry.max, &value) || value < entry.min) {
+            qWarning() << "Keypad entry for" << attributeKeyName << "out of range; nothing sent";
+            return false;
+        }
+        (this->*entry.setter)(uint8_t(value));
+        return true;
+    }
+    qWarning() << "Unknown keypad key" << attributeKeyName;
+    return false;
+}
+
+QString ViewsAndOperationControllerPsm::defaultSessionProgramText(int program, int programSet) const
+{
+    for (const ProgramRow& row : programRows(programSet)) {
+        if (row.program == program)
+            return tr(row.text);
+    }
+    return QString();
+}
+
+QVariantList ViewsAndOperationControllerPsm::defaultSessionProgramOptions(int programSet) const
+{
+    QVariantList options;
+    for (const ProgramRow& row : programRows(programSet)) {
+        QVariantMap option;
+        option.insert(QStringLiteral("text"), tr(row.text));
+        option.insert(QStringLiteral("value"), row.program);
+        options.append(option);
+    }
+    return options;
 }

@@ -6,6 +6,7 @@
 #include <QTime>
 #include <QDate>
 #include <QTimer>
+#include <QVariantList>
 
 #include <cstdint>
 
@@ -31,12 +32,58 @@ class ViewsAndOperationControllerPsm : public PsmControllerInterface
     Q_PROPERTY(uint8_t sensorTargetTime READ sensorTargetTime NOTIFY sensorTargetTimeChanged)
     Q_PROPERTY(uint8_t preConditioningTime READ preConditioningTime NOTIFY preConditioningTimeChanged)
     Q_PROPERTY(uint8_t postConditioningTime READ postConditioningTime NOTIFY postConditioningTimeChanged)
+    Q_PROPERTY(bool isSummerPeriod READ isSummerPeriod WRITE setIsSummerPeriod NOTIFY summerPeriodChanged)
 
 public:
+    // Which names the session programs have on this device (program texts and
+    // the rows of the program choice).
+    enum ProgramSet {
+        OtherPrograms = 0,
+        Tavoli4Programs = 1,
+        CalveraPrograms = 2
+    };
+    Q_ENUM(ProgramSet)
+
     explicit ViewsAndOperationControllerPsm(QObject* parent = nullptr);
     ~ViewsAndOperationControllerPsm() override;
 
     Q_INVOKABLE void initView() override;
+
+    bool isSummerPeriod() const { return m_isSummerPeriod; }
+    // Kept for the page only; nothing is sent.
+    void setIsSummerPeriod(bool isSummerPeriod);
+
+    // "hh:mm" and "dd mm yyyy" as the keypads deliver them. Date and time go out
+    // together through paragraph 25, and only while both are valid (the other
+    // half comes from the main control's last clock answer) and the year is
+    // 2000 to 2099; then the date is read again.
+    Q_INVOKABLE void setCurrentTime(const QString& newTime);
+    Q_INVOKABLE void setCurrentDate(const QString& newDate);
+    // Paragraph 225 bits 6, 5 and 2, read-modify-write on the data controller's copy.
+    Q_INVOKABLE void setDisplayTime12hMode(bool displayTime12hMode);
+    Q_INVOKABLE void setWinterSettingsActive(bool winterSettingsActive);
+    Q_INVOKABLE void setCleaningConfirmation(bool cleaningConfirmation);
+    Q_INVOKABLE void setKeyTone(uint8_t newKeyToneVal);
+    Q_INVOKABLE void setKeyToneVolume(uint8_t keyToneVolume);
+    Q_INVOKABLE void setMaxSessionTime(uint8_t maxSessionTime);
+    // Seconds; the main control keeps units of 2 s.
+    Q_INVOKABLE void setAutoStartDelay(uint16_t autoStartDelay);
+    // Byte 18 of the program table (paragraph 294), the rest as last answered.
+    Q_INVOKABLE void setDefaultSessionProgram(uint8_t defaultSessionProgram);
+    Q_INVOKABLE void setSensorTargetTime(uint8_t sensorTargetTime);
+    Q_INVOKABLE void setPreConditioningTime(uint8_t preConditioningTime);
+    Q_INVOKABLE void setPostConditioningTime(uint8_t postConditioningTime);
+    // The keypads' OK by attribute key ("time", "date", "keyTone",
+    // "maxSessionTime", "autoStartDelay", "sensorTargetTime",
+    // "preConditioningTime", "postConditioningTime"). False (nothing sent) for
+    // another key or a text outside the key's range.
+    Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+
+    // The name of a session program (140 to 144, 255) on this kind of device;
+    // empty for a number the device does not have.
+    Q_INVOKABLE QString defaultSessionProgramText(int program, int programSet) const;
+    // The rows of the program choice, top to bottom: maps with "text" and "value".
+    Q_INVOKABLE QVariantList defaultSessionProgramOptions(int programSet) const;
 
     QString currentTime() const;
     QString currentDate() const;
@@ -69,6 +116,8 @@ signals:
     void sensorTargetTimeChanged();
     void preConditioningTimeChanged();
     void postConditioningTimeChanged();
+    void summerPeriodChanged();
+    void intensityChoiceChanged();
 
 public slots:
     void onCurrentTimeChanged(const QTime& value);
@@ -89,6 +138,9 @@ private slots:
     void onRequestTime();
 
 private:
+    void writeDateAndTime();
+
+    bool m_isSummerPeriod = false;
     QTime m_currentTime;
     QDate m_currentDate;
     bool m_displayTime12hMode = false;

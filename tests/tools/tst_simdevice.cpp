@@ -25,6 +25,7 @@ private slots:
     void writeEchoCanBeSwitchedOff();
     void clockWrittenThroughParagraph25();
     void sessionCountsDown();
+    void coolDownSelectsCoolingMedium();
     void scenario();
     void scenarioErrors_data();
     void scenarioErrors();
@@ -237,6 +238,17 @@ void TstSimDevice::sessionCountsDown()
     rig.device->coolDown(2);
     QTRY_COMPARE(rig.device->status(), quint8('F'));
     QCOMPARE(status.count(), 3); // B, N, F
+}
+
+void TstSimDevice::coolDownSelectsCoolingMedium()
+{
+    Rig rig;
+    QVERIFY(rig.peer && rig.peer->fd >= 0);
+    rig.device->setCoolingMedium(1002);
+    rig.device->startSession(600);
+    rig.device->coolDown(60);
+    // Medium 1002 = 0x03EA, low byte first, as the displays read it.
+    QCOMPARE(rig.peer->waitFor(0xB0), hex("EA03"));
 }
 
 void TstSimDevice::scenario()

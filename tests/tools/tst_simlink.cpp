@@ -283,6 +283,9 @@ void TstSimLink::ptySendRetries()
     QTRY_COMPARE(finished.count(), 2);
     QCOMPARE(finished.at(1).at(1).toBool(), true);
     QCOMPARE(sim.counters().givenUp, 1);
+    // On a loaded machine the 30 ms window may run out before the ACK is read, and the
+    // second telegram goes out once more; that copy is not part of the NAK case below.
+    layer.readFor(100);
 
     // NAK: the same transmission again at once, well inside the window.
     sim.setAckWindowMs(2000);

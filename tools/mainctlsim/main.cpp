@@ -5,6 +5,7 @@
 
 #include "simlink.h"
 #include "simconsole.h"
+#include "simscenarios.h"
 #include "simdevice.h"
 #include "simresponder.h"
 
@@ -71,8 +72,12 @@ int main(int argc, char **argv)
     const QCommandLineOption noWriteEchoOpt(
         QStringLiteral("no-write-echo"),
         QStringLiteral("With --device, store a parameter write without answering it with the new value."));
+    const QCommandLineOption coolingMediumOpt(
+        QStringLiteral("cooling-medium"),
+        QStringLiteral("With --device: the medium number selected when a cool-down starts (default 0, none)."),
+        QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({linkOpt, markerOpt, intervalOpt, quietOpt, verboseOpt, deviceOpt,
-                       scenarioOpt, reportOpt, noWriteEchoOpt});
+                       scenarioOpt, reportOpt, noWriteEchoOpt, coolingMediumOpt});
     Kx30Sim::SimConsole::addOptions(parser);
     parser.process(app);
 
@@ -105,6 +110,7 @@ int main(int argc, char **argv)
     if (parser.isSet(deviceOpt)) {
         device.reset(new Kx30Sim::DeviceModel(&sim, &responder));
         device->attachConsole(&console);
+        Kx30Sim::attachScenarioCommands(device.get(), &console);
         const int period = parser.value(reportOpt).toInt(&ok);
         if (!ok || period < 0) {
             fprintf(stderr, "kx30-mainctl-sim: bad --report-interval\n");
@@ -112,6 +118,12 @@ int main(int argc, char **argv)
         }
         device->setReportIntervalMs(period);
         device->setWriteEcho(!parser.isSet(noWriteEchoOpt));
+        const uint coolingMedium = parser.value(coolingMediumOpt).toUInt(&ok);
+        if (!ok || coolingMedium > 0xFFFF) {
+            fprintf(stderr, "kx30-mainctl-sim: bad --cooling-medium\n");
+            return 2;
+        }
+        device->setCoolingMedium(quint16(coolingMedium));
     } else if (parser.isSet(scenarioOpt)) {
         fprintf(stderr, "kx30-mainctl-sim: --scenario needs --device\n");
         return 2;

@@ -196,6 +196,9 @@ void DeviceModel::coolDown(int seconds)
         reportUnit(0x00);
     }
     reportStatus();
+    // Like the device, it selects the cooling-screen medium as the cool-down begins.
+    if (changed && m_coolingMedium != 0)
+        send(kBroadcast, Cmd::MediaSelection, bytes({m_coolingMedium & 0xFF, m_coolingMedium >> 8}));
     if (changed)
         emit statusChanged(m_status);
 }

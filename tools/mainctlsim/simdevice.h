@@ -72,6 +72,8 @@ public:
     void setErrors2(const QVector<quint16> &codes); // 0x25 list and 'S'
     // Tanning status period; counts the session and cool-down down once a second. 0 stops.
     void setReportIntervalMs(int ms);
+    // Medium the displays show when a cool-down starts (command 0xB0); 0 selects none.
+    void setCoolingMedium(quint16 medium) { m_coolingMedium = medium; }
 
     // --- units --------------------------------------------------------------------------
     // Data bytes of the unit's 0x21 report (id first); empty for an unknown unit.
@@ -149,6 +151,7 @@ private:
     quint8 m_status = 'F';
     int m_sessionSeconds = 0;
     int m_coolSeconds = 0;
+    quint16 m_coolingMedium = 0;
     quint32 m_flags = 1u << 24; // graphical user interface active
     QByteArray m_errors;
     QVector<quint16> m_errors2;

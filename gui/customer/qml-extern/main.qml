@@ -1,11 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Zv.Controller.EnumProvider 1.0
 import "../translations"
+import "../qml-custom-helper"
 
 // The external display's window: one screen at a time in the main loader, chosen by the
 // screen state machine through appState.currentScreen (or by the window itself for the
-// start screens), and the user-activity report to the main control.
+// start screens and the media), the popups any screen may open, the user-activity report
+// to the main control and the playback of the selected medium.
 Window {
     id: mainWindow
 
@@ -14,10 +17,19 @@ Window {
     height: 800
     title: "kx30 external display"
 
+    // How long the display counts as operated after the last touch.
+    property int userOperationInterval: 10000
+    // How long an NFC card result stays on the screen.
+    property int nfcDialogInterval: 3000
+    // A maker's medium whose signature check runs; it is shown only when the check
+    // succeeds and the medium is still the selected one.
+    property string mediumAwaitingCheck: ""
+
     readonly property var userOperationScreens: [
         "StartViewExtern.qml", "StartViewCalveraExtern.qml", "StartViewHestrelExtern.qml",
         "StartViewTavoli4ProgramsExtern.qml", "CooldownViewExt.qml", "CleanDeviceExt.qml"
     ]
+    readonly property string iconFolder: "qrc:/media-extern/icons/" + StyleController.iconSet
 
     function setMainLoaderSource(newSource) {
         mainLoader.source = ""
@@ -42,6 +54,24 @@ Window {
         background.color = color
     }
 
+    function showCurrentErrorPopup(show) {
+        if (show) {
+            if (!currentErrorPopup.opened)
+                currentErrorPopup.open()
+        } else {
+            currentErrorPopup.close()
+        }
+    }
+
+    function openModalError2Popup(show) {
+        if (show) {
+            if (!error2Popup.opened)
+                error2Popup.open()
+        } else {
+            error2Popup.close()
+        }
+    }
+
     function showStartView() {
         if (deviceInfoController.isCalvera())
             appState.currentScreen = "StartViewCalveraExtern.qml"
@@ -51,6 +81,85 @@ Window {
             appState.currentScreen = "StartViewTavoli4ProgramsExtern.qml"
         else
             appState.currentScreen = "StartViewExtern.qml"
+    }
+
+    // true: show the selected medium; false: back to the screen of the device's state.
+    function handleVideoplayingState(start) {
+        if (start) {
+            var view = mediaFilesController.isSelectedMediaVideo ? "VideoPlayerView.qml" : "AnimatedImageView.qml"
+            // A new medium while one shows: the view starts again with the new file.
+            if (appState.currentScreen === view)
+                setMainLoaderSource(view)
+            else
+                appState.currentScreen = view
+        } else if (kx30TelegramManager.isCoolingState) {
+            appState.currentScreen = "CooldownViewExt.qml"
+        } else if (kx30TelegramManager.isCleanDeviceState) {
+            appState.currentScreen = "CleanDeviceExt.qml"
+        } else {
+            showStartView()
+        }
+    }
+
+    // The selected medium as a file URL (a name may hold "#", "?" or "%").
+    function selectedMediaUrl() {
+        return mediaFilesController.selectedMediaFileUrl
+    }
+
+    function restartUserOperationTimer() {
+        userOperationTimer.restart()
+    }
+
+    // The main control selected a medium. The studio's own media show at once; a maker's
+    // medium only after its signature has been verified.
+    function startSelectedMedium() {
+        mediumAwaitingCheck = ""
+        if (!mediaFilesController.selectedMediaExists()) {
+            console.log("could not start video or show image. Format error!")
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+            return
+        }
+        var file = mediaFilesController.selectedMediaFile
+        if (mediaFilesController.isSystemContent(file)) {
+            mediumAwaitingCheck = file
+            mediaFilesController.checkMediaFileSigning(file)
+            return
+        }
+        handleVideoplayingState(true)
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+    }
+
+    function mediumVerified() {
+        var file = mediumAwaitingCheck
+        mediumAwaitingCheck = ""
+        if (file === "" || file !== mediaFilesController.selectedMediaFile) {
+            console.log("Verified medium is no longer selected; not shown")
+            return
+        }
+        handleVideoplayingState(true)
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+    }
+
+    function mediumRefused(error) {
+        // Only a check this window started decides what it shows.
+        if (mediumAwaitingCheck === "") {
+            console.log("Signature check failed for a medium not waiting to be shown: " + error)
+            return
+        }
+        mediumAwaitingCheck = ""
+        handleVideoplayingState(false)
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+        // Prepared, not opened: a failed check is only logged.
+        modalDialog.modalWindowIconSource = iconFolder + "error.png"
+        modalDialog.modalWindowInfoText = error
+        modalDialog.buttonVisible = false
+        console.log("Was an error on playing video: " + error)
+    }
+
+    function stopMedium() {
+        mediumAwaitingCheck = ""
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+        handleVideoplayingState(false)
     }
 
     function loadedFileName() {
@@ -66,12 +175,22 @@ Window {
     Timer {
         id: userOperationTimer
 
-        interval: 10000
+        objectName: "userOperationTimer"
+        interval: mainWindow.userOperationInterval
         repeat: false
         onTriggered: {
             if (!kx30TelegramManager.isTanningSession)
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, false)
         }
+    }
+
+    Timer {
+        id: nfcDialogTimer
+
+        objectName: "nfcDialogTimer"
+        interval: mainWindow.nfcDialogInterval
+        repeat: false
+        onTriggered: nfcDialog.close()
     }
 
     Rectangle {
@@ -83,6 +202,7 @@ Window {
         Loader {
             id: mainLoader
 
+            objectName: "mainLoader"
             anchors.fill: parent
             z: 3
 
@@ -91,6 +211,8 @@ Window {
                     console.log("WAR AUA!")
                     return
                 }
+                if (status !== Loader.Ready)
+                    return
                 var file = mainWindow.loadedFileName()
                 if (mainWindow.userOperationScreens.indexOf(file) !== -1) {
                     userOperationTimer.restart()
@@ -105,6 +227,7 @@ Window {
 
         // Sees every press above the screens and passes it on.
         MouseArea {
+            objectName: "touchArea"
             anchors.fill: parent
             z: 999998
             propagateComposedEvents: true
@@ -120,10 +243,50 @@ Window {
         }
     }
 
+    ModalDialog {
+        id: modalDialog
+
+        objectName: "modalDialog"
+        parent: background
+    }
+
+    NfcModalDialog {
+        id: nfcDialog
+
+        objectName: "nfcDialog"
+        parent: background
+    }
+
+    Error2ModalDialog {
+        id: error2Popup
+
+        objectName: "error2Popup"
+        parent: background
+    }
+
+    ErrorCurrentPopup {
+        id: currentErrorPopup
+
+        objectName: "currentErrorPopup"
+        parent: background
+    }
+
     Connections {
         target: appState
         function onCurrentScreenChanged() {
             mainWindow.setMainLoaderSource(appState.currentScreen)
+        }
+        function onServiceModeStartedChanged() {
+            if (appState.serviceModeStarted) {
+                modalDialog.modalWindowIconSource = mainWindow.iconFolder + "maintenance.png"
+                modalDialog.modalWindowInfoText = TranslationStrings.service_mode
+                modalDialog.buttonText = TranslationStrings.finish
+                modalDialog.buttonVisible = false
+                modalDialog.closePolicy = Popup.NoAutoClose
+                modalDialog.open()
+            } else {
+                modalDialog.close()
+            }
         }
     }
 
@@ -139,6 +302,32 @@ Window {
         target: kx30TelegramManager
         function onPsmDataControllerInitialized() {
             appState.currentScreen = "../qml-psm/MainView.qml"
+        }
+        function onStartSelectedMedium() {
+            mainWindow.startSelectedMedium()
+        }
+        function onStopPlayVideo() {
+            mainWindow.stopMedium()
+        }
+    }
+
+    Connections {
+        target: mediaFilesController
+        function onPlayVerifiedMediaFile() {
+            mainWindow.mediumVerified()
+        }
+        function onErrorPlayMediaFile(error) {
+            mainWindow.mediumRefused(error)
+        }
+    }
+
+    Connections {
+        target: nfcController
+        function onNfcReadSuccessChanged() {
+            nfcDialog.modalWindowIconSource = mainWindow.iconFolder
+                    + (nfcController.nfcReadSuccessfully ? "checkmark.png" : "cancel.png")
+            nfcDialog.open()
+            nfcDialogTimer.restart()
         }
     }
 }

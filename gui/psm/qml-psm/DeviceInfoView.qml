@@ -22,7 +22,6 @@ PsmPageStack {
         })
         if (keypad) {
             keypad.okButtonClicked.connect(acceptedValue)
-            keypad.backButtonClicked.connect(backButtonClicked)
         }
     }
 
@@ -32,6 +31,19 @@ PsmPageStack {
         else if (key === "nfcCardGroup")
             deviceInfoControllerPsm.setNfcCardGroup(text)
         backButtonClicked()
+    }
+
+    function openResetSettings(header) {
+        var page = addToStack(subviews + "ResetSettingsView.qml", {
+            objectName: "dynamicResetSettings",
+            headerText: header,
+            timerTimeout: 5,
+            textBeforeSettingReset: translationController.emptyString
+                + qsTr("Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten."),
+            textAfterSettingReset: translationController.emptyString + qsTr("Alle Einstellungen zurückgesetzt")
+        })
+        if (page)
+            page.resetTriggered.connect(deviceInfoControllerPsm.resetPsm)
     }
 
     function contentSpaceText() {
@@ -73,10 +85,27 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowSoftwareInfo"
+            descriptionTextItem.width: width * 0.75
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Softwareinformationen")
             onClicked: root.addToStack(root.subviews + "DeviceSoftwareInfoView.qml", {objectName: "softwareInfo"})
+        }
+        PsmListItemTemplate {
+            objectName: "rowUsageCounters"
+            descriptionTextItem.width: width * 0.75
+            width: parent.width
+            enabled: true
+            descriptionText: translationController.emptyString + qsTr("Genutzte UV-Programme")
+            onClicked: root.addToStack(root.subviews + "UsageCounterView.qml", {objectName: "usageCounters"})
+        }
+        PsmListItemTemplate {
+            objectName: "rowResetSettings"
+            descriptionTextItem.width: width * 0.75
+            width: parent.width
+            enabled: true
+            descriptionText: translationController.emptyString + qsTr("Einstellungen zurücksetzen")
+            onClicked: root.openResetSettings(descriptionText)
         }
         PsmListItemTemplate {
             objectName: "rowUpdateCode"
@@ -97,6 +126,7 @@ PsmPageStack {
         }
         PsmListItemTemplate {
             objectName: "rowLicences"
+            descriptionTextItem.width: width * 0.75
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Rechtliche Hinweise und Lizenzen")

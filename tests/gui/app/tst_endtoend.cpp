@@ -1,6 +1,6 @@
 // The whole system, every process real, over the pseudo-terminal: the simulated main
-// control, the broker and both GUIs. Both GUIs register and reach the standby screen; a
-// fan command travels from the internal GUI to the line and the reported level back to
+// control, the broker and both GUIs. Both GUIs register and reach the standby screen; the
+// internal display follows a session, its cool-down and standby again; a fan command travels from the internal GUI to the line and the reported level back to
 // its controller; a GUI killed and restarted registers again; so do both GUIs when the
 // broker is restarted.
 #include "systemharness.h"
@@ -77,6 +77,24 @@ void EndToEndTest::wholeSystem()
     // Device-not-ready cleared by both: unit status 0x00 from each display.
     QVERIFY(system.waitForSim("08 C8 02 00 00 00", 5000));
     QVERIFY(system.waitForSim("08 94 02 00 00 00", 5000));
+
+    // The internal display follows the tanning status: session, cool-down, standby. Each
+    // screen is the one the window has loaded, not only the one the state machine chose.
+    const struct { const char *status; const char *screen; } statuses[] = {
+        // status letter, two spare bytes, session and cool-down seconds, flag word
+        // (graphical operation allowed)
+        {"send 00 08 20 42 00 00 84 03 00 00 00 00 00 01", "MainMenuView.qml"},
+        {"send 00 08 20 4E 00 00 00 00 B4 00 00 00 00 01", "CooldownView.qml"},
+        {"send 00 08 20 46 00 00 00 00 00 00 00 00 00 01", "StartView.qml"},
+    };
+    for (const auto &s : statuses) {
+        system.simCommand(s.status);
+        QVERIFY2(system.waitForProbe("internal", "getroot loadedScreen", s.screen, 10000), s.screen);
+        // Loader.Ready
+        QCOMPARE(system.probe("internal", "getroot mainLoaderStatus"), QString("1"));
+        if (QByteArray(s.screen) == "CooldownView.qml")
+            QCOMPARE(system.probe("internal", "get kx30TelegramManager.cooldownTime"), QString("03:00"));
+    }
 
     // A fan step and a fan level from the internal display reach the line as unit
     // commands of the body fan (unit 0x01).

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import "PsmRefresh.js" as PsmRefresh
 
 // Slider of the service menu; it snaps to its steps, and its end caps are drawn
-// full at the value's own end. Every change keeps service mode alive.
+// full at the value's own end. Every move keeps service mode alive.
 Slider {
     id: root
 
@@ -12,7 +12,8 @@ Slider {
     snapMode: Slider.SnapAlways
     implicitWidth: 300
     implicitHeight: 48
-    onValueChanged: PsmRefresh.refresh()
+    // Only the user's moves: a value set by a binding or by clamping sends nothing.
+    onMoved: PsmRefresh.refresh()
 
     background: Item {
         x: root.leftPadding

@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Zpět</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Domů</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Právní upozornění a licence</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Obnovit nastavení v Professional Set-up Manager? Podržte tlačítko %1 sekund.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Všechna nastavení obnovena</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Použité UV programy</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Obnovit nastavení</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Tovární režim</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Opravdu aktivovat funkci? Vypnout ji lze jen přes ServicePc! Podržte tlačítko %1 sekund.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funkce byla aktivována!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Barva </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Vyberte barevný program</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Doba běhu dekoračního osvětlení</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Zadejte čas v minutách (1441 min = Zap.)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Barevný program</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Výběr barvy</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Jas</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Doba běhu dekoračního světla</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Denní časovač</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Zap.</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Vyp.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>do</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Pondělí</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Denní časovač Pondělí</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Úterý</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Denní časovač Úterý</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Středa</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Denní časovač Středa</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Čtvrtek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Denní časovač Čtvrtek</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Pátek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Denní časovač Pátek</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Denní časovač Sobota</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Neděle</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Denní časovač Neděle</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Denní časovač</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP adresa</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Zadejte IP adresu</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Podsíť</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Zadejte podsíť</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Výchozí brána</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Zadejte výchozí bránu</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Upřednostňovaný server DNS</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Zadejte upřednostňovaný server DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativní server DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Zadejte alternativní server DNS</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Č. zařízení</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Online připojení (čtení)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Servisní režim (čtení/zápis)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Nastavení sítě</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Vlastnosti sítě</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP adresa</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Podsíť</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Výchozí brána</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Upřednostňovaný server DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativní server DNS</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC adresa</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Vynulovat použité UV programy</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vynulovat použité UV programy? Podržte tlačítko %1 sekund.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Použité UV programy vynulovány</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Použité UV programy</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>CITLIVÁ</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>STŘEDNÍ</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENZIVNÍ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Vynulovat</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Obrazovka doběhu ventilátoru</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Vlastní obrázek / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Obrázek / video Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Smyčka</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Zvuk</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Smyčka</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Zvuk</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Vlastní obrázek / video</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Obrázek / video Orvane</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Uvítací obrazovka</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Obrazovka doběhu ventilátoru</translation>
     </message>
 </context>
 </TS>

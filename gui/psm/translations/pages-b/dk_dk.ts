@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Tilbage</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Hjem</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Juridiske oplysninger og licenser</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vil du nulstille indstillingerne i Professional Set-up Manager? Hold knappen inde i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Alle indstillinger nulstillet</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Brugte UV-programmer</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Nulstil indstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Fabriksdrift</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Skal funktionen virkelig aktiveres? Den kan kun slås fra via ServicePc! Hold knappen inde i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funktionen er aktiveret!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Farve </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Vælg farveprogram</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Driftstid dekorbelysning</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Indtast tid i minutter (1441 min = Til)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Farveprogram</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Farvevalg</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Lysstyrke</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Driftstid dekorlys</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dagstimer</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Fra</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>til</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Dagstimer Mandag</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tirsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Dagstimer Tirsdag</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Dagstimer Onsdag</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Dagstimer Torsdag</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Dagstimer Fredag</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Dagstimer Lørdag</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Dagstimer Søndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dagstimer</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Indtast IP-adresse</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Indtast subnet</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Indtast standardgateway</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Foretrukken DNS-server</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Indtast foretrukken DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Indtast alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Netværksindstillinger</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Apparat nr.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Onlineforbindelse (læse)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Servicetilstand (læse/skrive)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Netværksindstillinger</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Netværksegenskaber</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Foretrukken DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC-adresse</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Nulstil brugte UV-programmer</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vil du nulstille de brugte UV-programmer? Hold knappen inde i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Brugte UV-programmer nulstillet</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Brugte UV-programmer</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>SENSITIV</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIUM</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSIV</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nulstil</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skærm for blæserefterløb</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Eget billede / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane-billede / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Lyd</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Eget billede / video</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Orvane-billede / video</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Velkomstskærm</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Skærm for blæserefterløb</translation>
     </message>
 </context>
 </TS>

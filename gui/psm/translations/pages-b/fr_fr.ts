@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>EXTENSION CONTROLLER</source>
-        <translation>CONTRÔLEUR D'EXTENSION</translation>
+        <translation>CONTRÔLEUR D&apos;EXTENSION</translation>
     </message>
     <message>
         <source>DISPLAY</source>
@@ -94,17 +94,6 @@
     <message>
         <source>REMOTE SERVICE</source>
         <translation>SERVICE À DISTANCE</translation>
-    </message>
-</context>
-<context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Accueil</translation>
     </message>
 </context>
 <context>
@@ -141,31 +130,307 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Mentions légales et licences</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Réinitialiser les réglages du Professional Set-up Manager ? Maintenez la touche enfoncée %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Tous les réglages réinitialisés</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Programmes UV utilisés</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
 </context>
 <context>
-    <name>VideosAndPicturesView</name>
+    <name>FactoryOperationView</name>
     <message>
-        <source>Welcome Screen</source>
-        <translation>Écran d'accueil</translation>
+        <source>Werksbetrieb</source>
+        <translation>Mode usine</translation>
     </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Activer vraiment la fonction ? Elle ne peut être désactivée que via ServicePc ! Maintenez la touche enfoncée %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>La fonction a été activée !</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Couleur </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Choisir le programme de couleurs</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Durée de l'éclairage décoratif</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Saisir la durée en minutes (1441 min = Marche)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Programme de couleurs</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Choix de couleur</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Durée éclairage décoratif</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Minuterie journalière</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>à</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Minuterie journalière Lundi</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Minuterie journalière Mardi</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Minuterie journalière Mercredi</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Minuterie journalière Jeudi</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Minuterie journalière Vendredi</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Minuterie journalière Samedi</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Minuterie journalière Dimanche</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Minuterie journalière</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Saisir l'adresse IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Sous-réseau</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Saisir le sous-réseau</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Saisir la passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Serveur DNS préféré</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Saisir le serveur DNS préféré</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Serveur DNS auxiliaire</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Saisir le serveur DNS auxiliaire</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Réglages réseau</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>N° d'appareil</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Connexion en ligne (lecture)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Mode service (lecture/écriture)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Réglages réseau</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Propriétés réseau</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Sous-réseau</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Passerelle par défaut</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Serveur DNS préféré</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Serveur DNS auxiliaire</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>Adresse MAC</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Réinitialiser les programmes UV utilisés</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Réinitialiser les programmes UV utilisés ? Maintenez la touche enfoncée %1 secondes.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Programmes UV utilisés réinitialisés</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Programmes UV utilisés</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>SENSIBLE</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MOYEN</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSIF</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
     <message>
         <source>Lüfternachlauf Screen</source>
         <translation>Écran de post-ventilation</translation>
-    </message>
-    <message>
-        <source>Bilder / Videos werden hinzugefügt.</source>
-        <translation>Ajout des images / vidéos en cours.</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Boucle</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Son</translation>
     </message>
 </context>
 <context>
@@ -180,17 +445,36 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesWelcomeScreenView</name>
+    <name>VideosAndPicturesScreenRow</name>
     <message>
-        <source>Welcome Screen</source>
-        <translation>Écran d'accueil</translation>
+        <source>Loop</source>
+        <translation>Boucle</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesCoolingScreenView</name>
+    <name>VideosAndPicturesView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Écran d&apos;accueil</translation>
+    </message>
     <message>
         <source>Lüfternachlauf Screen</source>
         <translation>Écran de post-ventilation</translation>
+    </message>
+    <message>
+        <source>Bilder / Videos werden hinzugefügt.</source>
+        <translation>Ajout des images / vidéos en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesWelcomeScreenView</name>
+    <message>
+        <source>Welcome Screen</source>
+        <translation>Écran d&apos;accueil</translation>
     </message>
 </context>
 </TS>

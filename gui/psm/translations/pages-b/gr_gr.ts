@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Πίσω</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Αρχική</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Νομικές σημειώσεις και άδειες</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Επαναφορά ρυθμίσεων του Professional Set-up Manager; Κρατήστε πατημένο το πλήκτρο %1 δευτ.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Όλες οι ρυθμίσεις επαναφέρθηκαν</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Χρησιμοποιημένα προγράμματα UV</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Επαναφορά ρυθμίσεων</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Εργοστασιακή λειτουργία</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Να ενεργοποιηθεί η λειτουργία; Απενεργοποίηση μόνο μέσω ServicePc! Κρατήστε πατημένο το πλήκτρο %1 δευτ.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Η λειτουργία ενεργοποιήθηκε!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Χρώμα </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Επιλογή προγράμματος χρωμάτων</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Χρόνος λειτουργίας διακοσμητικού φωτισμού</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Εισαγωγή χρόνου σε λεπτά (1441 λεπτά = On)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Πρόγραμμα χρωμάτων</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Επιλογή χρώματος</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Φωτεινότητα</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Χρόνος λειτουργίας διακοσμητικού φωτός</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Ημερήσιος χρονοδιακόπτης</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>από</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>έως</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Δευτέρα</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Δευτέρα</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Τρίτη</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Τρίτη</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Τετάρτη</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Τετάρτη</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Πέμπτη</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Πέμπτη</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Παρασκευή</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Παρασκευή</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Σάββατο</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Σάββατο</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Κυριακή</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Ημερήσιος χρονοδιακόπτης Κυριακή</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Ημερήσιος χρονοδιακόπτης</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Διεύθυνση IP</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Εισαγωγή διεύθυνσης IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Υποδίκτυο</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Εισαγωγή υποδικτύου</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Προεπιλεγμένη πύλη</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Εισαγωγή προεπιλεγμένης πύλης</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Προτιμώμενος διακομιστής DNS</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Εισαγωγή προτιμώμενου διακομιστή DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Εναλλακτικός διακομιστής DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Εισαγωγή εναλλακτικού διακομιστή DNS</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Αρ. συσκευής</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Σύνδεση online (ανάγνωση)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Λειτουργία σέρβις (ανάγνωση/εγγραφή)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Ιδιότητες δικτύου</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Διεύθυνση IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Υποδίκτυο</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Προεπιλεγμένη πύλη</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Προτιμώμενος διακομιστής DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Εναλλακτικός διακομιστής DNS</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>Διεύθυνση MAC</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Επαναφορά χρησιμοποιημένων προγραμμάτων UV</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Επαναφορά χρησιμοποιημένων προγραμμάτων UV; Κρατήστε πατημένο το πλήκτρο %1 δευτ.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Τα χρησιμοποιημένα προγράμματα UV επαναφέρθηκαν</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Χρησιμοποιημένα προγράμματα UV</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>ΕΥΑΙΣΘΗΤΟ</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>ΜΕΣΑΙΟ</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>ΕΝΤΟΝΟ</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Επαναφορά</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Οθόνη μετα-αερισμού</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Δική σας εικόνα / βίντεο</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Εικόνα / βίντεο Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Επανάληψη</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ήχος</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Επανάληψη</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Ήχος</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Δική σας εικόνα / βίντεο</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Εικόνα / βίντεο Orvane</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Οθόνη υποδοχής</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Οθόνη μετα-αερισμού</translation>
     </message>
 </context>
 </TS>

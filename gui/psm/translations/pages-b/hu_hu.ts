@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Vissza</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Kezdőlap</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Jogi nyilatkozatok és licencek</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Visszaállítja a Professional Set-up Manager beállításait? Tartsa lenyomva a gombot %1 másodpercig.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Minden beállítás visszaállítva</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Használt UV-programok</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Beállítások visszaállítása</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Gyári üzem</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Valóban bekapcsolja a funkciót? Kikapcsolni csak ServicePc-vel lehet! Tartsa lenyomva a gombot %1 másodpercig.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>A funkció bekapcsolva!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Szín </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Színprogram kiválasztása</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Díszvilágítás működési ideje</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Adja meg az időt percben (1441 perc = Be)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Színprogram</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Színválasztás</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Fényerő</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Díszfény működési ideje</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Napi időzítő</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Be</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Ki</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>ettől</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>eddig</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Hétfő</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Napi időzítő Hétfő</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Kedd</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Napi időzítő Kedd</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Szerda</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Napi időzítő Szerda</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Csütörtök</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Napi időzítő Csütörtök</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Péntek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Napi időzítő Péntek</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Szombat</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Napi időzítő Szombat</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Vasárnap</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Napi időzítő Vasárnap</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Napi időzítő</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-cím</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>IP-cím megadása</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Alhálózat</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Alhálózat megadása</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Alapértelmezett átjáró</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Alapértelmezett átjáró megadása</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Elsődleges DNS-kiszolgáló</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Elsődleges DNS-kiszolgáló megadása</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Másodlagos DNS-kiszolgáló</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Másodlagos DNS-kiszolgáló megadása</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Hálózati beállítások</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Készülékszám</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Online kapcsolat (olvasás)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Szervizmód (olvasás/írás)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Hálózati beállítások</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Hálózati tulajdonságok</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-cím</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Alhálózat</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Alapértelmezett átjáró</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Elsődleges DNS-kiszolgáló</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Másodlagos DNS-kiszolgáló</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC-cím</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Kezdőlap</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Használt UV-programok nullázása</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Nullázza a használt UV-programokat? Tartsa lenyomva a gombot %1 másodpercig.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Használt UV-programok nullázva</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Használt UV-programok</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>ÉRZÉKENY</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>KÖZEPES</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENZÍV</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nullázás</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventilátor utánfutás képernyő</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Saját kép / videó</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane kép / videó</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Ismétlés</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Hang</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Ismétlés</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Hang</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Saját kép / videó</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Orvane kép / videó</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Üdvözlőképernyő</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Ventilátor utánfutás képernyő</translation>
     </message>
 </context>
 </TS>

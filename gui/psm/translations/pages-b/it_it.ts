@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Home</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Note legali e licenze</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Ripristinare le impostazioni del Professional Set-up Manager? Tenere premuto il tasto per %1 secondi.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Tutte le impostazioni ripristinate</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Programmi UV utilizzati</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Modalità fabbrica</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Attivare davvero la funzione? Si può disattivare solo tramite ServicePc! Tenere premuto il tasto per %1 secondi.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>La funzione è stata attivata!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Colore </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Selezionare il programma colori</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Durata illuminazione decorativa</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Inserire il tempo in minuti (1441 min = On)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Programma colori</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Scelta colore</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Durata luce decorativa</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Timer giornaliero</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>a</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Timer giornaliero Lunedì</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Timer giornaliero Martedì</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Timer giornaliero Mercoledì</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Timer giornaliero Giovedì</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Timer giornaliero Venerdì</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Timer giornaliero Sabato</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Timer giornaliero Domenica</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Timer giornaliero</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Inserire indirizzo IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Inserire subnet</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Gateway predefinito</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Inserire gateway predefinito</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Server DNS preferito</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Inserire server DNS preferito</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Server DNS alternativo</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Inserire server DNS alternativo</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>N. apparecchio</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Connessione online (lettura)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Modalità assistenza (lettura/scrittura)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Impostazioni di rete</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Proprietà di rete</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnet</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Gateway predefinito</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Server DNS preferito</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Server DNS alternativo</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Azzera programmi UV utilizzati</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Azzerare i programmi UV utilizzati? Tenere premuto il tasto per %1 secondi.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Programmi UV utilizzati azzerati</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Programmi UV utilizzati</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>SENSIBILE</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIO</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSIVO</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Schermata post-ventilazione</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Immagine / video propri</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Immagine / video Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Audio</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Audio</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Immagine / video propri</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Immagine / video Orvane</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Schermata di benvenuto</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Schermata post-ventilazione</translation>
     </message>
 </context>
 </TS>

@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Atgal</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Pradžia</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Teisinė informacija ir licencijos</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Ar atkurti Professional Set-up Manager nustatymus? Laikykite mygtuką nuspaustą %1 sek.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Visi nustatymai atkurti</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Naudotos UV programos</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Atkurti nustatymus</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Gamyklinis režimas</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Ar tikrai įjungti funkciją? Išjungti galima tik per ServicePc! Laikykite mygtuką nuspaustą %1 sek.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funkcija įjungta!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Spalva </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Pasirinkite spalvų programą</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Dekoratyvinio apšvietimo veikimo laikas</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Įveskite laiką minutėmis (1441 min = Įjungta)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Spalvų programa</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Spalvos pasirinkimas</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Ryškumas</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Dekoratyvinės šviesos veikimo laikas</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dienos laikmatis</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Įjungta</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Išjungta</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>nuo</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>iki</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Pirmadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Dienos laikmatis Pirmadienis</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Antradienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Dienos laikmatis Antradienis</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Trečiadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Dienos laikmatis Trečiadienis</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Ketvirtadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Dienos laikmatis Ketvirtadienis</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Penktadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Dienos laikmatis Penktadienis</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Šeštadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Dienos laikmatis Šeštadienis</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Sekmadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Dienos laikmatis Sekmadienis</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dienos laikmatis</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP adresas</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Įveskite IP adresą</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Potinklis</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Įveskite potinklį</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Numatytasis šliuzas</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Įveskite numatytąjį šliuzą</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Pageidaujamas DNS serveris</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Įveskite pageidaujamą DNS serverį</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternatyvus DNS serveris</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Įveskite alternatyvų DNS serverį</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Tinklo nustatymai</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Įrenginio nr.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Internetinis ryšys (skaitymas)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Serviso režimas (skaityti/rašyti)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Tinklo nustatymai</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Tinklo ypatybės</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP adresas</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Potinklis</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Numatytasis šliuzas</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Pageidaujamas DNS serveris</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternatyvus DNS serveris</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC adresas</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Atgal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pradžia</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Atkurti naudotas UV programas</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Ar atkurti naudotas UV programas? Laikykite mygtuką nuspaustą %1 sek.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Naudotos UV programos atkurtos</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Naudotos UV programos</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>JAUTRI</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>VIDUTINĖ</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSYVI</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atkurti</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventiliatoriaus papildomo veikimo ekranas</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Savas paveikslėlis / vaizdo įrašas</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane paveikslėlis / vaizdo įrašas</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Kartojimas</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Garsas</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Kartojimas</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Garsas</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Savas paveikslėlis / vaizdo įrašas</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Orvane paveikslėlis / vaizdo įrašas</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Pasveikimo ekranas</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Ventiliatoriaus papildomo veikimo ekranas</translation>
     </message>
 </context>
 </TS>

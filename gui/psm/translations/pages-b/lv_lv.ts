@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Atpakaļ</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Sākums</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Juridiskā informācija un licences</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vai atiestatīt Professional Set-up Manager iestatījumus? Turiet pogu nospiestu %1 sekundes.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Visi iestatījumi atiestatīti</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Izmantotās UV programmas</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Atiestatīt iestatījumus</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Rūpnīcas režīms</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vai tiešām aktivizēt funkciju? Izslēgt to var tikai ar ServicePc! Turiet pogu nospiestu %1 sekundes.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funkcija ir aktivizēta!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Krāsa </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Izvēlieties krāsu programmu</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Dekoratīvā apgaismojuma darbības laiks</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Ievadiet laiku minūtēs (1441 min = Ieslēgts)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Krāsu programma</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Krāsas izvēle</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Spilgtums</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Dekoratīvās gaismas darbības laiks</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dienas taimeris</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Ieslēgts</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Izslēgts</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>līdz</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Pirmdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Dienas taimeris Pirmdiena</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Otrdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Dienas taimeris Otrdiena</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Trešdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Dienas taimeris Trešdiena</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Ceturtdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Dienas taimeris Ceturtdiena</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Piektdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Dienas taimeris Piektdiena</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Sestdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Dienas taimeris Sestdiena</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Svētdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Dienas taimeris Svētdiena</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dienas taimeris</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP adrese</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Ievadiet IP adresi</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Apakštīkls</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Ievadiet apakštīklu</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Noklusējuma vārteja</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Ievadiet noklusējuma vārteju</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Vēlamais DNS serveris</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Ievadiet vēlamo DNS serveri</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternatīvais DNS serveris</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Ievadiet alternatīvo DNS serveri</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Tīkla iestatījumi</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Ierīces nr.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Tiešsaistes savienojums (lasīšana)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Servisa režīms (lasīšana/rakstīšana)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Tīkla iestatījumi</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Tīkla rekvizīti</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP adrese</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Apakštīkls</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Noklusējuma vārteja</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Vēlamais DNS serveris</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternatīvais DNS serveris</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC adrese</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Atpakaļ</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Sākums</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Atiestatīt izmantotās UV programmas</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vai atiestatīt izmantotās UV programmas? Turiet pogu nospiestu %1 sekundes.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Izmantotās UV programmas atiestatītas</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Izmantotās UV programmas</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>JUTĪGA</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>VIDĒJA</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSĪVA</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Atiestatīt</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ventilatora pēcdarbības ekrāns</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Savs attēls / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane attēls / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Cilpa</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Skaņa</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Cilpa</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Skaņa</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Savs attēls / video</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Orvane attēls / video</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Sveiciena ekrāns</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Ventilatora pēcdarbības ekrāns</translation>
     </message>
 </context>
 </TS>

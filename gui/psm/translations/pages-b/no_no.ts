@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Tilbake</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Hjem</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Juridisk informasjon og lisenser</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vil du tilbakestille innstillingene i Professional Set-up Manager? Hold knappen inne i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Alle innstillinger tilbakestilt</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Brukte UV-programmer</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Tilbakestill innstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Fabrikkdrift</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Skal funksjonen virkelig aktiveres? Den kan bare slås av via ServicePc! Hold knappen inne i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funksjonen er aktivert!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Farge </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Velg fargeprogram</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Driftstid dekorbelysning</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Angi tid i minutter (1441 min = På)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Fargeprogram</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Fargevalg</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Lysstyrke</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Driftstid dekorlys</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dagstimer</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Av</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>til</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Dagstimer Mandag</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tirsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Dagstimer Tirsdag</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Dagstimer Onsdag</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Dagstimer Torsdag</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Dagstimer Fredag</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Dagstimer Lørdag</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Søndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Dagstimer Søndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dagstimer</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Angi IP-adresse</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnett</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Angi subnett</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Standard gateway</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Angi standard gateway</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Foretrukket DNS-server</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Angi foretrukket DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Angi alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Nettverksinnstillinger</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Apparat nr.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Nettilkobling (lese)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Servicemodus (lese/skrive)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Nettverksinnstillinger</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Nettverksegenskaper</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnett</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Standard gateway</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Foretrukket DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC-adresse</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Tilbakestill brukte UV-programmer</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vil du tilbakestille de brukte UV-programmene? Hold knappen inne i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Brukte UV-programmer tilbakestilt</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Brukte UV-programmer</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>SENSITIV</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIUM</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSIV</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Tilbakestill</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skjerm for vifteetterløp</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Eget bilde / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane-bilde / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Lyd</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Lyd</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Eget bilde / video</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Orvane-bilde / video</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Velkomstskjerm</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Skjerm for vifteetterløp</translation>
     </message>
 </context>
 </TS>

@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Wstecz</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Start</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Informacje prawne i licencje</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Zresetować ustawienia Professional Set-up Manager? Przytrzymaj przycisk przez %1 s.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Wszystkie ustawienia zresetowane</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Użyte programy UV</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Resetuj ustawienia</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Tryb fabryczny</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Czy na pewno włączyć funkcję? Wyłączenie jest możliwe tylko przez ServicePc! Przytrzymaj przycisk przez %1 s.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funkcja została włączona!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Kolor </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Wybierz program kolorów</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Czas działania oświetlenia dekoracyjnego</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Wprowadź czas w minutach (1441 min = Wł.)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Program kolorów</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Wybór koloru</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Czas działania światła dekoracyjnego</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Timer dzienny</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Wył.</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>od</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>do</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Timer dzienny Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Wtorek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Timer dzienny Wtorek</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Środa</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Timer dzienny Środa</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Czwartek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Timer dzienny Czwartek</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Piątek</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Timer dzienny Piątek</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Timer dzienny Sobota</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Niedziela</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Timer dzienny Niedziela</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Timer dzienny</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Wprowadź adres IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Podsieć</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Wprowadź podsieć</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Brama domyślna</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Wprowadź bramę domyślną</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Preferowany serwer DNS</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Wprowadź preferowany serwer DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternatywny serwer DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Wprowadź alternatywny serwer DNS</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Ustawienia sieci</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Nr urządzenia</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Połączenie online (odczyt)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Tryb serwisowy (odczyt/zapis)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Ustawienia sieci</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Właściwości sieci</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adres IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Podsieć</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Brama domyślna</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Preferowany serwer DNS</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternatywny serwer DNS</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>Adres MAC</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Resetuj użyte programy UV</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Zresetować użyte programy UV? Przytrzymaj przycisk przez %1 s.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Użyte programy UV zresetowane</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Użyte programy UV</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>WRAŻLIWA</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>ŚREDNIA</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSYWNA</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ekran wybiegu wentylatora</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Własny obraz / film</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Obraz / film Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Pętla</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Pętla</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Dźwięk</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Własny obraz / film</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Obraz / film Orvane</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Ekran powitalny</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Ekran wybiegu wentylatora</translation>
     </message>
 </context>
 </TS>

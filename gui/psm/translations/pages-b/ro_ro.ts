@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Înapoi</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Acasă</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Note juridice și licențe</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Resetați setările din Professional Set-up Manager? Țineți apăsat butonul %1 secunde.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Toate setările resetate</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Programe UV utilizate</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Resetare setări</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Mod fabrică</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Activați într-adevăr funcția? Dezactivarea este posibilă doar prin ServicePc! Țineți apăsat butonul %1 secunde.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funcția a fost activată!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Culoare </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Selectați programul de culori</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Durata iluminării decorative</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Introduceți timpul în minute (1441 min = Pornit)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Program de culori</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Selectare culoare</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminozitate</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Durata luminii decorative</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Temporizator zilnic</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>Pornit</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Oprit</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>de la</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>până la</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Luni</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Temporizator zilnic Luni</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Marți</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Temporizator zilnic Marți</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Miercuri</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Temporizator zilnic Miercuri</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Joi</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Temporizator zilnic Joi</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Vineri</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Temporizator zilnic Vineri</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Sâmbătă</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Temporizator zilnic Sâmbătă</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Duminică</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Temporizator zilnic Duminică</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Temporizator zilnic</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresă IP</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Introduceți adresa IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subrețea</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Introduceți subrețeaua</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Gateway implicit</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Introduceți gateway-ul implicit</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Server DNS preferat</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Introduceți serverul DNS preferat</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Server DNS alternativ</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Introduceți serverul DNS alternativ</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Setări de rețea</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Nr. aparat</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Conexiune online (citire)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Mod service (citire/scriere)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Setări de rețea</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Proprietăți rețea</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>Adresă IP</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subrețea</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Gateway implicit</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Server DNS preferat</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Server DNS alternativ</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>Adresă MAC</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Resetare programe UV utilizate</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Resetați programele UV utilizate? Țineți apăsat butonul %1 secunde.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Programe UV utilizate resetate</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Programe UV utilizate</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>SENSIBIL</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIU</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSIV</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetare</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Ecran post-ventilare</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Imagine / video proprie</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Imagine / video Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Buclă</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sunet</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Buclă</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Sunet</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Imagine / video proprie</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Imagine / video Orvane</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Ecran de bun venit</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Ecran post-ventilare</translation>
     </message>
 </context>
 </TS>

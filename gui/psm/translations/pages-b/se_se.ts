@@ -97,17 +97,6 @@
     </message>
 </context>
 <context>
-    <name>PsmPageStack</name>
-    <message>
-        <source>Zurück</source>
-        <translation>Tillbaka</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Hem</translation>
-    </message>
-</context>
-<context>
     <name>DeviceInfoView</name>
     <message>
         <source>Mastercode</source>
@@ -141,6 +130,330 @@
         <source>Rechtliche Hinweise und Lizenzen</source>
         <translation>Juridisk information och licenser</translation>
     </message>
+    <message>
+        <source>Wollen Sie die Einstellungen im Professional Set-up Manager zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vill du återställa inställningarna i Professional Set-up Manager? Håll knappen intryckt i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen zurückgesetzt</source>
+        <translation>Alla inställningar återställda</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Använda UV-program</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Återställ inställningar</translation>
+    </message>
+</context>
+<context>
+    <name>FactoryOperationView</name>
+    <message>
+        <source>Werksbetrieb</source>
+        <translation>Fabriksdrift</translation>
+    </message>
+    <message>
+        <source>Soll die Funktion wirklich aktiviert werden? Ein Abschalten ist nur über ServicePc möglich! Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Ska funktionen verkligen aktiveras? Den kan bara stängas av via ServicePc! Håll knappen intryckt i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Die Funktion wurde aktiviert!</source>
+        <translation>Funktionen har aktiverats!</translation>
+    </message>
+</context>
+<context>
+    <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl </source>
+        <translation>Färg </translation>
+    </message>
+</context>
+<context>
+    <name>LightingView</name>
+    <message>
+        <source>Farbprogramm auswählen</source>
+        <translation>Välj färgprogram</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorbeleuchtung</source>
+        <translation>Drifttid dekorbelysning</translation>
+    </message>
+    <message>
+        <source>Zeit in Minuten eingeben (1441min = On)</source>
+        <translation>Ange tid i minuter (1441 min = På)</translation>
+    </message>
+    <message>
+        <source>Farbprogramm</source>
+        <translation>Färgprogram</translation>
+    </message>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Färgval</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Ljusstyrka</translation>
+    </message>
+    <message>
+        <source>Laufzeit Dekorleuchtung</source>
+        <translation>Drifttid dekorljus</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dagstimer</translation>
+    </message>
+    <message>
+        <source>Ein</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Av</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerEditView</name>
+    <message>
+        <source>von</source>
+        <translation>från</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>till</translation>
+    </message>
+</context>
+<context>
+    <name>LightingWeekdayTimerView</name>
+    <message>
+        <source>Montag</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Montag</source>
+        <translation>Dagstimer Måndag</translation>
+    </message>
+    <message>
+        <source>Dienstag</source>
+        <translation>Tisdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Dienstag</source>
+        <translation>Dagstimer Tisdag</translation>
+    </message>
+    <message>
+        <source>Mittwoch</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Mittwoch</source>
+        <translation>Dagstimer Onsdag</translation>
+    </message>
+    <message>
+        <source>Donnerstag</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Donnerstag</source>
+        <translation>Dagstimer Torsdag</translation>
+    </message>
+    <message>
+        <source>Freitag</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Freitag</source>
+        <translation>Dagstimer Fredag</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Lördag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Samstag</source>
+        <translation>Dagstimer Lördag</translation>
+    </message>
+    <message>
+        <source>Sonntag</source>
+        <translation>Söndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer Sonntag</source>
+        <translation>Dagstimer Söndag</translation>
+    </message>
+    <message>
+        <source>Tagestimer</source>
+        <translation>Dagstimer</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsSetupView</name>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-adress</translation>
+    </message>
+    <message>
+        <source>IP-Adresse eingeben</source>
+        <translation>Ange IP-adress</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnät</translation>
+    </message>
+    <message>
+        <source>SUB-Net eingeben</source>
+        <translation>Ange subnät</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>Standard Gateway eingeben</source>
+        <translation>Ange standardgateway</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Önskad DNS-server</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server eingeben</source>
+        <translation>Ange önskad DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server eingeben</source>
+        <translation>Ange alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Nätverksinställningar</translation>
+    </message>
+    <message>
+        <source>Geräte Nr.</source>
+        <translation>Enhetsnr</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkSettingsView</name>
+    <message>
+        <source>Online Verbindung (Lesen)</source>
+        <translation>Onlineanslutning (läsa)</translation>
+    </message>
+    <message>
+        <source>Service Modus (Lesen/Schreiben)</source>
+        <translation>Serviceläge (läsa/skriva)</translation>
+    </message>
+    <message>
+        <source>Netzwerk Einstellungen</source>
+        <translation>Nätverksinställningar</translation>
+    </message>
+    <message>
+        <source>Netzwerk Eigenschaften</source>
+        <translation>Nätverksegenskaper</translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation>IP-adress</translation>
+    </message>
+    <message>
+        <source>SUB-Net</source>
+        <translation>Subnät</translation>
+    </message>
+    <message>
+        <source>Standard Gateway</source>
+        <translation>Standardgateway</translation>
+    </message>
+    <message>
+        <source>Bevorzugter DNS-Server</source>
+        <translation>Önskad DNS-server</translation>
+    </message>
+    <message>
+        <source>Alternativer DNS-Server</source>
+        <translation>Alternativ DNS-server</translation>
+    </message>
+    <message>
+        <source>Mac-Adresse</source>
+        <translation>MAC-adress</translation>
+    </message>
+</context>
+<context>
+    <name>PsmPageStack</name>
+    <message>
+        <source>Zurück</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCounterView</name>
+    <message>
+        <source>Genutzte UV-Programme zurücksetzen</source>
+        <translation>Återställ använda UV-program</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die genutzten UV-Programme zurücksetzen? Taste %1 Sekunden gedrückt halten.</source>
+        <translation>Vill du återställa de använda UV-programmen? Håll knappen intryckt i %1 sekunder.</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme zurückgesetzt</source>
+        <translation>Använda UV-program återställda</translation>
+    </message>
+    <message>
+        <source>Genutzte UV-Programme</source>
+        <translation>Använda UV-program</translation>
+    </message>
+    <message>
+        <source>SENSITIVE</source>
+        <translation>SENSITIV</translation>
+    </message>
+    <message>
+        <source>MEDIUM</source>
+        <translation>MEDIUM</translation>
+    </message>
+    <message>
+        <source>INTENSIVE</source>
+        <translation>INTENSIV</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesCoolingScreenView</name>
+    <message>
+        <source>Lüfternachlauf Screen</source>
+        <translation>Skärm för fläktefterkörning</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenList</name>
+    <message>
+        <source>Eigenes Bild / Video</source>
+        <translation>Egen bild / video</translation>
+    </message>
+    <message>
+        <source>Orvane Bild / Video</source>
+        <translation>Orvane-bild / video</translation>
+    </message>
+</context>
+<context>
+    <name>VideosAndPicturesScreenRow</name>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ljud</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesView</name>
@@ -158,39 +471,10 @@
     </message>
 </context>
 <context>
-    <name>VideosAndPicturesScreenRow</name>
-    <message>
-        <source>Loop</source>
-        <translation>Loop</translation>
-    </message>
-    <message>
-        <source>Sound</source>
-        <translation>Ljud</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesScreenList</name>
-    <message>
-        <source>Eigenes Bild / Video</source>
-        <translation>Egen bild / video</translation>
-    </message>
-    <message>
-        <source>Orvane Bild / Video</source>
-        <translation>Orvane-bild / video</translation>
-    </message>
-</context>
-<context>
     <name>VideosAndPicturesWelcomeScreenView</name>
     <message>
         <source>Welcome Screen</source>
         <translation>Välkomstskärm</translation>
-    </message>
-</context>
-<context>
-    <name>VideosAndPicturesCoolingScreenView</name>
-    <message>
-        <source>Lüfternachlauf Screen</source>
-        <translation>Skärm för fläktefterkörning</translation>
     </message>
 </context>
 </TS>

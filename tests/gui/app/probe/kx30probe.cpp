@@ -6,6 +6,9 @@
 //   get <object>.<property>                    -> ok <value>
 //   call <object>.<method> [int args...]       -> ok
 //   screenat <file>                            -> ok <ms since epoch when shown> | ok none
+//   getroot <property>                         -> ok <value of the root window's property>
+//   frameat <file>                             -> ok <monotonic µs of the first frame drawn
+//                                                 after the last change to file> | ok none
 //   roundtrip <object>.<method> <int arg> <object>.<property> <timeout ms>
 //                                              -> ok <microseconds> <new value> | err timeout
 #include <QDateTime>
@@ -24,6 +27,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 #include <QWindow>
+
+#include <time.h>
 
 namespace {
 
@@ -57,6 +62,19 @@ public slots:
         const QString screen = m_appState->property("currentScreen").toString();
         if (!m_screenTimes.contains(screen))
             m_screenTimes.insert(screen, QDateTime::currentMSecsSinceEpoch());
+        // The root document loads the new screen in its own handler of this signal; the
+        // next frame the window draws is the first one that shows it.
+        m_framePending = screen;
+    }
+
+    void onFrameSwapped()
+    {
+        if (m_framePending.isEmpty())
+            return;
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        m_frameTimes.insert(m_framePending, qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+        m_framePending.clear();
     }
 
     void onWatchedChanged()
@@ -84,6 +102,11 @@ private slots:
             return;
         m_engine = engine;
         m_attachTimer.stop();
+        // A Qt Quick window's frame signal, by name: the probe does not link Qt Quick.
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (qmlEngine(window) == engine)
+                connect(window, SIGNAL(frameSwapped()), this, SLOT(onFrameSwapped()));
+        }
         m_appState = contextObject(QStringLiteral("appState"));
         if (m_appState) {
             connect(m_appState, SIGNAL(currentScreenChanged()), this, SLOT(onScreenChanged()));
@@ -241,6 +264,21 @@ private:
             return reply(socket, it == m_screenTimes.constEnd() ? QStringLiteral("ok none")
                                                                 : QStringLiteral("ok %1").arg(*it));
         }
+        if (command == QLatin1String("getroot") && words.size() == 2) {
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                if (m_engine && qmlEngine(window) == m_engine) {
+                    const QVariant value = window->property(words.at(1).toLatin1());
+                    if (value.isValid())
+                        return reply(socket, QStringLiteral("ok ") + text(value));
+                }
+            }
+            return reply(socket, QStringLiteral("err no property"));
+        }
+        if (command == QLatin1String("frameat") && words.size() == 2) {
+            const auto it = m_frameTimes.constFind(words.at(1));
+            return reply(socket, it == m_frameTimes.constEnd() ? QStringLiteral("ok none")
+                                                               : QStringLiteral("ok %1").arg(*it));
+        }
         if (command == QLatin1String("roundtrip") && words.size() == 5 && !m_pending) {
             QObject *target = nullptr;
             QString property;
@@ -273,6 +311,8 @@ private:
     QPointer<QQmlEngine> m_engine;
     QPointer<QObject> m_appState;
     QHash<QString, qint64> m_screenTimes;
+    QHash<QString, qint64> m_frameTimes;
+    QString m_framePending;
 
     bool m_pending = false;
     QPointer<QLocalSocket> m_pendingSocket;

@@ -134,6 +134,15 @@ void Kx30QmlHarness::inject(int sender, int command, const QVariantList &data)
         kx30Telegram(0, own, uchar(sender), uchar(command), bytes));
 }
 
+void Kx30QmlHarness::setServiceMenuActive(bool active)
+{
+    if (!m_real) {
+        qWarning("harness.setServiceMenuActive needs the real controllers (SETUP real)");
+        return;
+    }
+    Kx30TelegramManager::getInstance()->onPsmModeActiveChanged(active);
+}
+
 void Kx30QmlHarness::setContextProperty(const QString &name, const QVariant &value)
 {
     if (m_engine)

@@ -36,6 +36,9 @@ public:
     // A telegram from `sender` (0x08 is the main control) to this display.
     Q_INVOKABLE void inject(int sender, int command, const QVariantList &data);
     Q_INVOKABLE void setContextProperty(const QString &name, const QVariant &value);
+    // Enters or leaves the service menu as the screen state machine does (the data
+    // controller and its page controllers are created or deleted).
+    Q_INVOKABLE void setServiceMenuActive(bool active);
     Q_INVOKABLE QString hex(const QVariantList &bytes) const;
     // Path of a small PNG in the test's temporary folder, e.g. a picture "on the SD card".
     Q_INVOKABLE QString samplePicturePath() const;

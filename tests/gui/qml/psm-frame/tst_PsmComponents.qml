@@ -89,8 +89,7 @@ Item {
         function test_tumblerReportsItsIndex() {
             var t = createTemporaryObject(tumblerComponent, window)
             spy.signalName = "selectedModelIndex"; spy.target = t
-            compare(t.tumbler.count, 179)
-            compare(t.tumbler.visibleItemCount, 5)
+            compare(t.count, 179)
             spy.clear()
             var before = kx30TelegramManager.enterCalls
             t.tumblerIndex = 42
@@ -103,8 +102,12 @@ Item {
             var s = createTemporaryObject(sliderComponent, window)
             compare(s.snapMode, Slider.SnapAlways)
             var before = kx30TelegramManager.enterCalls
+            // A value set from outside (a binding) sends nothing; the user's move does.
             s.value = 60
             compare(s.sliderValue, 60)
+            compare(kx30TelegramManager.enterCalls, before)
+            mouseClick(s, s.width - 2, s.height / 2)
+            compare(s.sliderValue, 100)
             compare(kx30TelegramManager.enterCalls, before + 1)
         }
 

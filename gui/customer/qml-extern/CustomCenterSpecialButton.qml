@@ -1,0 +1,75 @@
+import QtQuick 2.15
+
+// A wide bar under the program buttons with a centred text and an optional round "i" mark.
+// It cannot be used while a tanning session runs.
+Rectangle {
+    id: root
+
+    property string buttonText: ""
+    property bool showInfoChar: false
+    property bool isActive: false
+    property int fontSize: 28
+
+    signal buttonClicked()
+
+    enabled: !kx30TelegramManager.isTanningSession
+    opacity: kx30TelegramManager.isTanningSession ? 0.5 : 1.0
+    radius: height / 2
+    border.width: StyleController.centerButtonBorderWidth
+    border.color: isActive ? StyleController.centerButtonBorderStartColor : StyleController.centerButtonBorderEndColor
+    gradient: Gradient {
+        GradientStop {
+            position: 0.0
+            color: root.isActive ? StyleController.centerButtonActiveStartColor : StyleController.centerButtonPassiveStartColor
+        }
+        GradientStop {
+            position: 1.0
+            color: root.isActive ? StyleController.centerButtonActiveEndColor : StyleController.centerButtonPassiveEndColor
+        }
+    }
+
+    Text {
+        id: label
+
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 2 * (infoMark.width + 40))
+        text: root.buttonText
+        color: StyleController.centerButtonFontColor
+        font.family: StyleController.font1
+        font.pixelSize: root.fontSize
+        font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Rectangle {
+        id: infoMark
+
+        visible: root.showInfoChar
+        anchors.left: label.right
+        anchors.leftMargin: 20
+        anchors.verticalCenter: parent.verticalCenter
+        height: parent.height * 0.6
+        width: height
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: StyleController.centerButtonFontColor
+
+        Text {
+            anchors.centerIn: parent
+            text: "i"
+            color: StyleController.centerButtonFontColor
+            font.family: StyleController.font1
+            font.pixelSize: parent.height * 0.7
+            font.bold: true
+        }
+    }
+
+    MouseArea {
+        objectName: "specialButtonArea"
+        anchors.fill: parent
+        onClicked: root.buttonClicked()
+    }
+}

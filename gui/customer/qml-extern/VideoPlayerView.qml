@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import QtMultimedia 5.15
+import Zv.Controller.EnumProvider 1.0
+
+// The selected video on a black screen. It ends, and the display returns to the screen of
+// the device's state, when the video ends, fails or is touched.
+Rectangle {
+    id: view
+
+    // Set once the view has handed the display back, so the paths below return only once.
+    property bool finished: false
+
+    color: "black"
+    width: getMainWidth()
+    height: getMainHeight()
+
+    function finish() {
+        if (finished)
+            return
+        finished = true
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+        handleVideoplayingState(false)
+    }
+
+    MediaPlayer {
+        id: player
+
+        objectName: "videoPlayer"
+        source: selectedMediaUrl()
+        autoPlay: true
+
+        onPlaybackStateChanged: {
+            if (playbackState === MediaPlayer.PlayingState)
+                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+            else if (playbackState === MediaPlayer.StoppedState)
+                view.finish()
+        }
+        onError: {
+            console.log("Video error: " + errorString)
+            view.finish()
+        }
+    }
+
+    VideoOutput {
+        anchors.fill: parent
+        source: player
+        fillMode: VideoOutput.PreserveAspectFit
+    }
+
+    MouseArea {
+        objectName: "videoTouchArea"
+        anchors.fill: parent
+        onPressed: {
+            console.log("Video stopped by press!")
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, true)
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+            view.finished = true
+            player.stop()
+            handleVideoplayingState(false)
+        }
+    }
+
+    // Replaced by another screen: the video is no longer shown.
+    Component.onDestruction: {
+        if (!finished)
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+StartScreen {
+    variant: "calvera"
+    error2: true
+}

@@ -1,0 +1,43 @@
+import QtQuick 2.15
+import "psm-page-items"
+
+// "BRUMIX & AROMA": the mist spray's test and fill programs, its pump output and the
+// cabin aroma.
+PsmPage {
+    id: page
+
+    objectName: "brumixAndAromaView"
+    controller: brumixAromaControllerPsm
+
+    readonly property var c: brumixAromaControllerPsm
+
+    onKeypadAccepted: c.acceptKeypadValue(attributeKeyName, text)
+
+    initialItem: PsmRowList {
+        objectName: "brumixAndAromaList"
+        rows: [
+            { name: "testProgram", kind: "toggle", notify: page.c.brumixTestProgramChanged,
+              text: function() { return translationController.emptyString + qsTr("BRUMIX Testmodus") },
+              checked: function() { return page.c.brumixTestProgram },
+              toggled: function(on) { page.c.setBrumixTestProgram(on) } },
+            { name: "fillProgram", kind: "toggle", notify: page.c.brumixFillProgramChanged,
+              text: function() { return translationController.emptyString + qsTr("BRUMIX Entlüftungsmodus") },
+              checked: function() { return page.c.brumixFillProgram },
+              toggled: function(on) { page.c.setBrumixFillProgram(on) } },
+            { name: "pumpAdjust", kind: "link", notify: page.c.brumixPumpAdjustChanged,
+              text: function() { return translationController.emptyString + qsTr("BRUMIX Ausstoßmenge") },
+              value: function() { return page.c.brumixPumpAdjust + " %" },
+              open: function() {
+                  page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("BRUMIX Ausstoßmenge"),
+                                    "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
+                                    "inputMask": "99;_",
+                                    "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                    "attributeKeyName": "pumpAdjust" })
+              } },
+            { name: "cabinAroma", kind: "toggle", notify: page.c.cabinAromaChanged,
+              text: function() { return translationController.emptyString + qsTr("Kabinenduft") },
+              checked: function() { return page.c.cabinAroma },
+              toggled: function(on) { page.c.setCabinAroma(on) } }
+        ]
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "psm-custom-helper-items"
+import "psm-subviews"
+
+// Effect lighting: colour program, custom colour, brightness, run time and weekday timer.
+// Only a user's action writes; values the main control reports are shown, never sent back.
+PsmPageStack {
+    id: root
+
+    objectName: "lightingView"
+    readonly property string helpers: "qrc:/qml-psm/psm-custom-helper-items/"
+    readonly property string subviews: "qrc:/qml-psm/psm-subviews/"
+    // A row is enabled once its value has arrived.
+    property bool animationReported: false
+    property bool colorReported: false
+    property bool intensityReported: false
+    property bool runTimeReported: false
+    property bool configReported: false
+
+    function openSpinBox() {
+        var box = addToStack(helpers + "PsmSpinBox.qml", {
+            objectName: "dynamicPsmSpinBox",
+            keypadHeaderText: translationController.emptyString + qsTr("Farbprogramm auswählen")
+        })
+        if (!box)
+            return
+        box.spinBoxVal = Qt.binding(function() { return lightingControllerPsm.standbyEffectLightingAnimation })
+        box.upClicked.connect(lightingControllerPsm.standbyEffectLightingAnimationUp)
+        box.downClicked.connect(lightingControllerPsm.standbyEffectLightingAnimationDown)
+    }
+
+    function openTumbler() {
+        var tumbler = addToStack(subviews + "LightingColorChoiceView.qml", { objectName: "dynamicPsmTumbler" })
+        if (tumbler)
+            tumbler.colorChosen.connect(lightingControllerPsm.setCustomColor1)
+    }
+
+    function openRunTimeKeypad() {
+        var keypad = addToStack(helpers + "PsmKeypadView.qml", {
+            objectName: "dynamicKeypadView",
+            keypadHeaderText: translationController.emptyString + qsTr("Laufzeit Dekorbeleuchtung"),
+            infoText: translationController.emptyString + qsTr("Zeit in Minuten eingeben (1441min = On)"),
+            inputMask: "9999;_",
+            attributeKeyName: "effectLightingRunTime"
+        })
+        if (!keypad) {
+            console.warn("Could not create keypad view!")
+            return
+        }
+        keypad.okButtonClicked.connect(function(key, text) {
+            var minutes = parseInt(text, 10)
+            if (!isNaN(minutes))
+                lightingControllerPsm.setEffectLightingRunTime(minutes)
+            root.backButtonClicked()
+        })
+    }
+
+    onPageCompleted: lightingControllerPsm.initView()
+
+    Connections {
+        target: lightingControllerPsm
+        function onStandbyEffectLightingAnimationChanged() { root.animationReported = true }
+        function onCustomColor1Changed() { root.colorReported = true }
+        function onIntensityReduceChanged() {
+            root.intensityReported = true
+            brightness.value = lightingControllerPsm.intensityReduce
+        }
+        function onEffectLightingRunTimeChanged() { root.runTimeReported = true }
+        function onActiveEffectLightingConfigChanged() { root.configReported = true }
+    }
+
+    initialItem: PsmRowColumn {
+        objectName: "lightingRows"
+
+        PsmListItemTemplate {
+            objectName: "rowColorProgram"
+            width: parent.width
+            enabled: root.animationReported
+            descriptionText: translationController.emptyString + qsTr("Farbprogramm")
+            valueText: String(lightingControllerPsm.standbyEffectLightingAnimation)
+            onClicked: root.openSpinBox()
+        }
+        PsmListItemTemplate {
+            objectName: "rowCustomColor"
+            width: parent.width
+            enabled: root.colorReported
+            descriptionText: translationController.emptyString + qsTr("Farbauswahl")
+            valueText: String(lightingControllerPsm.customColor1)
+            onClicked: root.openTumbler()
+        }
+        PsmListItemTemplate {
+            id: brightnessRow
+
+            objectName: "rowBrightness"
+            width: parent.width
+            enabled: root.intensityReported
+            iconVisible: false
+            descriptionText: translationController.emptyString + qsTr("Helligkeit")
+            valueText: brightness.sliderValue + " %"
+            // Narrow description: the slider sits in the middle.
+            middleTextVisible: true
+
+            PsmSlider {
+                id: brightness
+
+                objectName: "brightnessSlider"
+                anchors.left: parent.left
+                anchors.leftMargin: parent.width * 0.33
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width * 0.42
+                height: parent.height * 0.8
+                from: 20
+                to: 100
+                stepSize: 20
+                // Written when the finger lifts, never for a value the main control reported.
+                onPressedChanged: {
+                    if (!pressed && sliderValue !== lightingControllerPsm.intensityReduce)
+                        lightingControllerPsm.setIntensityReduce(sliderValue)
+                }
+                Component.onCompleted: value = lightingControllerPsm.intensityReduce
+            }
+        }
+        PsmListItemTemplate {
+            objectName: "rowRunTime"
+            descriptionTextItem.width: width * 0.65
+            width: parent.width
+            enabled: root.runTimeReported
+            descriptionText: translationController.emptyString + qsTr("Laufzeit Dekorleuchtung")
+            valueText: String(lightingControllerPsm.effectLightingRunTime)
+            onClicked: root.openRunTimeKeypad()
+        }
+        PsmListItemTemplate {
+            objectName: "rowWeekdayTimer"
+            width: parent.width
+            enabled: root.configReported
+            descriptionText: translationController.emptyString + qsTr("Tagestimer")
+            valueText: lightingControllerPsm.activeEffectLightingConfig === 1
+                       ? translationController.emptyString + qsTr("Ein")
+                       : translationController.emptyString + qsTr("Aus")
+            onClicked: root.addToStack(root.subviews + "LightingWeekdayTimerView.qml", {
+                objectName: "dynamicLightingWeekdayTimerView",
+                isWeekdayTimerChecked: lightingControllerPsm.activeEffectLightingConfig === 1
+            })
+        }
+    }
+}

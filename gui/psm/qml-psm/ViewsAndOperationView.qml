@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import "psm-page-items"
+
+// "Anzeigen & Bedienung": clock and date, display flags, key tones, cleaning
+// confirmation, the manager's switches, session times and the preselected program.
+PsmPage {
+    id: page
+
+    objectName: "viewsAndOperationView"
+    controller: viewsAndOperationController
+
+    readonly property var c: viewsAndOperationController
+    readonly property var m: kx30TelegramManager
+    readonly property int programSet: deviceInfoController.isTavoli4Programs() ? 1
+                                      : (deviceInfoController.isCalvera() ? 2 : 0)
+
+    function keypadRow(name, notify, text, value, attributes) {
+        return { name: name, kind: "link", notify: notify, text: text, value: value,
+                 open: function() { page.openKeypad(attributes()) } }
+    }
+
+    function minutesKeypad(header, info, key) {
+        return { "keypadHeaderText": header, "infoText": info, "inputMask": "99;_",
+                 "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937), "attributeKeyName": key }
+    }
+
+    function openOptions(header, option1, option2, selected, key, choose) {
+        var item = page.openDynamic("qrc:/qml-psm/psm-subviews/OptionsSelectView.qml", {
+            "objectName": "dynamicOptionsSelectView", "headerText": header, "option1Text": option1,
+            "option2Text": option2, "option1Selected": Qt.binding(selected), "attributeKeyName": key
+        }, "could not create keypod in " + page.objectName)
+        if (item)
+            item.option1Clicked.connect(function(clicked, attribute) {
+                if (attribute === "summerWinterPeriod") {
+                    console.log("Not implemented yet!")
+                    return
+                }
+                if (clicked !== selected())
+                    choose(clicked)
+            })
+    }
+
+    function managerToggle(name, notify, text, checked, toggled) {
+        return { name: name, kind: "toggle", notify: notify, text: text, checked: checked, toggled: toggled }
+    }
+
+    onKeypadAccepted: c.acceptKeypadValue(attributeKeyName, text)
+
+    Component.onCompleted: kx30TelegramManager.requestFunctionalConfigTwoTelegram()
+
+    initialItem: PsmRowList {
+        objectName: "viewsAndOperationList"
+        rows: [
+            page.keypadRow("time", page.c.currentTimeChanged,
+                function() { return translationController.emptyString + qsTr("Uhrzeit") },
+                function() { return page.c.currentTime.length > 0
+                                 ? page.c.currentTime + translationController.emptyString + qsTr(" Uhr") : "-" },
+                function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Uhrzeit"),
+                                      "infoText": translationController.emptyString + qsTr("Uhrzeit eingeben"),
+                                      "inputMask": "99:99;_", "inputMaskSpecialCharVal": 1,
+                                      "inputTextFieldWidth": Math.round(getMainWidth() * 0.21093),
+                                      "inputValidator": /^([0-1|_\s]?[0-9|_\s]|2[0-3|_\s]):([0-5|_\s][0-9|_\s])$/,
+                                      "attributeKeyName": "time" } }),
+            { name: "clockMode", kind: "link", notify: page.c.displayTime12hModeChanged,
+              text: function() { return "12h / 24h" },
+              value: function() { return page.c.displayTime12hMode ? translationController.emptyString + qsTr("12h")
+                                                                   : translationController.emptyString + qsTr("24h") },
+              open: function() {
+                  page.openOptions("12h / 24h", translationController.emptyString + qsTr("12h"),
+                                   translationController.emptyString + qsTr("24h"),
+                                   function() { return page.c.displayTime12hMode }, "displayTime12hMode",
+                                   function(on) { page.c.setDisplayTime12hMode(on) })
+              } },
+            page.keypadRow("date", page.c.currentDateChanged,
+                function() { return translationController.emptyString + qsTr("Datum") },
+                function() { return page.c.currentDate },
+                function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Datum"),
+                                      "infoText": translationController.emptyString + qsTr("Datum eingeben (Tag / Monat / Jahr)"),
+                                      "inputMask": "99 99 9999;_", "inputMaskSpecialCharVal": 2, "isDateField": true,
+                                      "inputTextFieldWidth": Math.round(getMainWidth() * 0.36875),
+                                      "attributeKeyName": "date" } }),
+            { name: "summerWinter", kind: "link", notify: page.c.winterSettingsActiveChanged,
+              text: function() { return translationController.emptyString + qsTr("Sommer-/Winterbetrieb") },
+              value: function() { return page.c.winterSettingsActive ? translationController.emptyString + qsTr("Winterbetrieb")
+                                                                     : translationController.emptyString + qsTr("Sommerbetrieb") },
+              open: function() {
+                  page.openOptions(translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb"),
+                                   translationController.emptyString + qsTr("Winterbetrieb"),
+                                   translationController.emptyString + qsTr("Sommerbetrieb"),
+                                   function() { return page.c.winterSettingsActive }, "summerWinterMode",
+                                   function(on) { page.c.setWinterSettingsActive(on) })
+              } },
+            page.keypadRow("keyTone", page.c.keyToneChanged,
+                function() { return translationController.emptyString + qsTr("Tastentöne") },
+                function() { return "" + page.c.keyTone },
+                function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Tastentöne"),
+                                      "infoText": translationController.emptyString + qsTr("Tastentöne (1 - 3) eingeben"),
+                                      "inputMask": "9;_", "inputValidator": /^[1-3]$/,
+                                      "inputTextFieldWidth": Math.round(getMainWidth() * 0.07812),
+                                      "attributeKeyName": "keyTone" } }),
+            { name: "keyToneVolume", kind: "slider", notify: page.c.keyToneVolumeChanged, from: 0, to: 10,
+              text: function() { return translationController.emptyString + qsTr("Lautstärke Tastentöne") },
+              current: function() { return page.c.keyToneVolume },
+              moved: function(value) { page.c.setKeyToneVolume(value) } },
+            { name: "cleaningConfirmation", kind: "toggle", notify: page.c.cleaningConfirmationChanged,
+              text: function() { return translationController.emptyString + qsTr("Reinigungsbestätigung") },
+              checked: function() { return page.c.cleaningConfirmation },
+              toggled: function(on) { page.c.setCleaningConfirmation(on) } },
+            page.managerToggle("internalLogin", page.m.disableInternalPsmLoginChanged,
+                function() { return translationController.emptyString + qsTr("PSM - Login im Innendisplay inaktiv schalten") },
+                function() { return page.m.disableInternalPsmLogin },
+                function(on) { page.m.setDisableInternalPsmLogin(on) }),
+            page.managerToggle("hideServiceInfo", page.m.hideServiceInfoChanged,
+                function() { return translationController.emptyString + qsTr("Servicemeldungen verstecken") },
+                function() { return page.m.hideServiceInfo },
+                function(on) { page.m.setHideServiceInfo(on) }),
+            page.managerToggle("ecoSave", page.m.ecoSaveActiveChanged,
+                function() { return "MERIVANT" },
+                function() { return page.m.ecoSaveActive },
+                function(on) { page.m.setEcoSaveActive(on) }),
+            page.keypadRow("maxSessionTime", page.c.maxSessionTimeChanged,
+                function() { return translationController.emptyString + qsTr("Notabschaltzeit") },
+                function() { return page.c.maxSessionTime + translationController.emptyString + qsTr(" Min.") },
+                function() { return page.minutesKeypad(translationController.emptyString + qsTr("Notabschaltzeit"),
+                                                       translationController.emptyString + qsTr("Notabschaltzeit in Minuten eingeben"),
+                                                       "maxSessionTime") }),
+            page.keypadRow("autoStartDelay", page.c.autoStartDelayChanged,
+                function() { return translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen") },
+                function() { return page.c.autoStartDelay + translationController.emptyString + qsTr(" Sek.") },
+                function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen"),
+                                      "infoText": translationController.emptyString + qsTr("Aktivzeit in Sekunde eingeben (20-500)"),
+                                      "inputMask": "999;_", "inputValidator": /^0*([2-8][0-9]|9[0-9]|[1-4][0-9]{2}|500)$/,
+                                      "inputTextFieldWidth": Math.round(getMainWidth() * 0.15625),
+                                      "attributeKeyName": "autoStartDelay" } }),
+            { name: "program", kind: "link",
+              visible: function() { return !deviceInfoController.isHestrelVelnix() },
+              text: function() { return translationController.emptyString + qsTr("Programmauswahl") },
+              value: function() { return translationController.emptyString
+                                         + page.c.defaultSessionProgramText(page.c.defaultSessionProgram, page.programSet) },
+              open: function() {
+                  page.addToStack(deviceInfoController.isCalvera()
+                                  ? "qrc:/qml-psm/psm-subviews/SelectDefaultSessionProgramCalveraView.qml"
+                                  : "qrc:/qml-psm/psm-subviews/SelectDefaultSessionProgramView.qml")
+              } },
+            page.keypadRow("sensorTargetTime", page.c.sensorTargetTimeChanged,
+                function() { return translationController.emptyString + qsTr("Sensor Zielzeit") },
+                function() { return page.c.sensorTargetTime + " " + translationController.emptyString + qsTr("Min.") },
+                function() { return page.minutesKeypad(translationController.emptyString + qsTr("Sensor Zielzeit"),
+                                                       translationController.emptyString + qsTr("Sensor Zielzeit in Minuten eingeben."),
+                                                       "sensorTargetTime") }),
+            page.keypadRow("preConditioningTime", page.c.preConditioningTimeChanged,
+                function() { return "PRE-CONDITIONING " + translationController.emptyString + qsTr("Zeit") },
+                function() { return page.c.preConditioningTime + " " + translationController.emptyString + qsTr("Min.") },
+                function() { return page.minutesKeypad(translationController.emptyString + qsTr("PRE-CONDITIONING Zeit"),
+                                                       translationController.emptyString + qsTr("PRE-CONDITIONING Zeit in Minuten eingeben."),
+                                                       "preConditioningTime") }),
+            page.keypadRow("postConditioningTime", page.c.postConditioningTimeChanged,
+                function() { return "POST-CONDITIONING " + translationController.emptyString + qsTr("Zeit") },
+                function() { return page.c.postConditioningTime + " " + translationController.emptyString + qsTr("Min.") },
+                function() { return page.minutesKeypad(translationController.emptyString + qsTr("POST-CONDITIONING Zeit"),
+                                                       translationController.emptyString + qsTr("POST-CONDITIONING Zeit in Minuten eingeben."),
+                                                       "postConditioningTime") })
+        ]
+    }
+}

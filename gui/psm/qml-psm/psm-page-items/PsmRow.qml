@@ -1,0 +1,119 @@
+import QtQuick 2.15
+import "../psm-custom-helper-items"
+
+// One row of a page table. spec is a plain object:
+//   name      objectName suffix (tests find the row as "psmRow_" + name)
+//   text()    the description
+//   value()   the value text (optional)
+//   kind      "link" (arrow, open()), "info" (no arrow), "toggle" or "slider"
+//   notify    the controller's NOTIFY signal whose first arrival enables the row
+//             (no notify: enabled from the start)
+//   visible() optional
+//   checked(), toggled(checked)             for "toggle"
+//   from, to, current(), moved(value)       for "slider"
+//   unit      text after a slider's value (optional)
+// Only a user action calls toggled or moved, and only with a state different from
+// the controller's; values that bindings or range clamping set send nothing.
+PsmListItemTemplate {
+    id: row
+
+    property var spec: ({})
+    property bool ready: spec.notify === undefined
+
+    function markReady() {
+        row.ready = true
+    }
+
+    objectName: "psmRow_" + (spec.name || "")
+    enabled: ready
+    visible: spec.visible ? spec.visible() : true
+    descriptionText: spec.text ? spec.text() : ""
+    valueText: spec.kind === "slider" ? slider.sliderValue + (spec.unit || "") : (spec.value ? spec.value() : "")
+    iconVisible: spec.kind === "link"
+    onClicked: if (spec.open) spec.open()
+
+    Component.onCompleted: {
+        if (spec.notify !== undefined)
+            spec.notify.connect(row.markReady)
+    }
+    Component.onDestruction: {
+        if (spec.notify !== undefined)
+            spec.notify.disconnect(row.markReady)
+    }
+
+    // Room for the slider between description and value.
+    Binding {
+        target: row.descriptionTextItem
+        property: "width"
+        value: Math.round(row.width * 0.32)
+        when: row.spec.kind === "slider"
+    }
+
+    // Rows with a value text: the description may use the room up to the value's
+    // painted start (long translations on the external display).
+    TextMetrics {
+        id: valueMetrics
+
+        font.family: StyleController.font1
+        font.pixelSize: Math.round(row.height * 0.3)
+        text: row.valueText
+    }
+    Binding {
+        target: row.descriptionTextItem
+        property: "width"
+        value: Math.max(Math.round(row.width * 0.3),
+                        row.width - row.descriptionTextItem.x - row.height * 1.2 - Math.round(row.width * 0.05)
+                        - valueMetrics.advanceWidth)
+        when: row.spec.kind === "link" || row.spec.kind === "info"
+    }
+
+    // A switch has no value text: the description may use the room up to it.
+    Binding {
+        target: row.descriptionTextItem
+        property: "width"
+        value: toggle.x - row.descriptionTextItem.x - Math.round(row.width * 0.02)
+        when: row.spec.kind === "toggle"
+    }
+
+    PsmToggleBtn {
+        id: toggle
+
+        objectName: "psmRowToggle"
+        visible: row.spec.kind === "toggle"
+        enabled: visible
+        anchors.right: parent.right
+        anchors.rightMargin: Math.round(row.width * 0.02)
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.round(row.height * 0.7)
+        width: height * 1.8
+        checked: row.spec.kind === "toggle" ? row.spec.checked() : false
+        onClicked: {
+            if (checked !== row.spec.checked())
+                row.spec.toggled(checked)
+            // The switch shows the main control's state until its answer arrives.
+            checked = Qt.binding(function() { return row.spec.kind === "toggle" ? row.spec.checked() : false })
+        }
+    }
+
+    PsmSlider {
+        id: slider
+
+        objectName: "psmRowSlider"
+        visible: row.spec.kind === "slider"
+        enabled: visible
+        anchors.left: parent.left
+        anchors.leftMargin: Math.round(row.width * 0.36)
+        anchors.right: parent.right
+        anchors.rightMargin: Math.round(row.width * 0.26)
+        anchors.verticalCenter: parent.verticalCenter
+        height: Math.round(row.height * 0.8)
+        from: row.spec.kind === "slider" ? row.spec.from : 0
+        to: row.spec.kind === "slider" ? row.spec.to : 1
+        stepSize: 1
+        value: row.spec.kind === "slider" ? row.spec.current() : 0
+        onMoved: {
+            if (sliderValue !== row.spec.current())
+                row.spec.moved(sliderValue)
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../psm-custom-helper-items"
+
+// The weekday timer: its switch and one on/off time pair per day.
+Item {
+    id: root
+
+    property bool isWeekdayTimerChecked: false
+    property bool configReported: false
+    // Day key, header, property stem.
+    readonly property var days: [
+        { key: "timerMonday", day: "Monday", text: translationController.emptyString + qsTr("Montag"),
+          header: translationController.emptyString + qsTr("Tagestimer Montag") },
+        { key: "timerTuesday", day: "Tuesday", text: translationController.emptyString + qsTr("Dienstag"),
+          header: translationController.emptyString + qsTr("Tagestimer Dienstag") },
+        { key: "timerWednesday", day: "Wednesday", text: translationController.emptyString + qsTr("Mittwoch"),
+          header: translationController.emptyString + qsTr("Tagestimer Mittwoch") },
+        { key: "timerThursday", day: "Thursday", text: translationController.emptyString + qsTr("Donnerstag"),
+          header: translationController.emptyString + qsTr("Tagestimer Donnerstag") },
+        { key: "timerFriday", day: "Friday", text: translationController.emptyString + qsTr("Freitag"),
+          header: translationController.emptyString + qsTr("Tagestimer Freitag") },
+        { key: "timerSaturday", day: "Saturday", text: translationController.emptyString + qsTr("Samstag"),
+          header: translationController.emptyString + qsTr("Tagestimer Samstag") },
+        { key: "timerSunday", day: "Sunday", text: translationController.emptyString + qsTr("Sonntag"),
+          header: translationController.emptyString + qsTr("Tagestimer Sonntag") }
+    ]
+
+    function dayText(day) {
+        var on = lightingControllerPsm["effectLightingDaytimeConfig" + day + "On"]
+        var off = lightingControllerPsm["effectLightingDaytimeConfig" + day + "Off"]
+        return on + " - " + off
+    }
+
+    // Only a click writes, and never over the configuration the main control keeps as 2.
+    function toggleClicked(on) {
+        if (lightingControllerPsm.activeEffectLightingConfig === 2) {
+            toggle.checked = false
+            return
+        }
+        lightingControllerPsm.setActiveEffectLightingConfig(on ? 1 : 0)
+    }
+
+    function openEdit(index) {
+        var view = root.StackView.view
+        if (!view)
+            return
+        var edit = view.addToStack("qrc:/qml-psm/psm-subviews/LightingWeekdayTimerEditView.qml", {
+            objectName: "dynamicLightingWeekdayTimerView",
+            headerText: days[index].header,
+            attributeKeyName: days[index].key
+        })
+        if (!edit) {
+            console.warn("could not create list item in " + root.objectName)
+            return
+        }
+        edit.confirmed.connect(function(key, from, to) {
+            for (var i = 0; i < days.length; ++i) {
+                if (days[i].key === key) {
+                    lightingControllerPsm["setEffectLightingDaytimeConfig" + days[i].day + "On"](from)
+                    lightingControllerPsm["setEffectLightingDaytimeConfig" + days[i].day + "Off"](to)
+                }
+            }
+            view.backButtonClicked()
+        })
+    }
+
+    Connections {
+        target: lightingControllerPsm
+        function onActiveEffectLightingConfigChanged() {
+            root.configReported = true
+            toggle.checked = lightingControllerPsm.activeEffectLightingConfig === 1
+        }
+    }
+
+    Component.onCompleted: {
+        toggle.checked = lightingControllerPsm.activeEffectLightingConfig === 1
+        lightingControllerPsm.initView()
+    }
+
+    PsmRowColumn {
+        anchors.fill: parent
+
+        PsmListItemTemplate {
+            objectName: "rowWeekdayTimerSwitch"
+            width: parent.width
+            enabled: root.configReported
+            iconVisible: false
+            descriptionText: translationController.emptyString + qsTr("Tagestimer")
+
+            PsmToggleBtn {
+                id: toggle
+
+                objectName: "weekdayTimerToggle"
+                anchors.right: parent.right
+                anchors.rightMargin: parent.width * 0.03
+                anchors.verticalCenter: parent.verticalCenter
+                height: parent.height * 0.8
+                width: height * 1.8
+                onClicked: root.toggleClicked(checked)
+            }
+        }
+
+        Column {
+            objectName: "weekdayRows"
+            width: parent.width
+            spacing: 2
+            visible: root.isWeekdayTimerChecked
+
+            Repeater {
+                model: root.days.length
+                PsmListItemTemplate {
+                    objectName: "row" + root.days[index].key
+                    width: parent.width
+                    enabled: true
+                    descriptionText: root.days[index].text
+                    valueText: root.dayText(root.days[index].day)
+                    onClicked: root.openEdit(index)
+                }
+            }
+        }
+    }
+}

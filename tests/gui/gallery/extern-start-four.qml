@@ -1,0 +1,27 @@
+import QtQuick 2.15
+
+// The four-program start screen of the external display, ROSALEN confirmed.
+Item {
+    width: 1280
+    height: 800
+
+    // The window's function the media views ask for their file.
+    function selectedMediaUrl() { return "file://" + harness.samplePicturePath() }
+    function restartUserOperationTimer() {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: StyleController.backgroundColorExtern
+    }
+
+    Loader {
+        id: loader
+
+        anchors.fill: parent
+    }
+
+    Component.onCompleted: {
+        harness.inject(0x08, 0x21, [0x17, 1, 0, 0, 4])
+        loader.source = "qrc:/qml-extern/StartViewTavoli4ProgramsExtern.qml"
+    }
+}

@@ -1,0 +1,3 @@
+import QtQuick 2.15
+
+InternScreenSheet { file: "CleanDeviceView.qml"; session: false; reports: [[0x20, [0x52, 0, 0, 0, 0, 0, 0, 0x80, 0x09, 0x17, 0x15]], [0x25, [0x01, 0x2D]]] }

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// The service page "factory" in its frame.
+PsmPageShot {
+    entry: "factory"
+}

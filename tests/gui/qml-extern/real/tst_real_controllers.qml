@@ -1,0 +1,204 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Zv.Controller.EnumProvider 1.0
+
+// The screens with the real controllers: the telegrams they make the manager build, and
+// how they follow what the main control reports.
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    property var rootCalls: []
+    property int startViews: 0
+
+    function getMainWidth() { return 1280 }
+    function getMainHeight() { return 800 }
+    function playTouchSound() {}
+    function showCurrentErrorPopup(show) {}
+    function openModalError2Popup(show) { rootCalls.push(["error2Popup", show]) }
+    function restartUserOperationTimer() {}
+    function showStartView() { startViews++ }
+
+    // What the main control reports, as the telegrams it sends (sender 0x08).
+    QtObject {
+        id: report
+
+        // Unit state 0x21 of the tanning program: current program, count 3.
+        function program(value) { harness.inject(0x08, 0x21, [0x17, value, 0, 0, 3]) }
+        // Unit state 0x21 of Velnix: skin type high nibble, intensity low nibble, present.
+        function velnix(value) { harness.inject(0x08, 0x21, [0x14, value, 0x01]) }
+        // Comfort states 0x22: a header of three bytes, then code, value, present flag.
+        function faceTanner(on) { harness.inject(0x08, 0x22, [0, 0, 0, 0x03, on ? 0x88 : 0x80, 0x01]) }
+        function faceFan(profile) { harness.inject(0x08, 0x22, [0, 0, 0, 0x02, profile, 0x01]) }
+        // NFC result 0xB1: 1 card read, 2 card refused.
+        function nfc(result) { harness.inject(0x08, 0xB1, [result]) }
+    }
+
+    Loader {
+        id: loader
+
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: test
+
+        name: "RealControllers"
+        when: windowShown
+
+        function init() {
+            root.startViews = 0
+            root.rootCalls = []
+            harness.clearSent()
+        }
+
+        function cleanup() {
+            loader.source = ""
+            wait(0)
+        }
+
+        function load(file) {
+            loader.source = "qrc:/qml-extern/" + file
+            tryCompare(loader, "status", Loader.Ready)
+            return loader.item
+        }
+
+        function child(name) {
+            var found = findChild(loader.item, name)
+            verify(found, "no element " + name)
+            return found
+        }
+
+        function clickCenter(item) {
+            mouseClick(item, item.width / 2, item.height / 2)
+        }
+
+        // Telegrams to the main control as [command, data...], without the device-info
+        // controller's own repeated read of the GUI device type (paragraph 422 = A6 01),
+        // which runs on its timer until the main control answers.
+        function sentToMainControl() {
+            return harness.sent.filter(function (t) {
+                return t.receiver === 8 && !(t.command === 0x89 && t.data[0] === 0xA6 && t.data[1] === 0x01)
+            }).map(function (t) { return [t.command].concat(t.data) })
+        }
+
+        function test_defaultScreenRequestsInOrder() {
+            load("StartViewExtern.qml")
+            // Language (paragraph 321 = 0x0141), then the functional configuration (406 = 0x0196).
+            compare(sentToMainControl(), [[0x89, 0x41, 0x01], [0x89, 0x96, 0x01]])
+        }
+
+        function test_programClickSendsAndWaitsForReport() {
+            report.program(1)
+            load("StartViewExtern.qml")
+            harness.clearSent()
+            clickCenter(child("programButton3"))
+            compare(sentToMainControl(), [[0xB1, 0x17, 0x03]])
+            verify(child("programButton1").active)
+            verify(!child("programButton3").active)
+            report.program(3)
+            verify(child("programButton3").active)
+            verify(!child("programButton1").active)
+        }
+
+        function test_hestrelLevelWrites() {
+            report.velnix(0x21)
+            load("StartViewHestrelExtern.qml")
+            harness.clearSent()
+            var skin = child("skinSelector")
+            var tan = child("intensitySelector")
+            clickCenter(findChild(skin, "hestrelButton3"))
+            clickCenter(findChild(tan, "hestrelButton3"))
+            // Skin type in the high nibble, intensity in the low one; the other kept.
+            compare(sentToMainControl(), [[0xB1, 0x14, 0x31], [0xB1, 0x14, 0x23]])
+            verify(String(skin.imageSource2).indexOf("Hauttyp3_active.svg") !== -1)
+            report.velnix(0x33)
+            verify(String(skin.imageSource3).indexOf("Hauttyp4_active.svg") !== -1)
+            verify(String(tan.imageSource3).indexOf("intensiv_active.svg") !== -1)
+        }
+
+
+        function test_comfortFaceTanner() {
+            report.faceTanner(false)
+            load("ComfortSetupViewExt.qml")
+            harness.clearSent()
+            report.faceTanner(true)
+            compare(child("faceTannerToggle").checked, true)
+            compare(sentToMainControl(), [])
+            report.faceTanner(false)
+            compare(child("faceTannerToggle").checked, false)
+            clickCenter(child("faceTannerToggle"))
+            compare(sentToMainControl(), [[0xB0, 0x03, 0x88]])
+        }
+
+        function test_comfortFanSlider() {
+            report.faceFan(0x84)
+            load("ComfortSetupViewExt.qml")
+            var slider = child("faceFanSlider").slider
+            compare(slider.currentVal, 2)
+            harness.clearSent()
+            slider.valueIncreased()
+            compare(sentToMainControl(), [])
+            report.faceFan(0x88)
+            compare(slider.currentVal, 1)
+            slider.valueIncreased()
+            compare(sentToMainControl(), [[0xB0, 0x02, 0x84]])
+            harness.clearSent()
+            slider.valueDecreased()
+            slider.valueDecreased()
+            slider.valueDecreased()
+            compare(sentToMainControl(), [[0xB0, 0x02, 0x88], [0xB0, 0x02, 0x82]])
+        }
+
+        function test_comfortButtonPayloads_data() {
+            return [
+                { tag: "bluetooth", name: "musicBluetooth", bytes: [0xB0, 0x13, 0x81] },
+                { tag: "sd card", name: "musicSdCard", bytes: [0xB0, 0x0D, 0x85] },
+                { tag: "studio", name: "musicStudio", bytes: [0xB0, 0x0D, 0x86] },
+                { tag: "mute", name: "musicMute", bytes: [0xB0, 0x0D, 0x80] },
+                { tag: "mist full", name: "brumixFull", bytes: [0xB0, 0x08, 0x8B] },
+                { tag: "mist body", name: "brumixBody", bytes: [0xB0, 0x08, 0x8A] },
+                { tag: "mist face", name: "brumixFace", bytes: [0xB0, 0x08, 0x89] },
+                { tag: "mist off", name: "brumixOff", bytes: [0xB0, 0x08, 0x80] }
+            ]
+        }
+
+        function test_comfortButtonPayloads(data) {
+            load("ComfortSetupViewExt.qml")
+            harness.clearSent()
+            clickCenter(child(data.name))
+            compare(sentToMainControl(), [data.bytes])
+        }
+
+        function test_nfcScreenTracksAndResult() {
+            load("NfcConnectionViewExt.qml")
+            // Voice-guide track 2002 = 0x07D2 and 2003 = 0x07D3, low byte first.
+            compare(sentToMainControl(), [[0xB7, 0xD2, 0x07]])
+            report.nfc(1)
+            compare(appState.currentScreen, "ComfortSetupViewExt.qml")
+            loader.source = ""
+            wait(0)
+            compare(sentToMainControl(), [[0xB7, 0xD2, 0x07], [0xB7, 0xD3, 0x07]])
+        }
+
+        function test_loginViewSetsUserOperation() {
+            var component = Qt.createComponent("qrc:/qml-extern/main.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var window = component.createObject(root)
+            appState.currentScreen = "CooldownViewExt.qml"
+            var timer = findChild(window, "userOperationTimer")
+            tryVerify(function () { return timer.running })
+            harness.clearSent()
+            appState.currentScreen = "../qml-psm/LoginView.qml"
+            tryVerify(function () { return !timer.running })
+            // The unit status (command 0x00) now reports the display as operated (bit 4).
+            var status = harness.sent.filter(function (t) { return t.receiver === 8 && t.command === 0x00 })
+            verify(status.length > 0)
+            verify(status[status.length - 1].data[0] & 0x10)
+            window.destroy()
+            wait(0)
+        }
+    }
+}

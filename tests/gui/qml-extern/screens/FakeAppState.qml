@@ -1,0 +1,15 @@
+import QtQuick 2.15
+
+// Stands in for the application state; history lists every screen set.
+QtObject {
+    property string currentScreen: ""
+    property bool serviceModeStarted: false
+    property var history: []
+
+    onCurrentScreenChanged: {
+        var list = history
+        list.push(currentScreen)
+        history = list
+    }
+    function clearComponentCache() {}
+}

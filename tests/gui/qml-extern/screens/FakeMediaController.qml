@@ -1,0 +1,27 @@
+import QtQuick 2.15
+
+// Stands in for the media library: the selected file, whether it exists and is a video,
+// and a record of the signature checks asked for.
+QtObject {
+    property string selectedMediaFile: ""
+    property bool exists: true
+    property bool isSelectedMediaVideo: false
+    property var checks: []
+
+    signal playVerifiedMediaFile()
+    signal errorPlayMediaFile(string error)
+
+    function selectedMediaExists() { return exists && selectedMediaFile !== "" }
+    function isSystemContent(file) {
+        var name = file.substring(file.lastIndexOf("/") + 1)
+        var n = parseInt(name.substring(0, 4), 10)
+        return /^\d{4}/.test(name) && ((n >= 1001 && n <= 1099) || (n >= 2001 && n <= 2099))
+    }
+    function checkMediaFileSigning(file) {
+        var list = checks
+        list.push(file)
+        checks = list
+    }
+    // The views get a URL only when a test sets one; the screen logic needs no real file.
+    property url selectedMediaFileUrl: ""
+}

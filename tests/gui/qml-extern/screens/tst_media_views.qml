@@ -1,0 +1,144 @@
+import QtQuick 2.15
+import QtTest 1.2
+import QtMultimedia 5.15
+import Zv.Controller.EnumProvider 1.0
+
+// The picture and video views alone, with a fake manager and the root functions recorded:
+// the bits they report and when they hand the display back.
+Item {
+    id: root
+
+    width: 1280
+    height: 800
+
+    property FakeErrorController errorController: FakeErrorController {}
+    property FakeMaintenanceController deviceMaintenanceController: FakeMaintenanceController {}
+    property var currentError: []
+    property FakeManager kx30TelegramManager: null
+    property string mediaUrl: ""
+    property int returns: 0
+    property var returnArgs: []
+
+    readonly property int videoBit: EnumProviderClass.VIDEO_IS_RUNNING
+    readonly property int imageBit: EnumProviderClass.MEDIA_CONTENT_IS_IMAGE
+    readonly property int userBit: EnumProviderClass.USER_OPERATION_ACTIVE
+
+    // The root document's functions as the views call them.
+    function getMainWidth() { return 1280 }
+    function getMainHeight() { return 800 }
+    function selectedMediaUrl() { return mediaUrl }
+    function handleVideoplayingState(start) {
+        returns++
+        var list = returnArgs
+        list.push(start)
+        root.returnArgs = list
+    }
+
+    Component { id: managerComponent; FakeManager {} }
+
+    Loader {
+        id: loader
+
+        anchors.fill: parent
+    }
+
+    TestCase {
+        id: test
+
+        name: "MediaViews"
+        when: windowShown
+
+        function init() {
+            root.kx30TelegramManager = managerComponent.createObject(test)
+            root.returns = 0
+            root.returnArgs = []
+        }
+
+        function cleanup() {
+            loader.source = ""
+            wait(0)
+        }
+
+        function fileUrl(path) {
+            return "file://" + path
+        }
+
+        function load(view) {
+            loader.source = "qrc:/qml-extern/" + view
+            tryCompare(loader, "status", Loader.Ready)
+        }
+
+        function test_pictureReadySetsBothBits() {
+            mediaUrl = fileUrl(harness.samplePicturePath())
+            load("AnimatedImageView.qml")
+            tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
+            compare(kx30TelegramManager.unitCalls(), [[videoBit, true], [imageBit, true]])
+            compare(returns, 0)
+        }
+
+        function test_touchOnPictureReturns() {
+            mediaUrl = fileUrl(harness.samplePicturePath())
+            load("AnimatedImageView.qml")
+            tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
+            kx30TelegramManager.clear()
+            mouseClick(loader.item, 300, 300)
+            compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false], [userBit, true]])
+            compare(returnArgs, [false])
+            // Replacing the view after it handed back reports nothing more.
+            loader.source = ""
+            wait(0)
+            compare(returnArgs, [false])
+        }
+
+        function test_pictureLoadErrorReturns() {
+            mediaUrl = fileUrl("/nonexistent/0004_missing.png")
+            ignoreWarning(new RegExp(".*Error Reading Animated Image File file:///nonexistent/0004_missing.png"))
+            load("AnimatedImageView.qml")
+            tryCompare(root, "returns", 1)
+            compare(returnArgs, [false])
+            compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false]])
+        }
+
+        function test_destroyingViewsClearsBits_data() {
+            return [
+                { tag: "picture", view: "AnimatedImageView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false], [EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false]] },
+                { tag: "video", view: "VideoPlayerView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false]] }
+            ]
+        }
+
+        function test_destroyingViewsClearsBits(data) {
+            mediaUrl = data.view === "VideoPlayerView.qml" ? "" : fileUrl(harness.samplePicturePath())
+            load(data.view)
+            wait(50)
+            kx30TelegramManager.clear()
+            loader.source = ""
+            wait(0)
+            compare(kx30TelegramManager.unitCalls(), data.bits)
+            // A replaced view does not choose the next screen.
+            compare(returns, 0)
+        }
+
+        function test_videoErrorReturns() {
+            mediaUrl = fileUrl("/nonexistent/0007_missing.avi")
+            // The GStreamer back end names the file it could not open.
+            ignoreWarning(new RegExp("GStreamer; Unable to pause .*0007_missing.avi"))
+            ignoreWarning(new RegExp("GStreamer; Unable to play .*0007_missing.avi"))
+            load("VideoPlayerView.qml")
+            tryCompare(root, "returns", 1, 10000)
+            compare(returnArgs, [false])
+            var video = kx30TelegramManager.unitCalls().filter(function (c) { return c[0] === root.videoBit })
+            compare(video[video.length - 1], [videoBit, false])
+        }
+
+        function test_touchOnVideoReturns() {
+            mediaUrl = ""
+            load("VideoPlayerView.qml")
+            kx30TelegramManager.clear()
+            mousePress(loader.item, 300, 300)
+            mouseRelease(loader.item, 300, 300)
+            compare(kx30TelegramManager.unitCalls(), [[userBit, true], [videoBit, false]])
+            compare(returnArgs, [false])
+            compare(findChild(loader.item, "videoPlayer").playbackState, MediaPlayer.StoppedState)
+        }
+    }
+}

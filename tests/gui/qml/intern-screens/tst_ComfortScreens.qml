@@ -1,0 +1,246 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The fan, climate, air-condition, mist, aroma, loudness, voice-guide, music-source and
+// folder screens.
+Item {
+    id: window
+    width: 800
+    height: 480
+
+    Component {
+        id: menuComponent
+        Loader { width: 800; height: 480; source: "qrc:/qml-intern/MainMenuView.qml" }
+    }
+
+    ScreenTestCase {
+        name: "ComfortScreens"
+
+        function open(file) {
+            var component = Qt.createComponent("qrc:/qml-intern/" + file)
+            compare(component.status, Component.Ready, component.errorString())
+            var screen = createTemporaryObject(component, window)
+            waitForRendering(screen)
+            return screen
+        }
+        function latin1(text) {
+            var bytes = []
+            for (var i = 0; i < text.length; ++i)
+                bytes.push(text.charCodeAt(i))
+            return bytes
+        }
+        function folder(index, name) {
+            harness.inject(0xF2, 0x32, [index, 0, 0].concat(latin1(name)).concat([0, 0]))
+        }
+        function init() {
+            harness.clearSent()
+        }
+
+        // --- air condition: off by a press (twice, press and release) or by a 3 s hold
+        function test_airConditionOff_data() {
+            return [
+                { tag: "no delay, tap", delay: false, hold: 100, sent: ["05 80", "05 80"] },
+                { tag: "delay, short press", delay: true, hold: 300, sent: [] },
+                { tag: "delay, held", delay: true, hold: 800, sent: ["05 80"] }
+            ]
+        }
+        function test_airConditionOff(data) {
+            unit([0x05, 0x81, data.delay ? 0x41 : 0x01])   // on, valid, delayed off
+            var screen = open("AirConditionView.qml")
+            compare(screen.switchOffHoldInterval, 3000)
+            screen.switchOffHoldInterval = 600
+            verify(element(screen, "airConditionOnButton").active)
+            harness.clearSent()
+            var off = element(screen, "airConditionOffButton")
+            press(off)
+            wait(data.hold)
+            release(off)
+            wait(100)
+            compare(unitCommands(), data.sent)
+            // The off hint while it is on: track 1013.
+            compare(countSent("b7: f5 03"), 1)
+            harness.clearSent()
+            click(element(screen, "airConditionOnButton"))
+            compare(unitCommands(), ["05 81"])
+        }
+
+        // --- mist: the four intensities
+        function test_brumix_data() {
+            return [
+                { tag: "full", button: "brumixFullButton", sent: "08 03" },
+                { tag: "body", button: "brumixBodyButton", sent: "08 02" },
+                { tag: "face", button: "brumixFaceButton", sent: "08 01" },
+                { tag: "off", button: "brumixOffButton", sent: "08 80" }
+            ]
+        }
+        function test_brumix(data) {
+            var screen = open("BrumixSetupView.qml")
+            unit([0x08, 0x02, 0x01])  // body
+            verify(element(screen, "brumixBodyButton").active)
+            verify(!element(screen, "brumixFullButton").active)
+            harness.clearSent()
+            click(element(screen, data.button))
+            compare(unitCommands(), [data.sent])
+        }
+
+        function test_aromaAndVoiceGuide_data() {
+            return [
+                { tag: "aroma on", file: "AromaSetupView.qml", button: "aromaOnButton", sent: "07 81" },
+                { tag: "aroma off", file: "AromaSetupView.qml", button: "aromaOffButton", sent: "07 80" },
+                { tag: "voice guide on", file: "VoiceGuideSetupView.qml", button: "voiceGuideOnButton", sent: "0d 81" },
+                { tag: "voice guide off", file: "VoiceGuideSetupView.qml", button: "voiceGuideOffButton", sent: "0d 80" }
+            ]
+        }
+        function test_aromaAndVoiceGuide(data) {
+            var screen = open(data.file)
+            click(element(screen, data.button))
+            compare(unitCommands(), [data.sent])
+        }
+
+        // --- loudness: the slider moves at once and sends the step as a percentage
+        function test_loudness_data() {
+            return [
+                { tag: "minus at 5", percent: 38, step: 5, button: "minus", sent: ["10 1f"], shows: 4 },
+                { tag: "minus at 0", percent: 0, step: 0, button: "minus", sent: [], shows: 0 },
+                { tag: "plus at 13", percent: 100, step: 13, button: "plus", sent: [], shows: 13 },
+                { tag: "plus at 12", percent: 92, step: 12, button: "plus", sent: ["10 64"], shows: 13 }
+            ]
+        }
+        function test_loudness(data) {
+            unit([0x10, data.percent, 0x01])
+            compare(speakerSetupController.volume, data.step)
+            var screen = open("SpeakerSetupView.qml")
+            var slider = element(screen, "volumeSlider")
+            compare(slider.currentVal, data.step)
+            harness.clearSent()
+            var button = data.button === "minus" ? slider.decreaseButton : slider.increaseButton
+            press(button)
+            wait(100)
+            release(button)
+            compare(unitCommands(), data.sent)
+            compare(slider.currentVal, data.shows)
+        }
+
+        // --- fans: rows by validity; drags send a whole level once; limits
+        function test_fans() {
+            unit([0x02, 3, 0x01, 0, 10, 0])   // face fan
+            unit([0x01, 5, 0x00, 0, 10, 0])   // body fan not valid
+            unit([0x0F, 5, 0x01, 0, 5, 0])    // foot fan at its maximum
+            var screen = open("FanSetupView.qml")
+            verify(element(screen, "faceFanSlider").visible)
+            verify(!element(screen, "bodyFanSlider").visible)
+            var foot = element(screen, "footFanSlider")
+            verify(foot.visible)
+            harness.clearSent()
+            click(foot.increaseButton)
+            compare(unitCommands(), [])
+            click(foot.decreaseButton)
+            compare(unitCommands(), ["0f 83"])
+            harness.clearSent()
+            var faceSlider = element(screen, "faceFanSlider")
+            // Back to the reported level sends nothing; fractions of one level once.
+            faceSlider.sliderMovedVal(3.2)
+            faceSlider.sliderMovedVal(4.4)
+            faceSlider.sliderMovedVal(4.1)
+            faceSlider.sliderMovedVal(3.9)
+            faceSlider.sliderMovedVal(3.4)
+            compare(unitCommands(), ["02 04", "02 03"])
+            // The reported level moves the track.
+            unit([0x02, 7, 0x01, 0, 10, 0])
+            compare(faceSlider.currentVal, 7)
+        }
+
+        function test_kalvorLocked() {
+            unit([0x06, 3, 0x03, 0, 6, 0])   // present and locked
+            var screen = open("KalvorSetupView.qml")
+            var slider = element(screen, "kalvorSlider")
+            compare(slider.opacity, 0.5)
+            verify(!slider.slider.enabled)
+            harness.clearSent()
+            click(slider.increaseButton)
+            click(slider.decreaseButton)
+            compare(unitCommands(), ["06 82", "06 83"])
+            unit([0x06, 3, 0x01, 0, 6, 0])
+            compare(slider.opacity, 1.0)
+        }
+
+        // --- music source: texts and folder list cleared first, then the source written
+        function test_musicSourceClearsFirst() {
+            unit([0x21, 0, 0, 0, 0].concat(latin1("Lounge")).concat([0]))
+            unit([0x1E, 0x90, 0x01, 0, 0].concat(latin1("Artist}Title~")))
+            folder(0, "Lounge")
+            compare(defaultTanningController.musicTitel, "Title")
+            verify(audioListModel.rowCount() > 0)
+            unit([0x1A, 0x02])                // paired: Bluetooth offered
+            paragraph(158, [0x0F])            // every source enabled
+            var screen = open("AudioSourceView.qml")
+            var events = []
+            // What the session screen and the folder list show at each telegram sent.
+            harness.sentChanged.connect(function() {
+                events.push("sent " + defaultTanningController.musicTitel + "|" + defaultTanningController.musicInterpreter
+                            + "|" + defaultTanningController.audioDir + "|" + audioListModel.rowCount())
+            })
+            harness.clearSent()
+            events = []
+            click(element(screen, "bluetoothSourceButton"))
+            compare(events[events.length - 1], "sent |||0")
+            compare(unitCommands(), ["1e a1"])
+            // Written again when it is already the source.
+            unit([0x1E, 0xA0, 0x01, 0, 0])
+            harness.clearSent()
+            click(element(screen, "bluetoothSourceButton"))
+            compare(unitCommands(), ["1e a1"])
+        }
+
+        function test_sdCardShowsFolders_data() {
+            return [
+                { tag: "SD card", then: "", screen: "AudioFolderListView.qml", marked: "musicLibrary" },
+                { tag: "SD card, then off", then: "offSourceButton", screen: "AudioSourceView.qml", marked: "musicSource" }
+            ]
+        }
+        function test_sdCardShowsFolders(data) {
+            paragraph(158, [0x0F])
+            unit([0x1E, 0x90, 0x01, 0, 0])
+            tanningStatus("B")
+            var loader = createTemporaryObject(menuComponent, window)
+            tryCompare(loader, "status", Loader.Ready)
+            var menu = loader.item
+            click(element(menu, "musicSourceButton"))
+            compare(menu.innerScreen, "AudioSourceView.qml")
+            var view = findByName(menu, "audioSourceView")
+            compare(view.folderListDelay, 1000)
+            harness.clearSent()
+            click(element(view, "sdCardSourceButton"))
+            // The folder list is asked for at once (0x92 to the audio controller).
+            verify(harness.sent.some(function(t) { return t.command === 0x92 }))
+            if (data.then !== "") {
+                wait(300)
+                click(element(view, data.then))
+            }
+            wait(1200)
+            compare(menu.innerScreen, data.screen)
+            compare(menu.activeButton, data.marked)
+        }
+
+        // --- folders: marked by name, a click asks the audio controller for the folder
+        function test_folderGrid() {
+            audioListModel.clearAll()
+            folder(0, "Lounge")
+            folder(1, "Pop")
+            folder(2, "Classic")
+            unit([0x21, 0, 0, 0, 0].concat(latin1("Pop")).concat([0]))
+            var screen = open("AudioFolderListView.qml")
+            var grid = element(screen, "folderGrid")
+            tryCompare(grid, "count", 3)
+            var pop = element(screen, "folderButton1")
+            verify(pop.active)
+            verify(!element(screen, "folderButton0").active)
+            harness.clearSent()
+            click(element(screen, "folderButton2"))
+            compare(harness.sent.length, 1)
+            compare(harness.sent[0].receiver, 0xF2)
+            compare(harness.sent[0].command, 0xB1)
+            compare(harness.sent[0].hex, "02")
+        }
+    }
+}
