@@ -10,6 +10,7 @@
 #include "applicationcontroller.h"
 #include "kx30onlinelistentry.h"
 #include "kx30telegrammanager.h"
+#include "mediafilescontroller.h"
 #include "psmdatacontroller.h"
 #include "psmparametertable.h"
 
@@ -125,9 +126,10 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         return;
     case Encoding::BE16: {
         const uint16_t w = be16(value);
-        // Row 415 would also hand the welcome medium to the media library; this
-        // program has none, so the page's slot is the only receiver.
         raise(uint16_t(w));
+        // The welcome-screen medium also becomes the media library's selection.
+        if (row.effect == SideEffect::SelectedWelcomeMedium)
+            MediaFilesController::getInstance()->setSelectedMediaFile(w);
         return;
     }
     case Encoding::BE32:

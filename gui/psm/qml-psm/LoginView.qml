@@ -28,6 +28,12 @@ Item {
         leave()
     }
 
+    // Its own background: the root document may reset the window's colour after loading.
+    Rectangle {
+        anchors.fill: parent
+        color: StyleController.backgroundColorPsm
+    }
+
     PsmTopBar {
         id: topBar
 

@@ -174,6 +174,15 @@ GridLayout {
         // A page that cannot be loaded leaves the area empty.
     }
 
+    // The page area's own background: the root document may reset the window's colour
+    // after loading.
+    Rectangle {
+        parent: pageLoader
+        anchors.fill: parent
+        z: -1
+        color: StyleController.backgroundColorPsm
+    }
+
     Timer {
         id: refreshTimer
 

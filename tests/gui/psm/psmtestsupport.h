@@ -21,6 +21,7 @@ inline void registerTypes()
 {
     decodertest::registerTypes();
     qRegisterMetaType<signed char>("int8_t");
+    qRegisterMetaType<unsigned char>("u_int8_t");
     qRegisterMetaType<QHostAddress>("QHostAddress");
     qRegisterMetaType<kx30OnlineListEntry>("kx30OnlineListEntry");
     qRegisterMetaType<QList<kx30OnlineListEntry>>("QList<kx30OnlineListEntry>");

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "applicationcontroller.h"
+#include "mediafilescontroller.h"
 #include "brumixaromacontrollerpsm.h"
 #include "deviceinfocontrollerpsm.h"
 #include "lightingcontrollerpsm.h"
@@ -464,13 +465,26 @@ private slots:
         QVERIFY(dc.soundPage()->bluetoothPermanentlyActive());
     }
 
-    void selectedWelcomeMediumReachesThePage()
+    // The page hears of the welcome medium first, then the media library takes it.
+    void selectedWelcomeMediumReachesThePageThenTheMediaLibrary()
     {
         PsmDataController dc(m_engine->rootContext());
-        DataSignals spy(&dc);
+        MediaFilesController* media = MediaFilesController::getInstance();
+        QStringList order;
+        QObject scope; // ends the connection to the process-wide media library with this test
+        connect(&dc, &PsmDataController::welcomeScreenSelectedMediaFileChanged, &scope,
+                [&](uint16_t) { order << QStringLiteral("signal"); });
+        connect(media, &MediaFilesController::selectedMediaFileChanged, &scope,
+                [&] { order << QStringLiteral("media library"); });
         decode(&dc, 415, bytes({0x03, 0xE9}));
-        QCOMPARE(spy.last(QStringLiteral("welcomeScreenSelectedMediaFileChanged")).first().toInt(), 1001);
+        QCOMPARE(order, (QStringList{"signal", "media library"}));
         QCOMPARE(int(dc.videosAndPicturesPage()->selectedMediumNumberWelcomeScreen()), 1001);
+        QCOMPARE(media->selectedMediumNumber(), 1001);
+        // The cooling-screen medium stays with the page.
+        order.clear();
+        decode(&dc, 416, bytes({0x07, 0xD1}));
+        QCOMPARE(order, QStringList());
+        QCOMPARE(int(dc.videosAndPicturesPage()->selectedMediumNumberCoolingScreen()), 2001);
     }
 
     void masterCodeDigits_data()
