@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "../psm-custom-helper-items"
 
-// One row of a page table. spec is a plain object:
+// One row of a page table. rowData is a plain object:
 //   name      objectName suffix (tests find the row as "psmRow_" + name)
 //   text()    the description
 //   value()   the value text (optional)
@@ -17,28 +17,28 @@ import "../psm-custom-helper-items"
 PsmListItemTemplate {
     id: row
 
-    property var spec: ({})
-    property bool ready: spec.notify === undefined
+    property var rowData: ({})
+    property bool ready: rowData.notify === undefined
 
     function markReady() {
         row.ready = true
     }
 
-    objectName: "psmRow_" + (spec.name || "")
+    objectName: "psmRow_" + (rowData.name || "")
     enabled: ready
-    visible: spec.visible ? spec.visible() : true
-    descriptionText: spec.text ? spec.text() : ""
-    valueText: spec.kind === "slider" ? slider.sliderValue + (spec.unit || "") : (spec.value ? spec.value() : "")
-    iconVisible: spec.kind === "link"
-    onClicked: if (spec.open) spec.open()
+    visible: rowData.visible ? rowData.visible() : true
+    descriptionText: rowData.text ? rowData.text() : ""
+    valueText: rowData.kind === "slider" ? slider.sliderValue + (rowData.unit || "") : (rowData.value ? rowData.value() : "")
+    iconVisible: rowData.kind === "link"
+    onClicked: if (rowData.open) rowData.open()
 
     Component.onCompleted: {
-        if (spec.notify !== undefined)
-            spec.notify.connect(row.markReady)
+        if (rowData.notify !== undefined)
+            rowData.notify.connect(row.markReady)
     }
     Component.onDestruction: {
-        if (spec.notify !== undefined)
-            spec.notify.disconnect(row.markReady)
+        if (rowData.notify !== undefined)
+            rowData.notify.disconnect(row.markReady)
     }
 
     // Room for the slider between description and value.
@@ -46,7 +46,7 @@ PsmListItemTemplate {
         target: row.descriptionTextItem
         property: "width"
         value: Math.round(row.width * 0.32)
-        when: row.spec.kind === "slider"
+        when: row.rowData.kind === "slider"
     }
 
     // Rows with a value text: the description may use the room up to the value's
@@ -64,7 +64,7 @@ PsmListItemTemplate {
         value: Math.max(Math.round(row.width * 0.3),
                         row.width - row.descriptionTextItem.x - row.height * 1.2 - Math.round(row.width * 0.05)
                         - valueMetrics.advanceWidth)
-        when: row.spec.kind === "link" || row.spec.kind === "info"
+        when: row.rowData.kind === "link" || row.rowData.kind === "info"
     }
 
     // A switch has no value text: the description may use the room up to it.
@@ -72,26 +72,26 @@ PsmListItemTemplate {
         target: row.descriptionTextItem
         property: "width"
         value: toggle.x - row.descriptionTextItem.x - Math.round(row.width * 0.02)
-        when: row.spec.kind === "toggle"
+        when: row.rowData.kind === "toggle"
     }
 
     PsmToggleBtn {
         id: toggle
 
         objectName: "psmRowToggle"
-        visible: row.spec.kind === "toggle"
+        visible: row.rowData.kind === "toggle"
         enabled: visible
         anchors.right: parent.right
         anchors.rightMargin: Math.round(row.width * 0.02)
         anchors.verticalCenter: parent.verticalCenter
         height: Math.round(row.height * 0.7)
         width: height * 1.8
-        checked: row.spec.kind === "toggle" ? row.spec.checked() : false
+        checked: row.rowData.kind === "toggle" ? row.rowData.checked() : false
         onClicked: {
-            if (checked !== row.spec.checked())
-                row.spec.toggled(checked)
+            if (checked !== row.rowData.checked())
+                row.rowData.toggled(checked)
             // The switch shows the main control's state until its answer arrives.
-            checked = Qt.binding(function() { return row.spec.kind === "toggle" ? row.spec.checked() : false })
+            checked = Qt.binding(function() { return row.rowData.kind === "toggle" ? row.rowData.checked() : false })
         }
     }
 
@@ -99,7 +99,7 @@ PsmListItemTemplate {
         id: slider
 
         objectName: "psmRowSlider"
-        visible: row.spec.kind === "slider"
+        visible: row.rowData.kind === "slider"
         enabled: visible
         anchors.left: parent.left
         anchors.leftMargin: Math.round(row.width * 0.36)
@@ -107,13 +107,13 @@ PsmListItemTemplate {
         anchors.rightMargin: Math.round(row.width * 0.26)
         anchors.verticalCenter: parent.verticalCenter
         height: Math.round(row.height * 0.8)
-        from: row.spec.kind === "slider" ? row.spec.from : 0
-        to: row.spec.kind === "slider" ? row.spec.to : 1
+        from: row.rowData.kind === "slider" ? row.rowData.from : 0
+        to: row.rowData.kind === "slider" ? row.rowData.to : 1
         stepSize: 1
-        value: row.spec.kind === "slider" ? row.spec.current() : 0
+        value: row.rowData.kind === "slider" ? row.rowData.current() : 0
         onMoved: {
-            if (sliderValue !== row.spec.current())
-                row.spec.moved(sliderValue)
+            if (sliderValue !== row.rowData.current())
+                row.rowData.moved(sliderValue)
         }
     }
 }

@@ -55,7 +55,7 @@ Item {
                 PsmRow {
                     width: column.width
                     height: list.rowHeight
-                    spec: list.rows[index]
+                    rowData: list.rows[index]
                 }
             }
         }

@@ -67,14 +67,14 @@ Item {
             var rows = rowsOf(l.item, [])
             verify(rows.length > 0)
             for (var i = 0; i < rows.length; ++i) {
-                if (!rows[i].spec.open)
+                if (!rows[i].rowData.open)
                     continue
-                rows[i].spec.open()
+                rows[i].rowData.open()
                 wait(0)
                 var sub = rowsOf(l.item.currentItem, [])
                 for (var j = 0; j < sub.length; ++j) {
-                    if (sub[j].spec.open && sub[j].spec.kind === "link") {
-                        sub[j].spec.open()
+                    if (sub[j].rowData.open && sub[j].rowData.kind === "link") {
+                        sub[j].rowData.open()
                         wait(0)
                         while (l.item.depth > 2)
                             l.item.backButtonClicked()

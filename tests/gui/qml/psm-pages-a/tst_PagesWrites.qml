@@ -115,14 +115,14 @@ Item {
             var controls = 0
             for (var v = 0; v < (data.subPages ? openers.length : 1); ++v) {
                 if (data.subPages) {
-                    if (!openers[v].spec.open)
+                    if (!openers[v].rowData.open)
                         continue
-                    openers[v].spec.open()
+                    openers[v].rowData.open()
                     wait(0)
                 }
                 var rows = rowsOf(page.currentItem, [])
                 for (var r = 0; r < rows.length; ++r)
-                    if (rows[r].spec.kind === "toggle" || rows[r].spec.kind === "slider")
+                    if (rows[r].rowData.kind === "toggle" || rows[r].rowData.kind === "slider")
                         ++controls
                 harness.clearSent()
                 var fills = [0x00, 0xFF, 0x80, 0x00]
@@ -169,7 +169,7 @@ Item {
             flick.contentY = Math.min(row.y, Math.max(0, flick.contentHeight - flick.height))
             wait(0)
             harness.clearSent()
-            if (row.spec.kind === "slider") {
+            if (row.rowData.kind === "slider") {
                 var slider = childByName(row, "psmRowSlider")
                 mouseClick(slider, slider.width * 0.7, slider.height / 2)
             } else {
