@@ -241,28 +241,12 @@ void KalvorAndFanControllerPsm::setCoolingTime(uint8_t coolingTime)
 
 bool KalvorAndFanControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
 {
-    using Setter = void (KalvorAndFanControllerPsm::*)(uint8_t);
-    static const struct {
-        const char* key;
-        Setter setter;
-    } keys[] = {
+    static const PsmKeypadText::ByteKey<KalvorAndFanControllerPsm> keys[] = {
         {"maxTemp", &KalvorAndFanControllerPsm::setMaximumKalvorTemperature},
         {"minTemp", &KalvorAndFanControllerPsm::setMinimumKalvorTemperature},
         {"startTemp", &KalvorAndFanControllerPsm::setStartKalvorTemperature},
         {"cabinTemp", &KalvorAndFanControllerPsm::setDesiredCabinTemperature},
         {"coolingTime", &KalvorAndFanControllerPsm::setCoolingTime},
     };
-    for (const auto& entry : keys) {
-        if (attributeKeyName != QLatin1String(entry.key))
-            continue;
-        int value = 0;
-        if (!PsmKeypadText::number(text, 99, &value)) {
-            qWarning() << "Keypad entry is not a number of 0 to 99; nothing sent";
-            return false;
-        }
-        (this->*entry.setter)(uint8_t(value));
-        return true;
-    }
-    qWarning() << "Unknown keypad key" << attributeKeyName;
-    return false;
+    return PsmKeypadText::dispatchByte(this, keys, attributeKeyName, text);
 }

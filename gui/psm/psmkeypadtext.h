@@ -4,7 +4,11 @@
 // Numbers typed on the service menu's keypad pages. The masked text field hands
 // over its text without the mask's blanks ("12" of "9999;_", "07:05" of "99:99;_").
 
+#include <QDebug>
 #include <QString>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace PsmKeypadText {
 
@@ -24,6 +28,34 @@ inline bool number(const QString& text, int maxValue, int* out)
         return false;
     *out = value;
     return true;
+}
+
+// A keypad key of a page and the page's setter for the byte it stands for.
+template <class Page>
+struct ByteKey
+{
+    const char* key;
+    void (Page::*setter)(uint8_t);
+};
+
+// Hands a keypad page's text to the setter of its key. Nothing is sent, and false is
+// returned with a warning, for an unknown key or a text that is not a number of 0 to 99.
+template <class Page, std::size_t N>
+bool dispatchByte(Page* page, const ByteKey<Page> (&keys)[N], const QString& attributeKeyName, const QString& text)
+{
+    for (const ByteKey<Page>& entry : keys) {
+        if (attributeKeyName != QLatin1String(entry.key))
+            continue;
+        int value = 0;
+        if (!number(text, 99, &value)) {
+            qWarning() << "Keypad entry is not a number of 0 to 99; nothing sent";
+            return false;
+        }
+        (page->*entry.setter)(uint8_t(value));
+        return true;
+    }
+    qWarning() << "Unknown keypad key" << attributeKeyName;
+    return false;
 }
 
 } // namespace PsmKeypadText

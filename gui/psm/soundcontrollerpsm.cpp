@@ -626,27 +626,11 @@ void SoundControllerPsm::setBluetoothDeviceName(const QString& bluetoothDeviceNa
 
 bool SoundControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
 {
-    using Setter = void (SoundControllerPsm::*)(uint8_t);
-    static const struct {
-        const char* key;
-        Setter setter;
-    } keys[] = {
+    static const PsmKeypadText::ByteKey<SoundControllerPsm> keys[] = {
         {"amountStudioChannel", &SoundControllerPsm::setAmountStudioChannel},
         {"audioSourceStandby", &SoundControllerPsm::setAudioChannelStandby},
         {"audioSourceSessionStart", &SoundControllerPsm::setAudioChannelSessionStart},
         {"btCabinNumber", &SoundControllerPsm::setBluetoothCabinNumber},
     };
-    for (const auto& entry : keys) {
-        if (attributeKeyName != QLatin1String(entry.key))
-            continue;
-        int value = 0;
-        if (!PsmKeypadText::number(text, 99, &value)) {
-            qWarning() << "Keypad entry is not a number of 0 to 99; nothing sent";
-            return false;
-        }
-        (this->*entry.setter)(uint8_t(value));
-        return true;
-    }
-    qWarning() << "Unknown keypad key" << attributeKeyName;
-    return false;
+    return PsmKeypadText::dispatchByte(this, keys, attributeKeyName, text);
 }
