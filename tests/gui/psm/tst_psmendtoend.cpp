@@ -10,6 +10,9 @@
 namespace {
 
 const QString kInternalLanguageRead = "08 C8 03 00 89 41 01";
+const QString kMasterCodeRead = "08 C8 03 00 89 37 01";
+const QString kEnterServiceMode = "08 C8 02 00 B2 09";
+const QString kStopServiceMode = "08 C8 02 00 B2 0C";
 
 SystemHarness::Paths paths()
 {
@@ -25,6 +28,7 @@ class PsmEndToEndTest : public QObject
 
 private slots:
     void loginServiceMenuAndBack();
+    void holdLogoLoginServiceMenuAndBack();
 
 private:
     bool reachesLine(SystemHarness& system)
@@ -41,6 +45,13 @@ private:
     {
         for (const QChar key : keys)
             QCOMPARE(system.probe("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)), QString(""));
+    }
+
+    // A finger on the screen: down on the named item's centre, up again.
+    void touch(SystemHarness& system, const QString& item)
+    {
+        QCOMPARE(system.probe("internal", "press #" + item), QString(""));
+        QCOMPARE(system.probe("internal", "release"), QString(""));
     }
 };
 
@@ -110,6 +121,63 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
     QVERIFY(system.waitForSim("08 C8 02 00 B2 0C", 10000));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QVERIFY(system.probe("internal", "get lightingControllerPsm.intensityReduce").isNull());
+    QCOMPARE(system.probe("internal", "get kx30TelegramManager.isTanningSession"), QString("false"));
+}
+
+// The way a technician takes on the Hestrel start screen: a tap on the logo does nothing,
+// holding it for three seconds opens the code entry with the finger still down; the code
+// typed on the keypad opens the service menu, and its back area leads to standby again.
+void PsmEndToEndTest::holdLogoLoginServiceMenuAndBack()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    SystemHarness system(base.path(), paths());
+    auto logs = qScopeGuard([&] {
+        if (QTest::currentTestFailed()) {
+            base.setAutoRemove(false);
+            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
+        }
+    });
+
+    QVERIFY2(system.startBus(), qPrintable(system.error()));
+    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
+    // A device of the Hestrel customer variant: its start screen replaces the default.
+    system.simCommand("variant 2");
+    QVERIFY2(system.startBroker(), qPrintable(system.error()));
+    QVERIFY(system.startGui("internal") > 0);
+    QVERIFY(reachesLine(system));
+    system.simCommand("report");
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartViewHestrel.qml", 20000));
+
+    // A tap: no code asked for, no login.
+    system.clearSimOutput();
+    touch(system, "logo");
+    QVERIFY(!system.waitForSim(kMasterCodeRead, 3500));
+    QCOMPARE(system.probe("internal", "get appState.currentScreen"), QString("StartViewHestrel.qml"));
+
+    // Held: nothing yet after one and a half seconds, the login after three, finger still down.
+    QCOMPARE(system.probe("internal", "press #logo"), QString(""));
+    QVERIFY(!system.waitForSim(kMasterCodeRead, 1500));
+    QCOMPARE(system.probe("internal", "get appState.currentScreen"), QString("StartViewHestrel.qml"));
+    QVERIFY(system.waitForSim(kMasterCodeRead, 10000));
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
+    QCOMPARE(system.probe("internal", "release"), QString(""));
+    // The device reports no code of its own: the default code applies.
+    QVERIFY(system.waitForProbe("internal", "get kx30TelegramManager.masterCode", "9163", 10000));
+
+    // The code typed on the keypad and confirmed: service mode, and the menu.
+    for (const QChar key : QString("9163"))
+        touch(system, QStringLiteral("hexKey%1").arg(key));
+    QCOMPARE(system.probe("internal", "get #customTextField.text"), QString("9163"));
+    touch(system, "hexKeypadConfirm");
+    QVERIFY2(system.waitForSim(kEnterServiceMode, 10000), system.simOutput().constData());
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
+
+    // The top bar's back area at the menu's top stops service mode: the device returns to
+    // standby and its start screen comes back.
+    touch(system, "psmTopBarBack");
+    QVERIFY(system.waitForSim(kStopServiceMode, 10000));
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartViewHestrel.qml", 10000));
     QCOMPARE(system.probe("internal", "get kx30TelegramManager.isTanningSession"), QString("false"));
 }
 

@@ -11,6 +11,8 @@
 //                                                 after the last change to file> | ok none
 //   roundtrip <object>.<method> <int arg> <object>.<property> <timeout ms>
 //                                              -> ok <microseconds> <new value> | err timeout
+//   press <object>                             -> ok (left button down at the item's centre)
+//   release                                    -> ok (that button up where it went down)
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
@@ -20,6 +22,7 @@
 #include <QLocalSocket>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QSet>
@@ -302,7 +305,44 @@ private:
                 finishRoundTrip(QStringLiteral("err call failed"));
             return;
         }
+        if (command == QLatin1String("press") && words.size() == 2) {
+            QObject *item = contextObject(words.at(1));
+            QWindow *window = engineWindow();
+            if (!item || !window)
+                return reply(socket, QStringLiteral("err no object"));
+            // The item's centre in the window: its offsets summed up the visual parents.
+            QPointF at(item->property("width").toReal() / 2, item->property("height").toReal() / 2);
+            for (QObject *o = item; o; o = o->property("parent").value<QObject *>())
+                at += QPointF(o->property("x").toReal(), o->property("y").toReal());
+            m_pressWindow = window;
+            m_pressAt = at;
+            sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+            return reply(socket, QStringLiteral("ok"));
+        }
+        if (command == QLatin1String("release") && words.size() == 1) {
+            if (!m_pressWindow)
+                return reply(socket, QStringLiteral("err not pressed"));
+            sendMouse(QEvent::MouseButtonRelease, Qt::NoButton);
+            m_pressWindow = nullptr;
+            return reply(socket, QStringLiteral("ok"));
+        }
         reply(socket, QStringLiteral("err bad request"));
+    }
+
+    QWindow *engineWindow() const
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (m_engine && qmlEngine(window) == m_engine)
+                return window;
+        }
+        return nullptr;
+    }
+
+    void sendMouse(QEvent::Type type, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, m_pressAt, m_pressAt, m_pressWindow->mapToGlobal(m_pressAt.toPoint()),
+                          Qt::LeftButton, buttons, Qt::NoModifier);
+        QGuiApplication::sendEvent(m_pressWindow, &event);
     }
 
     QLocalServer m_server;
@@ -313,6 +353,8 @@ private:
     QHash<QString, qint64> m_screenTimes;
     QHash<QString, qint64> m_frameTimes;
     QString m_framePending;
+    QPointer<QWindow> m_pressWindow;
+    QPointF m_pressAt;
 
     bool m_pending = false;
     QPointer<QLocalSocket> m_pendingSocket;
