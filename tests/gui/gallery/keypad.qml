@@ -12,7 +12,8 @@ Rectangle {
         id: view
         isInStackView: false
         keypadHeaderText: TranslationStrings.enter_master_code
-        infoText: "Datum eingeben (Tag / Monat / Jahr)"
+        // The date page's own text, so the sheet shows it in the sheet's language.
+        infoText: translationController.emptyString + qsTranslate("ViewsAndOperationView", "Datum eingeben (Tag / Monat / Jahr)")
         inputMask: "99 99 9999;_"
         inputMaskSpecialCharVal: 2
         isDateField: true
