@@ -17,20 +17,32 @@ kx30CommClient::kx30CommClient(uchar sdrAddr, QByteArray recAddr, ushort portIn,
     , m_foreignLog(new Kx30Link::LogLimiter)
 {
     m_bound = Kx30Link::bindLoopback(m_socket, portIn);
-    if (m_bound)
+    if (m_bound) {
         Kx30Link::enlargeReceiveBuffer(m_socket);
-    if (!m_bound) {
+        // Only the program's own port may send here: the kernel drops everyone else's
+        // datagrams before they take the buffer's room.
+        if (!Kx30Link::connectLoopback(m_socket, portOut))
+            qWarning().noquote() << QStringLiteral("CommClient %1: port %2 cannot be tied to port %3; foreign datagrams are filtered later")
+                                        .arg(sdrAddr)
+                                        .arg(portIn)
+                                        .arg(portOut);
+    } else {
         qCritical().noquote() << QStringLiteral("CommClient %1: cannot bind UDP port %2: %3")
                                      .arg(sdrAddr)
                                      .arg(portIn)
                                      .arg(m_socket.errorString());
     }
     connect(&m_socket, &QUdpSocket::readyRead, this, &kx30CommClient::onTelegramToSend);
-    qInfo().noquote() << QStringLiteral("CommClient %1 created. Listening to %2 portIn %3 portOut %4")
-                             .arg(sdrAddr)
-                             .arg(QString::fromLatin1(m_recAddr.toHex()))
-                             .arg(portIn)
-                             .arg(portOut);
+    // A registration line: bounded like every line a peer can cause (the list comes from
+    // the registering program).
+    static Kx30Link::LogLimiter createdLog;
+    if (const int n = createdLog.hit())
+        qInfo().noquote() << QStringLiteral("CommClient %1 created. Listening to %2 portIn %3 portOut %4%5")
+                                 .arg(sdrAddr)
+                                 .arg(Kx30Link::limitedHex(m_recAddr, '\0'))
+                                 .arg(portIn)
+                                 .arg(portOut)
+                                 .arg(Kx30Link::repeatNote(n));
 }
 
 kx30CommClient::~kx30CommClient() = default;
@@ -105,9 +117,7 @@ void kx30CommClient::onTelegramToSend()
     QByteArray datagram;
     QHostAddress from;
     quint16 fromPort = 0;
-    while (m_socket.hasPendingDatagrams()) {
-        if (!Kx30Link::readDatagram(m_socket, datagram, from, fromPort))
-            break;
+    while (Kx30Link::readDatagram(m_socket, datagram, from, fromPort)) {
         if (!Kx30Link::isExpectedPeer(from, fromPort, m_portOut)) {
             if (const int n = m_foreignLog->hit())
                 qDebug().noquote() << QStringLiteral("CommClient %1: %2 datagrams dropped (expected port %3), the latest from %4:%5")

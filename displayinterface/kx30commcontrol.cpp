@@ -26,8 +26,12 @@ kx30CommControl::kx30CommControl(QObject *parent)
                                      .arg(m_socket->errorString());
     } else {
         // Telegrams the line has acknowledged are repeated by nobody: a burst must fit
-        // while the event loop is busy.
+        // while the event loop is busy, and datagrams of anyone but the serial layer must
+        // not take that room.
         Kx30Link::enlargeReceiveBuffer(*m_socket);
+        if (!Kx30Link::connectLoopback(*m_socket, Kx30Link::layerPort))
+            qWarning("Telegram router: port %u cannot be tied to the serial layer's port %u; foreign datagrams are filtered later",
+                     unsigned(Kx30Link::routerPort), unsigned(Kx30Link::layerPort));
     }
     connect(m_socket, &QUdpSocket::readyRead, this, &kx30CommControl::onTelegramReady);
 
@@ -156,9 +160,7 @@ void kx30CommControl::onTelegramReady()
     QByteArray datagram;
     QHostAddress from;
     quint16 fromPort = 0;
-    while (m_socket->hasPendingDatagrams()) {
-        if (!Kx30Link::readDatagram(*m_socket, datagram, from, fromPort))
-            break;
+    while (Kx30Link::readDatagram(*m_socket, datagram, from, fromPort)) {
         if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::layerPort)) {
             if (const int n = m_foreignLog->hit())
                 qDebug().noquote() << QStringLiteral("Telegram router: %1 datagrams dropped (not the serial layer), the latest from %2:%3")

@@ -60,6 +60,9 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     , m_socket(new QUdpSocket)
     , m_drops(new Kx30Link::DropWatch)
     , m_foreignLog(new Kx30Link::LogLimiter)
+    , m_nakLog(new Kx30Link::LogLimiter)
+    , m_offsetLog(new Kx30Link::LogLimiter)
+    , m_shortBlockLog(new Kx30Link::LogLimiter)
 {
     m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_wakeFd < 0)
@@ -87,8 +90,12 @@ bool kx30CommLayer::init()
                                      .arg(m_socket->errorString());
         return false;
     }
-    // A burst of telegrams from the GUIs waits here while a transmission is in flight.
+    // A burst of telegrams from the GUIs waits here while a transmission is in flight;
+    // only the router may take that room.
     Kx30Link::enlargeReceiveBuffer(*m_socket);
+    if (!Kx30Link::connectLoopback(*m_socket, Kx30Link::routerPort))
+        qWarning("Serial layer: port %u cannot be tied to the router's port %u; foreign datagrams are filtered later",
+                 unsigned(Kx30Link::layerPort), unsigned(Kx30Link::routerPort));
     m_serial->moveToThread(this);
     m_socket->moveToThread(this);
     return true;
@@ -563,7 +570,8 @@ void kx30CommLayer::_takeBlock(const QByteArray &block)
     const quint16 received = static_cast<quint16>((byteAt(block, block.size() - 2) << 8) | byteAt(block, block.size() - 1));
     if (computed != received) {
         _sendBytes(QByteArray::fromRawData(nakCode, 2));
-        qDebug("Serial layer: block with a wrong CRC answered with NAK");
+        if (const int n = m_nakLog->hit())
+            qDebug("Serial layer: block with a wrong CRC answered with NAK%s", qPrintable(Kx30Link::repeatNote(n)));
         return;
     }
     _sendBytes(QByteArray::fromRawData(ackCode, 2));
@@ -585,7 +593,8 @@ void kx30CommLayer::insertTime(quint16 key)
 QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
 {
     if (rawBlock.size() < 6) {
-        qDebug("Serial layer: raw block of %d bytes ignored", rawBlock.size());
+        if (const int n = m_shortBlockLog->hit())
+            qDebug("Serial layer: raw block of %d bytes ignored%s", rawBlock.size(), qPrintable(Kx30Link::repeatNote(n)));
         return QByteArray();
     }
     const quint16 key = static_cast<quint16>(byteAt(rawBlock, 2) | (byteAt(rawBlock, 3) << 8));
@@ -644,7 +653,9 @@ QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 ke
     for (;;) {
         QByteArray block = byOffset.take(expected);
         if (block.isEmpty()) {
-            qDebug("Serial layer: blocks of key 0x%04X dropped, offset %u missing", key, expected);
+            if (const int n = m_offsetLog->hit())
+                qDebug("Serial layer: blocks of key 0x%04X dropped, offset %u missing%s", key, expected,
+                       qPrintable(Kx30Link::repeatNote(n)));
             return QByteArray();
         }
         const quint8 flags = byteAt(block, 0);
@@ -849,9 +860,7 @@ void kx30CommLayer::readDatagrams()
     QByteArray datagram;
     QHostAddress from;
     quint16 fromPort = 0;
-    while (m_socket->hasPendingDatagrams() && !isInterruptionRequested()) {
-        if (!Kx30Link::readDatagram(*m_socket, datagram, from, fromPort))
-            break;
+    while (!isInterruptionRequested() && Kx30Link::readDatagram(*m_socket, datagram, from, fromPort)) {
         if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::routerPort)) {
             if (const int n = m_foreignLog->hit())
                 qDebug().noquote() << QStringLiteral("Serial layer: %1 datagrams dropped (not the router), the latest from %2:%3")

@@ -167,6 +167,10 @@ private:
     int m_droppedInOutage = 0;
     std::unique_ptr<Kx30Link::DropWatch> m_drops;
     std::unique_ptr<Kx30Link::LogLimiter> m_foreignLog;
+    // Lines that bad bytes on the line can cause, one limiter per kind.
+    std::unique_ptr<Kx30Link::LogLimiter> m_nakLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_offsetLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_shortBlockLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

@@ -1,7 +1,8 @@
 #ifndef KX30LOOPBACK_P_H
 #define KX30LOOPBACK_P_H
 
-// Internal helpers of the display-interface library; not installed, not part of its API.
+// Helpers of the loopback sockets of the link (the library, the broker and the GUI's
+// broker client); not installed, not part of the library's API.
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -10,10 +11,14 @@
 #include <QString>
 #include <QUdpSocket>
 
+#include "kx30loglimiter.h"
+
 #include <QFile>
 #include <QList>
 
+#include <arpa/inet.h>
 #include <linux/sock_diag.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 
 namespace Kx30Link {
@@ -37,17 +42,41 @@ inline bool bindLoopback(QUdpSocket &socket, quint16 port)
     return socket.bind(QHostAddress(QHostAddress::LocalHost), port, QAbstractSocket::DontShareAddress);
 }
 
-// Reads one pending datagram (at most 65535 bytes). Returns false when nothing could be read.
+// Reads the next datagram (at most 65535 bytes). Returns false when none is pending.
+// Called until it returns false: on a connect()ed socket a send to a peer that is not
+// there yet is reported by the kernel as a refused read; that report is passed over, and
+// the read that finds nothing re-arms the socket's read notification (a notification
+// that ends without a read would leave the socket deaf).
 inline bool readDatagram(QUdpSocket &socket, QByteArray &datagram, QHostAddress &from, quint16 &fromPort)
 {
-    datagram.resize(maxDatagramSize);
-    const qint64 n = socket.readDatagram(datagram.data(), maxDatagramSize, &from, &fromPort);
-    if (n < 0) {
-        datagram.clear();
-        return false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        datagram.resize(maxDatagramSize);
+        const qint64 n = socket.readDatagram(datagram.data(), maxDatagramSize, &from, &fromPort);
+        if (n >= 0) {
+            datagram.truncate(static_cast<int>(n));
+            return true;
+        }
+        if (socket.error() != QAbstractSocket::ConnectionRefusedError)
+            break;
     }
-    datagram.truncate(static_cast<int>(n));
-    return true;
+    datagram.clear();
+    return false;
+}
+
+// Associates a bound loopback socket with its one legitimate peer, 127.0.0.1:peerPort:
+// the kernel then drops datagrams from anyone else before they take buffer space. The
+// socket stays bound for Qt (datagrams are still sent and read as before). False when
+// the system refused.
+inline bool connectLoopback(QUdpSocket &socket, quint16 peerPort)
+{
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    if (fd < 0)
+        return false;
+    sockaddr_in peer = {};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(peerPort);
+    peer.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return ::connect(fd, reinterpret_cast<const sockaddr *>(&peer), sizeof peer) == 0;
 }
 
 // Receive buffer of the sockets that carry telegrams: a burst of a few thousand telegram
@@ -88,31 +117,6 @@ inline quint32 receiveDrops(const QAbstractSocket &socket)
         return 0;
     return info[SK_MEMINFO_DROPS];
 }
-
-// Lets a repeated log message through at most once per second, with the number of
-// events it stands for, so foreign or broken input cannot flood the log.
-class LogLimiter
-{
-public:
-    // The number of events to report when a line may be written now, else 0.
-    int hit(int events = 1)
-    {
-        m_pending += events;
-        if (m_clock.isValid() && m_clock.elapsed() < m_intervalMs)
-            return 0;
-        m_clock.start();
-        const int n = m_pending;
-        m_pending = 0;
-        return n;
-    }
-
-    void setInterval(int ms) { m_intervalMs = ms; }
-
-private:
-    QElapsedTimer m_clock;
-    int m_pending = 0;
-    int m_intervalMs = 1000;
-};
 
 // Watches a socket's drop counter and logs new drops, at most once per second.
 class DropWatch
@@ -168,16 +172,6 @@ inline QList<uint> udpPortHolders(quint16 port)
         }
     }
     return uids;
-}
-
-// Foreign bytes in a log line: at most 64 of them, in hexadecimal, with the full length.
-inline QString limitedHex(const QByteArray &bytes)
-{
-    constexpr int shown = 64;
-    QString text = QString::fromLatin1(bytes.left(shown).toHex(' '));
-    if (bytes.size() > shown)
-        text += QStringLiteral(" ... (%1 bytes)").arg(bytes.size());
-    return text;
 }
 
 } // namespace Kx30Link

@@ -83,6 +83,7 @@ private slots:
     void orphanBlocksCleanedByLaterTelegram();
     void flagsBit6NeitherStoredNorCompletes();
     void chunkLengthBeyondBlockIsClamped();
+    void badBlocksLogOncePerSecond();
 };
 
 void TestLinkFraming::goldenTransmission()
@@ -469,6 +470,61 @@ void TestLinkFraming::fullReceiveBufferIsLogged()
         sender.writeDatagram(QByteArray(1000, 'x'), QHostAddress(QHostAddress::LocalHost), roomy.localPort());
     Kx30Link::DropWatch roomyWatch;
     QCOMPARE(roomyWatch.check(roomy, QStringLiteral("roomy socket")), 0);
+}
+
+namespace {
+QStringList g_lines;
+void recordLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_lines << message;
+}
+int linesWith(const QString &text)
+{
+    int n = 0;
+    for (const QString &line : g_lines)
+        n += line.contains(text);
+    return n;
+}
+} // namespace
+
+// Hostile but well-formed traffic on the line: each kind of complaint is logged at most
+// once a second, with the number of blocks it stands for.
+void TestLinkFraming::badBlocksLogOncePerSecond()
+{
+    kx30CommLayer layer;
+    QByteArray list = QByteArray::fromHex("C8");
+    layer.onAdrListChanged(list);
+    QByteArray badCrc = probeBlock();
+    badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x01);
+    // A last block at offset 40 with nothing at offset 0.
+    const QByteArray gap = Kx30Sim::rawBlockToBlock(raw(0x80 | 5, 0xC8, 0x08, 0x22, 40, QByteArray::fromHex("0102030405")));
+
+    g_lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLine);
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 0; n < 2000; ++n)
+        layer.feedBytes(frame(n % 2 ? badCrc : gap));
+    const qint64 floodMs = clock.elapsed();
+    const int nakLines = linesWith(QStringLiteral("wrong CRC answered with NAK"));
+    const int gapLines = linesWith(QStringLiteral("offset 0 missing"));
+    // A second later the next of each kind is logged with what it stands for.
+    QTest::qWait(1100);
+    layer.feedBytes(frame(badCrc));
+    layer.feedBytes(frame(gap));
+    qInstallMessageHandler(previous);
+
+    if (floodMs < 1000) {
+        QCOMPARE(nakLines, 1);
+        QCOMPARE(gapLines, 1);
+        QCOMPARE(linesWith(QStringLiteral("wrong CRC answered with NAK (1000 times since the last report)")), 1);
+        QCOMPARE(linesWith(QStringLiteral("offset 0 missing (1000 times since the last report)")), 1);
+    } else {
+        // A very slow machine: still at most one line per started second.
+        QVERIFY(nakLines <= floodMs / 1000 + 1);
+        QVERIFY(gapLines <= floodMs / 1000 + 1);
+    }
+    QCOMPARE(g_lines.size(), nakLines + gapLines + 2);
 }
 
 QTEST_GUILESS_MAIN(TestLinkFraming)
