@@ -56,6 +56,8 @@ kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
       m_garbageLog(new Kx30Link::LogLimiter),
       m_confForeignLog(new Kx30Link::LogLimiter)
 {
+    for (auto &limiter : m_registrationLogs)
+        limiter.reset(new Kx30Link::LogLimiter);
     // Without its two fixed ports the broker would run without a link: end, so that the
     // unit starts it again once the port is free.
     if (!m_router.isBound() || !m_router.isLayerRunning()) {
@@ -84,6 +86,9 @@ kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
     if (!m_confSocket->bind(QHostAddress(QHostAddress::LocalHost), m_confOutPort))
         qWarning() << "configuration socket could not bind port" << m_confOutPort << ":"
                    << m_confSocket->errorString();
+    // Its one peer is the temporary client: nobody else's datagrams take its buffer.
+    else if (!Kx30Link::connectLoopback(*m_confSocket, m_confInPort))
+        qWarning() << "configuration socket cannot be tied to port" << m_confInPort;
     m_tempClient = new kx30CommClient(m_tempAddress, QByteArray(1, char(m_tempAddress)), m_confInPort,
                                       m_confOutPort, nullptr);
 
@@ -100,6 +105,18 @@ kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
 void kx30TelegramBroker::setGarbageLogInterval(int ms)
 {
     m_garbageLog->setInterval(ms);
+}
+
+void kx30TelegramBroker::setLogInterval(int ms)
+{
+    m_garbageLog->setInterval(ms);
+    for (auto &limiter : m_registrationLogs)
+        limiter->setInterval(ms);
+}
+
+int kx30TelegramBroker::logHit(RegistrationLog kind)
+{
+    return m_registrationLogs[kind]->hit();
 }
 
 kx30TelegramBroker::~kx30TelegramBroker()
@@ -165,8 +182,10 @@ bool kx30TelegramBroker::addClient(kx30telegramclient *client)
     const bool ok = m_router.registerCommClient(*client->getCommClient());
     if (ok)
         m_clients.append(client);
-    else
-        qWarning() << "could not register client with address" << int(client->getAddress());
+    else if (const int n = logHit(LogNotRegistered))
+        qWarning().noquote() << QStringLiteral("could not register client with address %1%2")
+                                    .arg(client->getAddress())
+                                    .arg(Kx30Link::repeatNote(n));
     return ok;
 }
 
@@ -181,20 +200,35 @@ void kx30TelegramBroker::removeClient(quint8 address)
         m_clients.removeAt(i);
         m_router.unregisterCommClient(*c->getCommClient());
         delete c;
-        qInfo() << "removed client with address" << int(address);
+        if (const int n = logHit(LogRemoved))
+            qInfo().noquote() << QStringLiteral("removed client with address %1%2").arg(address).arg(Kx30Link::repeatNote(n));
     }
 }
 
 void kx30TelegramBroker::onConnectionDied(kx30telegramclient *client)
 {
+    // Only this record goes: the address may belong to a newer registration by now.
+    const int i = m_clients.indexOf(client);
+    if (i < 0)
+        return;
+    m_clients.removeAt(i);
     const quint8 address = client->getAddress();
-    qInfo() << "connection for client with address" << int(address) << "has died";
-    removeClient(address);
+    // A dead GUI's port must not stay open to whoever binds its port next: the comm
+    // client leaves the router and frees its port now. The record (with the connection,
+    // which is inside its own signal) goes once control is back in the event loop.
+    m_router.unregisterCommClient(*client->getCommClient());
+    client->releasePorts();
+    client->deleteLater();
+    if (const int n = logHit(LogDied))
+        qInfo().noquote() << QStringLiteral("connection for client with address %1 has died; its registration and ports are released%2")
+                                 .arg(address)
+                                 .arg(Kx30Link::repeatNote(n));
 }
 
 void kx30TelegramBroker::onNewConnection()
 {
-    qInfo() << "New Connection!";
+    if (const int n = logHit(LogNewConnection))
+        qInfo().noquote() << QStringLiteral("New Connection!%1").arg(Kx30Link::repeatNote(n));
     while (m_server.hasPendingConnections()) {
         QLocalSocket *socket = m_server.nextPendingConnection();
         if (socket)
@@ -276,7 +310,10 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     const QByteArray addressList = msg.mid(4);
     const int peerUid = kx30PeerUid(socket);
     if (peerUid < 0) {
-        qWarning() << "registration for address" << int(address) << "refused: the peer's user is unknown";
+        if (const int n = logHit(LogRefused))
+            qWarning().noquote() << QStringLiteral("registration for address %1 refused: the peer's user is unknown%2")
+                                        .arg(address)
+                                        .arg(Kx30Link::repeatNote(n));
         dropConnection(socket);
         return;
     }
@@ -290,14 +327,19 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     for (int attempt = 0; attempt < 10; ++attempt) {
         const quint16 portIn = findFreePort(start);
         if (portIn == start) {
-            qCritical() << "unable to find free port";
+            if (const int n = logHit(LogNoPort))
+                qCritical().noquote() << QStringLiteral("unable to find free port%1").arg(Kx30Link::repeatNote(n));
             break;
         }
         record = new kx30telegramclient(address, socket, portIn, requested, addressList, nullptr);
         if (record->getCommClient()->isBound())
             break;
         // Taken between the probe and the bind: try the next one.
-        qWarning() << "comm client for address" << int(address) << "could not bind port" << portIn;
+        if (const int n = logHit(LogBindFailed))
+            qWarning().noquote() << QStringLiteral("comm client for address %1 could not bind port %2%3")
+                                        .arg(address)
+                                        .arg(portIn)
+                                        .arg(Kx30Link::repeatNote(n));
         record->releaseSocket();
         delete record;
         record = nullptr;
@@ -305,7 +347,7 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     }
     if (!record) {
         dropConnection(socket);
-        qInfo() << "dropped a connection attempt";
+        logDroppedAttempt();
         return;
     }
     const quint16 portIn = record->getPortIn();
@@ -313,25 +355,44 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     // user, not by another local process that took it first.
     record->getCommClient()->setPeerUid(peerUid);
     if (record->getCommClient()->checkPeer() == kx30CommClient::PeerForeign) {
-        qWarning() << "registration for address" << int(address) << "refused: port" << requested
-                   << "is held by another user than" << peerUid;
+        if (const int n = logHit(LogRefused))
+            qWarning().noquote() << QStringLiteral("registration for address %1 refused: port %2 is held by another user than %3%4")
+                                        .arg(address)
+                                        .arg(requested)
+                                        .arg(peerUid)
+                                        .arg(Kx30Link::repeatNote(n));
         delete record;
-        qInfo() << "dropped a connection attempt";
+        logDroppedAttempt();
+        return;
+    }
+    // A GUI that closed its connection before it was served is gone already: nothing to
+    // register (its death would never be reported).
+    if (!record->isConnected()) {
+        delete record;
+        logDroppedAttempt();
         return;
     }
     if (!addClient(record)) {
         delete record;
-        qInfo() << "dropped a connection attempt";
+        logDroppedAttempt();
         return;
     }
+    // Connected before the reply is written: a GUI that is gone by then is released too.
+    connect(record, &kx30telegramclient::connctionDied, this, &kx30TelegramBroker::onConnectionDied);
     QByteArray reply;
     reply.append(char(portIn >> 8));
     reply.append(char(portIn & 0xFF));
     // Written from the event loop; a local socket takes two bytes at once.
     socket->write(reply);
     socket->flush();
-    connect(record, &kx30telegramclient::connctionDied, this, &kx30TelegramBroker::onConnectionDied);
-    qInfo() << "added client with addr" << int(address);
+    if (const int n = logHit(LogAdded))
+        qInfo().noquote() << QStringLiteral("added client with addr %1%2").arg(address).arg(Kx30Link::repeatNote(n));
+}
+
+void kx30TelegramBroker::logDroppedAttempt()
+{
+    if (const int n = logHit(LogDropped))
+        qInfo().noquote() << QStringLiteral("dropped a connection attempt%1").arg(Kx30Link::repeatNote(n));
 }
 
 // ---------------------------------------------------------------------------
@@ -362,18 +423,17 @@ void kx30TelegramBroker::parseConfig()
 {
     if (!m_confSocket)
         return;
-    while (m_confSocket->hasPendingDatagrams()) {
-        const QNetworkDatagram dg = m_confSocket->receiveDatagram(65535);
+    QByteArray bytes;
+    QHostAddress from;
+    quint16 fromPort = 0;
+    while (Kx30Link::readDatagram(*m_confSocket, bytes, from, fromPort)) {
         // Only the temporary client forwards the main control's answers to this socket.
-        if (!dg.senderAddress().isEqual(QHostAddress(QHostAddress::LocalHost),
-                                        QHostAddress::ConvertV4MappedToIPv4)
-                || dg.senderPort() != m_confInPort) {
+        if (!Kx30Link::isExpectedPeer(from, fromPort, m_confInPort)) {
             if (const int n = m_confForeignLog->hit())
                 qDebug() << "configuration socket dropped" << n << "datagrams, the latest from"
-                         << dg.senderAddress().toString() << dg.senderPort();
+                         << from.toString() << fromPort;
             continue;
         }
-        const QByteArray bytes = dg.data();
         if (bytes.isEmpty())
             continue;
         const kx30Telegram t(quint8(bytes.back()), bytes.left(bytes.size() - 1));

@@ -56,6 +56,8 @@ public:
     void setRegistrationTimeout(int ms) { m_registrationTimeoutMs = ms; }
     // Shortest time between two log lines about garbage on the control server (1000 ms).
     void setGarbageLogInterval(int ms);
+    // The same for every kind of line a registering peer can cause (garbage included).
+    void setLogInterval(int ms);
 
 signals:
     void telegramToSend(kx30Telegram &telegram);
@@ -72,6 +74,14 @@ private:
     void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
     void finishConfiguration();
+
+    // Registration lines, each kind limited on its own.
+    enum RegistrationLog {
+        LogNewConnection, LogAdded, LogRemoved, LogDied, LogDropped, LogNotRegistered,
+        LogRefused, LogNoPort, LogBindFailed, RegistrationLogKinds
+    };
+    int logHit(RegistrationLog kind);
+    void logDroppedAttempt();
 
     kx30CommControl m_router;
     QList<kx30telegramclient *> m_clients;
@@ -95,6 +105,7 @@ private:
     int m_registrationTimeoutMs = 30000;
     std::unique_ptr<Kx30Link::LogLimiter> m_garbageLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_confForeignLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_registrationLogs[RegistrationLogKinds];
 };
 
 #endif // KX30TELEGRAMBROKER_H

@@ -20,11 +20,16 @@ kx30telegramclient::kx30telegramclient(quint8 address, QLocalSocket *socket, qui
       m_addressList(addressList)
 {
     g_clientCount.ref();
+    // The GUI's control connection lives as long as the GUI: its end is the GUI's death.
+    if (m_socket)
+        connect(m_socket, &QLocalSocket::stateChanged, this, &kx30telegramclient::onStateChanged);
 }
 
 kx30telegramclient::~kx30telegramclient()
 {
     if (m_socket) {
+        // Closing it here is no death to report.
+        m_socket->disconnect(this);
         m_socket->disconnectFromServer();
         m_socket->close();
         m_socket->abort();
@@ -39,12 +44,22 @@ int kx30telegramclient::instanceCount()
     return g_clientCount.loadRelaxed();
 }
 
+void kx30telegramclient::releasePorts()
+{
+    delete m_commClient;
+    m_commClient = nullptr;
+}
+
+bool kx30telegramclient::isConnected() const
+{
+    return m_socket && m_socket->state() == QLocalSocket::ConnectedState;
+}
+
 void kx30telegramclient::onStateChanged(QLocalSocket::LocalSocketState state)
 {
     switch (state) {
     case QLocalSocket::UnconnectedState:
-        // Logged first: a receiver of the signal may delete this record.
-        qInfo() << "a connection for" << int(m_address) << "has died";
+        // The broker logs the death once, when it releases the record.
         emit connctionDied(this);
         break;
     case QLocalSocket::ConnectingState:

@@ -26,6 +26,11 @@ public:
 
     // Gives the connection back to the caller: the destructor leaves it alone.
     void releaseSocket() { m_socket = nullptr; }
+    // Deletes the comm client at once (its UDP port is free afterwards); the record
+    // itself may go later.
+    void releasePorts();
+    // True while the GUI's control connection is open.
+    bool isConnected() const;
 
     static int instanceCount();
 

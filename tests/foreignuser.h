@@ -1,8 +1,8 @@
 #ifndef KX30_TEST_FOREIGNUSER_H
 #define KX30_TEST_FOREIGNUSER_H
 
-// Another local user's process (uid and gid 65534) holding a UDP port or listening on a
-// local socket, as an impostor would. The child uses plain system calls only; it is
+// Another local user's process (uid and gid 65534) holding a UDP port, flooding one or
+// listening on a local socket, as an impostor would. The child uses plain system calls only; it is
 // killed when the object goes.
 
 #include <QByteArray>
@@ -49,6 +49,43 @@ public:
             ::write(report, &ok, 1);
             for (;;)
                 ::pause();
+        });
+    }
+
+    // Binds 127.0.0.1:port as the other user and counts what arrives there:
+    // bytesReceived() is the number of datagrams received.
+    bool receiveUdp(quint16 port)
+    {
+        return start([port](int report) {
+            dropUser();
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const sockaddr_in addr = loopback(port);
+            const char ok = ::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) == 0 ? 'y' : 'n';
+            ::write(report, &ok, 1);
+            char buffer[65536];
+            for (;;) {
+                if (::recv(fd, buffer, sizeof buffer, 0) >= 0) {
+                    const char seen = 'd';
+                    ::write(report, &seen, 1);
+                }
+            }
+        });
+    }
+
+    // Sends payload from 127.0.0.1:fromPort (0: any port) to 127.0.0.1:toPort as the
+    // other user, as fast as it can, until stopped.
+    bool floodUdp(quint16 fromPort, quint16 toPort, const QByteArray &payload)
+    {
+        return start([fromPort, toPort, payload](int report) {
+            dropUser();
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const sockaddr_in from = loopback(fromPort);
+            const sockaddr_in to = loopback(toPort);
+            const char ok = ::bind(fd, reinterpret_cast<const sockaddr *>(&from), sizeof from) == 0 ? 'y' : 'n';
+            ::write(report, &ok, 1);
+            for (;;)
+                ::sendto(fd, payload.constData(), size_t(payload.size()), 0,
+                         reinterpret_cast<const sockaddr *>(&to), sizeof to);
         });
     }
 
@@ -110,6 +147,15 @@ public:
     }
 
 private:
+    static sockaddr_in loopback(quint16 port)
+    {
+        sockaddr_in addr = {};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return addr;
+    }
+
     static void dropUser()
     {
         if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)

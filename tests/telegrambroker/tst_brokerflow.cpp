@@ -2,6 +2,7 @@
 // a busy event loop, foreign datagrams and garbage messages. Nothing the line has
 // acknowledged may be lost, and the log must stay small.
 
+#include "../foreignuser.h"
 #include "brokertestsupport.h"
 #include "kx30commlayer.h"
 #include "kx30loopback_p.h"
@@ -235,6 +236,52 @@ private slots:
             collectUp(up);
             return up.contains(6000);
         }));
+    }
+
+    // Eight processes of another user flood the router's port 8888 with datagrams while
+    // the main control sends 20,000 telegrams: every telegram the line acknowledged
+    // reaches the GUI. The loss is counted and printed; the router's socket hears only
+    // the serial layer, so the flood never takes its buffer.
+    void floodFromAnotherUserLosesNoTelegram()
+    {
+        if (::getuid() != 0)
+            QSKIP("processes of another user need root");
+        if (!m_sendPort)
+            QVERIFY(registerGui() >= 0);
+        const int total = qEnvironmentVariableIsSet("KX30_FLOOD_TELEGRAMS")
+                ? qEnvironmentVariableIntValue("KX30_FLOOD_TELEGRAMS") : 20000;
+        QSet<int> up;
+        collectUp(up);
+        up.clear();
+        int givenUpBefore = 0;
+        m_sim.run([&] { givenUpBefore = m_sim.sim()->counters().givenUp; });
+
+        ForeignUser flooders[8];
+        for (ForeignUser &flooder : flooders)
+            QVERIFY(flooder.floodUdp(0, Kx30Link::routerPort, QByteArray(512, '\xAB')));
+        QElapsedTimer clock;
+        clock.start();
+        sendUp(10000, total);
+        int pending = -1;
+        QVERIFY(waitFor([&] {
+            collectUp(up);
+            m_sim.run([&] { pending = m_sim.sim()->pendingSends(); });
+            return pending == 0;
+        }, 600000));
+        for (ForeignUser &flooder : flooders)
+            flooder.stop();
+        int givenUp = 0;
+        m_sim.run([&] { givenUp = m_sim.sim()->counters().givenUp - givenUpBefore; });
+        const int acknowledged = total - givenUp;
+        // What the line acknowledged is on its way (a loss shows as a shortfall at the end).
+        waitFor([&] {
+            collectUp(up);
+            return up.size() >= acknowledged;
+        }, 30000);
+        qInfo("flood of 8 processes of another user on port %u: %d of %d acknowledged telegrams lost (%lld ms)",
+              unsigned(Kx30Link::routerPort), acknowledged - up.size(), acknowledged,
+              static_cast<long long>(clock.elapsed()));
+        QCOMPARE(up.size(), acknowledged);
     }
 };
 

@@ -117,7 +117,7 @@ private slots:
         m_broker.reset(new kx30TelegramBroker());
         KX30_RELAX_LINK(*m_broker);
         m_broker->setRegistrationTimeout(300);
-        m_broker->setGarbageLogInterval(0);  // every garbage message is checked by its line
+        m_broker->setLogInterval(0);  // every garbage and registration message is checked by its line
         QCOMPARE(int(m_broker->temporaryAddress()), 200);
     }
 
@@ -392,6 +392,104 @@ private slots:
             QCOMPARE(replyPort(socks.at(i)->readAll()), 62501 + 10 * i);
             removeAddress(quint8(0xA0 + i));
         }
+    }
+
+    // A GUI dies: its control connection closes, and the broker releases its record and
+    // its port at once. Another user who then takes the GUI's port hears nothing meant
+    // for it, and one who sends to the port the broker gave it speaks for nobody.
+    void deadGuiIsReleasedAtOnce()
+    {
+        QUdpSocket gui;
+        QVERIFY(gui.bind(QHostAddress(QHostAddress::LocalHost), 8280, QUdpSocket::DontShareAddress));
+        QLocalSocket *conn = nullptr;
+        const int portIn = replyPort(exchange(registerMessage(200, 8280, hex("00 02 06 C8")), &conn).reply);
+        QVERIFY(portIn > 8280);
+        QVERIFY(record(200));
+        // A second display that also listens to 0xC8 shows where telegrams for it go.
+        QUdpSocket other;
+        QVERIFY(other.bind(QHostAddress(QHostAddress::LocalHost), 8228, QUdpSocket::DontShareAddress));
+        QLocalSocket *otherConn = nullptr;
+        const int otherPortIn = replyPort(exchange(registerMessage(148, 8228, hex("00 02 06 94 C8")), &otherConn).reply);
+        QVERIFY(otherPortIn > 8228);
+
+        // The GUI process ends: its connection and its socket close.
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^connection for client with address 200 has died"));
+        m_guiSockets.removeOne(conn);
+        delete conn;
+        gui.close();
+        QVERIFY(waitFor([&] { return !record(200); }));
+        QCOMPARE(m_broker->router().adrList(), hex("00 02 06 94 C8"));
+        QVERIFY(kx30TelegramBroker::isPortFree(quint16(portIn)));
+
+        ForeignUser listener, forger;
+        QVERIFY(listener.receiveUdp(8280));
+        const QByteArray forged = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("00 81"));
+        QVERIFY(forger.floodUdp(0, quint16(portIn), forged + char(0x66)));
+        m_sim.takeReceivedWires();
+
+        // A report for the internal display reaches the registered display only.
+        m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 07"), 0x35);
+        const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 07")) + char(0x35);
+        QVERIFY(waitFor([&] {
+            while (other.hasPendingDatagrams())
+                if (other.receiveDatagram().data() == up)
+                    return true;
+            return false;
+        }, 5000));
+        // And the registered display's telegram reaches the line, the forged ones do not.
+        const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0x94, 0xB1, hex("05 82"));
+        QVERIFY(other.writeDatagram(down + char(0x2C), QHostAddress(QHostAddress::LocalHost), quint16(otherPortIn)) > 0);
+        QList<QByteArray> got;
+        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        QVERIFY(!got.contains(forged));
+        QCOMPARE(listener.bytesReceived(), 0);
+        removeAddress(148);
+    }
+
+    // A peer that registers again and again, with a long address list: each kind of
+    // registration line at most once a second, and at most 64 bytes of the list in it.
+    void registrationLinesAreBounded()
+    {
+        m_broker->setLogInterval(1000);
+        auto restore = qScopeGuard([this] { m_broker->setLogInterval(0); });
+        static QStringList *sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+
+        const QByteArray longList(3000, char(0x9C));
+        // The comm client's line is limited process-wide: let the last one's second pass.
+        QTest::qWait(1100);
+        QElapsedTimer clock;
+        clock.start();
+        int registered = 0;
+        for (int n = 0; n < 20; ++n) {
+            QLocalSocket *conn = nullptr;
+            registered += replyPort(exchange(registerMessage(0x9C, 62700, longList), &conn).reply) > 0;
+        }
+        const qint64 elapsed = clock.elapsed();
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        QCOMPARE(registered, 20);
+
+        const QStringList created = lines.filter(QStringLiteral("CommClient 156 created"));
+        QVERIFY(!created.isEmpty());
+        // 64 list bytes in hexadecimal and the full length.
+        QVERIFY2(created.first().contains(QStringLiteral("9c").repeated(64) + QStringLiteral(" ... (3000 bytes)")),
+                 qPrintable(created.first()));
+        for (const QString &line : lines)
+            QVERIFY2(line.size() < 300, qPrintable(line));
+        if (elapsed < 1000) {
+            QCOMPARE(lines.filter(QStringLiteral("New Connection!")).size(), 1);
+            QCOMPARE(lines.filter(QStringLiteral("added client with addr 156")).size(), 1);
+            QCOMPARE(lines.filter(QStringLiteral("removed client with address 156")).size(), 1);
+            QCOMPARE(created.size(), 1);
+        } else {
+            QVERIFY(lines.filter(QStringLiteral("New Connection!")).size() <= elapsed / 1000 + 1);
+        }
+        removeAddress(0x9C);
     }
 
     // Runs last: the broker ends with records still registered and deletes them.
