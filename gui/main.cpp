@@ -100,6 +100,9 @@ int main(int argc, char *argv[])
                      Qt::DirectConnection);
     QObject::connect(&client, &kx30TelegramClient::telegramArrived, manager, &Kx30TelegramManager::onTelegramArrived,
                      Qt::DirectConnection);
+    // A registration after this point (the broker was not there yet, still held the
+    // address, or restarted) sends the start-up requests again: the ones below may be lost.
+    QObject::connect(&client, &kx30TelegramClient::registered, manager, &Kx30TelegramManager::onBrokerRegistered);
 
     manager->requestLanguage();
     manager->requestDeviceType();

@@ -1,5 +1,7 @@
 #include "kx30telegramclient.h"
 
+#include "kx30loopback_p.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QHostAddress>
@@ -70,11 +72,21 @@ void kx30TelegramClient::onLocalSocketError(QLocalSocket::LocalSocketError socke
     qInfo() << "local socket error:" << socketError;
 }
 
+void kx30TelegramClient::setUnregistered()
+{
+    // Whoever holds the broker's old port now must not be heard: nothing is accepted
+    // until the next registration names the broker's new port.
+    m_sendPort = 0;
+    if (m_bound && !Kx30Link::connectLoopback(m_udpSocket, m_boundPort))
+        qWarning() << "own port" << m_boundPort << "cannot be closed to other senders";
+}
+
 void kx30TelegramClient::onStateChanged(QLocalSocket::LocalSocketState state)
 {
     qDebug() << "state chhanged to:" << state;
     switch (state) {
     case QLocalSocket::UnconnectedState:
+        setUnregistered();
         // Queued, so the socket has finished its own state change before we reuse it.
         QMetaObject::invokeMethod(this, &kx30TelegramClient::doConnect, Qt::QueuedConnection);
         break;
@@ -95,6 +107,8 @@ void kx30TelegramClient::doConnect()
         return;
     }
 
+    // Not connected to the broker: not registered either.
+    setUnregistered();
     qDebug() << "opening connection";
     // Our own reactions to the socket's signals would start further attempts while
     // this one runs.
@@ -159,7 +173,13 @@ void kx30TelegramClient::doConnect()
     qDebug() << "port: " << m_boundPort;
     m_sendPort = quint16((quint8(reply.at(0)) << 8) | quint8(reply.at(1)));
     qDebug() << "retrieved communication ports: " << (m_bound ? "true" : "false");
+    // From now on only the broker's port for this registration is heard; the kernel
+    // drops every other sender's datagrams before they take buffer space.
+    if (!Kx30Link::connectLoopback(m_udpSocket, m_sendPort))
+        qWarning() << "own port" << m_boundPort << "cannot be tied to the broker's port" << m_sendPort;
     m_localSocket.blockSignals(wasBlocked);
+    // Telegrams sent before this moment went nowhere: whoever needs an answer asks again.
+    emit registered();
 }
 
 int kx30TelegramClient::peerUid(const QLocalSocket &socket)
@@ -184,6 +204,8 @@ bool kx30TelegramClient::bindOwnPort()
             m_boundPort = quint16(port);
             if (port != m_ownPort)
                 qWarning() << "own port" << m_ownPort << "is held by another process; using" << port;
+            // Nothing is heard before the broker has named its port.
+            Kx30Link::connectLoopback(m_udpSocket, m_boundPort);
             m_registrationMessage[2] = char(port >> 8);
             m_registrationMessage[3] = char(port & 0xFF);
             return true;
@@ -207,23 +229,15 @@ void kx30TelegramClient::onTelegramToSend(kx30Telegram &t)
 
 void kx30TelegramClient::onTelegramsPending()
 {
-    while (m_udpSocket.hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_udpSocket.receiveDatagram(65535);
-        const QByteArray bytes = datagram.data();
-
+    QByteArray bytes;
+    QHostAddress from;
+    quint16 fromPort = 0;
+    while (Kx30Link::readDatagram(m_udpSocket, bytes, from, fromPort)) {
         // Only the broker's port for this client may deliver telegrams.
-        bool fromLoopback = false;
-        const quint32 ipv4 = datagram.senderAddress().toIPv4Address(&fromLoopback);
-        fromLoopback = fromLoopback && ipv4 == QHostAddress(QHostAddress::LocalHost).toIPv4Address();
-        if (!fromLoopback || m_sendPort == 0 || datagram.senderPort() != int(m_sendPort)) {
+        if (m_sendPort == 0 || !Kx30Link::isExpectedPeer(from, fromPort, m_sendPort)) {
             // Counted and logged at most once a second: foreign datagrams must not flood the log.
-            ++m_foreignDatagrams;
-            if (!m_foreignLogClock.isValid() || m_foreignLogClock.elapsed() >= 1000) {
-                qDebug() << m_foreignDatagrams << "datagrams from unexpected senders dropped, the latest from"
-                         << datagram.senderAddress() << datagram.senderPort();
-                m_foreignDatagrams = 0;
-                m_foreignLogClock.start();
-            }
+            if (const int n = m_foreignLog.hit())
+                qDebug() << n << "datagrams from unexpected senders dropped, the latest from" << from << fromPort;
             continue;
         }
         if (bytes.size() < MinimumDatagramSize)
@@ -231,7 +245,8 @@ void kx30TelegramClient::onTelegramsPending()
 
         kx30Telegram telegram(quint8(bytes.at(bytes.size() - 1)), bytes.left(bytes.size() - 1));
         if (!telegram.isValid()) {
-            qDebug() << "telegram with wrong CRC dropped";
+            if (const int n = m_badCrcLog.hit())
+                qDebug().noquote() << QStringLiteral("telegram with wrong CRC dropped%1").arg(Kx30Link::repeatNote(n));
             continue;
         }
         emit telegramArrived(telegram);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QUdpSocket>
 
+#include "kx30loglimiter.h"
 #include "kx30telegram.h"
 
 // The GUI process's end of the link to the broker daemon: registers at the broker's
@@ -36,6 +37,8 @@ public:
 
 signals:
     void telegramArrived(kx30Telegram &t);
+    // A registration succeeded (the first one or one after the broker was lost).
+    void registered();
 
 public slots:
     void onTelegramToSend(kx30Telegram &t);
@@ -49,6 +52,8 @@ private slots:
 private:
     void scheduleReconnect();
     void recoverConnection();
+    // Forgets the broker's port and closes the own port to every sender.
+    void setUnregistered();
     // Binds the own UDP port (or the next free one above it) if not bound yet.
     bool bindOwnPort();
     static int peerUid(const QLocalSocket &socket);
@@ -57,8 +62,8 @@ private:
     QLocalSocket m_localSocket;
     quint16 m_ownPort = 0;
     quint16 m_boundPort = 0;
-    int m_foreignDatagrams = 0;
-    QElapsedTimer m_foreignLogClock;
+    Kx30Link::LogLimiter m_foreignLog;
+    Kx30Link::LogLimiter m_badCrcLog;
     quint16 m_sendPort = 0;
     QByteArray m_registrationMessage;
     bool m_bound = false;

@@ -10,6 +10,7 @@
 #include "calculatecrc32thread.h"
 #include "datastorage.h"
 #include "enumproviderclass.h"
+#include "kx30loglimiter.h"
 #include "kx30vocabulary.h"
 #include "maincontroltelegrams.h"
 #include "settingsbase.h"
@@ -48,6 +49,8 @@ Kx30TelegramManager::Kx30TelegramManager()
     connect(m_requestTimer, &QTimer::timeout, this, &Kx30TelegramManager::onSendRequestTelegrams,
             Qt::DirectConnection);
     m_requestTimer->start();
+    // The start-up requests of main count as the first ask.
+    m_lastStartupAsk.start();
     connect(&m_updateFlagTimer, &QTimer::timeout, this, &Kx30TelegramManager::onSetUpdateFlag);
     m_playTouchSoundTimer.setInterval(100);
     connect(&m_playTouchSoundTimer, &QTimer::timeout, this,
@@ -156,9 +159,22 @@ void Kx30TelegramManager::onTelegramArrived(kx30Telegram telegram)
     }
 }
 
+void Kx30TelegramManager::setLogInterval(int milliseconds)
+{
+    m_logInterval = milliseconds;
+    for (Kx30Link::LogLimiter &limiter : m_decoderLogs)
+        limiter.setInterval(milliseconds);
+    for (Kx30Link::LogLimiter &limiter : m_decoderErrorLogs)
+        limiter.setInterval(milliseconds);
+}
+
 void Kx30TelegramManager::onErrorTelegram(QString error)
 {
-    qDebug().noquote() << error;
+    // Reported errors are fixed texts about received telegrams: each is limited on its own.
+    if (!m_decoderErrorLogs.contains(error))
+        m_decoderErrorLogs[error].setInterval(m_logInterval);
+    if (const int n = m_decoderErrorLogs[error].hit())
+        qDebug().noquote() << error + Kx30Link::repeatNote(n);
 }
 
 // ---------------------------------------------------------------- properties
@@ -293,10 +309,14 @@ void Kx30TelegramManager::onCalculateCrc32Error(QString error)
 void Kx30TelegramManager::onSendRequestTelegrams()
 {
     ApplicationController *cache = ApplicationController::getInstance();
-    if (cache->programCount() == 0xFF)
+    if (cache->programCount() == 0xFF || cache->tanningProgram() == 0xFF) {
+        // The main control sends the program's unit state when asked for the start-up
+        // data; a request that went nowhere (no broker yet, address still taken) must not
+        // leave the screen blank for good: ask again, at most once per interval.
+        if (!m_lastStartupAsk.isValid() || m_lastStartupAsk.elapsed() >= m_startupAskInterval)
+            askForStartupData();
         return;
-    if (cache->tanningProgram() == 0xFF)
-        return;
+    }
     if (cache->deviceType() == EnumProviderClass::DEVICE_TYPE_UNDEFINED
         || cache->language() == 0xFF
         || cache->velnixValid() == EnumProviderClass::VELNIX_VALID_UNDEFINED
@@ -315,6 +335,33 @@ void Kx30TelegramManager::onSendRequestTelegrams()
         m_requestTimer = nullptr;
     }
     cache->startStateMachine();
+}
+
+void Kx30TelegramManager::askForStartupData()
+{
+    m_lastStartupAsk.start();
+    requestLanguage();
+    requestDeviceType();
+    // Reported again even when it was reported before: the earlier report may have
+    // gone nowhere.
+    m_hasLastUnitStatusChange = false;
+    sendUnitStatusTelegram(UnitStatusBit::DeviceNotReady, true);
+}
+
+void Kx30TelegramManager::onBrokerRegistered()
+{
+    if (m_requestTimer) {
+        // Still starting: everything the start needs, now.
+        askForStartupData();
+    } else {
+        requestLanguage();
+        requestDeviceType();
+    }
+    // The first requests of the internal display's screens.
+    if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL) {
+        requestAudioDirList();
+        requestEnabledAudioSources();
+    }
 }
 
 void Kx30TelegramManager::sendUnitStatusTelegram(uint16_t bitToSet, bool val)

@@ -2,6 +2,8 @@
 #define KX30TELEGRAMMANAGER_H
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +12,7 @@
 
 #include <cstdint>
 
+#include "kx30loglimiter.h"
 #include "kx30telegram.h"
 
 class QThread;
@@ -94,6 +97,14 @@ public:
     int reduceRedLightInterval() const { return m_reduceRedLightInterval; }
     // How long rebootBaseboard waits for the reboot command (3000 ms).
     void setRebootTimeout(int milliseconds) { m_rebootTimeout = milliseconds; }
+    // Log lines that received telegrams can cause, each kind at most once per interval
+    // (1000 ms) with the number of events; the decoders use them.
+    enum DecoderLog { LogNoHandler, LogUnknownTanningStatus, DecoderLogKinds };
+    Kx30Link::LogLimiter &decoderLog(DecoderLog kind) { return m_decoderLogs[kind]; }
+    void setLogInterval(int milliseconds);
+    // Shortest time between two requests for start-up data still missing (1000 ms).
+    void setStartupAskInterval(int milliseconds) { m_startupAskInterval = milliseconds; }
+    int startupAskInterval() const { return m_startupAskInterval; }
 
     // ---- requests and commands that QML does not call
     void requestDeviceType();
@@ -185,6 +196,9 @@ public slots:
     void onEcoSaveActiveChanged(bool ecoSaveActive);
     void onCrc32ThreadFinished(uint32_t crc32Val);
     void onCalculateCrc32Error(QString error);
+    // The broker client registered (again): everything sent before went nowhere, so the
+    // start-up requests go out once more.
+    void onBrokerRegistered();
 
 private slots:
     void onResetPreventReduceRedLight();
@@ -204,6 +218,9 @@ private:
     void writeFourDigitParagraph(uint16_t paragraph, const QString &text, const char *what,
                                  const char *function);
     void stopChecksumThread();
+    // Asks the main control for the start-up data: language, device type and the
+    // device-not-ready report, which makes it send what a starting display needs.
+    void askForStartupData();
 
     QMutex m_telegramMutex;
     QByteArray m_versionRecord;
@@ -229,6 +246,11 @@ private:
     QString m_nfcCardGroup;
     QString m_cooldownTime;
     QTimer *m_requestTimer = nullptr;
+    QElapsedTimer m_lastStartupAsk;
+    QHash<QString, Kx30Link::LogLimiter> m_decoderErrorLogs;
+    Kx30Link::LogLimiter m_decoderLogs[DecoderLogKinds];
+    int m_logInterval = 1000;
+    int m_startupAskInterval = 1000;
     QTimer m_updateFlagTimer;
     QTimer m_playTouchSoundTimer;
     uint16_t m_unitStatus = 0x80;

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "applicationcontroller.h"
+#include "kx30loglimiter.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
 
@@ -181,10 +182,13 @@ void MainControlTelegrams::handleTanningStatus(const QByteArray& data)
                 emit app->goToErrorState();
         }
         break;
-    default:
-        qDebug().noquote() << QStringLiteral("unknown tanning status: ") + QString::fromLatin1(data.toHex(' '));
+    default: {
+        if (const int n = Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogUnknownTanningStatus).hit())
+            qDebug().noquote() << QStringLiteral("unknown tanning status: ") + Kx30Link::limitedHex(data)
+                                      + Kx30Link::repeatNote(n);
         setFlags(false, false, false);
         break;
+    }
     }
 
     app->setLastTanningStatus(status);

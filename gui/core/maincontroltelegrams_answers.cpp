@@ -8,6 +8,7 @@
 
 #include "applicationcontroller.h"
 #include "datastorage.h"
+#include "kx30loglimiter.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
 #include "psmtelegrams.h"
@@ -496,8 +497,11 @@ void MainControlTelegrams::handleDisplayRequest(uchar command)
     case FromMainControl::RequestReservedBlock:
         manager->onTelegramToSendToMainControl(ToMainControl::ReservedBlockReply, QByteArray(32, char(0xFF)));
         break;
-    default:
-        qDebug().noquote() << QStringLiteral("got no handler for command ") + QString::number(command, 16);
+    default: {
+        if (const int n = Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogNoHandler).hit())
+            qDebug().noquote() << QStringLiteral("got no handler for command ") + QString::number(command, 16)
+                                      + Kx30Link::repeatNote(n);
         break;
+    }
     }
 }

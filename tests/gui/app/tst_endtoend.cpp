@@ -127,8 +127,8 @@ void EndToEndTest::wholeSystem()
     system.killBroker();
     system.clearSimOutput();
     QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QTest::qWait(300);
-    system.simCommand("first");
+    // First transmissions until the new broker's layer answers one, whenever it opens the line.
+    system.simCommand("announce");
     QVERIFY(reachesLine(system, "internal", kInternalLanguageRead));
     QVERIFY(reachesLine(system, "external", kExternalLanguageRead));
 

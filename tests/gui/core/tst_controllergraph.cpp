@@ -38,7 +38,7 @@ private slots:
         QVERIFY(display == 1 || display == 2);
         registerTypes();
         setDisplayType(display);
-        Kx30TelegramManager::getInstance();
+        Kx30TelegramManager::getInstance()->setLogInterval(0); // every line is checked
         stopStartupTimer();
         app = ApplicationController::getInstance();
 

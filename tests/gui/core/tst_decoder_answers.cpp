@@ -41,6 +41,7 @@ private slots:
         app = ApplicationController::getInstance();
         manager = Kx30TelegramManager::getInstance();
         stopStartupTimer();
+        manager->setLogInterval(0); // every line is checked
         rebootCalls = installFakeProgram("reboot");
         QVERIFY(!rebootCalls.isEmpty());
     }
@@ -311,6 +312,37 @@ private slots:
         QTest::newRow("no display checksum") << 0 << 0x89 << 0x09 << QByteArray();
         QTest::newRow("0x85 has no handler") << 1 << 0x85 << -1 << QByteArray();
         QTest::newRow("0xB2 ignored") << 1 << 0xB2 << -1 << QByteArray();
+    }
+
+    // Hostile but well-formed telegrams without a handler: one line a second, with the
+    // number of telegrams it stands for.
+    void unhandledCommandsLogOncePerSecond()
+    {
+        manager->setLogInterval(1000);
+        auto restore = qScopeGuard([this] { manager->setLogInterval(0); });
+        QStringList lines;
+        static QStringList *sink = nullptr;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < 1000; ++n)
+            deliverMain(0x85, bytes({ 0x11 }));
+        const qint64 floodMs = clock.elapsed();
+        const QStringList flood = lines.filter(QStringLiteral("got no handler for command"));
+        QTest::qWait(1100);
+        deliverMain(0x85, bytes({ 0x11 }));
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        if (floodMs < 1000) {
+            QCOMPARE(flood, QStringList{QStringLiteral("got no handler for command 85")});
+            QCOMPARE(lines.filter(QStringLiteral("got no handler for command")).last(),
+                     QStringLiteral("got no handler for command 85 (1000 times since the last report)"));
+        } else {
+            QVERIFY(flood.size() <= floodMs / 1000 + 1);
+        }
     }
 
     void requests()

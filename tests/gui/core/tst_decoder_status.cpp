@@ -32,6 +32,7 @@ private slots:
         app = ApplicationController::getInstance();
         manager = Kx30TelegramManager::getInstance();
         stopStartupTimer();
+        manager->setLogInterval(0); // every line is checked
         manager->setUpdateFlagWindow(150);
     }
 

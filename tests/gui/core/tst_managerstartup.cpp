@@ -73,7 +73,13 @@ int startupScenario()
             out << describe(s) << "\n";
     };
 
-    runFor(1000);
+    // A registration at the broker while starting: the start-up requests once more.
+    manager->onBrokerRegistered();
+    dump("registered-while-starting");
+
+    // Nothing reported: the start-up data are asked for again, at most once per interval.
+    manager->setStartupAskInterval(400);
+    runFor(1100);
     dump("nothing-known");
 
     app->setProgramCount(3);
@@ -96,6 +102,11 @@ int startupScenario()
 
     runFor(800);
     dump("after");
+
+    // A registration after the start (the broker restarted): the requests again, but the
+    // display is ready now.
+    manager->onBrokerRegistered();
+    dump("registered-after-start");
 
     int requestTimers = 0;
     for (QTimer *timer : manager->findChildren<QTimer *>()) {
@@ -209,24 +220,35 @@ private slots:
         const QStringList lines = runScenario(QStringLiteral("startup"));
         QVERIFY(!lines.isEmpty());
 
-        // Silent until the tanning-program unit state is complete.
-        QCOMPARE(section(lines, QStringLiteral("nothing-known")), QStringList());
-        QCOMPARE(section(lines, QStringLiteral("program-count-only")), QStringList());
-
-        // Then two paragraph-407 reads per tick, and the not-ready bit once.
+        const QString read321 = QStringLiteral("08 89 41 01");
         const QString read407 = QStringLiteral("08 89 97 01");
+        const QString notReady = QStringLiteral("08 00 80");
+        const QStringList ask = {read321, read407, notReady};
+        const QStringList internalRequests = {QStringLiteral("f2 92"), QStringLiteral("08 89 9e 00")};
+
+        // A registration while starting: language, device type, the not-ready report and
+        // the internal display's first requests.
+        QCOMPARE(section(lines, QStringLiteral("registered-while-starting")), ask + internalRequests);
+
+        // Until the tanning-program unit state is complete the same three are asked for
+        // again, at most once per interval (400 ms here): within 1100 ms once or twice.
+        const QStringList nothingKnown = section(lines, QStringLiteral("nothing-known"));
+        QVERIFY2(nothingKnown == ask || nothingKnown == ask + ask, qPrintable(nothingKnown.join(QLatin1String(" | "))));
+        const QStringList countOnly = section(lines, QStringLiteral("program-count-only"));
+        QVERIFY2(countOnly == ask || countOnly == ask + ask, qPrintable(countOnly.join(QLatin1String(" | "))));
+
+        // Then two paragraph-407 reads per tick; not-ready was reported already.
         const QStringList waiting = section(lines, QStringLiteral("variant-missing"));
-        QVERIFY2(waiting.size() >= 5, qPrintable(waiting.join(QLatin1String(" | "))));
-        QCOMPARE(waiting.mid(0, 3), (QStringList{read407, read407, QStringLiteral("08 00 80")}));
-        const QStringList rest = waiting.mid(3);
-        QCOMPARE(rest.size() % 2, 0);
-        for (const QString &line : rest)
+        QVERIFY2(waiting.size() >= 4, qPrintable(waiting.join(QLatin1String(" | "))));
+        QCOMPARE(waiting.size() % 2, 0);
+        for (const QString &line : waiting)
             QCOMPARE(line, read407);
 
         // Everything known: bits 1 and 7 cleared, then nothing more.
         QCOMPARE(section(lines, QStringLiteral("complete")),
                  (QStringList{QStringLiteral("08 00 00"), QStringLiteral("08 00 00")}));
         QCOMPARE(section(lines, QStringLiteral("after")), QStringList());
+        QCOMPARE(section(lines, QStringLiteral("registered-after-start")), (QStringList{read321, read407} + internalRequests));
         QVERIFY(lines.contains(QStringLiteral("requesttimers 0")));
 
         // The screen state machine was started: the setup state's hook logs in.

@@ -10,6 +10,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include "kx30telegram.h"
 #include "kx30telegramclient.h"
 #include "tst_fakebroker.h"
@@ -209,7 +211,8 @@ private slots:
         QCOMPARE(client.sendPort(), firstPort);
 
         broker.stop();
-        QTest::qWait(300);
+        // The client notices the lost connection: unregistered until the next reply.
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), quint16(0), 5000);
         // Sent while the broker is down: nobody takes it, and it is not kept for later.
         kx30Telegram lost(5, 0x08, OwnAddress, 0x89, hex("4101"));
         client.onTelegramToSend(lost);
@@ -227,6 +230,45 @@ private slots:
         QCOMPARE(int(quint8(newBrokerSide.receiveDatagram().data().right(1).at(0))), 6);
         QTest::qWait(200);
         QVERIFY(!newBrokerSide.hasPendingDatagrams());
+    }
+
+    // Another user holds the broker's old port once the broker is gone and sends forged
+    // reports: none is taken while the client is unregistered, nor after it registered
+    // with the new broker, from whose port alone telegrams are taken.
+    void onlyTheCurrentBrokerPortIsHeard()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        QUdpSocket oldBrokerSide;
+        const quint16 oldPort = bindBrokerSide(oldBrokerSide);
+        BrokerThread broker(FakeBroker::Reply, portBytes(oldPort));
+        const quint16 ownPort = freeUdpPort();
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), oldPort);
+        QList<kx30Telegram> arrived;
+        connect(&client, &kx30TelegramClient::telegramArrived, this,
+                [&arrived](kx30Telegram &t) { arrived.append(t); });
+
+        broker.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), quint16(0), 5000);
+        oldBrokerSide.close();
+        // A language report (paragraph 321) as a forger would send it, from the old port.
+        const QByteArray forged = datagramOf(0x77, referenceWire(OwnAddress, 0x08, 0x09, hex("410103")));
+        ForeignUser forger;
+        QVERIFY(forger.floodUdp(oldPort, ownPort, forged));
+
+        QUdpSocket newBrokerSide;
+        const quint16 newPort = bindBrokerSide(newBrokerSide);
+        broker.broker->configure(FakeBroker::Reply, portBytes(newPort));
+        broker.listen();
+        QTRY_COMPARE_WITH_TIMEOUT(client.sendPort(), newPort, 10000);
+        // A report from the new broker's port arrives; the forged ones, sent all along, never.
+        const QByteArray marker = datagramOf(0x99, referenceWire(OwnAddress, 0x08, 0x08, hex("010203")));
+        newBrokerSide.writeDatagram(marker, QHostAddress(QHostAddress::LocalHost), ownPort);
+        QTRY_VERIFY_WITH_TIMEOUT(!arrived.isEmpty() && arrived.last().getTId() == 0x99, 5000);
+        forger.stop();
+        for (const kx30Telegram &t : arrived)
+            QCOMPARE(int(t.getTId()), 0x99);
     }
 
     void ownPortBusy()

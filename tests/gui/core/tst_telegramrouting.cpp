@@ -69,6 +69,7 @@ private slots:
 
         Kx30Ui::DataStorage::getInstance()->setZvDisplayType(Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL);
         manager = Kx30TelegramManager::getInstance();
+        manager->setLogInterval(0); // every line is checked
         recorder = new SentRecorder(manager);
     }
 
