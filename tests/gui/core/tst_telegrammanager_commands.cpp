@@ -46,6 +46,11 @@ private slots:
                   "[versions]\nuboot=2018.7\nuboot_environment=1.2\nlinux=4.14\ndevice-tree=3.300\n");
         Kx30Ui::DataStorage::getInstance()->setZvDisplayType(Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL);
         manager = Kx30TelegramManager::getInstance();
+        // With nothing reported the start-up sequence asks the main control again once a
+        // second; the commands below are counted on their own.
+        for (QTimer *timer : manager->findChildren<QTimer *>())
+            if (timer->interval() == 200)
+                timer->stop();
         recorder = new SentRecorder(manager);
     }
 
