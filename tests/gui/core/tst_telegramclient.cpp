@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QMutex>
 #include <QNetworkDatagram>
+#include <QSet>
 #include <QSignalSpy>
 #include <QThread>
 #include <QUdpSocket>
@@ -269,6 +270,39 @@ private slots:
         forger.stop();
         for (const kx30Telegram &t : arrived)
             QCOMPARE(int(t.getTId()), 0x99);
+    }
+
+    // Processes of another user flood the GUI's own port while the broker delivers 2000
+    // reports: every report arrives, the flood never takes the socket's buffer.
+    void floodFromAnotherUserCostsNoReport()
+    {
+        if (::getuid() != 0)
+            QSKIP("processes of another user need root");
+        QUdpSocket brokerSide;
+        const quint16 replyPort = bindBrokerSide(brokerSide);
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
+        const quint16 ownPort = freeUdpPort();
+        kx30TelegramClient client(OwnAddress, ReceiveList, ownPort, nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), replyPort);
+        QSet<int> arrived;
+        connect(&client, &kx30TelegramClient::telegramArrived, this, [&arrived](kx30Telegram &t) {
+            const QByteArray d = t.getTdata();
+            if (d.size() == 3 && quint8(d.at(0)) == 0x7A)
+                arrived.insert((quint8(d.at(1)) << 8) | quint8(d.at(2)));
+        });
+
+        ForeignUser flooders[4];
+        for (ForeignUser &flooder : flooders)
+            QVERIFY(flooder.floodUdp(0, ownPort, QByteArray(512, '\xAB')));
+        constexpr int reports = 2000;
+        for (int n = 0; n < reports; ++n) {
+            const kx30Telegram t(quint8(n), OwnAddress, 0x08, 0x21, QByteArray::fromHex("7A") + char(n >> 8) + char(n & 0xFF));
+            brokerSide.writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), ownPort);
+            // The broker's pace: its own socket must not be what drops them.
+            if (n % 50 == 49)
+                QTest::qWait(5);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), reports, 20000);
     }
 
     void ownPortBusy()
