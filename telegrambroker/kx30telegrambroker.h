@@ -56,6 +56,9 @@ public:
     void setRegistrationTimeout(int ms) { m_registrationTimeoutMs = ms; }
     // Shortest time between two log lines about garbage on the control server (1000 ms).
     void setGarbageLogInterval(int ms);
+    // The control server listens; while its name cannot be taken it is tried again.
+    bool isListening() const { return m_server.isListening(); }
+    void setListenRetryInterval(int ms) { m_listenRetryMs = ms; }
 
 signals:
     void telegramToSend(kx30Telegram &telegram);
@@ -68,6 +71,7 @@ public slots:
 
 private:
     void startServer();
+    void listenOnControlServer();
     void serveConnection(QLocalSocket *socket);
     void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
@@ -93,6 +97,9 @@ private:
     int m_retries = 0;
 
     int m_registrationTimeoutMs = 30000;
+    QTimer m_listenRetry;
+    int m_listenRetryMs = 5000;
+    bool m_listenFailureReported = false;
     std::unique_ptr<Kx30Link::LogLimiter> m_garbageLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_confForeignLog;
 };
