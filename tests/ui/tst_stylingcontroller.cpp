@@ -354,6 +354,18 @@ void TestStylingController::fallbackWarnsOnce()
     QFETCH(QByteArray, content);
     QFETCH(QString, finding);
     const QString file = qEnvironmentVariable("KX30_SYSROOT") + "/etc/xdg/kx30/style.ini";
+    // The suite's fixture comes back whatever this case finds.
+    struct Restore
+    {
+        QString file;
+        ~Restore()
+        {
+            UiTest::writeFile(file, fullGroup("TAVOLI_THEME", kTavoli) + "\n" + kPellixGroup + "\n"
+                                        + fullGroup("CALVERA_THEME", kCalvera));
+            Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
+            StylingController::getInstance()->setTheme(StylingController::TAVOLI_THEME);
+        }
+    } restore{file};
     QFile::remove(file);
     if (!content.isNull())
         QVERIFY(UiTest::writeFile(file, content));
@@ -378,12 +390,6 @@ void TestStylingController::fallbackWarnsOnce()
     QCOMPARE(QVariant(sc()->buttonTextColor()), projectValue("CALVERA_THEME", "Button_Text_Color", StyleKind::Colour));
     if (finding.startsWith(QLatin1String("lacks")))
         QCOMPARE(sc()->textColor1(), fixtureValue(kCalvera, keyIndex("Text_Color1")).value<QColor>());
-
-    // Put the suite's fixture back.
-    QVERIFY(UiTest::writeFile(file, fullGroup("TAVOLI_THEME", kTavoli) + "\n" + kPellixGroup + "\n"
-                                        + fullGroup("CALVERA_THEME", kCalvera)));
-    Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
-    switchTo(kTavoli);
 }
 
 void TestStylingController::iconSetPerTheme_data()

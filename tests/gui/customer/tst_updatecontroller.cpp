@@ -92,6 +92,16 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, folder);
         const QString path = QDir(QDir::tempPath()).filePath(name);
+        // Whatever this case finds, the later cases find the name free.
+        struct Clear
+        {
+            QString path;
+            ~Clear()
+            {
+                QDir(path).removeRecursively();
+                QFile::remove(path);
+            }
+        } clear{path};
         QLocalServer::removeServer(name);
         if (folder) {
             QVERIFY(QDir().mkpath(path + "/inner"));
