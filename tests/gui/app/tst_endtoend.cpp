@@ -127,7 +127,7 @@ void EndToEndTest::wholeSystem()
     system.killBroker();
     system.clearSimOutput();
     QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QTest::qWait(300);
+    QVERIFY(system.waitForBrokerOnLine(10000));
     system.simCommand("first");
     QVERIFY(reachesLine(system, "internal", kInternalLanguageRead));
     QVERIFY(reachesLine(system, "external", kExternalLanguageRead));
