@@ -6,11 +6,12 @@
 #   - both GUIs, internal (800x480) and external (1280x800), on $DISPLAY, or under Xvfb
 #     when there is none; a screenshot of each window is saved.
 # Everything platform-specific lives below a demo root (KX30_SYSROOT, default ./demo-root).
-# The terminal then drives the simulated main control: type its commands ("help" lists
-# them); Ctrl-D or Ctrl-C ends everything.
+# The terminal, or a pipe, then drives the simulated main control: its commands ("help"
+# lists them), e.g. printf 'screen session\n' | scripts/run.sh; Ctrl-D or Ctrl-C ends
+# everything (a piped run goes on after its input ends, until Ctrl-C).
 #
 # Environment: KX30_BUILD_DIR (default ./build), KX30_DEMO_ROOT (default ./demo-root),
-# KX30_RUN_SECONDS (stop after that many seconds instead of reading the terminal).
+# KX30_RUN_SECONDS (stop after that many seconds; commands are still read meanwhile).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KX30_BUILD_DIR:-$top/build}"
