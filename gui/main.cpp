@@ -16,9 +16,12 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QQmlContext>
 #include <QUrl>
 #include <QtQml>
+
+#include <memory>
 
 namespace {
 
@@ -124,5 +127,28 @@ int main(int argc, char *argv[])
 
     if (engine.rootObjects().isEmpty())
         return -1;
+
+    // One line once the window has drawn its first screen, for the run and gallery scripts
+    // that take screenshots (a window that exists may still be black).
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+        auto *drawn = new QMetaObject::Connection;
+        auto armed = std::make_shared<bool>(false);
+        *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, armed, window, rootContext] {
+            const QObject *state = rootContext->contextProperty(QStringLiteral("appState")).value<QObject *>();
+            const QString screen = state ? state->property("currentScreen").toString() : QString();
+            if (screen.isEmpty())
+                return;
+            if (!*armed) {
+                // This frame may have been rendered before the screen was loaded; the next
+                // one, asked for now, holds it.
+                *armed = true;
+                window->update();
+                return;
+            }
+            QObject::disconnect(*drawn);
+            delete drawn;
+            qInfo().noquote() << "first screen drawn:" << screen;
+        });
+    }
     return app.exec();
 }

@@ -9,13 +9,14 @@
 # Entries "qml:<document>" are rendered alone with the real controllers
 # (kx30-qml-shot); entries "sim:<commands>" are pictures of the running system (simulated
 # main control, broker, both GUIs) after those simulator commands. The simulator chooses
-# the theme by the device model it reports (tavoli 0, pellix 7, calvera 5); no model
-# selects the default theme, so for it the system runs with a style.ini whose Tavoli
+# the theme by the device model it reports in paragraph 407 (tavoli 1, pellix 6, calvera
+# 5: the main control's 6 is the Pellix, its 7 the Olvek); no model selects the default theme, so for it the system runs with a style.ini whose Tavoli
 # group holds the default theme's values.
 #
 # --smoke renders one theme and one language (what CI runs). Any QML warning or error
-# makes the exit status 1; a picture the build does not generate yet and a screen
-# document that does not exist yet are listed in the sheet but do not fail.
+# and any blank capture (one colour) make the exit status 1; a picture the build does not
+# generate yet and a screen document that does not exist yet are listed in the sheet but
+# do not fail.
 # Environment: KX30_BUILD_DIR (default ./build).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -58,7 +59,8 @@ program() { find "$build" -type f -name "$1" -perm -u+x -print -quit; }
 shot="$(program kx30-qml-shot)"
 
 theme_number() { case "$1" in tavoli) echo 0;; pellix) echo 1;; calvera) echo 2;; default) echo 3;; *) return 1;; esac; }
-theme_model() { case "$1" in tavoli|default) echo 0;; pellix) echo 7;; calvera) echo 5;; esac; }
+# Paragraph 407 as the main control sends it: 1 Tavoli, 6 Pellix, 5 Calvera.
+theme_model() { case "$1" in tavoli|default) echo 1;; pellix) echo 6;; calvera) echo 5;; esac; }
 language_number() {
   case "$1" in
     de_de) echo 0;; en_gb) echo 1;; dk_dk) echo 2;; se_se) echo 3;; no_no) echo 4;; ee_ee) echo 6;;
@@ -79,6 +81,16 @@ qml_warnings() {   # log file -> the QML warnings in it
     | grep -vE '^qml: |QDEBUG' \
     | { if [ $has_pictures = 0 ]; then grep -v 'Cannot open: qrc:/'; else cat; fi; } \
     | grep -vE 'qrc:/qml-(intern|extern|psm)/[A-Za-z0-9_/]+\.qml:?-? ?No such file or directory' || true
+}
+
+# A capture of one colour where a screen is expected: the window had not drawn yet (or
+# drew nothing). It fails the run like a QML warning.
+check_capture() {   # picture caption
+  local colours
+  colours="$(identify -format '%k' "$1" 2>/dev/null || echo 0)"
+  if [ "$colours" = 1 ]; then
+    echo "$2: blank capture (one colour) $(basename "$1")" >>"$warnings"
+  fi
 }
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/kx30-gallery.XXXXXX")"
@@ -139,8 +151,8 @@ make_root() {   # dir theme
 render_qml() {   # theme lang dir
   local theme="$1" lang="$2" dir="$3" line display how name file log
   for line in "${lines[@]}"; do
-    IFS='|' read -r display how name <<<"$line"
-    display="$(trim "$display")"; how="$(trim "$how")"; name="$(trim "$name")"
+    IFS='|' read -r display how name flags <<<"$line"
+    display="$(trim "$display")"; how="$(trim "$how")"; name="$(trim "$name")"; flags="$(trim "$flags")"
     [[ "$how" == qml:* ]] || continue
     file="$display-$(slug "$name").png"
     log="$work/shot-$theme-$lang-$display-$(slug "$name").log"
@@ -149,7 +161,9 @@ render_qml() {   # theme lang dir
     if KX30_SYSROOT="$root" TMPDIR="$work" DISPLAY="${xdisp[$display]}" QT_QPA_PLATFORM=xcb \
          DBUS_SESSION_BUS_ADDRESS=disabled: \
          "$shot" --role "$display" --theme "$(theme_number "$theme")" --language "$(language_number "$lang")" \
-         --document "$docs/${how#qml:}" --out "$dir/$file" >"$log" 2>&1; then :; else
+         --document "$docs/${how#qml:}" --out "$dir/$file" >"$log" 2>&1; then
+      [ "$flags" = "one colour" ] || check_capture "$dir/$file" "$theme $lang $name"
+    else
       say "$name ($theme, $lang): kx30-qml-shot failed, see below"; tail -5 "$log" >&2
     fi
     qml_warnings "$log" | sed "s|^|$theme $lang $name: |" >>"$warnings"
@@ -195,13 +209,18 @@ render_sim() {   # theme lang dir
         >"$logs/kx30-$role.log" 2>&1 &
     pids+=($!)
   done
-  sleep 5
+  # Both windows have drawn their first screen before anything is sent.
+  for role in internal external; do
+    for _ in $(seq 300); do grep -qs "first screen drawn:" "$logs/kx30-$role.log" && break; sleep 0.1; done
+    grep -qs "first screen drawn:" "$logs/kx30-$role.log" \
+      || echo "$theme $lang $role display: no screen drawn within 30 s" >>"$warnings"
+  done
   echo "model $(theme_model "$theme")" >&4
   echo "language $(language_number "$lang")" >&4
   sleep 2
   for line in "${lines[@]}"; do
-    IFS='|' read -r display how name <<<"$line"
-    display="$(trim "$display")"; how="$(trim "$how")"; name="$(trim "$name")"
+    IFS='|' read -r display how name flags <<<"$line"
+    display="$(trim "$display")"; how="$(trim "$how")"; name="$(trim "$name")"; flags="$(trim "$flags")"
     [[ "$how" == sim:* ]] || continue
     echo "standby" >&4
     echo "errors clear" >&4
@@ -213,8 +232,11 @@ render_sim() {   # theme lang dir
       [ -n "$cmd" ] && echo "$cmd" >&4
     done
     sleep 2
-    import -display "${xdisp[$display]}" -window root "$dir/$display-$(slug "$name").png" 2>/dev/null \
-      || say "$name ($theme, $lang): no screenshot"
+    if import -display "${xdisp[$display]}" -window root "$dir/$display-$(slug "$name").png" 2>/dev/null; then
+      check_capture "$dir/$display-$(slug "$name").png" "$theme $lang $name"
+    else
+      say "$name ($theme, $lang): no screenshot"
+    fi
   done
   exec 4>&-
   stop_all
@@ -241,7 +263,7 @@ done
   echo 'img{width:320px;border:1px solid #555} th{text-align:left} .warn{color:#f88}</style></head><body>'
   echo "<h1>kx30 screen gallery</h1><p>Themes: $themes. Languages: $languages.</p>"
   if [ -s "$warnings" ]; then
-    echo '<h2 class="warn">QML warnings</h2><pre class="warn">'
+    echo '<h2 class="warn">QML warnings and blank captures</h2><pre class="warn">'
     sed 's/&/\&amp;/g; s/</\&lt;/g' "$warnings"
     echo '</pre>'
   fi
@@ -250,7 +272,7 @@ done
   for theme in $themes; do for lang in $languages; do echo "<th>$theme, $lang</th>"; done; done
   echo '</tr>'
   for line in "${lines[@]}"; do
-    IFS='|' read -r display how name <<<"$line"
+    IFS='|' read -r display how name flags <<<"$line"
     display="$(trim "$display")"; name="$(trim "$name")"
     file="$display-$(slug "$name").png"
     echo "<tr><td>$name<br><small>$display</small></td>"
@@ -268,7 +290,7 @@ done
 
 say "contact sheet: $out/index.html"
 if [ -s "$warnings" ]; then
-  say "QML warnings:"
+  say "QML warnings and blank captures:"
   cat "$warnings" >&2
   exit 1
 fi

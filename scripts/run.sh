@@ -6,11 +6,12 @@
 #   - both GUIs, internal (800x480) and external (1280x800), on $DISPLAY, or under Xvfb
 #     when there is none; a screenshot of each window is saved.
 # Everything platform-specific lives below a demo root (KX30_SYSROOT, default ./demo-root).
-# The terminal then drives the simulated main control: type its commands ("help" lists
-# them); Ctrl-D or Ctrl-C ends everything.
+# The terminal, or a pipe, then drives the simulated main control: its commands ("help"
+# lists them), e.g. printf 'screen session\n' | scripts/run.sh; Ctrl-D or Ctrl-C ends
+# everything (a piped run goes on after its input ends, until Ctrl-C).
 #
 # Environment: KX30_BUILD_DIR (default ./build), KX30_DEMO_ROOT (default ./demo-root),
-# KX30_RUN_SECONDS (stop after that many seconds instead of reading the terminal).
+# KX30_RUN_SECONDS (stop after that many seconds; commands are still read meanwhile).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KX30_BUILD_DIR:-$top/build}"
@@ -137,8 +138,15 @@ if [ -n "${have[kx30]:-}" ]; then
   done
 fi
 
-# 8. Screenshots once the screens had time to appear.
-sleep 5
+# 8. Screenshots once each window has drawn its first screen (its log says so).
+for role in "${!gui_disp[@]}"; do
+  for _ in $(seq 300); do
+    grep -qs "first screen drawn:" "$logs/kx30-$role.log" && break
+    sleep 0.1
+  done
+  grep -qs "first screen drawn:" "$logs/kx30-$role.log" \
+    || say "the $role display has drawn no screen within 30 s; its screenshot may be empty"
+done
 for role in "${!gui_disp[@]}"; do
   d="${gui_disp[$role]}"
   if [ -n "${DISPLAY:-}" ]; then
@@ -154,11 +162,19 @@ for role in "${!gui_disp[@]}"; do
   fi
 done
 
+# 9. Simulator commands, from a terminal or a pipe (printf 'screen session\n' | scripts/run.sh).
+forward() { while IFS= read -r line; do echo "$line" >&3; done; }
 say "running; logs in $logs. Type commands for the simulated main control (help), Ctrl-D to stop."
 if [ -n "${KX30_RUN_SECONDS:-}" ]; then
+  # The input's own descriptor: a background job would otherwise read from /dev/null.
+  exec 5<&0
+  forward <&5 &
+  pids+=($!)
   sleep "$KX30_RUN_SECONDS"
 elif [ -t 0 ]; then
-  while IFS= read -r line; do echo "$line" >&3; done
+  forward
 else
+  forward
+  say "the commands' input has ended; the system runs on until Ctrl-C"
   wait
 fi

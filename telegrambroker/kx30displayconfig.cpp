@@ -10,6 +10,11 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 void kx30ApplyParagraph236(Kx30DisplayConfig &cfg, quint8 value)
 {
     cfg.dual = (value == 1) ? 1 : 0;
@@ -69,52 +74,131 @@ Kx30DisplayConfig kx30DecideDisplayConfig(int answer236, int answer424, int answ
     return cfg;
 }
 
+namespace {
+
+QString errnoText(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+void writeFailed(const QString &path, const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral("Could not write file %1: %2; the previous file is kept").arg(path, reason);
+}
+
+// Makes the new file's content durable before it replaces the old one.
+bool syncFile(const QString &path, QString *reason)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = QStringLiteral("cannot open the new file (%1)").arg(errnoText(errno));
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!ok)
+        *reason = QStringLiteral("cannot sync it to disk (%1)").arg(errnoText(errno));
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
 Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &cfg)
 {
     // Keys with the values they must hold afterwards; only keys written are checked again.
     QVector<QPair<QString, QVariant>> written;
+    const QFileInfo info(path);
+    // A link is never followed: its target is not the boot partition's file, so the link
+    // counts as no settings at all and is replaced by a file of its own.
+    const bool isLink = info.isSymLink();
+    QMap<QString, QVariant> values;
+    bool unreadableLines = false;
+    if (isLink) {
+        qWarning().noquote() << QStringLiteral("display settings %1 are a link; it is replaced by a file").arg(path);
+    } else {
+        const QSettings old(path, QSettings::IniFormat);
+        // Lines the settings class cannot parse are left out; the keys it could read count.
+        unreadableLines = old.status() == QSettings::FormatError;
+        for (const QString &key : old.allKeys())
+            values.insert(key, old.value(key));
+    }
+    const auto stored = [&values](const char *key) { return values.value(QLatin1String(key)); };
+    auto put = [&](const QString &key, const QVariant &value) {
+        values.insert(key, value);
+        written.append(qMakePair(key, value));
+    };
+
+    const int storedVariant = stored("displayVariant").toInt();
+    if (storedVariant != cfg.displayVariant) {
+        // A new variant starts as a single-display set-up; the next start settles dual.
+        put(QStringLiteral("dualdisplay"), 1);
+        put(QStringLiteral("displayVariant"), int(cfg.displayVariant));
+    } else {
+        const int storedDual = stored("dualdisplay").toInt();
+        if (storedDual != cfg.dual && cfg.displayVariant != 101 && cfg.displayVariant != 102)
+            put(QStringLiteral("dualdisplay"), cfg.dual);
+    }
+    qDebug() << "DISPLAY TYPE: " << cfg.displayVariant << "| dualdisplay in config: "
+             << stored("dualdisplay").toInt();
+
+    const QPair<QString, QString> texts[] = {
+        { QStringLiteral("disp0"), cfg.disp0Panel },
+        { QStringLiteral("disp2"), cfg.disp2Panel },
+        { QStringLiteral("fbcon"), QString() },
+        { QStringLiteral("disp0_lvdsmode"), cfg.disp0LvdsMode },
+        { QStringLiteral("disp2_lvdsmode"), cfg.disp2LvdsMode },
+    };
+    for (const auto &t : texts) {
+        if (stored(t.first.toLatin1().constData()).toString().compare(t.second, Qt::CaseSensitive) != 0)
+            put(t.first, t.second);
+    }
+
+    if (written.isEmpty()) {
+        if (unreadableLines)
+            qWarning().noquote() << QStringLiteral("display settings %1 have lines that cannot be read; the display "
+                                                   "set-up they hold is right, so the file is left as it is")
+                                        .arg(path);
+        return Kx30LcdEnvResult::Unchanged;
+    }
+
+    qDebug() << "CHANGED: " << "true";
+    // The whole new file is written beside the old one and renamed over it: the rename
+    // replaces a link itself, and a power cut leaves the old file or the new one.
+    const QString folder = info.absolutePath();
+    const QString scratch = folder + QStringLiteral("/.lcdenv.new");
+    ::unlink(QFile::encodeName(scratch).constData());
+    QString reason;
+    bool ok = true;
     {
-        QSettings env(path, QSettings::IniFormat);
-        auto put = [&](const QString &key, const QVariant &value) {
-            env.setValue(key, value);
-            written.append(qMakePair(key, value));
-        };
-
-        const int storedVariant = env.value(QStringLiteral("displayVariant")).toInt();
-        if (storedVariant != cfg.displayVariant) {
-            // A new variant starts as a single-display set-up; the next start settles dual.
-            put(QStringLiteral("dualdisplay"), 1);
-            put(QStringLiteral("displayVariant"), int(cfg.displayVariant));
-        } else {
-            const int storedDual = env.value(QStringLiteral("dualdisplay")).toInt();
-            if (storedDual != cfg.dual && cfg.displayVariant != 101 && cfg.displayVariant != 102)
-                put(QStringLiteral("dualdisplay"), cfg.dual);
-        }
-        qDebug() << "DISPLAY TYPE: " << cfg.displayVariant << "| dualdisplay in config: "
-                 << env.value(QStringLiteral("dualdisplay")).toInt();
-
-        const QPair<QString, QString> texts[] = {
-            { QStringLiteral("disp0"), cfg.disp0Panel },
-            { QStringLiteral("disp2"), cfg.disp2Panel },
-            { QStringLiteral("fbcon"), QString() },
-            { QStringLiteral("disp0_lvdsmode"), cfg.disp0LvdsMode },
-            { QStringLiteral("disp2_lvdsmode"), cfg.disp2LvdsMode },
-        };
-        for (const auto &t : texts) {
-            if (env.value(t.first).toString().compare(t.second, Qt::CaseSensitive) != 0)
-                put(t.first, t.second);
-        }
-
-        if (written.isEmpty())
-            return Kx30LcdEnvResult::Unchanged;
-
-        qDebug() << "CHANGED: " << "true";
-        if (!Kx30Ui::syncSettings(env)) {
-            qCritical() << "could not write display settings" << path << "- status" << env.status()
-                        << "; unit files and reboot skipped";
-            return Kx30LcdEnvResult::WriteFailed;
+        QSettings out(scratch, QSettings::IniFormat);
+        out.clear();  // the settings class may still hold an earlier scratch file
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            out.setValue(it.key(), it.value());
+        out.sync();
+        if (out.status() != QSettings::NoError) {
+            ok = false;
+            reason = out.status() == QSettings::AccessError
+                         ? QStringLiteral("settings could not be saved (access error or disk full)")
+                         : QStringLiteral("the new settings could not be written");
         }
     }
+    ok = ok && syncFile(scratch, &reason);
+    if (ok && ::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
+        reason = QStringLiteral("cannot replace it (%1)").arg(errnoText(errno));
+    }
+    if (!ok) {
+        ::unlink(QFile::encodeName(scratch).constData());
+        writeFailed(path, reason);
+        qCritical() << "could not write display settings" << path << "; unit files and reboot skipped";
+        return Kx30LcdEnvResult::WriteFailed;
+    }
+    if (!Kx30Ui::syncDirectory(folder))
+        qWarning() << "display settings" << path << "were replaced, but their folder could not be synced";
+    if (unreadableLines)
+        qWarning().noquote() << QStringLiteral("display settings %1 had lines that could not be read; "
+                                               "the file was written anew without them")
+                                    .arg(path);
 
     // Read the file again from disk. A new settings object could be served from the settings
     // cache, which holds what was meant to be written, so the text is read directly.
@@ -154,6 +238,16 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
 Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path)
 {
     Kx30LcdEnvBackup backup;
+    const QByteArray native = QFile::encodeName(path);
+    char target[4096];
+    const ssize_t n = ::readlink(native.constData(), target, sizeof target);
+    if (n >= 0 && size_t(n) < sizeof target) {
+        // A link is kept as a link: putting it back must not write through it either.
+        backup.existed = true;
+        backup.isLink = true;
+        backup.content = QByteArray(target, int(n));
+        return backup;
+    }
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         backup.existed = true;
@@ -165,11 +259,21 @@ Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path)
 bool kx30RestoreLcdEnv(const QString &path, const Kx30LcdEnvBackup &backup)
 {
     bool ok;
-    if (backup.existed) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (backup.existed && backup.isLink) {
+        const QByteArray scratch = QFile::encodeName(folder + QStringLiteral("/.lcdenv.new"));
+        ::unlink(scratch.constData());
+        ok = ::symlink(backup.content.constData(), scratch.constData()) == 0
+             && ::rename(scratch.constData(), QFile::encodeName(path).constData()) == 0;
+        if (!ok)
+            ::unlink(scratch.constData());
+        ok = ok && Kx30Ui::syncDirectory(folder);
+    } else if (backup.existed) {
+        // The new file is a file of its own (never a link), so this cannot write through one.
         ok = Kx30Ui::writeFileAtomically(path, backup.content);
     } else {
         ok = !QFileInfo::exists(path) || QFile::remove(path);
-        ok = ok && Kx30Ui::syncDirectory(QFileInfo(path).absolutePath());
+        ok = ok && Kx30Ui::syncDirectory(folder);
     }
     if (!ok)
         qCritical() << "could not put the previous display settings back into" << path;

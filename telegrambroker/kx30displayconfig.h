@@ -49,6 +49,7 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
 struct Kx30LcdEnvBackup
 {
     bool existed = false;
+    bool isLink = false;     // then content is the link's target
     QByteArray content;
 };
 Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path);

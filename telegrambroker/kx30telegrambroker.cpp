@@ -5,6 +5,7 @@
 #include "kx30displayconfig.h"
 #include "kx30platformpath.h"
 #include "kx30telegramclient.h"
+#include "kx30localsocket.h"
 #include "kx30loopback_p.h"
 
 #include <QDBusConnection>
@@ -142,13 +143,33 @@ kx30TelegramBroker::~kx30TelegramBroker()
 void kx30TelegramBroker::startServer()
 {
     m_telegramIdCounter = 0;
-    QLocalServer::removeServer(QLatin1String(ServerName));
     connect(&m_server, &QLocalServer::newConnection, this, &kx30TelegramBroker::onNewConnection);
     // Only processes of the broker's own user may register.
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(QLatin1String(ServerName)))
-        qFatal("Unable to start listening, server reports: %s", qPrintable(m_server.errorString()));
-    qInfo() << "Broker listening";
+    m_listenRetry.setSingleShot(true);
+    connect(&m_listenRetry, &QTimer::timeout, this, &kx30TelegramBroker::listenOnControlServer);
+    listenOnControlServer();
+}
+
+void kx30TelegramBroker::listenOnControlServer()
+{
+    // Whatever another user put at the server's name is removed first. If the name still
+    // cannot be taken, the broker keeps routing and tries again: ending would only make
+    // its unit restart it into the same failure.
+    QString reason;
+    if (Kx30Local::listen(m_server, QLatin1String(ServerName), &reason)) {
+        qInfo() << "Broker listening";
+        m_listenFailureReported = false;
+        return;
+    }
+    if (!m_listenFailureReported) {
+        m_listenFailureReported = true;
+        qCritical().noquote() << QStringLiteral("Unable to start listening, server reports: %1; "
+                                                "GUIs cannot register until it can, trying again every %2 ms")
+                                     .arg(reason)
+                                     .arg(m_listenRetryMs);
+    }
+    m_listenRetry.start(m_listenRetryMs);
 }
 
 bool kx30TelegramBroker::isPortFree(quint16 port)

@@ -58,6 +58,9 @@ public:
     void setGarbageLogInterval(int ms);
     // The same for every kind of line a registering peer can cause (garbage included).
     void setLogInterval(int ms);
+    // The control server listens; while its name cannot be taken it is tried again.
+    bool isListening() const { return m_server.isListening(); }
+    void setListenRetryInterval(int ms) { m_listenRetryMs = ms; }
 
 signals:
     void telegramToSend(kx30Telegram &telegram);
@@ -70,6 +73,7 @@ public slots:
 
 private:
     void startServer();
+    void listenOnControlServer();
     void serveConnection(QLocalSocket *socket);
     void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
@@ -103,6 +107,9 @@ private:
     int m_retries = 0;
 
     int m_registrationTimeoutMs = 30000;
+    QTimer m_listenRetry;
+    int m_listenRetryMs = 5000;
+    bool m_listenFailureReported = false;
     std::unique_ptr<Kx30Link::LogLimiter> m_garbageLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_confForeignLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_registrationLogs[RegistrationLogKinds];

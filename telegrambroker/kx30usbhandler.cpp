@@ -1,5 +1,6 @@
 #include "kx30usbhandler.h"
 
+#include "kx30localsocket.h"
 #include "kx30udisks.h"
 
 #include <QAtomicInt>
@@ -206,6 +207,17 @@ bool kx30UsbHandler::notifyGui(const kx30UsbStick &stick, const QString &serverN
     auto *socket = new QLocalSocket();
     socket->connectToServer(serverName, QIODevice::ReadWrite);
     if (!socket->waitForConnected(m_connectTimeoutMs)) {
+        delete socket;
+        return false;
+    }
+    // The names lie in a folder every local user can write to: the stick's path (and the
+    // unmount an echo asks for) goes only to a server of the superuser or the broker's user.
+    if (!Kx30Local::isTrustedPeer(*socket)) {
+        qWarning().noquote() << QStringLiteral("%1 is served by user %2, not by a GUI of this system; "
+                                               "nothing sent")
+                                    .arg(serverName)
+                                    .arg(Kx30Local::peerUid(*socket));
+        socket->abort();
         delete socket;
         return false;
     }

@@ -5,17 +5,20 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSettings>
 #include <QVariant>
 
 namespace Kx30Ui {
 
 namespace {
 
-QVariant readStyleValue(const QString &group, const QString &key)
-{
-    return DataStorage::getInstance()->getStyleSettings()->value(
-        QStringLiteral("%1/%2").arg(group, key), QVariant());
-}
+// The style.ini installed with the program, built in so the two cannot differ. Keys that
+// the installed file lacks, or holds in a form that cannot be used, are taken from here.
+const char kBuiltInStyle[] = ":/kx30ui/style.ini";
+
+enum class Kind { Colour, Integer, Text };
 
 // Colour names and the hexadecimal forms QColor accepts; anything else is invalid.
 QColor toColor(const QVariant &value)
@@ -31,13 +34,18 @@ QColor toColor(const QVariant &value)
 }
 
 // Decimal integers; missing or not a number gives 0.
-int toInt(const QVariant &value)
+int toInt(const QVariant &value, bool *ok = nullptr)
 {
-    if (value.type() != QVariant::String)
-        return value.toInt();
-    bool ok = false;
-    const int v = value.toString().trimmed().toInt(&ok, 10);
-    return ok ? v : 0;
+    bool good = false;
+    int v = 0;
+    if (value.type() != QVariant::String) {
+        v = value.toInt(&good);
+    } else {
+        v = value.toString().trimmed().toInt(&good, 10);
+    }
+    if (ok)
+        *ok = good;
+    return good ? v : 0;
 }
 
 QString toText(const QVariant &value)
@@ -46,6 +54,75 @@ QString toText(const QVariant &value)
         return value.toStringList().join(QStringLiteral(", "));
     return value.toString();
 }
+
+bool usable(const QVariant &value, Kind kind)
+{
+    if (!value.isValid())
+        return false;
+    switch (kind) {
+    case Kind::Colour: return toColor(value).isValid();
+    case Kind::Integer: { bool ok = false; toInt(value, &ok); return ok; }
+    case Kind::Text: return !toText(value).trimmed().isEmpty();
+    }
+    return false;
+}
+
+// One theme's values: the installed file where it has a usable value, the built-in file
+// elsewhere. Records what the installed file lacked, for one warning per theme.
+class StyleSource
+{
+public:
+    explicit StyleSource(const QString &group)
+        : m_group(group), m_builtIn(QLatin1String(kBuiltInStyle), QSettings::IniFormat)
+    {
+        SettingsBase *installed = DataStorage::getInstance()->getStyleSettings();
+        m_file = installed->fileName();
+        const QFileInfo info(m_file);
+        if (!info.exists())
+            m_problem = QStringLiteral("is missing");
+        else if (info.size() == 0)
+            m_problem = QStringLiteral("is empty");
+        else if (!installed->getChildGroups().contains(group))
+            m_problem = QStringLiteral("has no group [%1]").arg(group);
+    }
+
+    QVariant value(const char *key, Kind kind)
+    {
+        const QString path = QStringLiteral("%1/%2").arg(m_group, QLatin1String(key));
+        if (m_problem.isEmpty()) {
+            const QVariant v = DataStorage::getInstance()->getStyleSettings()->value(path, QVariant());
+            if (usable(v, kind))
+                return v;
+            if (!m_lacking.contains(QLatin1String(key)))
+                m_lacking << QLatin1String(key);
+        }
+        return m_builtIn.value(path);
+    }
+
+    // "what is missing", empty when the installed file had everything.
+    QString problem() const
+    {
+        if (!m_problem.isEmpty())
+            return m_problem;
+        if (m_lacking.isEmpty())
+            return QString();
+        const int shown = 8;
+        QString keys = QStringList(m_lacking.mid(0, shown)).join(QStringLiteral(", "));
+        if (m_lacking.size() > shown)
+            keys += QStringLiteral(" and %1 more").arg(m_lacking.size() - shown);
+        return QStringLiteral("lacks usable values for %1 of the keys of [%2]: %3")
+            .arg(m_lacking.size())
+            .arg(m_group, keys);
+    }
+    QString file() const { return m_file; }
+
+private:
+    QString m_group;
+    QSettings m_builtIn;
+    QString m_file;
+    QString m_problem;
+    QStringList m_lacking;
+};
 
 } // namespace
 
@@ -113,12 +190,13 @@ void StylingController::initializeValues(Theme theme)
     }
     setIconSet(icons + QDir::separator());
 
-    const auto color = [&group](const char *key) { return toColor(readStyleValue(group, QLatin1String(key))); };
-    const auto integer = [&group](const char *key) { return toInt(readStyleValue(group, QLatin1String(key))); };
-    const auto text = [&group](const char *key) { return toText(readStyleValue(group, QLatin1String(key))); };
+    StyleSource source(group);
+    const auto color = [&source](const char *key) { return toColor(source.value(key, Kind::Colour)); };
+    const auto integer = [&source](const char *key) { return toInt(source.value(key, Kind::Integer)); };
+    const auto text = [&source](const char *key) { return toText(source.value(key, Kind::Text)); };
 
     setBackgroundColorIntern(color("Background_Color_Intern"));
-    m_backgroundColorInternDefaultVal = text("Background_Color_Intern");
+    m_backgroundColorInternDefaultVal = toText(source.value("Background_Color_Intern", Kind::Colour));
     setBackgroundColorExtern(color("Background_Color_Extern"));
     setBackgroundColorPsm(color("Background_Color_Psm"));
     setBackgroundFontColor(color("Background_Font_Color"));
@@ -215,6 +293,16 @@ void StylingController::initializeValues(Theme theme)
     setListItemBackgroundColorPsm(color("List_Item_Background_Color_Psm"));
     setMediaListItemBackgroundColorPsm(color("Media_List_Item_Background_Color_Psm"));
     setMainMenuButtonColor(color("Main_Menu_Button_Color"));
+
+    // Without a readable style the screens would show invisible text; the built-in values
+    // keep them readable, and the warning says which file to mend (once per theme).
+    const QString problem = source.problem();
+    static QSet<QString> reported;
+    if (!problem.isEmpty() && !reported.contains(source.file() + problem)) {
+        reported.insert(source.file() + problem);
+        qWarning().noquote() << QStringLiteral("Style file %1 %2; the built-in values are used instead")
+                                    .arg(source.file(), problem);
+    }
 
     emit styleChanged();
 }

@@ -111,7 +111,16 @@ QString Kx30TelegramManager::defaultMasterCode()
         qWarning() << "Service-menu settings file is not valid; no default code:" << path;
         return QString();
     }
-    return settings.value(QLatin1String(DefaultMasterCodeKey), builtInDefault).toString();
+    const QString value = settings.value(QLatin1String(DefaultMasterCodeKey), builtInDefault).toString();
+    // The keypad types 0-9 and A-F: a code it cannot type (or none) would lock everyone out.
+    static const QRegularExpression fourHexDigits(QStringLiteral("^[0-9A-Fa-f]{4}$"));
+    if (!fourHexDigits.match(value).hasMatch()) {
+        // Names the setting only: the code itself is never logged.
+        qWarning() << "Service-menu setting" << DefaultMasterCodeKey
+                   << "is not four hexadecimal digits; the built-in default applies";
+        return builtInDefault;
+    }
+    return value.toUpper();
 }
 
 // ---------------------------------------------------------------- reboot

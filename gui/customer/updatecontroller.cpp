@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "applicationcontroller.h"
+#include "kx30localsocket.h"
 #include "kx30telegrammanager.h"
 
 const char* const UpdateController::kStartingServerName = "kxNNNGuiNotifyUpdateStarting";
@@ -35,9 +36,12 @@ void UpdateController::listen(QLocalServer& server, const char* name, void (Upda
 {
     // Only processes of the same user may announce an update.
     server.setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(QString::fromLatin1(name));
-    if (!server.listen(QString::fromLatin1(name)))
-        qWarning() << "Update notification server" << name << "cannot listen:" << server.errorString();
+    // Whatever another user put at the name is removed first; if it still cannot be
+    // taken, the display runs on without this notification and says so.
+    QString reason;
+    if (!Kx30Local::listen(server, QString::fromLatin1(name), &reason))
+        qWarning().noquote() << "Update notification server" << name
+                             << "cannot listen; updates are not shown on this display:" << reason;
     connect(&server, &QLocalServer::newConnection, this, slot);
 }
 

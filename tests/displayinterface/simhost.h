@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -125,6 +126,36 @@ public:
         // The reader has the bytes; give its scan a moment before more arrive.
         QThread::msleep(5);
         return drained;
+    }
+
+    // Descriptors of this process open on the terminal device at path (the simulator keeps
+    // one of its own while the line is open; the layer under test runs in this process).
+    static int openCount(const QString &path)
+    {
+        if (path.isEmpty())
+            return 0;
+        int n = 0;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = QFile::symLinkTarget(fds.filePath(fd));
+            n += (target == path || target == path + QStringLiteral(" (deleted)"));
+        }
+        return n;
+    }
+
+    // Waits until the number of descriptors on the line's device satisfies pred: the way
+    // to know that the layer has opened the line, or let go of it.
+    template<typename Pred>
+    static bool waitOpenCount(const QString &path, Pred pred, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!pred(openCount(path))) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QThread::msleep(2);
+        }
+        return true;
     }
 
     // Writes the pieces one after the other, each in a read of its own.

@@ -560,10 +560,16 @@ void TestCommLayer::hangUpBeforeFirstTransmissionIsReopened()
     m_layer.reset(new kx30CommLayer);
     m_layer->setAckTimeout(200);
     bool reopened = false;
-    std::thread peer([this, &reopened] {
-        QThread::msleep(300); // the layer is waiting for the marker by now
+    bool sawOpen = false;
+    bool sawRelease = false;
+    const QString line = (*m_sim)->slavePath();
+    std::thread peer([this, &reopened, &sawOpen, &sawRelease, line] {
+        // The layer has opened the line (beside the simulator's own descriptor) and waits
+        // for the marker: hang up now.
+        sawOpen = SimHost::waitOpenCount(line, [](int n) { return n >= 2; });
         (*m_sim)->close();
-        QThread::msleep(1200);
+        // Back only once the layer has let go of the dead line, so it must open it anew.
+        sawRelease = SimHost::waitOpenCount(line, [](int n) { return n == 0; });
         reopened = m_sim->open();
         (*m_sim)->announce(2, 50, 60);
     });
@@ -571,6 +577,8 @@ void TestCommLayer::hangUpBeforeFirstTransmissionIsReopened()
     clock.start();
     const bool initialised = m_layer->init();
     peer.join();
+    QVERIFY(sawOpen);
+    QVERIFY(sawRelease);
     QVERIFY(reopened);
     QVERIFY(initialised);
     QCOMPARE(int(m_layer->getDbm()), 2);

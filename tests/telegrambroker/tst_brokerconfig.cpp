@@ -192,6 +192,29 @@ private slots:
         QVERIFY(!m_bus.isMounted(m_boot));
     }
 
+    // An lcdenv with a line that cannot be parsed and an old set-up: the new file, the
+    // units and the reboot all follow, so file and units agree.
+    void unreadableLineInFile()
+    {
+        answer(236, 0);
+        answer(424, 1);
+        answer(425, 101);
+        QDir().mkpath(bootDir());
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\ndisplayVariant=100\ndualdisplay=1\ndisp0=ET0700\n[unclosed\n");
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("had lines that could not be read")));
+        QVERIFY(runConfiguration(1));
+        checkEnv(envPath(), 101, 1, "ET0700", "jeida", "ET1010", "spwg");
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-external.service")),
+                 expectedUnit(QStringLiteral("kx30-external-single-marker1-variant101.service")));
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")),
+                 expectedUnit(QStringLiteral("kx30-internal-single-marker1.service")));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+    }
+
     // A boot partition that cannot be written: no unit files, and above all no reboot
     // (the next start would find the same old file and reboot again, for ever).
     void readOnlyBootPartition()

@@ -206,6 +206,66 @@ private slots:
         }
     }
 
+    // One line the settings class cannot parse: the file is still written whole with the
+    // new set-up (so units and reboot follow), and the log says that, not a failed write.
+    void unreadableLine()
+    {
+        writeEnv("[General]\ndisplayVariant=100\ndualdisplay=0\ndisp0=ET0700\ndisp2=ET1010\nfbcon=\n"
+                 "disp0_lvdsmode=spwg\ndisp2_lvdsmode=spwg\n[half a section\n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                "^display settings .*/lcdenv had lines that could not be read; the file was written anew")));
+        const Kx30DisplayConfig cfg;  // disp0 ET1010/spwg differs
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), cfg)), int(Kx30LcdEnvResult::Changed));
+        checkHolds(envPath(), cfg, 0);
+        QVERIFY(!readEnv().contains("[half a section"));
+        QCOMPARE(QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ QStringLiteral("lcdenv") });
+
+        // The same line with a set-up that matches: nothing to write, and the log says why.
+        writeEnv("[General]\ndisplayVariant=100\ndualdisplay=0\ndisp0=ET1010\ndisp2=ET1010\nfbcon=\n"
+                 "disp0_lvdsmode=spwg\ndisp2_lvdsmode=spwg\n[half a section\n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                "^display settings .*/lcdenv have lines that cannot be read; .* left as it is")));
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), cfg)), int(Kx30LcdEnvResult::Unchanged));
+    }
+
+    // A link at lcdenv: replaced by a file of its own; the file it pointed to is left
+    // byte for byte, also when the change is undone.
+    void linkIsReplaced()
+    {
+        const QString elsewhere = m_dir + QStringLiteral("-elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString target = elsewhere + QStringLiteral("/passwd");
+        // The target holds exactly the wanted set-up: only a link that is followed would
+        // count as unchanged.
+        const QByteArray targetBytes = "[General]\ndisplayVariant=100\ndualdisplay=0\ndisp0=ET1010\ndisp2=ET1010\n"
+                                       "fbcon=\ndisp0_lvdsmode=spwg\ndisp2_lvdsmode=spwg\n";
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(targetBytes);
+        }
+        QVERIFY(QFile::link(target, envPath()));
+        const Kx30LcdEnvBackup backup = kx30BackupLcdEnv(envPath());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lcdenv are a link; it is replaced by a file")));
+        const Kx30DisplayConfig cfg;
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), cfg)), int(Kx30LcdEnvResult::Changed));
+        const QFileInfo env(envPath());
+        QVERIFY(!env.isSymLink());
+        QVERIFY(env.isFile());
+        checkHolds(envPath(), cfg, 1);
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        QCOMPARE(t.readAll(), targetBytes);
+        t.close();
+
+        QVERIFY(kx30RestoreLcdEnv(envPath(), backup));
+        QVERIFY(QFileInfo(envPath()).isSymLink());
+        QCOMPARE(QFileInfo(envPath()).symLinkTarget(), target);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        QCOMPARE(t.readAll(), targetBytes);
+    }
+
     // The file cannot be written where a folder stands: reported, so nothing reboots.
     void lcdenvIsAFolder()
     {

@@ -133,7 +133,6 @@ private slots:
         QTest::newRow("serial device missing") << "serial" << QByteArray("Error opening serial: ");
         QTest::newRow("port 8889 held by another user") << "8889" << QByteArray("UDP port 8889 on 127.0.0.1 is taken by another process");
         QTest::newRow("port 8888 held by another user") << "8888" << QByteArray("UDP port 8888 on 127.0.0.1 is taken by another process");
-        QTest::newRow("control server cannot listen") << "listen" << QByteArray("Unable to start listening, server reports: ");
     }
     void fatalEnds()
     {
@@ -148,13 +147,6 @@ private slots:
         ForeignUser holder;
         if (cause == QLatin1String("serial"))
             env.insert(QStringLiteral("KX30_SYSROOT"), qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/no-device-root"));
-        else if (cause == QLatin1String("listen")) {
-            // The folder of the server's socket is a plain file.
-            const QString notAFolder = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/not-a-folder");
-            QFile file(notAFolder);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            env.insert(QStringLiteral("TMPDIR"), notAFolder);
-        }
         else
             QVERIFY(holder.holdUdpPort(quint16(cause.toUInt()), false));
         if (cause != QLatin1String("serial"))
@@ -173,6 +165,92 @@ private slots:
         QVERIFY2(ended, log.constData());
         QVERIFY2(log.contains(message), log.constData());
         QVERIFY2(broker.exitStatus() == QProcess::CrashExit || broker.exitCode() != 0, log.constData());
+    }
+
+    // Something other than the broker's socket at its control server's name (another
+    // user's folder, file or link): it is removed and the broker serves. Where the name
+    // cannot be taken at all, the broker says so and keeps running, trying again, instead
+    // of ending into a restart loop.
+    void controlNameTaken_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("folder with files and a link") << "folder";
+        QTest::newRow("plain file") << "file";
+        QTest::newRow("link to a file elsewhere") << "link";
+        QTest::newRow("socket folder is a file") << "blocked";
+    }
+    void controlNameTaken()
+    {
+        QFETCH(QString, entry);
+        if (m_broker.state() != QProcess::NotRunning) {
+            m_broker.terminate();
+            QVERIFY(m_broker.waitForFinished(10000));
+        }
+        const QString base = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/ctl-") + entry;
+        const QString tmp = base + QStringLiteral("/tmp");
+        const QString name = tmp + QStringLiteral("/kx30TelegramBroker");
+        const QString outside = base + QStringLiteral("/keep");
+        QVERIFY(QDir().mkpath(tmp));
+        {
+            QFile keep(outside);
+            QVERIFY(keep.open(QIODevice::WriteOnly));
+            keep.write("not the broker's");
+        }
+        if (entry == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(name + QStringLiteral("/deeper/still")));
+            QFile inner(name + QStringLiteral("/deeper/file"));
+            QVERIFY(inner.open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(outside, name + QStringLiteral("/deeper/still/link")));
+            QVERIFY(QFile::link(base, name + QStringLiteral("/up")));
+        } else if (entry == QLatin1String("file")) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (entry == QLatin1String("link")) {
+            QVERIFY(QFile::link(outside, name));
+        } else {
+            QVERIFY(QDir(tmp).removeRecursively());
+            QFile file(tmp);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        m_sim.announce(0);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        QProcess broker;
+        broker.setProcessEnvironment(env);
+        broker.setProcessChannelMode(QProcess::MergedChannels);
+        broker.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
+        QVERIFY(broker.waitForStarted(10000));
+        QByteArray log;
+        const auto logged = [&](const QByteArray &text, int ms) {
+            return waitFor([&] {
+                log += broker.readAll();
+                return log.contains(text) || broker.state() == QProcess::NotRunning;
+            }, ms) && log.contains(text);
+        };
+        if (entry == QLatin1String("blocked")) {
+            QVERIFY2(logged("Unable to start listening, server reports: ", 20000), log.constData());
+            QVERIFY2(log.contains("trying again"), log.constData());
+            // Still running, and serving once the folder can be used.
+            QVERIFY(QFile::remove(tmp));
+            QVERIFY(QDir().mkpath(tmp));
+        }
+        QVERIFY2(logged("Broker listening", 20000), log.constData());
+        QCOMPARE(broker.state(), QProcess::Running);
+        QLocalSocket gui;
+        gui.connectToServer(name);
+        QVERIFY2(gui.waitForConnected(5000), qPrintable(gui.errorString()));
+        // Nothing outside the name was touched through a link.
+        QFile keep(outside);
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), QByteArray("not the broker's"));
+        QVERIFY(QFileInfo::exists(base + QStringLiteral("/tmp")));
+
+        gui.abort();
+        broker.terminate();
+        if (!broker.waitForFinished(10000))
+            broker.kill();
+        broker.waitForFinished(5000);
     }
 };
 

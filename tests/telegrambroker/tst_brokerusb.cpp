@@ -1,6 +1,8 @@
 // USB sticks: mount through the fake UDisks2, update start, GUI notifications and the echo.
 
+#include "../foreignuser.h"
 #include "brokertestsupport.h"
+#include "kx30localsocket.h"
 #include "kx30usbhandler.h"
 
 #include <QDir>
@@ -275,6 +277,47 @@ private slots:
                                       QStringLiteral("kx30NobodyListensHere")));
         QVERIFY2(t.elapsed() < 3000, "a missing GUI server must not hold up the broker");
         QCOMPARE(kx30UsbHandlerConnection::instanceCount(), 0);
+    }
+
+    // Another local user listens at a notification name before the GUI does: the broker
+    // hands him nothing, and the stick he would have echoed stays mounted.
+    void foreignServer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("announcement") << QString::fromLatin1(kx30UsbHandler::ExternalUsbNotify);
+        QTest::newRow("update starting") << QString::fromLatin1(kx30UsbHandler::UpdateStartingNotify);
+        QTest::newRow("update succeeded") << QString::fromLatin1(kx30UsbHandler::UpdateSucceededNotify);
+        QTest::newRow("update failed") << QString::fromLatin1(kx30UsbHandler::UpdateFailedNotify);
+    }
+    void foreignServer()
+    {
+        QFETCH(QString, name);
+        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify))
+            m_external.reset();
+        else if (name == QLatin1String(kx30UsbHandler::UpdateStartingNotify))
+            m_starting.reset();
+        else if (name == QLatin1String(kx30UsbHandler::UpdateSucceededNotify))
+            m_succeeded.reset();
+        else
+            m_failed.reset();
+        ForeignUser impostor;
+        if (!impostor.listenLocal(Kx30Local::serverPath(name)))
+            QSKIP("needs root to act as another user (uid 65534)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 is served by user 65534").arg(name)));
+        QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")), name));
+        QCOMPARE(m_handler->connectionCount(), 0);
+
+        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify)) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 is served by user 65534").arg(name)));
+            const QString obj = plugStick({});
+            QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Mount")).size() == 1; }));
+            QVERIFY(waitFor([&] { return m_handler->connectionCount() == 0; }));
+            QVERIFY(m_bus.isMounted(obj));
+        }
+        // Give a path that did get through the time to arrive before looking.
+        QTest::qWait(300);
+        QCOMPARE(impostor.bytesReceived(), 0);
+        QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
     }
 
     // A stick path is handed over as an argument, never through a shell.

@@ -1,3 +1,5 @@
+#include "datastorage.h"
+#include "settingsbase.h"
 #include "stylingcontroller.h"
 #include "stylekeys.h"
 #include "uitestsupport.h"
@@ -10,6 +12,7 @@
 #include <QQmlEngine>
 #include <QScopedPointer>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -74,6 +77,28 @@ const QByteArray kPellixGroup = "[PELLIX_THEME]\n"
                                 "Slider_Background_Radius=abc\n"
                                 "Toggle_Button_Radius=  9  \n";
 
+// What the program falls back to: the project's own style.ini, read here from the source
+// tree (the program carries a built-in copy of that very file).
+QVariant projectValue(const char *group, const char *key, StyleKind kind)
+{
+    QSettings ini(QStringLiteral(KX30_SOURCE_DIR "/ui/style.ini"), QSettings::IniFormat);
+    const QVariant v = ini.value(QLatin1String(group) + "/" + QLatin1String(key));
+    switch (kind) {
+    case StyleKind::Colour: return QColor(v.toString().trimmed());
+    case StyleKind::Integer: return v.toString().trimmed().toInt();
+    case StyleKind::Text: return v.toString();
+    }
+    return QVariant();
+}
+
+QVariant projectValueOf(const char *group, const char *property)
+{
+    for (int i = 0; i < kStyleKeyCount; ++i)
+        if (qstrcmp(kStyleKeys[i].property, property) == 0)
+            return projectValue(group, kStyleKeys[i].key, kStyleKeys[i].kind);
+    return QVariant();
+}
+
 QSignalSpy *spyFor(QObject *object, const QByteArray &signalName)
 {
     const QMetaObject *mo = object->metaObject();
@@ -102,8 +127,10 @@ private slots:
     void loadsEveryKey_data();
     void loadsEveryKey();
     void loadedExtras();
-    void partialThemeResetsMissingKeys_data();
-    void partialThemeResetsMissingKeys();
+    void partialThemeTakesProjectValues_data();
+    void partialThemeTakesProjectValues();
+    void fallbackWarnsOnce_data();
+    void fallbackWarnsOnce();
     void iconSetPerTheme_data();
     void iconSetPerTheme();
     void signalsOnThemeChange_data();
@@ -263,45 +290,106 @@ void TestStylingController::loadedExtras()
     QCOMPARE(QVariant(sc()->getToggleButtonColorActiveIntern()), sc()->property("toggleButtonColorActiveIntern"));
 }
 
-void TestStylingController::partialThemeResetsMissingKeys_data()
+void TestStylingController::partialThemeTakesProjectValues_data()
 {
     QTest::addColumn<QByteArray>("property");
-    QTest::addColumn<QVariant>("expected");
-    const QVariant invalidColour = QColor();
+    QTest::addColumn<QVariant>("expected");   // invalid: the project's Pellix value
+    const QVariant project;
     QTest::newRow("colour name") << QByteArray("backgroundColorIntern") << QVariant(QColor(72, 61, 139));
     QTest::newRow("#AARRGGBB") << QByteArray("buttonColor") << QVariant(QColor(0x11, 0x22, 0x33, 0x80));
     QTest::newRow("integer") << QByteArray("borderButtonRadius") << QVariant(7);
     QTest::newRow("spaces around an integer") << QByteArray("toggleButtonRadius") << QVariant(9);
     QTest::newRow("font") << QByteArray("font1") << QVariant(QStringLiteral("Pellix Sans"));
     QTest::newRow("named colour") << QByteArray("textColor3") << QVariant(QColor(Qt::red));
-    QTest::newRow("unknown colour name") << QByteArray("textColor1") << invalidColour;
-    QTest::newRow("five hex digits") << QByteArray("textColor2") << invalidColour;
-    QTest::newRow("comma list") << QByteArray("textColorSelectedListItemPsm") << invalidColour;
-    QTest::newRow("integer with unit") << QByteArray("centerButtonRadius") << QVariant(0);
-    QTest::newRow("not a number") << QByteArray("sliderBackgroundRadius") << QVariant(0);
-    QTest::newRow("missing colour, family") << QByteArray("borderButtonActiveStartColor") << invalidColour;
-    QTest::newRow("missing colour, intern") << QByteArray("sliderCenterColorActiveIntern") << invalidColour;
-    QTest::newRow("missing integer") << QByteArray("borderButtonBorderWidthIntern") << QVariant(0);
-    QTest::newRow("missing font") << QByteArray("font1Light") << QVariant(QString());
-    QTest::newRow("missing colour, plain") << QByteArray("mainMenuButtonColor") << invalidColour;
-    QTest::newRow("missing comfort colour") << QByteArray("comfortSettingsRectColor") << invalidColour;
+    // Unusable or missing: the value of the style.ini the project installs.
+    QTest::newRow("unknown colour name") << QByteArray("textColor1") << project;
+    QTest::newRow("five hex digits") << QByteArray("textColor2") << project;
+    QTest::newRow("comma list") << QByteArray("textColorSelectedListItemPsm") << project;
+    QTest::newRow("integer with unit") << QByteArray("centerButtonRadius") << project;
+    QTest::newRow("not a number") << QByteArray("sliderBackgroundRadius") << project;
+    QTest::newRow("missing colour, family") << QByteArray("borderButtonActiveStartColor") << project;
+    QTest::newRow("missing colour, intern") << QByteArray("sliderCenterColorActiveIntern") << project;
+    QTest::newRow("missing integer") << QByteArray("borderButtonBorderWidthIntern") << project;
+    QTest::newRow("missing font") << QByteArray("font1Light") << project;
+    QTest::newRow("missing colour, plain") << QByteArray("mainMenuButtonColor") << project;
+    QTest::newRow("missing comfort colour") << QByteArray("comfortSettingsRectColor") << project;
 }
 
-void TestStylingController::partialThemeResetsMissingKeys()
+void TestStylingController::partialThemeTakesProjectValues()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, expected);
+    if (!expected.isValid())
+        expected = projectValueOf("PELLIX_THEME", property.constData());
+    QVERIFY2(expected.isValid(), property.constData());
+    if (expected.userType() == QMetaType::QColor)
+        QVERIFY2(expected.value<QColor>().isValid(), "the project's style.ini has a usable value");
     // Every value was set by the full theme first.
     switchTo(kTavoli);
     QVERIFY(sc()->property(property).isValid());
     switchTo(kPellix);
     const QVariant actual = sc()->property(property);
     QCOMPARE(actual.userType(), expected.userType());
-    if (expected.userType() == QMetaType::QColor && !expected.value<QColor>().isValid())
-        QVERIFY2(!actual.value<QColor>().isValid(), qPrintable(actual.value<QColor>().name()));
-    else
-        QCOMPARE(actual, expected);
+    QCOMPARE(actual, expected);
     QCOMPARE(sc()->getBackgroundColorInternDefaultVal(), QStringLiteral("darkslateblue"));
+}
+
+// A missing, empty or incomplete style.ini: one warning naming the file and what it
+// lacks, then the project's values, so nothing is drawn invisible.
+void TestStylingController::fallbackWarnsOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");    // null: no file at all
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("missing file") << QByteArray() << "is missing";
+    QTest::newRow("empty file") << QByteArray("") << "is empty";
+    QTest::newRow("no group") << QByteArray("[TAVOLI_THEME]\nFont_1=X\n") << "has no group [CALVERA_THEME]";
+    QTest::newRow("keys missing")
+        << QByteArray(fullGroup("CALVERA_THEME", kCalvera)).replace("Text_Color2=", "Text_Colour2=")
+               .replace("Button_Text_Color=", "Button_Text_Colour=")
+        << "lacks usable values for 2 of the keys of [CALVERA_THEME]: Button_Text_Color, Text_Color2";
+}
+
+void TestStylingController::fallbackWarnsOnce()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, finding);
+    const QString file = qEnvironmentVariable("KX30_SYSROOT") + "/etc/xdg/kx30/style.ini";
+    // The suite's fixture comes back whatever this case finds.
+    struct Restore
+    {
+        QString file;
+        ~Restore()
+        {
+            UiTest::writeFile(file, fullGroup("TAVOLI_THEME", kTavoli) + "\n" + kPellixGroup + "\n"
+                                        + fullGroup("CALVERA_THEME", kCalvera));
+            Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
+            StylingController::getInstance()->setTheme(StylingController::TAVOLI_THEME);
+        }
+    } restore{file};
+    QFile::remove(file);
+    if (!content.isNull())
+        QVERIFY(UiTest::writeFile(file, content));
+    Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
+
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &m) {
+        if (type == QtWarningMsg)
+            messages << m;
+    });
+    for (int round = 0; round < 2; ++round) {
+        switchTo(kPellix);
+        switchTo(kCalvera);
+    }
+    qInstallMessageHandler(previous);
+
+    const QString expected = QStringLiteral("Style file %1 %2; the built-in values are used instead").arg(file, finding);
+    QCOMPARE(messages.count(expected), 1);
+    // Readable text: the project's values where the file had none.
+    QCOMPARE(QVariant(sc()->textColor2()), projectValue("CALVERA_THEME", "Text_Color2", StyleKind::Colour));
+    QCOMPARE(QVariant(sc()->buttonTextColor()), projectValue("CALVERA_THEME", "Button_Text_Color", StyleKind::Colour));
+    if (finding.startsWith(QLatin1String("lacks")))
+        QCOMPARE(sc()->textColor1(), fixtureValue(kCalvera, keyIndex("Text_Color1")).value<QColor>());
 }
 
 void TestStylingController::iconSetPerTheme_data()
@@ -327,10 +415,11 @@ void TestStylingController::iconSetPerTheme()
     QCOMPARE(themeSpy.count(), 1);
     QCOMPARE(themeSpy.at(0).at(0).toInt(), theme);
     if (theme == kDefault) {
-        // No group at all: every value is empty.
-        QVERIFY(!sc()->buttonColor().isValid());
-        QCOMPARE(sc()->getCenterButtonRadius(), 0);
-        QCOMPARE(sc()->getFont1(), QString());
+        // No group in the file: the project's values of the theme.
+        QCOMPARE(QVariant(sc()->buttonColor()), projectValue("DEFAULT_THEME", "Button_Color", StyleKind::Colour));
+        QCOMPARE(QVariant(sc()->getCenterButtonRadius()),
+                 projectValue("DEFAULT_THEME", "Center_Button_Radius", StyleKind::Integer));
+        QCOMPARE(QVariant(sc()->getFont1()), projectValue("DEFAULT_THEME", "Font_1", StyleKind::Text));
     }
 }
 
@@ -356,7 +445,11 @@ void TestStylingController::signalsOnThemeChange_data()
     QTest::newRow("same icon folder") << kTavoli << kDefault << QByteArray("iconSetChanged") << 0;
     QTest::newRow("new icon folder") << kTavoli << kPellix << QByteArray("iconSetChanged") << 1;
     QTest::newRow("valid to missing") << kTavoli << kPellix << QByteArray("borderButtonActiveStartColorChanged") << 1;
-    QTest::newRow("missing to missing") << kPellix << kDefault << QByteArray("borderButtonActiveStartColorChanged") << 0;
+    // Both missing in the file: the signal follows the project's values of the two themes.
+    QTest::newRow("missing to missing")
+        << kPellix << kDefault << QByteArray("borderButtonActiveStartColorChanged")
+        << int(projectValue("PELLIX_THEME", "Border_Button_Active_Start_Color", StyleKind::Colour)
+               != projectValue("DEFAULT_THEME", "Border_Button_Active_Start_Color", StyleKind::Colour));
     QTest::newRow("same theme: no theme signal") << kCalvera << kCalvera << QByteArray("themeChanged") << 0;
     QTest::newRow("same theme: no load") << kCalvera << kCalvera << QByteArray("styleChanged") << 0;
 }

@@ -5,17 +5,23 @@
 // with the fake services (unless one is given), the simulated main control on its
 // pseudo-terminal, the broker and the GUIs (offscreen, each with the probe plugin so the
 // caller can call controllers and read properties by name). Used by the end-to-end test
-// and the GUI benchmark.
+// and the GUI benchmark (which defines KX30_SYSTEMHARNESS_WITHOUT_QTEST: it is no test).
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocalSocket>
 #include <QProcess>
+#ifndef KX30_SYSTEMHARNESS_WITHOUT_QTEST
+#include <QTest>
+#endif
 #include <QRegularExpression>
 #include <QThread>
+
+#include "../qmlwarnings.h"
 
 #include <csignal>
 #include <memory>
@@ -41,6 +47,15 @@ public:
         // Reverse order of start: GUIs, broker, simulation, fakes, bus.
         for (auto it = m_guis.begin(); it != m_guis.end(); ++it)
             stop(it.value().get());
+        // A QML warning or TypeError in a GUI's log fails the test that ran the system,
+        // whatever it checked itself.
+#ifndef KX30_SYSTEMHARNESS_WITHOUT_QTEST
+        const QStringList warnings = Kx30Test::qmlWarningsInLogs(m_base + "/logs");
+        if (!warnings.isEmpty() && QTest::currentTestFunction() && !QTest::currentTestFailed()) {
+            const QByteArray text = "QML warnings in the GUIs' logs:\n" + warnings.join('\n').toUtf8();
+            QTest::qFail(text.constData(), __FILE__, __LINE__);
+        }
+#endif
         stop(m_broker.get());
         stop(m_sim.get());
         QFile simLog(m_base + "/logs/mainctl-sim.log");
@@ -144,6 +159,25 @@ public:
     }
 
     void killBroker() { stop(m_broker.get(), true); }
+
+    // Waits until the broker process has the simulated line open (a descriptor on the
+    // pseudo-terminal behind dev/ttymxc1), so what the main control sends next reaches it.
+    bool waitForBrokerOnLine(int timeoutMs)
+    {
+        const QString line = QFileInfo(root() + "/dev/ttymxc1").symLinkTarget();
+        if (line.isEmpty() || !m_broker)
+            return false;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(m_broker->processId()));
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
+                if (QFile::symLinkTarget(fds.filePath(fd)) == line)
+                    return true;
+            pump(10);
+        }
+        return false;
+    }
 
     qint64 startGui(const QString &role)
     {

@@ -74,6 +74,16 @@ void EndToEndTest::wholeSystem()
     system.pushStartReports();
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 20000));
     QVERIFY(system.waitForProbe("external", "get appState.currentScreen", "StartViewExtern.qml", 20000));
+    // Each window says once that it has drawn its first screen (the run and gallery
+    // scripts take their screenshots after that line).
+    for (const char *role : {"internal", "external"}) {
+        const QString log = base.path() + "/logs/kx30-" + role + ".log";
+        const auto drawn = [&log] {
+            QFile f(log);
+            return f.open(QIODevice::ReadOnly) ? f.readAll().count("first screen drawn: StartView") : 0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(drawn(), 1, 10000);
+    }
     // Device-not-ready cleared by both: unit status 0x00 from each display.
     QVERIFY(system.waitForSim("08 C8 02 00 00 00", 5000));
     QVERIFY(system.waitForSim("08 94 02 00 00 00", 5000));

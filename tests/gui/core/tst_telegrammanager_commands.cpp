@@ -255,6 +255,46 @@ private slots:
         QFile::remove(path);
     }
 
+    // A default code the keypad cannot type (or none) falls back to the built-in one, with
+    // a warning that names the setting and never the value.
+    void invalidDefaultMasterCode_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("secret");   // must not reach the log
+        QTest::newRow("empty") << QByteArray("defaultCode=") << "9163" << QString();
+        QTest::newRow("three digits") << QByteArray("defaultCode=471") << "9163" << "471";
+        QTest::newRow("five digits") << QByteArray("defaultCode=47110") << "9163" << "47110";
+        QTest::newRow("not hex") << QByteArray("defaultCode=12G4") << "9163" << "12G4";
+        QTest::newRow("blank inside") << QByteArray("defaultCode=\"12 4\"") << "9163" << "12 4";
+        QTest::newRow("list") << QByteArray("defaultCode=12, 34") << "9163" << "12";
+        QTest::newRow("lower-case hex is typed in upper case") << QByteArray("defaultCode=a1b2") << "A1B2" << QString();
+        QTest::newRow("upper-case hex") << QByteArray("defaultCode=C0DE") << "C0DE" << QString();
+    }
+    void invalidDefaultMasterCode()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        QFETCH(QString, secret);
+        const QString path = Kx30TelegramManager::defaultMasterCodeSettingsPath();
+        QFile::remove(path);
+        QTest::qWait(20);  // the settings class tells files apart by time stamp and size
+        writeFile(path, "[servicemenu]\n" + line + "\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        LogRecorder log;
+        QCOMPARE(Kx30TelegramManager::defaultMasterCode(), expected);
+        if (expected == QLatin1String("9163")) {
+            QCOMPARE(log.messages(), QStringList{ QStringLiteral(
+                         "Service-menu setting servicemenu/defaultCode is not four hexadecimal digits; "
+                         "the built-in default applies") });
+        } else {
+            QVERIFY2(log.messages().isEmpty(), qPrintable(log.messages().join(QLatin1Char('\n'))));
+        }
+        for (const QString &message : log.messages())
+            QVERIFY2(secret.isEmpty() || !message.contains(secret), qPrintable(message));
+        QFile::remove(path);
+    }
+
     // A full configuration folder: the built-in code applies, no empty or partial file
     // (nor a temporary one) is left, the failure names the file and never the code.
     void defaultMasterCodeOnFullDisk()

@@ -77,6 +77,48 @@ private slots:
         QVERIFY(state.wait(2000));
     }
 
+    // Another user put a folder tree or a file at a notification name before the display
+    // started: it is removed, and the notification reaches the display.
+    void aForeignEntryAtTheNameIsRemoved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("folder at starting") << kStarting << true;
+        QTest::newRow("folder at succeeded") << kSucceeded << true;
+        QTest::newRow("file at failed") << kFailed << false;
+    }
+    void aForeignEntryAtTheNameIsRemoved()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        const QString path = QDir(QDir::tempPath()).filePath(name);
+        // Whatever this case finds, the later cases find the name free.
+        struct Clear
+        {
+            QString path;
+            ~Clear()
+            {
+                QDir(path).removeRecursively();
+                QFile::remove(path);
+            }
+        } clear{path};
+        QLocalServer::removeServer(name);
+        if (folder) {
+            QVERIFY(QDir().mkpath(path + "/inner"));
+            QFile inner(path + "/inner/x");
+            QVERIFY(inner.open(QIODevice::WriteOnly));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is taken by a (folder|file) of user"));
+        UpdateController update;
+        QVERIFY(update.isListening(name));
+        QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
+        QVERIFY(notify(name, this));
+        QVERIFY(state.wait(2000));
+    }
+
     void notificationSequences_data()
     {
         QTest::addColumn<QStringList>("servers");

@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 #include <cstdio>
 
@@ -49,6 +51,21 @@ void wait(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool isOneColour(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (line[x] != first)
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -106,7 +123,17 @@ int main(int argc, char **argv)
     }
     window->show();
     wait(parser.value(waitMs).toInt());
-    const QImage picture = window->grabWindow();
+    // A loaded machine may not have drawn the document yet (a popup opening, a page
+    // loading): a picture of one colour is taken again until the window shows more, for
+    // at most five seconds. One that stays blank is written as it is; the gallery
+    // fails on it.
+    QImage picture = window->grabWindow();
+    QElapsedTimer settle;
+    settle.start();
+    while (isOneColour(picture) && settle.elapsed() < 5000) {
+        wait(100);
+        picture = window->grabWindow();
+    }
     if (picture.isNull() || !picture.save(parser.value(out))) {
         fprintf(stderr, "kx30-qml-shot: cannot write %s\n", qPrintable(parser.value(out)));
         return 1;
