@@ -21,11 +21,74 @@
 namespace {
 
 constexpr qint64 ChunkBytes = 1 << 20;
+constexpr int HighestStudioNumber = 9999;
+const char StagingFolder[] = ".kx30-maker-staging";
+// A language folder being replaced is first renamed to this prefix plus its code.
+const char RetiredPrefix[] = ".kx30-maker-old-";
 
 bool isInside(const QString &path, const QString &folder)
 {
     return path.startsWith(folder + QLatin1Char('/'));
 }
+
+bool isMakerNumber(int n)
+{
+    return (n >= 1001 && n <= 1099) || (n >= 2001 && n <= 2099);
+}
+
+// Foreign names in a log line: at most 64 characters of them.
+QString shortName(const QString &name)
+{
+    return name.size() > 64 ? name.left(64) + QStringLiteral("...") : name;
+}
+
+// The SD card's root as one copy job sees it, from a single look at the folder: which
+// stick names were copied before (a numbered name without its number) and which numbers
+// are taken. Studio numbers go from 1 to 9999 and never take a maker number, which the
+// lookups by number would read as the maker's medium.
+class RootIndex
+{
+public:
+    RootIndex(const QString &directory, const QStringList &filters)
+    {
+        QDirIterator it(directory, filters, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            m_copiedNames.insert(name.mid(4));
+            const quint16 number = MediaFilesController::mediumNumberOf(name);
+            if (number != 0)
+                m_used.insert(number);
+        }
+    }
+
+    bool copied(const QString &stickName) const { return m_copiedNames.contains(stickName); }
+
+    // The smallest free number, now taken; 0 when none is left.
+    int take()
+    {
+        while (m_next <= HighestStudioNumber && (m_used.contains(m_next) || isMakerNumber(m_next)))
+            ++m_next;
+        if (m_next > HighestStudioNumber)
+            return 0;
+        m_used.insert(m_next);
+        return m_next;
+    }
+
+    // A number whose copy failed is free again.
+    void giveBack(int number)
+    {
+        m_used.remove(number);
+        m_next = qMin(m_next, number);
+    }
+
+    void markCopied(const QString &stickName) { m_copiedNames.insert(stickName); }
+
+private:
+    QSet<QString> m_copiedNames;
+    QSet<int> m_used;
+    int m_next = 1;
+};
 
 } // namespace
 
@@ -45,6 +108,11 @@ const QStringList &MediaFilesCopyHelper::languageFoldersToWipe()
     return folders;
 }
 
+QString MediaFilesCopyHelper::stagingFolderName()
+{
+    return QLatin1String(StagingFolder);
+}
+
 bool MediaFilesCopyHelper::isSystemContentName(const QString &fileName)
 {
     return MediaFilesController::isSystemContentName(fileName);
@@ -53,30 +121,12 @@ bool MediaFilesCopyHelper::isSystemContentName(const QString &fileName)
 bool MediaFilesCopyHelper::isAlreadyCopied(const QString &directory, const QString &fileName,
                                            const QStringList &filters)
 {
-    QDirIterator it(directory, filters, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileName().mid(4) == fileName)
-            return true;
-    }
-    return false;
+    return RootIndex(directory, filters).copied(fileName);
 }
 
 int MediaFilesCopyHelper::nextFreeNumber(const QString &directory, const QStringList &filters)
 {
-    // Every number in use counts, gaps are filled, and no file has to make room.
-    QSet<int> used;
-    QDirIterator it(directory, filters, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name.size() >= 4 && MediaFilesController::mediumNumberOf(name) != 0)
-            used.insert(MediaFilesController::mediumNumberOf(name));
-    }
-    int n = 1;
-    while (used.contains(n))
-        ++n;
-    return n;
+    return RootIndex(directory, filters).take();
 }
 
 bool MediaFilesCopyHelper::stickRootAccepted(const QString &stickRoot, const QString &targetPath) const
@@ -104,6 +154,60 @@ bool MediaFilesCopyHelper::stickRootAccepted(const QString &stickRoot, const QSt
     return true;
 }
 
+void MediaFilesCopyHelper::removeLeftovers(const QString &targetPath)
+{
+    // A job cut short (power lost) may have left its staging folder, or a language folder
+    // renamed for its replacement: that one goes back if nothing took its place.
+    QDir root(targetPath);
+    if (QFileInfo(root.filePath(QLatin1String(StagingFolder))).exists()
+        || QFileInfo(root.filePath(QLatin1String(StagingFolder))).isSymLink())
+        m_library->deleteFile(root.filePath(QLatin1String(StagingFolder)), true);
+    const QStringList retired =
+        root.entryList({QLatin1String(RetiredPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : retired) {
+        const QString code = name.mid(int(qstrlen(RetiredPrefix)));
+        if (!code.isEmpty() && !QFileInfo::exists(root.filePath(code)) && root.rename(name, code)) {
+            qWarning() << "Media copy: restored the language folder of an interrupted copy:" << code;
+            continue;
+        }
+        m_library->deleteFile(root.filePath(name), true);
+    }
+}
+
+bool MediaFilesCopyHelper::replaceLanguageFolders(const QString &targetPath, const QString &languageFolder,
+                                                  const QString &staging)
+{
+    QDir root(targetPath);
+    const QString code = QFileInfo(languageFolder).fileName();
+    const QString retired = QLatin1String(RetiredPrefix) + code;
+    const QFileInfo old(languageFolder);
+    const bool existed = old.exists() || old.isSymLink();
+    if (existed && !root.rename(code, retired)) {
+        qWarning() << "Maker media not replaced: the language folder could not be moved aside:" << languageFolder;
+        return false;
+    }
+    if (!root.rename(QFileInfo(staging).fileName(), code)) {
+        qWarning() << "Maker media not replaced: the new media could not be moved into place:" << languageFolder;
+        if (existed && !root.rename(retired, code))
+            qWarning() << "Media copy: the old language folder stays under" << root.filePath(retired)
+                       << "until the next copy";
+        return false;
+    }
+    // The new media are in place; only now does what they replace go.
+    if (existed) {
+        for (const QString &other : languageFoldersToWipe()) {
+            const QString folder = root.filePath(other);
+            if (other != code && QFileInfo(folder).isDir()) {
+                qDebug() << "lösche" << folder;
+                m_library->deleteFile(folder, true);
+            }
+        }
+        m_library->deleteFile(root.filePath(retired), true);
+    }
+    Kx30Ui::syncDirectory(targetPath);
+    return true;
+}
+
 void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPath, QStringList mediaFilesFilter)
 {
     if (!vPI)
@@ -118,13 +222,30 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
     }
     const QString languageFolder =
         languageCode.isEmpty() ? QString() : targetPath + QLatin1Char('/') + languageCode;
-    bool wiped = false;
+    removeLeftovers(targetPath);
+
+    // The card's root is looked at once per job: every later answer comes from here.
+    RootIndex rootIndex(targetPath, mediaFilesFilter);
+    int withoutNumber = 0;
+    QString firstWithoutNumber;
+
+    // The maker's media are gathered in a staging folder; they replace the language
+    // folders only when every one of them was copied whole.
+    const QString staging = targetPath + QLatin1Char('/') + QLatin1String(StagingFolder);
+    bool makerSeen = false;
+    bool stagingMade = false;
+    bool makerFailed = false;
+    bool stopped = false;
+    int makerMedia = 0;   // media files among them, not counting signatures
+    const QString signatureSuffix = QStringLiteral(".sha256");
 
     // Links on the stick are neither followed nor copied.
     QDirIterator it(stickRoot, mediaFilesFilter, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        if (m_stop.loadRelaxed())
+        if (m_stop.loadRelaxed()) {
+            stopped = true;
             break;
+        }
         const QString source = it.next();
         const QFileInfo info = it.fileInfo();
         if (info.isSymLink())
@@ -138,39 +259,60 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
 
         if (!relativeFolder.isEmpty()) {
             const QString destination = targetPath + relativeFolder;
-            // Only the maker's media in the stick's folder of the current language count;
-            // the old folders go just before the first of them, so a stick without any
-            // leaves the card as it was.
-            if (!languageFolder.isEmpty() && destination == languageFolder && isSystemContentName(name)) {
-                if (!wiped) {
-                    if (QFileInfo::exists(destination)) {
-                        for (const QString &code : languageFoldersToWipe()) {
-                            const QString old = targetPath + QLatin1Char('/') + code;
-                            if (QFileInfo(old).isDir()) {
-                                qDebug() << "lösche" << old;
-                                m_library->deleteFile(old, true);
-                            }
-                        }
-                        if ((!QFileInfo::exists(destination) || m_library->deleteFile(destination, true))
-                            && QDir().mkpath(destination))
-                            wiped = true;
-                    } else {
-                        wiped = true;
-                        QDir().mkpath(destination);
-                    }
+            // Only the maker's media in the stick's folder of the current language count.
+            if (!languageFolder.isEmpty() && destination == languageFolder && isSystemContentName(name)
+                && !makerFailed) {
+                makerSeen = true;
+                if (!stagingMade) {
+                    stagingMade = QDir(targetPath).mkdir(QLatin1String(StagingFolder));
+                    if (!stagingMade)
+                        qWarning() << "Media copy: the staging folder could not be made:" << staging;
                 }
-                copyFile(source, destination, name);
+                if (!stagingMade || !copyFile(source, staging, name))
+                    makerFailed = true;
+                else if (!name.endsWith(signatureSuffix, Qt::CaseInsensitive))
+                    ++makerMedia;
             }
             emit copyFileFinished();
             continue;
         }
 
-        if (isAlreadyCopied(targetPath, name, mediaFilesFilter))
+        if (rootIndex.copied(name))
             continue;
-        const QString number = QString::number(nextFreeNumber(targetPath, mediaFilesFilter))
-                                   .rightJustified(4, QLatin1Char('0'));
-        copyFile(source, targetPath, number + name);
+        const int number = rootIndex.take();
+        if (number == 0) {
+            if (withoutNumber++ == 0)
+                firstWithoutNumber = name;
+            continue;
+        }
+        if (copyFile(source, targetPath, QString::number(number).rightJustified(4, QLatin1Char('0')) + name))
+            rootIndex.markCopied(name);
+        else
+            rootIndex.giveBack(number);
         emit copyFileFinished();
+    }
+
+    if (makerSeen) {
+        if (stopped) {
+            qWarning() << "Maker media not replaced: the copy was stopped; the old media are kept";
+        } else if (makerFailed) {
+            qWarning() << "Maker media not replaced: not every file of the stick's folder" << languageCode
+                       << "could be copied; the old media are kept";
+        } else if (makerMedia == 0) {
+            qWarning() << "Maker media not replaced: the stick's folder" << languageCode
+                       << "holds no media file, only signatures; the old media are kept";
+        } else if (replaceLanguageFolders(targetPath, languageFolder, staging)) {
+            qDebug() << "Maker media of" << languageCode << "replaced:" << makerMedia << "media files";
+        }
+        if (QFileInfo::exists(staging))
+            m_library->deleteFile(staging, true);
+    }
+    if (withoutNumber > 0) {
+        qWarning().noquote() << QStringLiteral("Media copy: %1 files of the stick's root were not copied, every studio "
+                                               "number up to %2 is taken (first: %3)")
+                                    .arg(withoutNumber)
+                                    .arg(HighestStudioNumber)
+                                    .arg(shortName(firstWithoutNumber));
     }
     endJob(vPI);
 }
