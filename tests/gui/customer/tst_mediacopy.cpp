@@ -305,7 +305,7 @@ private slots:
         // As a power cut in the middle of a replacement leaves the card: the old German
         // folder moved aside, the new media in the staging folder.
         QVERIFY(makeFile(sdRoot() + "/.kx30-maker-old-de_de/1001_old.mp4", "old"));
-        QVERIFY(makeFile(sdRoot() + "/" + MediaFilesCopyHelper::stagingFolderName() + "/1001_half.mp4", "ha"));
+        QVERIFY(makeFile(sdRoot() + "/.kx30-maker-staging/1001_half.mp4", "ha"));
         QVERIFY(makeFile(sdRoot() + "/.kx30-maker-old-nl_nl/1001_nl.mp4", "superseded"));
         QVERIFY(makeFile(sdRoot() + "/nl_nl/1001_nl.mp4", "current"));
         QVERIFY(makeFile(stick + "/clip.jpg"));
