@@ -12,7 +12,9 @@
 #include "videopathinfo.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +27,11 @@ constexpr int HighestStudioNumber = 9999;
 const char StagingFolder[] = ".kx30-maker-staging";
 // A language folder being replaced is first renamed to this prefix plus its code.
 const char RetiredPrefix[] = ".kx30-maker-old-";
+// A copied file is written under this prefix until the card has been flushed.
+const char PartPrefix[] = ".kx30-part-";
+// Files and bytes written before the card is flushed and they get their names.
+constexpr int BatchFiles = 256;
+constexpr qint64 BatchBytes = qint64(64) << 20;
 
 bool isInside(const QString &path, const QString &folder)
 {
@@ -83,6 +90,7 @@ public:
     }
 
     void markCopied(const QString &stickName) { m_copiedNames.insert(stickName); }
+    void forget(const QString &stickName) { m_copiedNames.remove(stickName); }
 
 private:
     QSet<QString> m_copiedNames;
@@ -162,6 +170,9 @@ void MediaFilesCopyHelper::removeLeftovers(const QString &targetPath)
     if (QFileInfo(root.filePath(QLatin1String(StagingFolder))).exists()
         || QFileInfo(root.filePath(QLatin1String(StagingFolder))).isSymLink())
         m_library->deleteFile(root.filePath(QLatin1String(StagingFolder)), true);
+    for (const QString &part :
+         root.entryList({QLatin1String(PartPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+        m_library->deleteFile(root.filePath(part), false);
     const QStringList retired =
         root.entryList({QLatin1String(RetiredPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : retired) {
@@ -239,6 +250,30 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
     int makerMedia = 0;   // media files among them, not counting signatures
     const QString signatureSuffix = QStringLiteral(".sha256");
 
+    // Files are written under part names and named in batches, after one flush of the card.
+    QList<PendingFile> batch;
+    qint64 batchBytes = 0;
+    auto commitBatch = [&] {
+        commitParts(batch, targetPath, [&](const PendingFile &file, bool ok) {
+            if (file.number == 0) {
+                makerFailed = makerFailed || !ok;
+                return;
+            }
+            if (!ok) {
+                rootIndex.forget(file.stickName);
+                rootIndex.giveBack(file.number);
+            }
+            emit copyFileFinished();
+        });
+        batchBytes = 0;
+    };
+    auto add = [&](const PendingFile &file) {
+        batch.append(file);
+        batchBytes += file.bytes;
+        if (batch.size() >= BatchFiles || batchBytes >= BatchBytes)
+            commitBatch();
+    };
+
     // Links on the stick are neither followed nor copied.
     QDirIterator it(stickRoot, mediaFilesFilter, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -268,10 +303,14 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
                     if (!stagingMade)
                         qWarning() << "Media copy: the staging folder could not be made:" << staging;
                 }
-                if (!stagingMade || !copyFile(source, staging, name))
+                PendingFile file;
+                if (!stagingMade || !writePart(source, staging, name, &file)) {
                     makerFailed = true;
-                else if (!name.endsWith(signatureSuffix, Qt::CaseInsensitive))
-                    ++makerMedia;
+                } else {
+                    add(file);
+                    if (!name.endsWith(signatureSuffix, Qt::CaseInsensitive))
+                        ++makerMedia;
+                }
             }
             emit copyFileFinished();
             continue;
@@ -285,11 +324,24 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
                 firstWithoutNumber = name;
             continue;
         }
-        if (copyFile(source, targetPath, QString::number(number).rightJustified(4, QLatin1Char('0')) + name))
+        PendingFile file;
+        if (writePart(source, targetPath, QString::number(number).rightJustified(4, QLatin1Char('0')) + name, &file)) {
+            file.number = number;
+            file.stickName = name;
+            // Known as copied from here on, so the same name is not taken twice meanwhile.
             rootIndex.markCopied(name);
-        else
+            add(file);
+        } else {
             rootIndex.giveBack(number);
-        emit copyFileFinished();
+            emit copyFileFinished();
+        }
+    }
+    if (stopped) {
+        for (const PendingFile &file : qAsConst(batch))
+            ::unlink(QFile::encodeName(file.part).constData());
+        batch.clear();
+    } else {
+        commitBatch();
     }
 
     if (makerSeen) {
@@ -323,13 +375,15 @@ void MediaFilesCopyHelper::endJob(VideoPathInfo *vPI)
     emit copyFilesThreadFinished(vPI);
 }
 
-bool MediaFilesCopyHelper::copyFile(const QString &source, const QString &targetFolder, const QString &targetName)
+bool MediaFilesCopyHelper::writePart(const QString &source, const QString &targetFolder, const QString &targetName,
+                                     PendingFile *pending)
 {
     const QString target = targetFolder + QLatin1Char('/') + targetName;
     auto fail = [&](const QString &why) {
         qWarning() << "Media file not copied:" << source << "to" << target << "-" << why;
         return false;
     };
+    auto errnoText = [](int err) { return QString::fromLocal8Bit(std::strerror(err)); };
 
     // Every target stays inside the SD card, also through a linked folder.
     const QString sdRoot = QFileInfo(m_library->sdCardRootPath()).canonicalFilePath();
@@ -343,52 +397,123 @@ bool MediaFilesCopyHelper::copyFile(const QString &source, const QString &target
         return fail(QStringLiteral("target exists"));
 
     // Opened without following a link that replaced the file meanwhile.
-    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(strerror(errno)));
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        return fail(errnoText(errno));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         return fail(QStringLiteral("not a regular file"));
     }
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(in.errorString());
-    }
 
-    // Written under a temporary name beside the target and renamed when complete, so a
-    // pulled stick or a full card never leaves a numbered half file behind.
-    Kx30Ui::AtomicFile out(finalPath);
-    if (!out.open())
-        return fail(out.errorString());
-    QByteArray buffer;
-    buffer.resize(int(ChunkBytes));
+    // Written under a part name beside the target (no media filter matches it) and given
+    // its name only once it is on the disk, so a pulled stick, a full card or a power cut
+    // never leaves a numbered half file behind.
+    QString part;
+    int out = -1;
+    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+        part = folder + QLatin1Char('/') + QLatin1String(PartPrefix) + QString::number(++m_partCounter);
+        out = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0 && errno != EEXIST)
+            break;
+    }
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return fail(QStringLiteral("cannot create a file next to it: ") + errnoText(err));
+    }
+    std::vector<char> buffer(static_cast<size_t>(ChunkBytes));
+    QString why;
     for (;;) {
         if (m_stop.loadRelaxed()) {
-            out.cancel();
-            return fail(QStringLiteral("stopped"));
+            why = QStringLiteral("stopped");
+            break;
         }
-        const qint64 got = in.read(buffer.data(), ChunkBytes);
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0) {
-            const QString why = in.errorString();
-            out.cancel();
-            return fail(QStringLiteral("read error: ") + why);
+            why = QStringLiteral("read error: ") + errnoText(errno);
+            break;
         }
         if (got == 0)
             break;
-        if (out.write(buffer.constData(), got) != got) {
-            out.cancel();
-            return fail(QStringLiteral("write error: ") + out.errorString());
+        ssize_t done = 0;
+        while (done < got) {
+            const ssize_t n = ::write(out, buffer.data() + done, size_t(got - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                // The system's own reason, also when it took part of the data first.
+                why = QStringLiteral("write error: ") + (n < 0 ? errnoText(errno) : QStringLiteral("nothing written"));
+                break;
+            }
+            done += n;
         }
+        if (!why.isEmpty())
+            break;
     }
-    // The rename replaces; a file that appeared under the name meanwhile stays.
-    if (QFileInfo::exists(finalPath) || QFileInfo(finalPath).isSymLink()) {
-        out.cancel();
-        return fail(QStringLiteral("target appeared meanwhile"));
+    ::close(in);
+    if (::close(out) != 0 && why.isEmpty())
+        why = QStringLiteral("write error: ") + errnoText(errno);
+    if (!why.isEmpty()) {
+        ::unlink(QFile::encodeName(part).constData());
+        return fail(why);
     }
-    if (!out.commit())
-        return fail(out.errorString());
-    qDebug() << "succesfully copied!" << target;
+    pending->part = part;
+    pending->target = finalPath;
+    pending->source = source;
+    pending->bytes = st.st_size;
     return true;
+}
+
+bool MediaFilesCopyHelper::commitParts(QList<PendingFile> &pending, const QString &targetPath,
+                                       const std::function<void(const PendingFile &, bool)> &done)
+{
+    if (pending.isEmpty())
+        return true;
+    // One flush of the card for the whole batch instead of one per file: what is renamed
+    // below is on the disk.
+    bool synced = false;
+    const int root = ::open(QFile::encodeName(targetPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root >= 0) {
+        synced = ::syncfs(root) == 0;
+        if (!synced)
+            qWarning() << "Media copy: the SD card could not be flushed:" << QString::fromLocal8Bit(std::strerror(errno));
+        ::close(root);
+    }
+    QSet<QString> folders;
+    bool allDone = true;
+    for (const PendingFile &file : qAsConst(pending)) {
+        bool ok = false;
+        if (synced) {
+            // Never over a file that appeared under the name meanwhile.
+            int result = ::renameat2(AT_FDCWD, QFile::encodeName(file.part).constData(), AT_FDCWD,
+                                     QFile::encodeName(file.target).constData(), RENAME_NOREPLACE);
+            if (result != 0 && errno == EINVAL) {
+                // A file system without that flag.
+                result = QFileInfo::exists(file.target) || QFileInfo(file.target).isSymLink()
+                             ? -1
+                             : ::rename(QFile::encodeName(file.part).constData(), QFile::encodeName(file.target).constData());
+                if (result != 0 && errno == EINVAL)
+                    errno = EEXIST;
+            }
+            ok = result == 0;
+            if (!ok)
+                qWarning() << "Media file not copied:" << file.source << "to" << file.target << "-"
+                           << QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (ok) {
+            folders.insert(QFileInfo(file.target).absolutePath());
+            qDebug() << "succesfully copied!" << file.target;
+        } else {
+            ::unlink(QFile::encodeName(file.part).constData());
+            allDone = false;
+        }
+        done(file, ok);
+    }
+    for (const QString &folder : qAsConst(folders))
+        Kx30Ui::syncDirectory(folder);
+    pending.clear();
+    return allDone;
 }

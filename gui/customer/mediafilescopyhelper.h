@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MediaFilesController;
 class VideoPathInfo;
 
@@ -43,7 +45,22 @@ signals:
     void copyFileFinished();
 
 private:
-    bool copyFile(const QString &source, const QString &targetFolder, const QString &targetName);
+    // A file written under a part name, waiting for the batch's flush to get its name.
+    struct PendingFile
+    {
+        QString part;
+        QString target;
+        QString source;
+        QString stickName;
+        qint64 bytes = 0;
+        int number = 0;       // studio number taken for it; 0 for the maker's media
+    };
+
+    bool writePart(const QString &source, const QString &targetFolder, const QString &targetName, PendingFile *pending);
+    // Flushes the card once, then gives every part its name; done() learns of each file.
+    // False when any of them failed.
+    bool commitParts(QList<PendingFile> &pending, const QString &targetPath,
+                     const std::function<void(const PendingFile &, bool)> &done);
     bool stickRootAccepted(const QString &stickRoot, const QString &targetPath) const;
     void removeLeftovers(const QString &targetPath);
     bool replaceLanguageFolders(const QString &targetPath, const QString &languageFolder, const QString &staging);
@@ -51,6 +68,7 @@ private:
 
     MediaFilesController *m_library;
     QAtomicInt m_stop;
+    quint64 m_partCounter = 0;
 };
 
 #endif // MEDIAFILESCOPYHELPER_H

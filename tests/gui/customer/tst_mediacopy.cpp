@@ -279,17 +279,14 @@ private slots:
         if (fullCard) {
             // The system's reason, and no word of a previous file where there was none.
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
-                "^Could not write file .*/\\.kx30-maker-staging/1001_x\\.(mp4|sha256): No space left on device$"));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
-                "^Media file not copied: .*/stick/de_de/1001_x\\.(mp4|sha256).* - \"write error: No space left on device\"$"));
+                "^Media file not copied: .*/stick/de_de/1001_x\\.(mp4|sha256)\" to \".*/\\.kx30-maker-staging/1001_x\\.(mp4|sha256)\" - \"write error: No space left on device\"$"));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Maker media not replaced: not every file"));
         } else {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Maker media not replaced: .* holds no media file"));
         }
         if (onStick.contains("clip.jpg")) {
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("^Could not write file .*/0002clip.jpg: No space left on device$"));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Media file not copied: .*/stick/clip.jpg"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+                "^Media file not copied: .*/stick/clip.jpg\" to \".*/0002clip.jpg\" - \"write error: No space left on device\"$"));
         }
         const Job job = copyFrom(stick);
         QVERIFY(job.ended);
