@@ -109,7 +109,7 @@ Window {
                     appState.currentScreen = view
                 return
             }
-            console.log("No medium to show that may be shown")
+            console.log("No medium shown: no file, or a maker's file without its check")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
         }
         if (kx30TelegramManager.isCoolingState) {
