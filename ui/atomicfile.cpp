@@ -49,8 +49,25 @@ QString entryFolder(const QString &path)
 
 void logFailure(const QString &path, const QString &reason)
 {
-    qWarning().noquote() << QStringLiteral("Could not write file %1: %2; the previous file is kept")
-                                .arg(QDir::toNativeSeparators(path), reason);
+    // Only a file that is there is kept; a new file simply was not written.
+    if (QFileInfo::exists(path))
+        qWarning().noquote() << QStringLiteral("Could not write file %1: %2; the previous file is kept")
+                                    .arg(QDir::toNativeSeparators(path), reason);
+    else
+        qWarning().noquote() << QStringLiteral("Could not write file %1: %2")
+                                    .arg(QDir::toNativeSeparators(path), reason);
+}
+
+// Why a write or flush of file failed, from the errno of the failing call (cleared
+// before it). Qt's own text says "Unknown error" when the system took part of the data
+// before it refused the rest, as a disk filling up does.
+QString writeFailure(const QFileDevice &file, int err)
+{
+    if (err != 0)
+        return errnoText(err);
+    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
+        return file.errorString();
+    return QStringLiteral("short write");
 }
 
 } // namespace
@@ -142,9 +159,10 @@ qint64 AtomicFile::write(const char *data, qint64 size)
 {
     if (!d->file.isOpen() || d->failed)
         return -1;
+    errno = 0;
     const qint64 n = d->file.write(data, size);
     if (n != size) {
-        d->fail(d->file.errorString().isEmpty() ? QStringLiteral("short write") : d->file.errorString());
+        d->fail(writeFailure(d->file, errno));
         d->report();
         return n < 0 ? -1 : n;
     }
@@ -171,8 +189,9 @@ bool AtomicFile::commit()
     }
 
     // Bytes may also have come through device(); count what the file holds, not our calls.
+    errno = 0;
     if (!d->failed && !d->file.flush())
-        d->fail(QStringLiteral("cannot flush it (%1)").arg(d->file.errorString()));
+        d->fail(QStringLiteral("cannot flush it (%1)").arg(writeFailure(d->file, errno)));
     if (!d->failed) {
         struct stat st;
         if (::fstat(d->file.handle(), &st) != 0)

@@ -2,7 +2,9 @@
 // itself, on an SD card made in a temporary folder:
 //   - the scan of a card with 1,000 studio files and 10 language folders of 100 files;
 //   - the signature check of a 50 MB file through the library, against openssl run
-//     alone on the same file in the same run.
+//     alone on the same file in the same run;
+//   - the copy of a USB stick with 10,000 pictures onto an empty SD card, through the
+//     library's copy job (what fits gets a studio number, the rest is logged).
 #include "mediabench.h"
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -21,6 +24,7 @@
 
 #include "mediafilescontroller.h"
 #include "translationcontroller.h"
+#include "videopathinfo.h"
 
 namespace {
 
@@ -48,6 +52,51 @@ bool runOpenssl(const QStringList &arguments)
     process.start(QStringLiteral("openssl"), arguments);
     return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
            && process.exitCode() == 0;
+}
+
+// A stick with 10,000 small pictures in its root, copied onto an empty SD card (its own
+// system root) by one copy job. Returns the number of failures.
+int runCopyBenchmark(MediaFilesController *media)
+{
+    constexpr int Pictures = 10000;
+    QTemporaryDir base;
+    if (!base.isValid())
+        return 1;
+    const QByteArray outerRoot = qgetenv("KX30_SYSROOT");
+    qputenv("KX30_SYSROOT", base.path().toUtf8());
+    const QString sd = base.path() + "/media/sd_card";
+    const QString stick = base.path() + "/stick";
+    QDir().mkpath(sd);
+    QByteArray picture(4096, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(picture.data()), picture.size() / 4);
+    for (int i = 0; i < Pictures; ++i) {
+        if (!touch(stick + QStringLiteral("/picture-%1.jpg").arg(i, 5, 10, QLatin1Char('0')), picture)) {
+            fprintf(stderr, "kx30-bench-gui: could not make the stick's pictures\n");
+            qputenv("KX30_SYSROOT", outerRoot);
+            return 1;
+        }
+    }
+
+    auto *info = new VideoPathInfo(QStorageInfo(stick), nullptr, stick);
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(media, &MediaFilesController::copyFilesFinished, &loop, [&](VideoPathInfo *vPI) {
+        ended = vPI == info;
+        loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    media->startCopyMediaFiles(info);
+    loop.exec();
+    const double seconds = t.nsecsElapsed() / 1e9;
+    delete info;
+    const int copied = QDir(sd).entryList(QDir::Files).size();
+    printf("media copy of a stick with %d pictures onto an empty card: %.1f s, %d copied, %d without a free"
+           " number (target < 30 s)%s\n",
+           Pictures, seconds, copied, Pictures - copied, ended ? "" : " - the job did not end");
+    qputenv("KX30_SYSROOT", outerRoot);
+    return ended ? 0 : 1;
 }
 
 } // namespace
@@ -153,6 +202,8 @@ int runMediaBenchmark()
     printf("signature check of 50 MB: library median %.1f ms, openssl alone median %.1f ms, ratio %.3f"
            " (target <= 1.1)%s\n",
            l, a, a > 0 ? l / a : 0.0, failures ? " - some checks failed" : "");
+
+    failures += runCopyBenchmark(media);
 
     media->shutdownCopyThread();
     if (oldRoot.isNull())

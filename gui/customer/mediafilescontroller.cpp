@@ -79,7 +79,7 @@ MediaFilesController::MediaFilesController()
     connect(m_copyHelper, &MediaFilesCopyHelper::copyFileFinished, this,
             &MediaFilesController::mediaModelCustomChanged);
     connect(m_copyHelper, &MediaFilesCopyHelper::copyFilesThreadFinished, this,
-            &MediaFilesController::copyFilesFinished);
+            &MediaFilesController::onCopyJobEnded);
 
     connect(&m_verifyProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &MediaFilesController::onMediaFileVerifyFinished);
@@ -135,6 +135,8 @@ void MediaFilesController::shutdownCopyThread()
     m_copyHelper = nullptr;
     delete m_copyThread;
     m_copyThread = nullptr;
+    // No job writes the card any more, whether or not its end signal still arrives.
+    m_copyJobs = 0;
 }
 
 // ---------------------------------------------------------------- names and paths
@@ -373,18 +375,31 @@ void MediaFilesController::checkMediaFileSigning(const QString &fileName)
         qWarning() << "Signature check refused for a path that is not absolute:" << fileName;
         return;
     }
-    if (m_checkActive) {
-        // The latest request wins; it runs when the current one has ended.
+    if (m_checkActive || m_copyJobs > 0) {
+        // The latest request wins; it runs when the current one, and every copy job
+        // writing the card, has ended.
         m_pendingCheckFile = fileName;
+        if (m_copyJobs > 0)
+            qDebug() << "Signature check waits for the media copy to end:" << fileName;
         return;
     }
     startSignatureCheck(fileName);
+}
+
+void MediaFilesController::startPendingCheck()
+{
+    if (m_checkActive || m_copyJobs > 0 || m_pendingCheckFile.isEmpty())
+        return;
+    const QString next = m_pendingCheckFile;
+    m_pendingCheckFile.clear();
+    startSignatureCheck(next);
 }
 
 void MediaFilesController::startSignatureCheck(const QString &fileName)
 {
     m_checkActive = true;
     m_checkTimedOut = false;
+    m_checkVoided = false;
     m_checkingFile = fileName;
     const QStringList arguments{QStringLiteral("dgst"),
                                 QStringLiteral("-sha256"),
@@ -440,11 +455,10 @@ void MediaFilesController::finishSignatureCheck(bool verified, const QString &er
     const QString checked = m_checkingFile;
     m_checkingFile.clear();
 
-    if (!m_pendingCheckFile.isEmpty()) {
-        // A later request came in: this result answers a question nobody asks any more.
-        const QString next = m_pendingCheckFile;
-        m_pendingCheckFile.clear();
-        startSignatureCheck(next);
+    if (m_checkVoided || !m_pendingCheckFile.isEmpty()) {
+        // A later request came in, or a copy job wrote the card while openssl read the
+        // file: this result answers a question nobody asks any more.
+        startPendingCheck();
         return;
     }
     // The result belongs to its file: only the file still selected may play or stop.
@@ -470,6 +484,24 @@ void MediaFilesController::startCopyMediaFiles(VideoPathInfo *vPI)
     }
     // The job reads the language once, here in the GUI thread.
     vPI->setLanguageCode(TranslationController::getInstance()->languageCode());
+    // From here until the job's end no check counts: a check under way is repeated after it.
+    ++m_copyJobs;
+    if (m_checkActive && !m_checkVoided) {
+        m_checkVoided = true;
+        if (m_pendingCheckFile.isEmpty())
+            m_pendingCheckFile = m_checkingFile;
+    }
     m_copyThread->start();
     emit startThreadCopyMediaFiles(vPI, sdCardRootPath(), m_allFilters);
+}
+
+void MediaFilesController::onCopyJobEnded(VideoPathInfo *vPI)
+{
+    if (m_copyJobs > 0)
+        --m_copyJobs;
+    emit copyFilesFinished(vPI);
+    // After the receivers of the end (the videos page scans the card again), so that the
+    // check and the playback see the card as the job left it.
+    if (m_copyJobs == 0 && !m_pendingCheckFile.isEmpty())
+        QTimer::singleShot(0, this, &MediaFilesController::startPendingCheck);
 }

@@ -56,6 +56,9 @@ public:
     void updateMediaModels();
     bool customModelContains(int mediumNumber) const;
     void startCopyMediaFiles(VideoPathInfo *vPI);
+    // True from the start of a copy job until its end signal: the card is being written,
+    // so signature checks wait (a file could change between its check and its playback).
+    bool isCopyRunning() const { return m_copyJobs > 0; }
 
     const QStringList &allFilters() const { return m_allFilters; }
     const QStringList &videoFilters() const { return m_videoFilters; }
@@ -94,6 +97,7 @@ signals:
 private slots:
     void onMediaFileVerifyFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void onMediaFileVerifyError(QProcess::ProcessError error);
+    void onCopyJobEnded(VideoPathInfo *vPI);
 
 private:
     MediaFilesController();
@@ -104,6 +108,7 @@ private:
     bool isVideoFileName(const QString &fileName) const;
     void startSignatureCheck(const QString &fileName);
     void finishSignatureCheck(bool verified, const QString &error);
+    void startPendingCheck();
     void onVerifyTimeout();
     static void shutdownAtExit();
 
@@ -123,7 +128,10 @@ private:
     bool m_checkActive = false;       // an openssl run is under way
     bool m_checkTimedOut = false;
     QString m_checkingFile;           // the file of that run
-    QString m_pendingCheckFile;       // the latest request that came in meanwhile
+    QString m_pendingCheckFile;       // the latest request that came in meanwhile, or
+                                      // one waiting for the copy jobs to end
+    bool m_checkVoided = false;       // a copy job started during the run: its result counts not
+    int m_copyJobs = 0;               // copy jobs started and not yet ended
 };
 
 #endif // MEDIAFILESCONTROLLER_H

@@ -12,7 +12,9 @@
 #include "videopathinfo.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,11 +23,80 @@
 namespace {
 
 constexpr qint64 ChunkBytes = 1 << 20;
+constexpr int HighestStudioNumber = 9999;
+const char StagingFolder[] = ".kx30-maker-staging";
+// A language folder being replaced is first renamed to this prefix plus its code.
+const char RetiredPrefix[] = ".kx30-maker-old-";
+// A copied file is written under this prefix until the card has been flushed.
+const char PartPrefix[] = ".kx30-part-";
+// Files and bytes written before the card is flushed and they get their names.
+constexpr int BatchFiles = 256;
+constexpr qint64 BatchBytes = qint64(64) << 20;
 
 bool isInside(const QString &path, const QString &folder)
 {
     return path.startsWith(folder + QLatin1Char('/'));
 }
+
+bool isMakerNumber(int n)
+{
+    return (n >= 1001 && n <= 1099) || (n >= 2001 && n <= 2099);
+}
+
+// Foreign names in a log line: at most 64 characters of them.
+QString shortName(const QString &name)
+{
+    return name.size() > 64 ? name.left(64) + QStringLiteral("...") : name;
+}
+
+// The SD card's root as one copy job sees it, from a single look at the folder: which
+// stick names were copied before (a numbered name without its number) and which numbers
+// are taken. Studio numbers go from 1 to 9999 and never take a maker number, which the
+// lookups by number would read as the maker's medium.
+class RootIndex
+{
+public:
+    RootIndex(const QString &directory, const QStringList &filters)
+    {
+        QDirIterator it(directory, filters, QDir::Files);
+        while (it.hasNext()) {
+            it.next();
+            const QString name = it.fileName();
+            m_copiedNames.insert(name.mid(4));
+            const quint16 number = MediaFilesController::mediumNumberOf(name);
+            if (number != 0)
+                m_used.insert(number);
+        }
+    }
+
+    bool copied(const QString &stickName) const { return m_copiedNames.contains(stickName); }
+
+    // The smallest free number, now taken; 0 when none is left.
+    int take()
+    {
+        while (m_next <= HighestStudioNumber && (m_used.contains(m_next) || isMakerNumber(m_next)))
+            ++m_next;
+        if (m_next > HighestStudioNumber)
+            return 0;
+        m_used.insert(m_next);
+        return m_next;
+    }
+
+    // A number whose copy failed is free again.
+    void giveBack(int number)
+    {
+        m_used.remove(number);
+        m_next = qMin(m_next, number);
+    }
+
+    void markCopied(const QString &stickName) { m_copiedNames.insert(stickName); }
+    void forget(const QString &stickName) { m_copiedNames.remove(stickName); }
+
+private:
+    QSet<QString> m_copiedNames;
+    QSet<int> m_used;
+    int m_next = 1;
+};
 
 } // namespace
 
@@ -45,6 +116,11 @@ const QStringList &MediaFilesCopyHelper::languageFoldersToWipe()
     return folders;
 }
 
+QString MediaFilesCopyHelper::stagingFolderName()
+{
+    return QLatin1String(StagingFolder);
+}
+
 bool MediaFilesCopyHelper::isSystemContentName(const QString &fileName)
 {
     return MediaFilesController::isSystemContentName(fileName);
@@ -53,30 +129,12 @@ bool MediaFilesCopyHelper::isSystemContentName(const QString &fileName)
 bool MediaFilesCopyHelper::isAlreadyCopied(const QString &directory, const QString &fileName,
                                            const QStringList &filters)
 {
-    QDirIterator it(directory, filters, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileName().mid(4) == fileName)
-            return true;
-    }
-    return false;
+    return RootIndex(directory, filters).copied(fileName);
 }
 
 int MediaFilesCopyHelper::nextFreeNumber(const QString &directory, const QStringList &filters)
 {
-    // Every number in use counts, gaps are filled, and no file has to make room.
-    QSet<int> used;
-    QDirIterator it(directory, filters, QDir::Files);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        if (name.size() >= 4 && MediaFilesController::mediumNumberOf(name) != 0)
-            used.insert(MediaFilesController::mediumNumberOf(name));
-    }
-    int n = 1;
-    while (used.contains(n))
-        ++n;
-    return n;
+    return RootIndex(directory, filters).take();
 }
 
 bool MediaFilesCopyHelper::stickRootAccepted(const QString &stickRoot, const QString &targetPath) const
@@ -104,6 +162,63 @@ bool MediaFilesCopyHelper::stickRootAccepted(const QString &stickRoot, const QSt
     return true;
 }
 
+void MediaFilesCopyHelper::removeLeftovers(const QString &targetPath)
+{
+    // A job cut short (power lost) may have left its staging folder, or a language folder
+    // renamed for its replacement: that one goes back if nothing took its place.
+    QDir root(targetPath);
+    if (QFileInfo(root.filePath(QLatin1String(StagingFolder))).exists()
+        || QFileInfo(root.filePath(QLatin1String(StagingFolder))).isSymLink())
+        m_library->deleteFile(root.filePath(QLatin1String(StagingFolder)), true);
+    for (const QString &part :
+         root.entryList({QLatin1String(PartPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+        m_library->deleteFile(root.filePath(part), false);
+    const QStringList retired =
+        root.entryList({QLatin1String(RetiredPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : retired) {
+        const QString code = name.mid(int(qstrlen(RetiredPrefix)));
+        if (!code.isEmpty() && !QFileInfo::exists(root.filePath(code)) && root.rename(name, code)) {
+            qWarning() << "Media copy: restored the language folder of an interrupted copy:" << code;
+            continue;
+        }
+        m_library->deleteFile(root.filePath(name), true);
+    }
+}
+
+bool MediaFilesCopyHelper::replaceLanguageFolders(const QString &targetPath, const QString &languageFolder,
+                                                  const QString &staging)
+{
+    QDir root(targetPath);
+    const QString code = QFileInfo(languageFolder).fileName();
+    const QString retired = QLatin1String(RetiredPrefix) + code;
+    const QFileInfo old(languageFolder);
+    const bool existed = old.exists() || old.isSymLink();
+    if (existed && !root.rename(code, retired)) {
+        qWarning() << "Maker media not replaced: the language folder could not be moved aside:" << languageFolder;
+        return false;
+    }
+    if (!root.rename(QFileInfo(staging).fileName(), code)) {
+        qWarning() << "Maker media not replaced: the new media could not be moved into place:" << languageFolder;
+        if (existed && !root.rename(retired, code))
+            qWarning() << "Media copy: the old language folder stays under" << root.filePath(retired)
+                       << "until the next copy";
+        return false;
+    }
+    // The new media are in place; only now does what they replace go.
+    if (existed) {
+        for (const QString &other : languageFoldersToWipe()) {
+            const QString folder = root.filePath(other);
+            if (other != code && QFileInfo(folder).isDir()) {
+                qDebug() << "lösche" << folder;
+                m_library->deleteFile(folder, true);
+            }
+        }
+        m_library->deleteFile(root.filePath(retired), true);
+    }
+    Kx30Ui::syncDirectory(targetPath);
+    return true;
+}
+
 void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPath, QStringList mediaFilesFilter)
 {
     if (!vPI)
@@ -118,13 +233,54 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
     }
     const QString languageFolder =
         languageCode.isEmpty() ? QString() : targetPath + QLatin1Char('/') + languageCode;
-    bool wiped = false;
+    removeLeftovers(targetPath);
+
+    // The card's root is looked at once per job: every later answer comes from here.
+    RootIndex rootIndex(targetPath, mediaFilesFilter);
+    int withoutNumber = 0;
+    QString firstWithoutNumber;
+
+    // The maker's media are gathered in a staging folder; they replace the language
+    // folders only when every one of them was copied whole.
+    const QString staging = targetPath + QLatin1Char('/') + QLatin1String(StagingFolder);
+    bool makerSeen = false;
+    bool stagingMade = false;
+    bool makerFailed = false;
+    bool stopped = false;
+    int makerMedia = 0;   // media files among them, not counting signatures
+    const QString signatureSuffix = QStringLiteral(".sha256");
+
+    // Files are written under part names and named in batches, after one flush of the card.
+    QList<PendingFile> batch;
+    qint64 batchBytes = 0;
+    auto commitBatch = [&] {
+        commitParts(batch, targetPath, [&](const PendingFile &file, bool ok) {
+            if (file.number == 0) {
+                makerFailed = makerFailed || !ok;
+                return;
+            }
+            if (!ok) {
+                rootIndex.forget(file.stickName);
+                rootIndex.giveBack(file.number);
+            }
+            emit copyFileFinished();
+        });
+        batchBytes = 0;
+    };
+    auto add = [&](const PendingFile &file) {
+        batch.append(file);
+        batchBytes += file.bytes;
+        if (batch.size() >= BatchFiles || batchBytes >= BatchBytes)
+            commitBatch();
+    };
 
     // Links on the stick are neither followed nor copied.
     QDirIterator it(stickRoot, mediaFilesFilter, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        if (m_stop.loadRelaxed())
+        if (m_stop.loadRelaxed()) {
+            stopped = true;
             break;
+        }
         const QString source = it.next();
         const QFileInfo info = it.fileInfo();
         if (info.isSymLink())
@@ -138,39 +294,77 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
 
         if (!relativeFolder.isEmpty()) {
             const QString destination = targetPath + relativeFolder;
-            // Only the maker's media in the stick's folder of the current language count;
-            // the old folders go just before the first of them, so a stick without any
-            // leaves the card as it was.
-            if (!languageFolder.isEmpty() && destination == languageFolder && isSystemContentName(name)) {
-                if (!wiped) {
-                    if (QFileInfo::exists(destination)) {
-                        for (const QString &code : languageFoldersToWipe()) {
-                            const QString old = targetPath + QLatin1Char('/') + code;
-                            if (QFileInfo(old).isDir()) {
-                                qDebug() << "lösche" << old;
-                                m_library->deleteFile(old, true);
-                            }
-                        }
-                        if ((!QFileInfo::exists(destination) || m_library->deleteFile(destination, true))
-                            && QDir().mkpath(destination))
-                            wiped = true;
-                    } else {
-                        wiped = true;
-                        QDir().mkpath(destination);
-                    }
+            // Only the maker's media in the stick's folder of the current language count.
+            if (!languageFolder.isEmpty() && destination == languageFolder && isSystemContentName(name)
+                && !makerFailed) {
+                makerSeen = true;
+                if (!stagingMade) {
+                    stagingMade = QDir(targetPath).mkdir(QLatin1String(StagingFolder));
+                    if (!stagingMade)
+                        qWarning() << "Media copy: the staging folder could not be made:" << staging;
                 }
-                copyFile(source, destination, name);
+                PendingFile file;
+                if (!stagingMade || !writePart(source, staging, name, &file)) {
+                    makerFailed = true;
+                } else {
+                    add(file);
+                    if (!name.endsWith(signatureSuffix, Qt::CaseInsensitive))
+                        ++makerMedia;
+                }
             }
             emit copyFileFinished();
             continue;
         }
 
-        if (isAlreadyCopied(targetPath, name, mediaFilesFilter))
+        if (rootIndex.copied(name))
             continue;
-        const QString number = QString::number(nextFreeNumber(targetPath, mediaFilesFilter))
-                                   .rightJustified(4, QLatin1Char('0'));
-        copyFile(source, targetPath, number + name);
-        emit copyFileFinished();
+        const int number = rootIndex.take();
+        if (number == 0) {
+            if (withoutNumber++ == 0)
+                firstWithoutNumber = name;
+            continue;
+        }
+        PendingFile file;
+        if (writePart(source, targetPath, QString::number(number).rightJustified(4, QLatin1Char('0')) + name, &file)) {
+            file.number = number;
+            file.stickName = name;
+            // Known as copied from here on, so the same name is not taken twice meanwhile.
+            rootIndex.markCopied(name);
+            add(file);
+        } else {
+            rootIndex.giveBack(number);
+            emit copyFileFinished();
+        }
+    }
+    if (stopped) {
+        for (const PendingFile &file : qAsConst(batch))
+            ::unlink(QFile::encodeName(file.part).constData());
+        batch.clear();
+    } else {
+        commitBatch();
+    }
+
+    if (makerSeen) {
+        if (stopped) {
+            qWarning() << "Maker media not replaced: the copy was stopped; the old media are kept";
+        } else if (makerFailed) {
+            qWarning() << "Maker media not replaced: not every file of the stick's folder" << languageCode
+                       << "could be copied; the old media are kept";
+        } else if (makerMedia == 0) {
+            qWarning() << "Maker media not replaced: the stick's folder" << languageCode
+                       << "holds no media file, only signatures; the old media are kept";
+        } else if (replaceLanguageFolders(targetPath, languageFolder, staging)) {
+            qDebug() << "Maker media of" << languageCode << "replaced:" << makerMedia << "media files";
+        }
+        if (QFileInfo::exists(staging))
+            m_library->deleteFile(staging, true);
+    }
+    if (withoutNumber > 0) {
+        qWarning().noquote() << QStringLiteral("Media copy: %1 files of the stick's root were not copied, every studio "
+                                               "number up to %2 is taken (first: %3)")
+                                    .arg(withoutNumber)
+                                    .arg(HighestStudioNumber)
+                                    .arg(shortName(firstWithoutNumber));
     }
     endJob(vPI);
 }
@@ -181,13 +375,15 @@ void MediaFilesCopyHelper::endJob(VideoPathInfo *vPI)
     emit copyFilesThreadFinished(vPI);
 }
 
-bool MediaFilesCopyHelper::copyFile(const QString &source, const QString &targetFolder, const QString &targetName)
+bool MediaFilesCopyHelper::writePart(const QString &source, const QString &targetFolder, const QString &targetName,
+                                     PendingFile *pending)
 {
     const QString target = targetFolder + QLatin1Char('/') + targetName;
     auto fail = [&](const QString &why) {
         qWarning() << "Media file not copied:" << source << "to" << target << "-" << why;
         return false;
     };
+    auto errnoText = [](int err) { return QString::fromLocal8Bit(std::strerror(err)); };
 
     // Every target stays inside the SD card, also through a linked folder.
     const QString sdRoot = QFileInfo(m_library->sdCardRootPath()).canonicalFilePath();
@@ -201,52 +397,123 @@ bool MediaFilesCopyHelper::copyFile(const QString &source, const QString &target
         return fail(QStringLiteral("target exists"));
 
     // Opened without following a link that replaced the file meanwhile.
-    const int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(strerror(errno)));
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        return fail(errnoText(errno));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         return fail(QStringLiteral("not a regular file"));
     }
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(in.errorString());
-    }
 
-    // Written under a temporary name beside the target and renamed when complete, so a
-    // pulled stick or a full card never leaves a numbered half file behind.
-    Kx30Ui::AtomicFile out(finalPath);
-    if (!out.open())
-        return fail(out.errorString());
-    QByteArray buffer;
-    buffer.resize(int(ChunkBytes));
+    // Written under a part name beside the target (no media filter matches it) and given
+    // its name only once it is on the disk, so a pulled stick, a full card or a power cut
+    // never leaves a numbered half file behind.
+    QString part;
+    int out = -1;
+    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+        part = folder + QLatin1Char('/') + QLatin1String(PartPrefix) + QString::number(++m_partCounter);
+        out = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (out < 0 && errno != EEXIST)
+            break;
+    }
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        return fail(QStringLiteral("cannot create a file next to it: ") + errnoText(err));
+    }
+    std::vector<char> buffer(static_cast<size_t>(ChunkBytes));
+    QString why;
     for (;;) {
         if (m_stop.loadRelaxed()) {
-            out.cancel();
-            return fail(QStringLiteral("stopped"));
+            why = QStringLiteral("stopped");
+            break;
         }
-        const qint64 got = in.read(buffer.data(), ChunkBytes);
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0) {
-            const QString why = in.errorString();
-            out.cancel();
-            return fail(QStringLiteral("read error: ") + why);
+            why = QStringLiteral("read error: ") + errnoText(errno);
+            break;
         }
         if (got == 0)
             break;
-        if (out.write(buffer.constData(), got) != got) {
-            out.cancel();
-            return fail(QStringLiteral("write error: ") + out.errorString());
+        ssize_t done = 0;
+        while (done < got) {
+            const ssize_t n = ::write(out, buffer.data() + done, size_t(got - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                // The system's own reason, also when it took part of the data first.
+                why = QStringLiteral("write error: ") + (n < 0 ? errnoText(errno) : QStringLiteral("nothing written"));
+                break;
+            }
+            done += n;
         }
+        if (!why.isEmpty())
+            break;
     }
-    // The rename replaces; a file that appeared under the name meanwhile stays.
-    if (QFileInfo::exists(finalPath) || QFileInfo(finalPath).isSymLink()) {
-        out.cancel();
-        return fail(QStringLiteral("target appeared meanwhile"));
+    ::close(in);
+    if (::close(out) != 0 && why.isEmpty())
+        why = QStringLiteral("write error: ") + errnoText(errno);
+    if (!why.isEmpty()) {
+        ::unlink(QFile::encodeName(part).constData());
+        return fail(why);
     }
-    if (!out.commit())
-        return fail(out.errorString());
-    qDebug() << "succesfully copied!" << target;
+    pending->part = part;
+    pending->target = finalPath;
+    pending->source = source;
+    pending->bytes = st.st_size;
     return true;
+}
+
+bool MediaFilesCopyHelper::commitParts(QList<PendingFile> &pending, const QString &targetPath,
+                                       const std::function<void(const PendingFile &, bool)> &done)
+{
+    if (pending.isEmpty())
+        return true;
+    // One flush of the card for the whole batch instead of one per file: what is renamed
+    // below is on the disk.
+    bool synced = false;
+    const int root = ::open(QFile::encodeName(targetPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (root >= 0) {
+        synced = ::syncfs(root) == 0;
+        if (!synced)
+            qWarning() << "Media copy: the SD card could not be flushed:" << QString::fromLocal8Bit(std::strerror(errno));
+        ::close(root);
+    }
+    QSet<QString> folders;
+    bool allDone = true;
+    for (const PendingFile &file : qAsConst(pending)) {
+        bool ok = false;
+        if (synced) {
+            // Never over a file that appeared under the name meanwhile.
+            int result = ::renameat2(AT_FDCWD, QFile::encodeName(file.part).constData(), AT_FDCWD,
+                                     QFile::encodeName(file.target).constData(), RENAME_NOREPLACE);
+            if (result != 0 && errno == EINVAL) {
+                // A file system without that flag.
+                result = QFileInfo::exists(file.target) || QFileInfo(file.target).isSymLink()
+                             ? -1
+                             : ::rename(QFile::encodeName(file.part).constData(), QFile::encodeName(file.target).constData());
+                if (result != 0 && errno == EINVAL)
+                    errno = EEXIST;
+            }
+            ok = result == 0;
+            if (!ok)
+                qWarning() << "Media file not copied:" << file.source << "to" << file.target << "-"
+                           << QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (ok) {
+            folders.insert(QFileInfo(file.target).absolutePath());
+            qDebug() << "succesfully copied!" << file.target;
+        } else {
+            ::unlink(QFile::encodeName(file.part).constData());
+            allDone = false;
+        }
+        done(file, ok);
+    }
+    for (const QString &folder : qAsConst(folders))
+        Kx30Ui::syncDirectory(folder);
+    pending.clear();
+    return allDone;
 }

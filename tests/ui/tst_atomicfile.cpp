@@ -183,7 +183,9 @@ void TstAtomicFile::missingFolderIsReported()
 {
     const QString dir = UiTest::freshDir(QStringLiteral("missing"));
     const QString path = dir + QStringLiteral("/nope/vm52.service");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*/nope/vm52.service: .*previous file is kept")));
+    // There is no previous file, so the message does not speak of one.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not write file .*/nope/vm52.service: "
+                                                                         "cannot create a temporary file next to it \\([^;]*\\)$")));
     QVERIFY(!Kx30Ui::writeFileAtomically(path, "x"));
     QVERIFY(!QFileInfo::exists(path));
 }
@@ -192,27 +194,44 @@ void TstAtomicFile::fullDiskKeepsOldFile_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("streaming");
-    QTest::newRow("one small write") << 600 << false;
-    QTest::newRow("one large write") << 200000 << false;
-    QTest::newRow("streamed in chunks") << 200000 << true;
+    QTest::addColumn<int>("room");        // bytes left free on the disk
+    QTest::addColumn<bool>("oldExists");
+    QTest::newRow("one small write") << 600 << false << 0 << true;
+    QTest::newRow("one large write") << 200000 << false << 0 << true;
+    QTest::newRow("streamed in chunks") << 200000 << true << 0 << true;
+    // The system takes part of the data before it refuses the rest.
+    QTest::newRow("nearly full, one large write") << 200000 << false << 8192 << true;
+    QTest::newRow("nearly full, streamed") << 200000 << true << 8192 << true;
+    QTest::newRow("nearly full, new file") << 200000 << false << 8192 << false;
+    QTest::newRow("full, new file") << 600 << false << 0 << false;
 }
 
 void TstAtomicFile::fullDiskKeepsOldFile()
 {
     QFETCH(int, size);
     QFETCH(bool, streaming);
+    QFETCH(int, room);
+    QFETCH(bool, oldExists);
     const QString dir = UiTest::freshDir(QStringLiteral("full"));
     const QString reason = FullDisk::mountTiny(dir);
     if (!reason.isEmpty())
         QSKIP(qPrintable(reason));
     const QString path = dir + QStringLiteral("/kx30-internal.service");
     const QByteArray old("[Unit]\nDescription=old\n");
-    QVERIFY(UiTest::writeFile(path, old));
+    if (oldExists)
+        QVERIFY(UiTest::writeFile(path, old));
     QVERIFY(FullDisk::fill(dir));
+    if (room > 0) {
+        QFile filler(dir + QLatin1Char('/') + FullDisk::fillerName());
+        QVERIFY(filler.resize(filler.size() - room));
+    }
 
     const QByteArray data(size, 'N');
+    // The system's reason (not "Unknown error"), and a previous file only where there is one.
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("Could not write file .*/full/kx30-internal.service: .*previous file is kept")));
+                         QRegularExpression(QStringLiteral("^Could not write file .*/full/kx30-internal.service: "
+                                                           "(cannot flush it \\()?No space left on device\\)?%1$")
+                                                .arg(oldExists ? QStringLiteral("; the previous file is kept") : QString())));
     bool ok;
     if (streaming) {
         // As a copy would: stop at the first failed write, and let the object go.
@@ -222,13 +241,17 @@ void TstAtomicFile::fullDiskKeepsOldFile()
         for (int at = 0; at < size && wrote; at += 4096)
             wrote = out.write(data.mid(at, 4096)) == qMin(4096, size - at);
         ok = wrote && out.commit();
-        QVERIFY(!out.errorString().isEmpty());
+        QVERIFY(out.errorString().contains(QStringLiteral("No space left on device")));
     } else {
         ok = Kx30Ui::writeFileAtomically(path, data);
     }
     QVERIFY(!ok);
-    QCOMPARE(readAll(path), old);
-    QCOMPARE(FullDisk::entries(dir), QStringList{QStringLiteral("kx30-internal.service")});
+    if (oldExists) {
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(FullDisk::entries(dir), QStringList{QStringLiteral("kx30-internal.service")});
+    } else {
+        QCOMPARE(FullDisk::entries(dir), QStringList());
+    }
     FullDisk::unmount(dir);
 }
 

@@ -248,7 +248,7 @@ void TestTouchController::failures_data()
         << "Could not write to file ' @ROOT@" + kGain + "' !" << QByteArray("gain,threshold,offset") << true;
     // The file writer names the file and why; the controller's own warning follows.
     const QString notCreated = "Could not write file @ROOT@" + kIni + ": cannot create a temporary file next to it"
-        " (.*); the previous file is kept\nCould not create touch_settings.ini file!";
+        " (.*)\nCould not create touch_settings.ini file!";
     QTest::newRow("no configuration folder") << int(NoConfigFolder) << false << 0
         << notCreated << QByteArray() << false;
     QTest::newRow("configuration folder not writable for the user") << int(ConfigFolderReadOnly) << true << 0

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import Zv.Controller.EnumProvider 1.0
 
 // The selected picture (also an animated one) filling the screen. A picture stays until it
-// is touched or replaced.
+// is touched or replaced. The file is taken once, when the view opens.
 Rectangle {
     id: view
 
@@ -25,16 +25,26 @@ Rectangle {
         handleVideoplayingState(false)
     }
 
+    // The window replaces the view: the picture is gone from now on.
+    function release() {
+        if (finished)
+            return
+        finished = true
+        picture.playing = false
+        clearBits()
+    }
+
     AnimatedImage {
         id: picture
 
         objectName: "picture"
         anchors.fill: parent
-        source: selectedMediaUrl()
         cache: false
         fillMode: Image.PreserveAspectFit
 
         onStatusChanged: {
+            if (view.finished)
+                return
             if (status === Image.Ready) {
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, true)
@@ -45,16 +55,36 @@ Rectangle {
         }
     }
 
+    // Without a file the view hands the display back at once (after it has been set up).
+    Timer {
+        id: noFileTimer
+
+        interval: 0
+        onTriggered: view.finish()
+    }
+
     MouseArea {
         objectName: "pictureTouchArea"
         anchors.fill: parent
         onPressed: {
+            if (view.finished)
+                return
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false)
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, true)
             picture.playing = false
             view.finished = true
             handleVideoplayingState(false)
+        }
+    }
+
+    Component.onCompleted: {
+        var url = String(selectedMediaUrl())
+        if (url === "") {
+            console.log("No picture to show")
+            noFileTimer.start()
+        } else {
+            picture.source = url
         }
     }
 

@@ -3,7 +3,8 @@ import QtMultimedia 5.15
 import Zv.Controller.EnumProvider 1.0
 
 // The selected video on a black screen. It ends, and the display returns to the screen of
-// the device's state, when the video ends, fails or is touched.
+// the device's state, when the video ends, fails or is touched. The file is taken once,
+// when the view opens.
 Rectangle {
     id: view
 
@@ -22,14 +23,24 @@ Rectangle {
         handleVideoplayingState(false)
     }
 
+    // The window replaces the view: the video is gone from now on.
+    function release() {
+        if (finished)
+            return
+        finished = true
+        player.stop()
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+    }
+
     MediaPlayer {
         id: player
 
         objectName: "videoPlayer"
-        source: selectedMediaUrl()
         autoPlay: true
 
         onPlaybackStateChanged: {
+            if (view.finished)
+                return
             if (playbackState === MediaPlayer.PlayingState)
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
             else if (playbackState === MediaPlayer.StoppedState)
@@ -47,16 +58,36 @@ Rectangle {
         fillMode: VideoOutput.PreserveAspectFit
     }
 
+    // Without a file the view hands the display back at once (after it has been set up).
+    Timer {
+        id: noFileTimer
+
+        interval: 0
+        onTriggered: view.finish()
+    }
+
     MouseArea {
         objectName: "videoTouchArea"
         anchors.fill: parent
         onPressed: {
+            if (view.finished)
+                return
             console.log("Video stopped by press!")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, true)
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
             view.finished = true
             player.stop()
             handleVideoplayingState(false)
+        }
+    }
+
+    Component.onCompleted: {
+        var url = String(selectedMediaUrl())
+        if (url === "") {
+            console.log("No video to show")
+            noFileTimer.start()
+        } else {
+            player.source = url
         }
     }
 

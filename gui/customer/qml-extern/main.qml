@@ -24,6 +24,13 @@ Window {
     // A maker's medium whose signature check runs; it is shown only when the check
     // succeeds and the medium is still the selected one.
     property string mediumAwaitingCheck: ""
+    // The maker's medium whose check succeeded for the current selection.
+    property string verifiedMedium: ""
+    // The file the media view shows, taken when the view opens: a view never follows the
+    // selection, which changes before a new medium's check has even started.
+    property url mediaViewUrl: ""
+
+    readonly property var mediaViews: ["VideoPlayerView.qml", "AnimatedImageView.qml"]
 
     readonly property var userOperationScreens: [
         "StartViewExtern.qml", "StartViewCalveraExtern.qml", "StartViewHestrelExtern.qml",
@@ -32,6 +39,11 @@ Window {
     readonly property string iconFolder: "qrc:/media-extern/icons/" + StyleController.iconSet
 
     function setMainLoaderSource(newSource) {
+        // A media view being replaced reports its medium gone now, not when the loader
+        // gets round to destroying it (after the next view may have reported itself).
+        var shown = mainLoader.item
+        if (shown && typeof shown.release === "function")
+            shown.release()
         mainLoader.source = ""
         appState.clearComponentCache()
         mainLoader.source = newSource
@@ -86,13 +98,21 @@ Window {
     // true: show the selected medium; false: back to the screen of the device's state.
     function handleVideoplayingState(start) {
         if (start) {
-            var view = mediaFilesController.isSelectedMediaVideo ? "VideoPlayerView.qml" : "AnimatedImageView.qml"
-            // A new medium while one shows: the view starts again with the new file.
-            if (appState.currentScreen === view)
-                setMainLoaderSource(view)
-            else
-                appState.currentScreen = view
-        } else if (kx30TelegramManager.isCoolingState) {
+            var file = mediaFilesController.selectedMediaFile
+            // Never a view without a file, never a maker's file without its check.
+            if (file !== "" && (file === verifiedMedium || !mediaFilesController.isSystemContent(file))) {
+                mediaViewUrl = mediaFilesController.fileUrl(file)
+                var view = mediaFilesController.isSelectedMediaVideo ? "VideoPlayerView.qml" : "AnimatedImageView.qml"
+                if (appState.currentScreen === view)
+                    setMainLoaderSource(view)
+                else
+                    appState.currentScreen = view
+                return
+            }
+            console.log("No medium shown: no file, or a maker's file without its check")
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+        }
+        if (kx30TelegramManager.isCoolingState) {
             appState.currentScreen = "CooldownViewExt.qml"
         } else if (kx30TelegramManager.isCleanDeviceState) {
             appState.currentScreen = "CleanDeviceExt.qml"
@@ -101,9 +121,14 @@ Window {
         }
     }
 
-    // The selected medium as a file URL (a name may hold "#", "?" or "%").
+    // The medium of the media view being opened, as a file URL (a name may hold "#",
+    // "?" or "%"). The views ask once, when they open.
     function selectedMediaUrl() {
-        return mediaFilesController.selectedMediaFileUrl
+        return mediaViewUrl
+    }
+
+    function isMediaViewShown() {
+        return mediaViews.indexOf(appState.currentScreen) !== -1
     }
 
     function restartUserOperationTimer() {
@@ -114,6 +139,11 @@ Window {
     // medium only after its signature has been verified.
     function startSelectedMedium() {
         mediumAwaitingCheck = ""
+        verifiedMedium = ""
+        // The open view belongs to the previous selection: it closes (and reports its
+        // medium gone) before the new one takes the normal way.
+        if (isMediaViewShown())
+            handleVideoplayingState(false)
         if (!mediaFilesController.selectedMediaExists()) {
             console.log("could not start video or show image. Format error!")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
@@ -136,6 +166,7 @@ Window {
             console.log("Verified medium is no longer selected; not shown")
             return
         }
+        verifiedMedium = file
         handleVideoplayingState(true)
         kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
     }
@@ -158,6 +189,7 @@ Window {
 
     function stopMedium() {
         mediumAwaitingCheck = ""
+        verifiedMedium = ""
         kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
         handleVideoplayingState(false)
     }
@@ -290,11 +322,20 @@ Window {
         }
     }
 
-    // The shown screen is rebuilt so that every text is taken in the new language.
+    // The shown screen is rebuilt so that every text is taken in the new language. A
+    // medium ends as if stopped: the maker's media of the new language are other files,
+    // and none of them has been checked.
     Connections {
         target: translationController
         function onLanguageChanged() {
-            mainWindow.setMainLoaderSource(mainLoader.source)
+            mainWindow.mediumAwaitingCheck = ""
+            mainWindow.verifiedMedium = ""
+            if (mainWindow.isMediaViewShown()) {
+                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+                mainWindow.handleVideoplayingState(false)
+            } else {
+                mainWindow.setMainLoaderSource(mainLoader.source)
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include "../../fulldisk.h"
 #include "mediafilescontroller.h"
 #include "mediafilescopyhelper.h"
 #include "mediatestsupport.h"
@@ -85,6 +86,7 @@ private slots:
         QTest::newRow("other files do not count") << QStringList{"0001a.txt", "0002b"} << 1;
         QTest::newRow("unnumbered and folders") << QStringList{"clip.mp4", "de_de/0001x.mp4"} << 1;
         QTest::newRow("order of names") << QStringList{"0002b.mp4", "0001a.mp4", "abc.mp4"} << 3;
+        QTest::newRow("five digits count by their first four") << QStringList{"0001a.mp4", "00021b.mp4"} << 3;
     }
 
     void numbering()
@@ -96,14 +98,59 @@ private slots:
         QCOMPARE(MediaFilesCopyHelper::nextFreeNumber(sdRoot(), filters()), next);
     }
 
-    void numberAfterAllFourDigitNumbers()
+    // Studio numbers never take a maker number (the lookups would read the file as the
+    // maker's medium) nor a fifth digit.
+    void numberSkipsMakerNumbers_data()
     {
-        for (int n = 1; n <= 9999; ++n)
+        QTest::addColumn<int>("taken");   // 0001 up to this number are in the root
+        QTest::addColumn<int>("next");    // 0: none left
+        QTest::newRow("up to 1000") << 1000 << 1100;
+        QTest::newRow("up to 1099") << 1099 << 1100;
+        QTest::newRow("up to 2000") << 2000 << 2100;
+        QTest::newRow("up to 9998") << 9998 << 9999;
+        QTest::newRow("all of them") << 9999 << 0;
+    }
+
+    void numberSkipsMakerNumbers()
+    {
+        QFETCH(int, taken);
+        QFETCH(int, next);
+        for (int n = 1; n <= taken; ++n)
             QVERIFY(makeFile(sdRoot() + QStringLiteral("/%1.jpg").arg(n, 4, 10, QLatin1Char('0')), QByteArray("")));
-        QCOMPARE(MediaFilesCopyHelper::nextFreeNumber(sdRoot(), filters()), 10000);
-        QVERIFY(makeFile(stick + "/new.png"));
-        QCOMPARE(copyFrom(stick).perFile, 1);
-        QVERIFY(QFileInfo::exists(sdRoot() + "/10000new.png"));
+        QCOMPARE(MediaFilesCopyHelper::nextFreeNumber(sdRoot(), filters()), next);
+    }
+
+    void studioFilesTakeNoMakerNumber()
+    {
+        for (int n = 1; n <= 1000; ++n)
+            QVERIFY(makeFile(sdRoot() + QStringLiteral("/%1.jpg").arg(n, 4, 10, QLatin1Char('0')), QByteArray("")));
+        QVERIFY(makeFile(stick + "/a.png"));
+        QVERIFY(makeFile(stick + "/b.png"));
+        QCOMPARE(copyFrom(stick).perFile, 2);
+        const QStringList added = entriesOf(sdRoot()).filter(QRegularExpression("[ab]\\.png$"));
+        QVERIFY2(added == (QStringList{"1100a.png", "1101b.png"}) || added == (QStringList{"1100b.png", "1101a.png"}),
+                 qPrintable(added.join(' ')));
+    }
+
+    void whatFitsIsCopiedAndTheRestLogged()
+    {
+        // Free: 0005 and 9999 only.
+        for (int n = 1; n <= 9998; ++n) {
+            if (n != 5)
+                QVERIFY(makeFile(sdRoot() + QStringLiteral("/%1.jpg").arg(n, 4, 10, QLatin1Char('0')), QByteArray("")));
+        }
+        for (const char *name : {"a.png", "b.png", "c.png"})
+            QVERIFY(makeFile(stick + "/" + name));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Media copy: 1 files of the stick's root were not "
+                                                              "copied, every studio number up to 9999 is taken "
+                                                              "\\(first: [abc]\\.png\\)$"));
+        const Job job = copyFrom(stick);
+        QVERIFY(job.ended);
+        QCOMPARE(job.perFile, 2);
+        const QStringList added = entriesOf(sdRoot()).filter(QRegularExpression("[abc]\\.png$"));
+        QCOMPARE(added.size(), 2);
+        QVERIFY2(added.at(0).startsWith("0005") && added.at(1).startsWith("9999"), qPrintable(added.join(' ')));
+        QCOMPARE(entriesOf(sdRoot()).filter(QRegularExpression("^\\d{5}")), QStringList());
     }
 
     void alreadyCopied()
@@ -175,6 +222,95 @@ private slots:
         QCOMPARE(readFile(sdRoot() + "/de_de/1001_x.mp4"), QByteArray("new maker video"));
         QCOMPARE(entriesOf(sdRoot() + "/et_et"), QStringList{"1001_et.mp4"});
         QCOMPARE(entriesOf(sdRoot() + "/xx_yy"), QStringList{"keep.mp4"});
+    }
+
+    // The maker's media of every language folder, byte for byte.
+    static QMap<QString, QByteArray> makerMedia()
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &code : kListed + QStringList{"et_et"}) {
+            for (const QString &name : entriesOf(sdRoot() + "/" + code))
+                files.insert(code + "/" + name, readFile(sdRoot() + "/" + code + "/" + name));
+        }
+        return files;
+    }
+
+    void failedMakerCopyKeepsEveryLanguage_data()
+    {
+        QTest::addColumn<bool>("fullCard");
+        QTest::addColumn<QStringList>("onStick");
+        QTest::newRow("only a signature") << false << QStringList{"de_de/1099.sha256"};
+        QTest::newRow("full card, video") << true << QStringList{"de_de/1001_x.mp4"};
+        QTest::newRow("full card, video and signature")
+            << true << QStringList{"de_de/1001_x.sha256", "de_de/1001_x.mp4", "clip.jpg"};
+    }
+
+    void failedMakerCopyKeepsEveryLanguage()
+    {
+        QFETCH(bool, fullCard);
+        QFETCH(QStringList, onStick);
+        struct Unmount
+        {
+            bool mounted = false;
+            ~Unmount()
+            {
+                if (mounted)
+                    FullDisk::unmount(sdRoot());
+            }
+        } unmount;
+        if (fullCard) {
+            const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+            if (!reason.isEmpty())
+                QSKIP(qPrintable(reason));
+            unmount.mounted = true;
+        }
+        QVERIFY(makeFile(sdRoot() + "/de_de/1001_old.mp4", "old German video"));
+        QVERIFY(makeFile(sdRoot() + "/de_de/1001_old.sha256", "old German signature"));
+        QVERIFY(makeFile(sdRoot() + "/nl_nl/2001_old.jpg", "old Dutch picture"));
+        QVERIFY(makeFile(sdRoot() + "/et_et/1002_old.png", "old Estonian picture"));
+        QVERIFY(makeFile(sdRoot() + "/0001studio.mp4", "studio"));
+        const QMap<QString, QByteArray> before = makerMedia();
+        QCOMPARE(before.size(), 4);
+        if (fullCard)
+            QVERIFY(FullDisk::fill(sdRoot()));
+        for (const QString &name : onStick)
+            QVERIFY(makeFile(stick + "/" + name, QByteArray(64 * 1024, 'n')));
+
+        if (fullCard) {
+            // The system's reason, and no word of a previous file where there was none.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+                "^Media file not copied: .*/stick/de_de/1001_x\\.(mp4|sha256)\" to \".*/\\.kx30-maker-staging/1001_x\\.(mp4|sha256)\" - \"write error: No space left on device\"$"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Maker media not replaced: not every file"));
+        } else {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Maker media not replaced: .* holds no media file"));
+        }
+        if (onStick.contains("clip.jpg")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+                "^Media file not copied: .*/stick/clip.jpg\" to \".*/0002clip.jpg\" - \"write error: No space left on device\"$"));
+        }
+        const Job job = copyFrom(stick);
+        QVERIFY(job.ended);
+        QCOMPARE(makerMedia(), before);
+        QStringList root = entriesOf(sdRoot());
+        root.removeAll(FullDisk::fillerName());
+        // No staging folder, nothing half written.
+        QCOMPARE(root, (QStringList{"0001studio.mp4", "de_de", "et_et", "nl_nl"}));
+    }
+
+    void interruptedReplacementIsUndone()
+    {
+        // As a power cut in the middle of a replacement leaves the card: the old German
+        // folder moved aside, the new media in the staging folder.
+        QVERIFY(makeFile(sdRoot() + "/.kx30-maker-old-de_de/1001_old.mp4", "old"));
+        QVERIFY(makeFile(sdRoot() + "/.kx30-maker-staging/1001_half.mp4", "ha"));
+        QVERIFY(makeFile(sdRoot() + "/.kx30-maker-old-nl_nl/1001_nl.mp4", "superseded"));
+        QVERIFY(makeFile(sdRoot() + "/nl_nl/1001_nl.mp4", "current"));
+        QVERIFY(makeFile(stick + "/clip.jpg"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("restored the language folder of an interrupted copy.*de_de"));
+        QCOMPARE(copyFrom(stick).perFile, 1);
+        QCOMPARE(entriesOf(sdRoot()), (QStringList{"0001clip.jpg", "de_de", "nl_nl"}));
+        QCOMPARE(readFile(sdRoot() + "/de_de/1001_old.mp4"), QByteArray("old"));
+        QCOMPARE(readFile(sdRoot() + "/nl_nl/1001_nl.mp4"), QByteArray("current"));
     }
 
     void languageFolderIsCreatedWhenMissing()
@@ -365,5 +501,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(MediaCopyTest)
+int main(int argc, char **argv)
+{
+    // While the process has a single thread: full-card cases mount a small file system.
+    FullDisk::enterPrivateMountNamespace();
+    QCoreApplication app(argc, argv);
+    MediaCopyTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mediacopy.moc"

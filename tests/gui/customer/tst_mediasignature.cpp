@@ -58,8 +58,11 @@ class MediaSignatureTest : public QObject
             return;
         QVERIFY(makeFile(fakePath,
                          "#!/bin/sh\n"
+                         // The mode is read before the run is recorded: a test that changes
+                         // it once it sees the run cannot change what this run does.
+                         "mode=\"$(cat \"" + fakeMode.toUtf8() + "\")\"\n"
                          "{ echo '--run'; printf '%s\\n' \"$@\"; } >> \"" + fakeArgs.toUtf8() + "\"\n"
-                         "case \"$(cat \"" + fakeMode.toUtf8() + "\")\" in\n"
+                         "case \"$mode\" in\n"
                          "  hang) exec sleep 60 ;;\n"
                          "  crash) kill -SEGV $$ ;;\n"
                          "  fail) exit 1 ;;\n"

@@ -1,18 +1,23 @@
 // The external display's media playback end to end: the real window, the real media
-// library on an SD card below the test's private root, the real openssl with a key pair
-// made here, and the main control's medium selection arriving as a telegram. Checks which
-// screen shows, when, and the playing and picture bits reported to the main control.
+// library on an SD card below the test's private root, the real openssl (slowed down by a
+// wrapper first on PATH) with a key pair made here, and the main control's medium
+// selection arriving as a telegram. Checks which screen shows, when, which file every
+// media view is given, and the playing and picture bits reported to the main control.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QtTest>
 
 #include <algorithm>
@@ -26,7 +31,9 @@
 #include "kx30telegrammanager.h"
 #include "mediafilescontroller.h"
 #include "stylingcontroller.h"
+#include "systemconfigdir.h"
 #include "translationcontroller.h"
+#include "videopathinfo.h"
 
 namespace {
 
@@ -43,7 +50,69 @@ bool runTool(const QString &program, const QStringList &arguments)
         && process.exitCode() == 0;
 }
 
+// Every message from QML (a warning or TypeError is a defect in any run).
+QStringList g_qmlProblems;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordQmlProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg
+        && (QByteArray(context.file ? context.file : "").contains(".qml") || message.contains(QLatin1String(".qml:"))))
+        g_qmlProblems.append(message);
+    g_previousHandler(type, context, message);
+}
+
 } // namespace
+
+// Notes the file of every media view the window creates, and every later change of it.
+class ViewSourceWatch : public QObject
+{
+    Q_OBJECT
+public:
+    ViewSourceWatch(QStringList *events, const QString &results, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_events(events)
+        , m_results(results)
+    {
+    }
+
+    void watch(QObject *media)
+    {
+        const QMetaProperty source = media->metaObject()->property(media->metaObject()->indexOfProperty("source"));
+        connect(media, source.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("onSourceChanged()")));
+        note(media);
+    }
+
+public slots:
+    void onSourceChanged() { note(sender()); }
+
+    // The main loader has a new screen: watch its picture or video player.
+    void onLoaderItemChanged()
+    {
+        QObject *item = sender()->property("item").value<QObject *>();
+        if (!item)
+            return;
+        for (const char *name : {"picture", "videoPlayer"}) {
+            if (QObject *media = item->findChild<QObject *>(QLatin1String(name)))
+                watch(media);
+        }
+    }
+
+private:
+    // "view <file> <n>": n successful openssl runs for the file had ended by then.
+    void note(QObject *media)
+    {
+        const QString file = media->property("source").toUrl().toLocalFile();
+        QFile results(m_results);
+        int verified = 0;
+        if (results.open(QIODevice::ReadOnly))
+            verified = QString::fromUtf8(results.readAll()).split(QLatin1Char('\n')).count(QStringLiteral("ok ") + file);
+        m_events->append(QStringLiteral("view %1 %2").arg(file).arg(verified));
+    }
+
+    QStringList *m_events;
+    QString m_results;
+};
 
 class TstExternMedia : public QObject
 {
@@ -52,6 +121,7 @@ class TstExternMedia : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void missingMediumChangesNothing();
@@ -61,6 +131,12 @@ private slots:
     void makerMediumWithBadSignatureNeverShows();
     void touchOnPictureReturnsToCoolDown();
     void studioVideoPlaysToItsEnd();
+    void newSelectionWhileShowing_data();
+    void newSelectionWhileShowing();
+    void languageChangeWhileShowing_data();
+    void languageChangeWhileShowing();
+    void selectionDuringCopyWaitsForItsEnd_data();
+    void selectionDuringCopyWaitsForItsEnd();
 
 private:
     void select(quint16 medium);
@@ -69,6 +145,13 @@ private:
     int lastStatus() const { return Kx30TelegramManager::getInstance()->unitStatus(); }
     QStringList opensslRuns() const;
     void sign(const QString &file, const QString &signedContentFrom);
+    bool makeVideo(const QString &file, int frames);
+    // Brings the display to the given medium (0: none) and waits until it shows.
+    void show(quint16 medium);
+    // Fails when a media view was ever given a maker file that was not verified for it
+    // just before (one successful check per view), or an empty file.
+    void checkEveryViewWasAllowed();
+    QObject *shownMedia() const;
 
     QString m_sd;
     QString m_work;
@@ -78,6 +161,11 @@ private:
     QObject *m_window = nullptr;
     QList<int> m_status;
     QStringList m_screens;
+    // In order: "view <file>" for every media view's file, "verified <file>" for every
+    // successful check, "refused", "job ended".
+    QStringList m_events;
+    ViewSourceWatch *m_watch = nullptr;
+    bool m_haveVideo = false;
 };
 
 void TstExternMedia::initTestCase()
@@ -90,7 +178,15 @@ void TstExternMedia::initTestCase()
     QDir().mkpath(m_work + QStringLiteral("/bin"));
     QFile wrapper(m_work + QStringLiteral("/bin/openssl"));
     QVERIFY(wrapper.open(QIODevice::WriteOnly));
-    wrapper.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1/openssl.log'\nexec '%2' \"$@\"\n")
+    // It is slow, as on the board with a large file: a check stays under way long enough
+    // for the display to show whatever it would show meanwhile.
+    // It also notes the result of every run for the file it checked (the last argument),
+    // before the media library can learn of it.
+    wrapper.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1/openssl.log'\n"
+                                 "[ -f '%1/delay' ] && sleep \"$(cat '%1/delay')\"\n"
+                                 "'%2' \"$@\"\nrc=$?\nfor file in \"$@\"; do :; done\n"
+                                 "if [ $rc = 0 ]; then echo \"ok $file\"; else echo \"failed $file\"; fi >> '%1/results.log'\n"
+                                 "exit $rc\n")
                       .arg(m_work, m_openssl).toUtf8());
     wrapper.close();
     wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -113,9 +209,32 @@ void TstExternMedia::initTestCase()
     QVERIFY(picture.save(m_sd + QStringLiteral("/de_de/1001_welcome.png")));
     QVERIFY(picture.save(m_sd + QStringLiteral("/de_de/1002_tampered.png")));
     QVERIFY(picture.save(m_work + QStringLiteral("/other.png"), "PNG", 0));
+    QVERIFY(picture.save(m_sd + QStringLiteral("/0006_other.png")));
     sign(m_sd + QStringLiteral("/de_de/1001_welcome.png"), m_sd + QStringLiteral("/de_de/1001_welcome.png"));
     // A signature over other bytes: the check must fail.
     sign(m_sd + QStringLiteral("/de_de/1002_tampered.png"), m_work + QStringLiteral("/other.png"));
+    // The Dutch folder's own, well signed welcome picture.
+    QDir().mkpath(m_sd + QStringLiteral("/nl_nl"));
+    QVERIFY(picture.save(m_sd + QStringLiteral("/nl_nl/1001_welkom.png")));
+    sign(m_sd + QStringLiteral("/nl_nl/1001_welkom.png"), m_sd + QStringLiteral("/nl_nl/1001_welkom.png"));
+    // Ten-second videos, a studio one and a signed maker one (with the Dutch twin).
+    if (!QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty()) {
+        QVERIFY(makeVideo(m_sd + QStringLiteral("/0008_long.mp4"), 250));
+        QVERIFY(makeVideo(m_sd + QStringLiteral("/de_de/1003_clip.mp4"), 250));
+        sign(m_sd + QStringLiteral("/de_de/1003_clip.mp4"), m_sd + QStringLiteral("/de_de/1003_clip.mp4"));
+        QVERIFY(QFile::copy(m_sd + QStringLiteral("/de_de/1003_clip.mp4"), m_sd + QStringLiteral("/nl_nl/1003_clip.mp4")));
+        QVERIFY(QFile::copy(m_sd + QStringLiteral("/de_de/1003_clip.sha256"), m_sd + QStringLiteral("/nl_nl/1003_clip.sha256")));
+        m_haveVideo = true;
+    }
+
+    // The installed style.ini, so that the screens find their icon set.
+    const QString style = Kx30Ui::systemConfigDirectory() + QStringLiteral("/kx30/style.ini");
+    QDir().mkpath(QFileInfo(style).absolutePath());
+    QVERIFY(QFile::exists(style) || QFile::copy(QStringLiteral(KX30_SOURCE_DIR "/ui/style.ini"), style));
+    Kx30Ui::applySystemConfigDirectory();
+    // The values load on a change of theme, and the controller starts on the default one.
+    Kx30Ui::StylingController::getInstance()->Initialize(Kx30Ui::StylingController::PELLIX_THEME);
+    Kx30Ui::StylingController::getInstance()->Initialize(Kx30Ui::StylingController::TAVOLI_THEME);
 
     Kx30Ui::DataStorage::getInstance()->setZvDisplayType(Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL);
     registerEnumProviderClass();
@@ -140,9 +259,30 @@ void TstExternMedia::initTestCase()
     ApplicationController::getInstance()->setLanguage(0);
     QCOMPARE(MediaFilesController::getInstance()->languageFolder(), m_sd + QStringLiteral("/de_de"));
 
+    MediaFilesController *media = MediaFilesController::getInstance();
+    media->updateMediaModels();
+    connect(media, &MediaFilesController::playVerifiedMediaFile, this,
+            [this, media] { m_events.append(QStringLiteral("verified ") + media->selectedMediaFile()); });
+    connect(media, &MediaFilesController::errorPlayMediaFile, this, [this] { m_events.append(QStringLiteral("refused")); });
+
     m_engine->load(QUrl(QStringLiteral("qrc:/qml-extern/main.qml")));
     QCOMPARE(m_engine->rootObjects().size(), 1);
     m_window = m_engine->rootObjects().first();
+
+    // Every view the main loader creates: which file its picture or player is given.
+    m_watch = new ViewSourceWatch(&m_events, m_work + QStringLiteral("/results.log"), this);
+    QObject *loader = m_window->findChild<QObject *>(QStringLiteral("mainLoader"));
+    QVERIFY(loader);
+    QVERIFY(connect(loader, SIGNAL(itemChanged()), m_watch, SLOT(onLoaderItemChanged())));
+}
+
+bool TstExternMedia::makeVideo(const QString &file, int frames)
+{
+    // Motion JPEG in an MP4 container, made with the GStreamer plugins the install script brings.
+    return runTool(QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")),
+                   { "-q", "videotestsrc", QStringLiteral("num-buffers=%1").arg(frames), "!",
+                     "video/x-raw,width=160,height=100,framerate=25/1", "!", "jpegenc", "!", "qtmux", "!",
+                     "filesink", "location=" + file });
 }
 
 void TstExternMedia::sign(const QString &file, const QString &signedContentFrom)
@@ -160,9 +300,27 @@ void TstExternMedia::init()
     manager->setIsCoolingState(true);
     m_appState->setCurrentScreen(QStringLiteral("CooldownViewExt.qml"));
     QTest::qWait(20);
+    QFile delay(m_work + QStringLiteral("/delay"));
+    QVERIFY(delay.open(QIODevice::WriteOnly));
+    delay.write("0.4");
+    delay.close();
     QFile::remove(m_work + QStringLiteral("/openssl.log"));
+    QFile::remove(m_work + QStringLiteral("/results.log"));
     m_status.clear();
     m_screens.clear();
+    m_events.clear();
+    g_qmlProblems.clear();
+}
+
+void TstExternMedia::cleanup()
+{
+    // Back to a still screen, with no check left under way for the next test.
+    Kx30TelegramManager::getInstance()->setIsCoolingState(true);
+    select(0);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("CooldownViewExt.qml"), 5000);
+    if (ApplicationController::getInstance()->language() != 0)
+        ApplicationController::getInstance()->setLanguage(0);
+    QCOMPARE(g_qmlProblems, QStringList());
 }
 
 void TstExternMedia::cleanupTestCase()
@@ -284,8 +442,196 @@ void TstExternMedia::studioVideoPlaysToItsEnd()
     QCOMPARE(opensslRuns(), QStringList());
 }
 
+QObject *TstExternMedia::shownMedia() const
+{
+    QObject *loader = m_window->findChild<QObject *>(QStringLiteral("mainLoader"));
+    QObject *item = loader ? loader->property("item").value<QObject *>() : nullptr;
+    if (!item)
+        return nullptr;
+    if (QObject *picture = item->findChild<QObject *>(QStringLiteral("picture")))
+        return picture;
+    return item->findChild<QObject *>(QStringLiteral("videoPlayer"));
+}
+
+void TstExternMedia::show(quint16 medium)
+{
+    if (medium == 0)
+        return;
+    const bool video = medium == 8 || medium == 1003;
+    select(medium);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), video ? QStringLiteral("VideoPlayerView.qml") : QStringLiteral("AnimatedImageView.qml"),
+                              10000);
+    const int bits = video ? kVideoBit : kVideoBit | kImageBit;
+    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), bits, 10000);
+}
+
+void TstExternMedia::checkEveryViewWasAllowed()
+{
+    // Each view of a maker file needs a successful check of its own, ended before it.
+    QHash<QString, int> views;
+    for (const QString &event : qAsConst(m_events)) {
+        if (!event.startsWith(QLatin1String("view ")))
+            continue;
+        const int space = event.lastIndexOf(QLatin1Char(' '));
+        const QString file = event.mid(5, space - 5);
+        const int verified = event.mid(space + 1).toInt();
+        QVERIFY2(!file.isEmpty(), qPrintable("A media view without a file: " + m_events.join(" | ")));
+        if (MediaFilesController::isSystemContentName(file)) {
+            QVERIFY2(verified > views.value(file), qPrintable("Shown without a check of its own: " + m_events.join(" | ")));
+            ++views[file];
+        }
+    }
+}
+
+void TstExternMedia::newSelectionWhileShowing_data()
+{
+    QTest::addColumn<int>("shown");      // medium on screen before; 0 none
+    QTest::addColumn<int>("next");       // medium selected then
+    QTest::addColumn<QString>("screen"); // where the display ends
+    QTest::addColumn<QString>("file");   // the file then shown, if any
+    QTest::addColumn<int>("bits");       // playing and picture bits at the end
+
+    const QString cool = QStringLiteral("CooldownViewExt.qml");
+    const QString picture = QStringLiteral("AnimatedImageView.qml");
+    const struct { const char *tag; int medium; } shown[] = {
+        {"nothing", 0}, {"studio picture", 5}, {"verified maker picture", 1001}, {"studio video", 8}};
+    for (const auto &now : shown) {
+        const QByteArray tag = QByteArray(now.tag) + ", then ";
+        QTest::newRow(tag + "missing number") << now.medium << 42 << cool << QString() << 0;
+        QTest::newRow(tag + "studio picture") << now.medium << 6 << picture << "0006_other.png" << (kVideoBit | kImageBit);
+        QTest::newRow(tag + "good maker picture")
+            << now.medium << 1001 << picture << "de_de/1001_welcome.png" << (kVideoBit | kImageBit);
+        QTest::newRow(tag + "badly signed maker picture") << now.medium << 1002 << cool << QString() << 0;
+    }
+}
+
+void TstExternMedia::newSelectionWhileShowing()
+{
+    QFETCH(int, shown);
+    QFETCH(int, next);
+    QFETCH(QString, screen);
+    QFETCH(QString, file);
+    QFETCH(int, bits);
+    if (shown == 8 && !m_haveVideo)
+        QSKIP("gst-launch-1.0 is not installed");
+    show(quint16(shown));
+    m_status.clear();
+    m_screens.clear();
+    QFile::remove(m_work + QStringLiteral("/openssl.log"));
+
+    const int from = m_events.size();
+    select(quint16(next));
+    const bool maker = next > 1000;
+    if (maker || next == 42) {
+        // While the check runs (or for nothing to show): no media view, nothing playing.
+        QCOMPARE(this->screen(), QStringLiteral("CooldownViewExt.qml"));
+        QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    }
+    if (maker)
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.mid(from).contains(QStringLiteral("refused"))
+                                     || m_events.mid(from).contains(QStringLiteral("verified ") + m_sd + "/" + file),
+                                 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(this->screen(), screen, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), bits, 10000);
+    QCOMPARE(opensslRuns().size(), maker ? 1 : 0);
+    if (!file.isEmpty()) {
+        QObject *media = shownMedia();
+        QVERIFY(media);
+        QCOMPARE(media->property("source").toUrl().toLocalFile(), m_sd + "/" + file);
+        QTRY_COMPARE(media->property("status").toInt(), 1 /* Image.Ready */);
+    }
+    if (bits == 0) {
+        // Nothing was reported as playing once the new selection had come.
+        for (int status : qAsConst(m_status))
+            QCOMPARE(status & kVideoBit, 0);
+    }
+    checkEveryViewWasAllowed();
+}
+
+void TstExternMedia::languageChangeWhileShowing_data()
+{
+    QTest::addColumn<int>("medium");
+    QTest::newRow("maker picture") << 1001;
+    QTest::newRow("maker video") << 1003;
+}
+
+void TstExternMedia::languageChangeWhileShowing()
+{
+    QFETCH(int, medium);
+    if (medium == 1003 && !m_haveVideo)
+        QSKIP("gst-launch-1.0 is not installed");
+    show(quint16(medium));
+    m_status.clear();
+    m_screens.clear();
+    QFile::remove(m_work + QStringLiteral("/openssl.log"));
+
+    // Dutch: the folder holds its own, well signed file of the same number.
+    ApplicationController::getInstance()->setLanguage(9);
+    QCOMPARE(MediaFilesController::getInstance()->languageFolder(), m_sd + QStringLiteral("/nl_nl"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("CooldownViewExt.qml"), 5000);
+    QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    // Nothing follows: no view of the new language's file, no check for it.
+    QTest::qWait(1000);
+    QCOMPARE(m_screens, QStringList{QStringLiteral("CooldownViewExt.qml")});
+    QCOMPARE(opensslRuns(), QStringList());
+    QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    checkEveryViewWasAllowed();
+}
+
+void TstExternMedia::selectionDuringCopyWaitsForItsEnd_data()
+{
+    QTest::addColumn<bool>("checkUnderWay");   // the check had started when the job began
+    QTest::newRow("selected while the job runs") << false;
+    QTest::newRow("check under way when the job starts") << true;
+}
+
+void TstExternMedia::selectionDuringCopyWaitsForItsEnd()
+{
+    QFETCH(bool, checkUnderWay);
+    MediaFilesController *media = MediaFilesController::getInstance();
+    const QString stick = m_work + QStringLiteral("/stick");
+    QDir(stick).removeRecursively();
+    QDir().mkpath(stick);
+    QImage picture(32, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    QVERIFY(picture.save(stick + QStringLiteral("/from-stick.png")));
+
+    int runsAtEnd = -1;
+    QString screenAtEnd;
+    QMetaObject::Connection ended =
+        connect(media, &MediaFilesController::copyFilesFinished, this, [&](VideoPathInfo *vPI) {
+            m_events.append(QStringLiteral("job ended"));
+            runsAtEnd = opensslRuns().size();
+            screenAtEnd = screen();
+            delete vPI;
+        });
+    auto *info = new VideoPathInfo(QStorageInfo(stick), nullptr, stick);
+    if (checkUnderWay) {
+        select(1001);
+        QTRY_COMPARE(opensslRuns().size(), 1);
+        media->startCopyMediaFiles(info);
+    } else {
+        media->startCopyMediaFiles(info);
+        select(1001);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QStringLiteral("job ended")), 20000);
+    disconnect(ended);
+    // Nothing was shown or checked for the medium while the card was written.
+    QCOMPARE(screenAtEnd, QStringLiteral("CooldownViewExt.qml"));
+    QCOMPARE(runsAtEnd, checkUnderWay ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 10000);
+    QCOMPARE(opensslRuns().size(), checkUnderWay ? 2 : 1);
+    // The check that counted came after the job.
+    const int end = m_events.indexOf(QStringLiteral("job ended"));
+    const int verified = m_events.indexOf(QStringLiteral("verified ") + m_sd + QStringLiteral("/de_de/1001_welcome.png"));
+    QVERIFY2(verified > end, qPrintable(m_events.join(" | ")));
+    checkEveryViewWasAllowed();
+    QVERIFY(QFile::remove(m_sd + QStringLiteral("/0001from-stick.png")));
+}
+
 int main(int argc, char **argv)
 {
+    g_previousHandler = qInstallMessageHandler(recordQmlProblems);
     qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -22,6 +22,10 @@ QtObject {
         list.push(file)
         checks = list
     }
-    // The views get a URL only when a test sets one; the screen logic needs no real file.
-    property url selectedMediaFileUrl: ""
+    // The views are handed a real sample file of the medium's kind, whatever its name.
+    function fileUrl(path) {
+        if (path === "")
+            return ""
+        return "file://" + (/\.mp4$/i.test(path) ? harness.sampleVideoPath() : harness.samplePicturePath())
+    }
 }

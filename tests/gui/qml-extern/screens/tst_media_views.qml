@@ -106,8 +106,15 @@ Item {
             ]
         }
 
+        function videoUrl() {
+            var path = harness.sampleVideoPath()
+            if (path === "")
+                skip("gst-launch-1.0 is not installed")
+            return fileUrl(path)
+        }
+
         function test_destroyingViewsClearsBits(data) {
-            mediaUrl = data.view === "VideoPlayerView.qml" ? "" : fileUrl(harness.samplePicturePath())
+            mediaUrl = data.view === "VideoPlayerView.qml" ? videoUrl() : fileUrl(harness.samplePicturePath())
             load(data.view)
             wait(50)
             kx30TelegramManager.clear()
@@ -130,9 +137,64 @@ Item {
             compare(video[video.length - 1], [videoBit, false])
         }
 
-        function test_touchOnVideoReturns() {
+        function test_viewWithoutFileHandsBack_data() {
+            return [
+                { tag: "picture", view: "AnimatedImageView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false], [EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false]] },
+                { tag: "video", view: "VideoPlayerView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false]] }
+            ]
+        }
+
+        // A view never sits on an empty source: it hands the display back at once.
+        function test_viewWithoutFileHandsBack(data) {
             mediaUrl = ""
+            load(data.view)
+            tryCompare(root, "returns", 1)
+            compare(returnArgs, [false])
+            compare(kx30TelegramManager.unitCalls(), data.bits)
+        }
+
+        function test_viewKeepsTheFileItOpenedWith_data() {
+            return [
+                { tag: "picture", view: "AnimatedImageView.qml", child: "picture" },
+                { tag: "video", view: "VideoPlayerView.qml", child: "videoPlayer" }
+            ]
+        }
+
+        // The next selection changes what the window would hand a new view, never the
+        // file of the open one.
+        function test_viewKeepsTheFileItOpenedWith(data) {
+            var first = data.child === "picture" ? fileUrl(harness.samplePicturePath()) : videoUrl()
+            mediaUrl = first
+            load(data.view)
+            var media = findChild(loader.item, data.child)
+            compare(String(media.source), first)
+            mediaUrl = fileUrl("/media/sd_card/de_de/1002_unchecked.png")
+            wait(50)
+            compare(String(media.source), first)
+        }
+
+        function test_releaseClearsBitsWithoutChoosingAScreen_data() {
+            return test_destroyingViewsClearsBits_data()
+        }
+
+        // The window replaces a view: the bits go at once, the window chooses the screen.
+        function test_releaseClearsBitsWithoutChoosingAScreen(data) {
+            mediaUrl = data.view === "VideoPlayerView.qml" ? videoUrl() : fileUrl(harness.samplePicturePath())
+            load(data.view)
+            wait(50)
+            kx30TelegramManager.clear()
+            loader.item.release()
+            compare(kx30TelegramManager.unitCalls(), data.bits)
+            loader.source = ""
+            wait(0)
+            compare(kx30TelegramManager.unitCalls(), data.bits)
+            compare(returns, 0)
+        }
+
+        function test_touchOnVideoReturns() {
+            mediaUrl = videoUrl()
             load("VideoPlayerView.qml")
+            tryCompare(findChild(loader.item, "videoPlayer"), "playbackState", MediaPlayer.PlayingState, 10000)
             kx30TelegramManager.clear()
             mousePress(loader.item, 300, 300)
             mouseRelease(loader.item, 300, 300)

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMetaProperty>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QStandardPaths>
 #include <QtQml>
 #include <QtTest>
 #include <QtTest/private/qtestlog_p.h>
@@ -165,6 +167,28 @@ QString Kx30QmlHarness::samplePicturePath() const
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(Qt::darkCyan);
         image.save(path);
+    }
+    return path;
+}
+
+QString Kx30QmlHarness::sampleVideoPath() const
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/kx30-sample-video.mp4");
+    if (QFile::exists(path))
+        return path;
+    const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (gst.isEmpty())
+        return QString();
+    // Motion JPEG in an MP4 container, from the GStreamer plugins the install script brings.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(gst, {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=250"),
+                        QStringLiteral("!"), QStringLiteral("video/x-raw,width=160,height=100,framerate=25/1"),
+                        QStringLiteral("!"), QStringLiteral("jpegenc"), QStringLiteral("!"), QStringLiteral("qtmux"),
+                        QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + path});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        QFile::remove(path);
+        return QString();
     }
     return path;
 }

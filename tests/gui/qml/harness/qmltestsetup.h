@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE QString hex(const QVariantList &bytes) const;
     // Path of a small PNG in the test's temporary folder, e.g. a picture "on the SD card".
     Q_INVOKABLE QString samplePicturePath() const;
+    // Path of a ten-second video in the test's temporary folder; empty when GStreamer's
+    // gst-launch-1.0 is not there to make it.
+    Q_INVOKABLE QString sampleVideoPath() const;
     // Writes text to a platform path below the test's private KX30_SYSROOT (for example a
     // medium "/media/sd_card/0001clip.mp4"); refused without that root.
     Q_INVOKABLE bool writeSystemFile(const QString &absolutePath, const QString &text) const;
