@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -54,29 +55,29 @@ uint8_t LightingControllerPsm::intensityCode(uint8_t percent)
 
 void LightingControllerPsm::setIntensityReduce(uint8_t intensityReduce)
 {
-    PsmParameterIo::writeByte(kIntensity, intensityCode(intensityReduce));
+    PsmParameterTable::writeValue(kIntensity, intensityCode(intensityReduce));
 }
 
 void LightingControllerPsm::setStandbyEffectLightingAnimation(uint16_t effectLightingAnimationId)
 {
-    PsmParameterIo::writeBe16(kProgram, effectLightingAnimationId);
+    PsmParameterTable::writeValue(kProgram, effectLightingAnimationId);
 }
 
 void LightingControllerPsm::standbyEffectLightingAnimationUp()
 {
-    PsmParameterIo::writeByte(kProgramStep, kStepNext);
+    PsmParameterTable::writeValue(kProgramStep, kStepNext);
     PsmParameterIo::requestParagraph(kProgram);
 }
 
 void LightingControllerPsm::standbyEffectLightingAnimationDown()
 {
-    PsmParameterIo::writeByte(kProgramStep, kStepPrevious);
+    PsmParameterTable::writeValue(kProgramStep, kStepPrevious);
     PsmParameterIo::requestParagraph(kProgram);
 }
 
 void LightingControllerPsm::setEffectLightingRunTime(uint16_t effectLightingRunTime)
 {
-    PsmParameterIo::writeBe16(kRunTime, effectLightingRunTime);
+    PsmParameterTable::writeValue(kRunTime, effectLightingRunTime);
 }
 
 void LightingControllerPsm::setActiveEffectLightingConfig(uint8_t activeEffectLightingConfig)
@@ -85,12 +86,12 @@ void LightingControllerPsm::setActiveEffectLightingConfig(uint8_t activeEffectLi
         qWarning() << "Effect lighting configuration" << kForeignConfig << "is left as it is; nothing written";
         return;
     }
-    PsmParameterIo::writeByte(kActiveConfig, activeEffectLightingConfig);
+    PsmParameterTable::writeValue(kActiveConfig, activeEffectLightingConfig);
 }
 
 void LightingControllerPsm::setCustomColor1(uint8_t customColor1)
 {
-    PsmParameterIo::writeByte(kCustomColor1, customColor1);
+    PsmParameterTable::writeValue(kCustomColor1, customColor1);
 }
 
 void LightingControllerPsm::writeDaytime(uint16_t paragraph, const QString& time)
@@ -101,7 +102,7 @@ void LightingControllerPsm::writeDaytime(uint16_t paragraph, const QString& time
         qWarning() << "Weekday timer: not an hh:mm time, nothing written for paragraph" << paragraph << time;
         return;
     }
-    PsmParameterIo::writeBe16(paragraph, uint16_t(minutes));
+    PsmParameterTable::writeValue(paragraph, uint16_t(minutes));
 }
 
 void LightingControllerPsm::setEffectLightingDaytimeConfigMondayOn(QString time)

@@ -115,11 +115,26 @@ Item {
         return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, year)
     }
 
+    // Four groups of digits of 0 to 255 (an address field refuses "300.1.1.1").
+    function isAddress(text) {
+        var groups = text.split(".")
+        if (groups.length !== 4)
+            return false
+        for (var i = 0; i < groups.length; ++i) {
+            var group = groups[i].trim()
+            if (!/^[0-9]{1,3}$/.test(group) || parseInt(group, 10) > 255)
+                return false
+        }
+        return true
+    }
+
     function validate() {
         var text = field.text
         var accept
         if (dateField) {
             accept = field.acceptableInput && isCalendarDate(text)
+        } else if (ipField) {
+            accept = field.acceptableInput && isAddress(text)
         } else if (maxValue === -1) {
             accept = field.acceptableInput
         } else {
