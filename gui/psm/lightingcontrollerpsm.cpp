@@ -15,8 +15,6 @@ constexpr uint16_t kCustomColor1 = 295;
 constexpr uint16_t kIntensity = 308;
 constexpr uint16_t kProgram = 310;
 constexpr uint16_t kProgramStep = 315;
-constexpr uint8_t kStepNext = 0x82;
-constexpr uint8_t kStepPrevious = 0x83;
 // A configuration the toggle does not know; the page leaves it alone.
 constexpr uint8_t kForeignConfig = 2;
 
@@ -65,13 +63,13 @@ void LightingControllerPsm::setStandbyEffectLightingAnimation(uint16_t effectLig
 
 void LightingControllerPsm::standbyEffectLightingAnimationUp()
 {
-    PsmParameterTable::writeValue(kProgramStep, kStepNext);
+    PsmParameterTable::writeStep(kProgramStep, true);
     PsmParameterIo::requestParagraph(kProgram);
 }
 
 void LightingControllerPsm::standbyEffectLightingAnimationDown()
 {
-    PsmParameterTable::writeValue(kProgramStep, kStepPrevious);
+    PsmParameterTable::writeStep(kProgramStep, false);
     PsmParameterIo::requestParagraph(kProgram);
 }
 
