@@ -139,8 +139,11 @@ Item {
             accept = field.acceptableInput
         } else {
             // Only a plain number is compared; an address or a time is not a number.
+            // A number field with optional digits still needs one.
             var plain = text.trim()
             if (/^[0-9]+$/.test(plain) && parseInt(plain, 10) > maxValue)
+                accept = false
+            else if (plain.length === 0)
                 accept = false
             else
                 accept = field.acceptableInput

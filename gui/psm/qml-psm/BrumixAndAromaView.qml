@@ -30,7 +30,7 @@ PsmPage {
               open: function() {
                   page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("BRUMIX Ausstoßmenge"),
                                     "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
-                                    "inputMask": "00;_", "inputValidator": /^[0-9]+$/,
+                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                                     "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                                     "attributeKeyName": "pumpAdjust" }, "Could not create keypad view!")
               } },

@@ -21,7 +21,7 @@ PsmPage {
     function openTemperatureKeypad(header, key, infoFahrenheit, infoCelsius) {
         page.openKeypad({ "keypadHeaderText": header,
                           "infoText": page.c.showTempInFahrenheit() ? infoFahrenheit : infoCelsius,
-                          "inputMask": "00;_", "inputValidator": /^[0-9]+$/,
+                          "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                           "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                           "attributeKeyName": key })
     }
@@ -108,7 +108,7 @@ PsmPage {
               open: function() {
                   page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Lüfternachlauf"),
                                     "infoText": translationController.emptyString + qsTr("Zeit in Minuten (default 3Min)"),
-                                    "inputMask": "00;_", "inputValidator": /^[0-9]+$/,
+                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                                     "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                                     "attributeKeyName": "coolingTime" })
               } },

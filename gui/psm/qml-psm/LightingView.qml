@@ -43,7 +43,8 @@ PsmPage {
             keypadHeaderText: translationController.emptyString + qsTr("Laufzeit Dekorbeleuchtung"),
             infoText: translationController.emptyString + qsTr("Zeit in Minuten eingeben (1441min = On)"),
             inputMask: "0000;_",
-            inputValidator: /^[0-9]+$/,
+            inputValidator: /^[0-9]*[_\s]*$/,
+            inputMaxValue: 9999,
             attributeKeyName: "effectLightingRunTime"
         })
         if (!keypad) {

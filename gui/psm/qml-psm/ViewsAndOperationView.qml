@@ -20,7 +20,7 @@ PsmPage {
     }
 
     function minutesKeypad(header, info, key) {
-        return { "keypadHeaderText": header, "infoText": info, "inputMask": "00;_", "inputValidator": /^[0-9]+$/,
+        return { "keypadHeaderText": header, "infoText": info, "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                  "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937), "attributeKeyName": key }
     }
 
@@ -132,7 +132,7 @@ PsmPage {
                 function() { return page.c.autoStartDelay + translationController.emptyString + qsTr(" Sek.") },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen"),
                                       "infoText": translationController.emptyString + qsTr("Aktivzeit in Sekunde eingeben (20-500)"),
-                                      "inputMask": "000;_", "inputValidator": /^0*([2-8][0-9]|9[0-9]|[1-4][0-9]{2}|500)$/,
+                                      "inputMask": "999;_", "inputValidator": /^0*([2-8][0-9]|9[0-9]|[1-4][0-9]{2}|500)$/,
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.15625),
                                       "attributeKeyName": "autoStartDelay" } }),
             { name: "program", kind: "link",

@@ -79,7 +79,7 @@ StackView {
         }
         var unknown = page.unknownAttributes(item, attributes)
         if (unknown.length > 0) {
-            console.error(url + " has no property " + unknown.join(", "))
+            console.warn(url + " has no property " + unknown.join(", "))
             item.destroy()
             return null
         }

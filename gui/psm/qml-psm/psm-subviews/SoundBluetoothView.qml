@@ -32,7 +32,7 @@ PsmSoundSubView {
           open: function() {
               v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Bluetooth ® Kabinen-Nummer"),
                                   "infoText": translationController.emptyString + qsTr("Kabinen-Nummer eingeben"),
-                                  "inputMask": "00;_", "inputValidator": /^[0-9]+$/,
+                                  "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                                   "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                                   "attributeKeyName": "btCabinNumber" }, "Could not create keypad view!")
           } },

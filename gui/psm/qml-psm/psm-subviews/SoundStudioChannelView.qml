@@ -21,7 +21,7 @@ PsmSoundSubView {
     function channelKeypad(header, key, max) {
         v.page.openKeypad({ "keypadHeaderText": header,
                             "infoText": translationController.emptyString + qsTr("Studiokanal eingeben"),
-                            "inputMask": "00;_", "inputValidator": /^[0-9]+$/, "inputMaxValue": max,
+                            "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": max,
                             "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                             "attributeKeyName": key }, "Could not create keypad view!")
     }
@@ -37,7 +37,7 @@ PsmSoundSubView {
           open: function() {
               v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Anzahl der Studiokanäle"),
                                   "infoText": (translationController.emptyString + qsTr("Anzahl der Studiokanäle eingeben. (Max. %1)")).arg(v.maxChannels()),
-                                  "inputMask": "00;_", "inputValidator": /^[0-9]+$/, "inputMaxValue": v.maxChannels(),
+                                  "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": v.maxChannels(),
                                   "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                                   "attributeKeyName": "amountStudioChannel" }, "Could not create keypad view!")
           } },

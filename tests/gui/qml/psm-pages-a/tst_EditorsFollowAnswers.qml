@@ -129,7 +129,9 @@ Item {
             compare(summer.isSelected, true)
 
             harness.clearSent()
-            mouseClick(winter)
+            // Not a double click with the last click of the case before.
+            mouseClick(winter, winter.width / 2, winter.height / 2, Qt.LeftButton, Qt.NoModifier,
+                       Qt.styleHints.mouseDoubleClickInterval + 1)
             compare(winter.isSelected, true)
             compare(summer.isSelected, false)
             compare(writesOf(225), ["e1 00 00 20"])

@@ -188,5 +188,39 @@ Item {
             compare(writes(), ["35 00 00 64"])
             compare(lighting.depth, 1)
         }
+   
+        // An address keypad confirms four octets of 0 to 255 only; the refusal shows on
+        // the keypad (confirm disabled) instead of closing with nothing written.
+        function test_addressKeypad_data() {
+            return [
+                { tag: "valid", digits: "192168001010", accept: true, written: ["79 01 c0 a8 01 0a"] },
+                { tag: "first octet 300", digits: "300168001010", accept: false, written: [] },
+                { tag: "last octet 256", digits: "192168001256", accept: false, written: [] },
+                { tag: "incomplete", digits: "19216800", accept: false, written: [] }
+            ]
+        }
+
+        function test_addressKeypad(data) {
+            var network = openPage("network")
+            networkSettingsController.onDesiredRemoteAccessModeChanged(0)
+            var setup = openRow(network, "rowNetworkSettings")
+            networkSettingsController.onDhcpChanged(false)
+            answer(377, [10, 0, 0, 1])
+            var row = findByName(setup, "row_ipAddress")
+            verify(row)
+            row.clicked()
+            waitForRendering(network)
+            var keypad = network.currentItem
+            compare(keypad.objectName, "dynamicKeypadView")
+            var field = findByName(keypad, "keypadTextField")
+            for (var i = 0; i < data.digits.length; ++i)
+                field.insertText(data.digits.charAt(i))
+            var confirm = findByName(keypad, "keypadConfirm")
+            compare(confirm.enabled, data.accept)
+            harness.clearSent()
+            if (data.accept)
+                mouseClick(confirm)
+            compare(writes(), data.written)
+        }
     }
 }
