@@ -179,5 +179,30 @@ Item {
             wait(20)
             compare(slider.sliderValue, data.shownAfter)
         }
+   
+        // The session-start source's two switches show one source: a tap on one shows
+        // both at once, until the answer shows the reported source again.
+        function test_pairedSourceSwitches() {
+            var page = openPage("SoundView.qml")
+            answer(219, [3])
+            childByName(page.currentItem, "psmRow_sessionSource").rowData.open()
+            wait(0)
+            answer(219, [3])
+            var internal = childByName(page.currentItem, "psmRowToggle_internal")
+            var studio = childByName(page.currentItem, "psmRowToggle_studio")
+            verify(internal && studio)
+            compare(internal.checked, false)
+            compare(studio.checked, true)
+
+            harness.clearSent()
+            mouseClick(internal)
+            compare(internal.checked, true)
+            compare(studio.checked, false)
+            compare(writesOf(219), ["db 00 01"])
+
+            answer(219, [3])
+            compare(internal.checked, false)
+            compare(studio.checked, true)
+        }
     }
 }
