@@ -51,7 +51,7 @@ PsmListItemTemplate {
     Binding {
         target: row.descriptionTextItem
         property: "width"
-        value: Math.round(row.width * 0.32)
+        value: Math.round(row.width * 0.41)
         when: row.rowData.kind === "slider"
     }
 
@@ -116,9 +116,9 @@ PsmListItemTemplate {
         visible: row.rowData.kind === "slider"
         enabled: visible
         anchors.left: parent.left
-        anchors.leftMargin: Math.round(row.width * 0.36)
+        anchors.leftMargin: Math.round(row.width * 0.44)
         anchors.right: parent.right
-        anchors.rightMargin: Math.round(row.width * 0.26)
+        anchors.rightMargin: Math.round(row.width * 0.24)
         anchors.verticalCenter: parent.verticalCenter
         height: Math.round(row.height * 0.8)
         from: row.rowData.kind === "slider" ? row.rowData.from : 0
