@@ -373,6 +373,7 @@ signals:
     void errors2ListChanged(QByteArrayList list);
 
 private:
+    void retirePsmDataController(PsmDataController *old);
     ApplicationController();
     ~ApplicationController() override;
     Q_DISABLE_COPY(ApplicationController)

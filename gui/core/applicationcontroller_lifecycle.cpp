@@ -174,14 +174,31 @@ void ApplicationController::deletePsmDataController()
 {
     if (!m_psmDataController)
         return;
-    // The pages' context properties go to null (names kept) before the pages
-    // go, so no QML binding reaches a deleted page.
-    if (m_rootContext) {
+    // From here on no telegram reaches it (the decoder asks for the current one).
+    PsmDataController* old = m_psmDataController;
+    m_psmDataController = nullptr;
+    // While the menu's screen is shown its bindings read the page controllers. The
+    // setup state is left before the next screen is set, and the loader deletes the old
+    // screen later: the controllers go only after that, queued behind it.
+    if (m_appState && m_appState->currentScreen().endsWith(QLatin1String("qml-psm/MainView.qml"))) {
+        connect(m_appState, &AppState::currentScreenChanged, old,
+                [this, old] { retirePsmDataController(old); }, Qt::QueuedConnection);
+        return;
+    }
+    retirePsmDataController(old);
+}
+
+void ApplicationController::retirePsmDataController(PsmDataController* old)
+{
+    // The pages' context properties go to null (names kept), unless a new menu has
+    // published its own controllers meanwhile.
+    if (m_rootContext && !m_psmDataController) {
         for (const char* name : PsmDataController::kPageContextProperties)
             m_rootContext->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject*>(nullptr));
     }
-    m_psmDataController->deleteLater();
-    m_psmDataController = nullptr;
+    if (m_appState)
+        QObject::disconnect(m_appState, nullptr, old, nullptr);
+    old->deleteLater();
 }
 
 PsmDataController* ApplicationController::psmDataController()

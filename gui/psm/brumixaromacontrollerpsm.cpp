@@ -5,6 +5,7 @@
 #include "psmdatacontroller.h"
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -88,10 +89,7 @@ void BrumixAromaControllerPsm::writeProgram(uint8_t program, bool on)
 {
     if (on)
         m_pollTimer->start();
-    QByteArray value;
-    value.append(char(on ? program : 0));
-    value.append('\0');
-    PsmParameterIo::writeParagraph(135, value);
+    PsmParameterTable::writeValue(135, on ? program : 0);
 }
 
 void BrumixAromaControllerPsm::setBrumixTestProgram(bool on)
@@ -106,7 +104,7 @@ void BrumixAromaControllerPsm::setBrumixFillProgram(bool on)
 
 void BrumixAromaControllerPsm::setBrumixPumpAdjust(uint8_t brumixPumpAdjust)
 {
-    PsmParameterIo::writeByte(145, brumixPumpAdjust);
+    PsmParameterTable::writeValue(145, brumixPumpAdjust);
 }
 
 void BrumixAromaControllerPsm::setCabinAroma(bool cabinAroma)

@@ -13,6 +13,7 @@
 #include "kx30vocabulary.h"
 #include "psmdatacontroller.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 #include "translationcontroller.h"
 
 namespace {
@@ -214,7 +215,7 @@ void DeviceInfoControllerPsm::resetUsageCounter(uint16_t counterToReset)
     case EnumProviderClass::SENSITIVE_COUNTER:
     case EnumProviderClass::MEDIUM_COUNTER:
     case EnumProviderClass::INTENSIVE_COUNTER:
-        PsmParameterIo::resetParagraph(counterToReset);
+        PsmParameterTable::resetValue(counterToReset);
         break;
     default:
         qWarning() << "No usage counter has the number" << counterToReset << "; nothing reset";

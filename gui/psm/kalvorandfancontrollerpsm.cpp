@@ -5,6 +5,7 @@
 #include "psmdatacontroller.h"
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void KalvorAndFanControllerPsm::writeTemperature(uint16_t paragraph, uint8_t sho
         qWarning() << "Temperature" << shown << "°F is below 0 °C; nothing sent for paragraph" << paragraph;
         return;
     }
-    PsmParameterIo::writeByte(paragraph, uint8_t(celsius));
+    PsmParameterTable::writeValue(paragraph, uint8_t(celsius));
 }
 
 void KalvorAndFanControllerPsm::writeFunctionFlag(int bit, bool on)
@@ -236,7 +237,7 @@ void KalvorAndFanControllerPsm::setDesiredCabinTemperature(uint8_t desiredCabinT
 
 void KalvorAndFanControllerPsm::setCoolingTime(uint8_t coolingTime)
 {
-    PsmParameterIo::writeByte(32, coolingTime);
+    PsmParameterTable::writeValue(32, coolingTime);
 }
 
 bool KalvorAndFanControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)

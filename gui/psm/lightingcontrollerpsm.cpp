@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ constexpr uint16_t kCustomColor1 = 295;
 constexpr uint16_t kIntensity = 308;
 constexpr uint16_t kProgram = 310;
 constexpr uint16_t kProgramStep = 315;
-constexpr uint8_t kStepNext = 0x82;
-constexpr uint8_t kStepPrevious = 0x83;
 // A configuration the toggle does not know; the page leaves it alone.
 constexpr uint8_t kForeignConfig = 2;
 
@@ -54,29 +53,29 @@ uint8_t LightingControllerPsm::intensityCode(uint8_t percent)
 
 void LightingControllerPsm::setIntensityReduce(uint8_t intensityReduce)
 {
-    PsmParameterIo::writeByte(kIntensity, intensityCode(intensityReduce));
+    PsmParameterTable::writeValue(kIntensity, intensityCode(intensityReduce));
 }
 
 void LightingControllerPsm::setStandbyEffectLightingAnimation(uint16_t effectLightingAnimationId)
 {
-    PsmParameterIo::writeBe16(kProgram, effectLightingAnimationId);
+    PsmParameterTable::writeValue(kProgram, effectLightingAnimationId);
 }
 
 void LightingControllerPsm::standbyEffectLightingAnimationUp()
 {
-    PsmParameterIo::writeByte(kProgramStep, kStepNext);
+    PsmParameterTable::writeStep(kProgramStep, true);
     PsmParameterIo::requestParagraph(kProgram);
 }
 
 void LightingControllerPsm::standbyEffectLightingAnimationDown()
 {
-    PsmParameterIo::writeByte(kProgramStep, kStepPrevious);
+    PsmParameterTable::writeStep(kProgramStep, false);
     PsmParameterIo::requestParagraph(kProgram);
 }
 
 void LightingControllerPsm::setEffectLightingRunTime(uint16_t effectLightingRunTime)
 {
-    PsmParameterIo::writeBe16(kRunTime, effectLightingRunTime);
+    PsmParameterTable::writeValue(kRunTime, effectLightingRunTime);
 }
 
 void LightingControllerPsm::setActiveEffectLightingConfig(uint8_t activeEffectLightingConfig)
@@ -85,12 +84,12 @@ void LightingControllerPsm::setActiveEffectLightingConfig(uint8_t activeEffectLi
         qWarning() << "Effect lighting configuration" << kForeignConfig << "is left as it is; nothing written";
         return;
     }
-    PsmParameterIo::writeByte(kActiveConfig, activeEffectLightingConfig);
+    PsmParameterTable::writeValue(kActiveConfig, activeEffectLightingConfig);
 }
 
 void LightingControllerPsm::setCustomColor1(uint8_t customColor1)
 {
-    PsmParameterIo::writeByte(kCustomColor1, customColor1);
+    PsmParameterTable::writeValue(kCustomColor1, customColor1);
 }
 
 void LightingControllerPsm::writeDaytime(uint16_t paragraph, const QString& time)
@@ -101,7 +100,7 @@ void LightingControllerPsm::writeDaytime(uint16_t paragraph, const QString& time
         qWarning() << "Weekday timer: not an hh:mm time, nothing written for paragraph" << paragraph << time;
         return;
     }
-    PsmParameterIo::writeBe16(paragraph, uint16_t(minutes));
+    PsmParameterTable::writeValue(paragraph, uint16_t(minutes));
 }
 
 void LightingControllerPsm::setEffectLightingDaytimeConfigMondayOn(QString time)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void NetworkSettingsControllerPsm::writeAddress(uint16_t paragraph, const QStrin
         qWarning() << "Not an IPv4 address, nothing written for paragraph" << paragraph << dotted;
         return;
     }
-    PsmParameterIo::writeParagraph(paragraph, octets);
+    PsmParameterTable::writeValue(paragraph, qint64(quint8(octets[0])) << 24 | quint8(octets[1]) << 16
+                                                 | quint8(octets[2]) << 8 | quint8(octets[3]));
 }
 
 void NetworkSettingsControllerPsm::setDesiredRemoteAccessMode(
@@ -75,17 +77,17 @@ void NetworkSettingsControllerPsm::setDesiredRemoteAccessMode(
         qWarning() << "No remote access mode" << mode << "; nothing written";
         return;
     }
-    PsmParameterIo::writeByte(kDesiredMode, uint8_t(mode));
+    PsmParameterTable::writeValue(kDesiredMode, uint8_t(mode));
 }
 
 void NetworkSettingsControllerPsm::setCurrentRemoteAccessMode(uint8_t currentRemoteAccessMode)
 {
-    PsmParameterIo::writeByte(kCurrentMode, currentRemoteAccessMode);
+    PsmParameterTable::writeValue(kCurrentMode, currentRemoteAccessMode);
 }
 
 void NetworkSettingsControllerPsm::setDhcp(bool dhcp)
 {
-    PsmParameterIo::writeByte(kDhcp, dhcp ? 1 : 0);
+    PsmParameterTable::writeValue(kDhcp, dhcp ? 1 : 0);
 }
 
 void NetworkSettingsControllerPsm::setConfiguredIpAddress(QString address)

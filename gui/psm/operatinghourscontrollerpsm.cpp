@@ -4,6 +4,7 @@
 
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -218,37 +219,37 @@ void OperatingHoursControllerPsm::onBrumixHoursThresholdChanged(ushort value)
 
 void OperatingHoursControllerPsm::resetComponentOperatingHours(uint16_t componentToReset)
 {
-    PsmParameterIo::resetParagraph(componentToReset);
+    PsmParameterTable::resetValue(componentToReset);
 }
 
 void OperatingHoursControllerPsm::setLowPressureHoursThreshold(uint16_t lowPressureHoursThreshold)
 {
-    PsmParameterIo::writeBe16(58, lowPressureHoursThreshold);
+    PsmParameterTable::writeValue(58, lowPressureHoursThreshold);
 }
 
 void OperatingHoursControllerPsm::setFaceTannerHoursThreshold(uint16_t faceTannerHoursThreshold)
 {
-    PsmParameterIo::writeBe16(59, faceTannerHoursThreshold);
+    PsmParameterTable::writeValue(59, faceTannerHoursThreshold);
 }
 
 void OperatingHoursControllerPsm::setAirConditionHoursThreshold(uint16_t airConditionHoursThreshold)
 {
-    PsmParameterIo::writeBe16(405, airConditionHoursThreshold);
+    PsmParameterTable::writeValue(405, airConditionHoursThreshold);
 }
 
 void OperatingHoursControllerPsm::setShoulderTannerHoursThreshold(uint16_t shoulderTannerHoursThreshold)
 {
-    PsmParameterIo::writeBe16(77, shoulderTannerHoursThreshold);
+    PsmParameterTable::writeValue(77, shoulderTannerHoursThreshold);
 }
 
 void OperatingHoursControllerPsm::setFilterHoursThreshold(uint16_t filterHoursThreshold)
 {
-    PsmParameterIo::writeBe16(60, filterHoursThreshold);
+    PsmParameterTable::writeValue(60, filterHoursThreshold);
 }
 
 void OperatingHoursControllerPsm::setBrumixHoursThreshold(uint16_t brumixHoursThreshold)
 {
-    PsmParameterIo::writeBe16(394, brumixHoursThreshold);
+    PsmParameterTable::writeValue(394, brumixHoursThreshold);
 }
 
 bool OperatingHoursControllerPsm::acceptThresholdValue(const QString& attributeKeyName, const QString& text)
@@ -261,7 +262,7 @@ bool OperatingHoursControllerPsm::acceptThresholdValue(const QString& attributeK
             qWarning() << "Threshold entry is not a number of 0 to 9999; nothing sent";
             return false;
         }
-        PsmParameterIo::writeBe16(entry.paragraph, uint16_t(value));
+        PsmParameterTable::writeValue(entry.paragraph, uint16_t(value));
         return true;
     }
     qWarning() << "Unknown threshold key" << attributeKeyName;

@@ -6,6 +6,7 @@
 
 #include "kx30telegrammanager.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 #include "brumixaromacontrollerpsm.h"
 #include "deviceinfocontrollerpsm.h"
@@ -365,27 +366,27 @@ bool PsmDataController::writeRawMasked(uint16_t paragraph, uint32_t mask, uint32
     case kFunctionFlags:
         // Kept as the base of the next write until the next answer replaces it.
         m_functionFlagsRaw = withBits(m_functionFlagsRaw, mask, bits);
-        PsmParameterIo::writeBe32(paragraph, m_functionFlagsRaw);
+        PsmParameterTable::writeRaw(paragraph, m_functionFlagsRaw);
         return true;
     case kDisplayFlags:
         m_displayFlagsRaw = uint16_t(withBits(m_displayFlagsRaw, mask & 0xFFFFu, bits));
-        PsmParameterIo::writeBe16(paragraph, m_displayFlagsRaw);
+        PsmParameterTable::writeRaw(paragraph, m_displayFlagsRaw);
         return true;
     case kPermittedAudioSources:
         m_permittedAudioSourcesRaw = uint8_t(withBits(m_permittedAudioSourcesRaw, mask & 0xFFu, bits));
-        PsmParameterIo::writeByte(paragraph, m_permittedAudioSourcesRaw);
+        PsmParameterTable::writeRaw(paragraph, m_permittedAudioSourcesRaw);
         return true;
     case kWelcomeScreenVideoFlags:
         m_welcomeScreenVideoFlagsRaw = uint8_t(withBits(m_welcomeScreenVideoFlagsRaw, mask & 0xFFu, bits));
-        PsmParameterIo::writeByte(paragraph, m_welcomeScreenVideoFlagsRaw);
+        PsmParameterTable::writeRaw(paragraph, m_welcomeScreenVideoFlagsRaw);
         return true;
     case kCoolingScreenVideoFlags:
         m_coolingScreenVideoFlagsRaw = uint8_t(withBits(m_coolingScreenVideoFlagsRaw, mask & 0xFFu, bits));
-        PsmParameterIo::writeByte(paragraph, m_coolingScreenVideoFlagsRaw);
+        PsmParameterTable::writeRaw(paragraph, m_coolingScreenVideoFlagsRaw);
         return true;
     case kFactoryOperationFlags:
         m_factoryOperationFlagsRaw = uint8_t(withBits(m_factoryOperationFlagsRaw, mask & 0xFFu, bits));
-        PsmParameterIo::writeByte(paragraph, m_factoryOperationFlagsRaw);
+        PsmParameterTable::writeRaw(paragraph, m_factoryOperationFlagsRaw);
         return true;
     default:
         qWarning() << "Paragraph" << paragraph << "has no raw copy";
@@ -440,6 +441,6 @@ bool PsmDataController::writeDefaultSessionProgram(uint8_t program)
         block.append(QByteArray(kDefaultProgramByte + 1 - block.size(), '\0'));
     block[kDefaultProgramByte] = char(program);
     m_programTableRaw = block;
-    PsmParameterIo::writeParagraph(kProgramTable, block);
+    PsmParameterTable::writeBlock(kProgramTable, block);
     return true;
 }

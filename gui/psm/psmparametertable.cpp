@@ -185,7 +185,7 @@ const Row* find(uint16_t number)
 bool writeValue(uint16_t number, qint64 value)
 {
     const Row* row = rowWithForm(number, {WriteForm::Byte, WriteForm::SignedByte, WriteForm::BE16, WriteForm::BE32,
-                                          WriteForm::HalfSeconds, WriteForm::ProgramAndZero});
+                                          WriteForm::HalfSeconds, WriteForm::ProgramAndZero, WriteForm::MinutesOfDay});
     if (!row)
         return false;
     switch (row->write) {
@@ -218,6 +218,11 @@ bool writeValue(uint16_t number, qint64 value)
         if (outOfRange(number, value, 0, 0xFF))
             return false;
         PsmParameterIo::writeParagraph(number, QByteArray(1, char(value)) + QByteArray(1, '\0'));
+        return true;
+    case WriteForm::MinutesOfDay:
+        if (outOfRange(number, value, 0, 24 * 60 - 1))
+            return false;
+        PsmParameterIo::writeBe16(number, uint16_t(value));
         return true;
     default:
         return false;
@@ -255,6 +260,48 @@ bool writeStep(uint16_t number, bool next)
     if (!rowWithForm(number, {WriteForm::StepCommand}))
         return false;
     PsmParameterIo::writeByte(number, next ? 0x82 : 0x83);
+    return true;
+}
+
+bool writeRaw(uint16_t number, quint32 raw)
+{
+    const Row* row = rowWithForm(number, {WriteForm::FunctionFlagBit, WriteForm::DisplayFlagBit, WriteForm::VideoFlagBit,
+                                          WriteForm::FactoryOperationBit, WriteForm::AudioSourceBits});
+    if (!row)
+        return false;
+    switch (row->writeWidth) {
+    case 1:
+        if (outOfRange(number, raw, 0, 0xFF))
+            return false;
+        PsmParameterIo::writeByte(number, uint8_t(raw));
+        return true;
+    case 2:
+        if (outOfRange(number, raw, 0, 0xFFFF))
+            return false;
+        PsmParameterIo::writeBe16(number, uint16_t(raw));
+        return true;
+    case 4:
+        PsmParameterIo::writeBe32(number, raw);
+        return true;
+    default:
+        qWarning() << "Paragraph" << number << "has no raw width; nothing sent";
+        return false;
+    }
+}
+
+bool writeBlock(uint16_t number, const QByteArray& block)
+{
+    const Row* row = rowWithForm(number, {WriteForm::ProgramTableByte18, WriteForm::DateTimeBcd});
+    if (!row)
+        return false;
+    // The program table goes back whole (at least up to its byte 18); the clock exactly.
+    const bool fits = row->write == WriteForm::DateTimeBcd ? block.size() == row->writeWidth
+                                                            : block.size() >= row->writeWidth;
+    if (!fits) {
+        qWarning() << "A block of" << block.size() << "bytes does not fit paragraph" << number << "; nothing sent";
+        return false;
+    }
+    PsmParameterIo::writeParagraph(number, block);
     return true;
 }
 

@@ -126,8 +126,9 @@ const std::vector<Row>& rows();
 // The row of a paragraph, or null when the service menu does not use it.
 const Row* find(uint16_t number);
 
-// ---- writers for the plain write forms (Byte, SignedByte, BE16, BE32, HalfSeconds,
-// Reset, Latin1Field, MinutesOfDay, ProgramAndZero). Each checks that the row exists
+// ---- writers: every page writes through these, so the table is the one source of a
+// paragraph's write form (Byte, SignedByte, BE16, BE32, HalfSeconds, Reset, Latin1Field,
+// MinutesOfDay, ProgramAndZero, StepCommand, the raw-copy bit forms and the blocks). Each checks that the row exists
 // and has that form and that the value fits; otherwise it logs a warning and sends
 // nothing. The result tells whether a telegram went out.
 bool writeValue(uint16_t number, qint64 value);
@@ -135,6 +136,11 @@ bool writeText(uint16_t number, const QString& text);
 bool resetValue(uint16_t number);
 // 0x82 (next) or 0x83 (previous) to the step-command paragraph 315.
 bool writeStep(uint16_t number, bool next);
+// The whole raw copy of a paragraph written bit by bit (FunctionFlagBit, DisplayFlagBit,
+// VideoFlagBit, FactoryOperationBit, AudioSourceBits), in the row's width.
+bool writeRaw(uint16_t number, quint32 raw);
+// A block of the row's width (ProgramTableByte18, DateTimeBcd).
+bool writeBlock(uint16_t number, const QByteArray& block);
 
 } // namespace PsmParameterTable
 

@@ -8,6 +8,7 @@
 #include "psmdatacontroller.h"
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -468,62 +469,62 @@ void SoundControllerPsm::setPermittedSourceSdCard(uint8_t on)
 
 void SoundControllerPsm::setAudioSourceStandby(uint8_t audioSourceStandby)
 {
-    PsmParameterIo::writeByte(218, audioSourceStandby);
+    PsmParameterTable::writeValue(218, audioSourceStandby);
 }
 
 void SoundControllerPsm::setAudioSourceSession(uint8_t audioSourceSession)
 {
-    PsmParameterIo::writeByte(219, audioSourceSession);
+    PsmParameterTable::writeValue(219, audioSourceSession);
 }
 
 void SoundControllerPsm::setAudioBass(uint8_t audioBass)
 {
-    PsmParameterIo::writeByte(40, audioBass);
+    PsmParameterTable::writeValue(40, audioBass);
 }
 
 void SoundControllerPsm::setAudioTreble(uint8_t audioTreble)
 {
-    PsmParameterIo::writeByte(41, audioTreble);
+    PsmParameterTable::writeValue(41, audioTreble);
 }
 
 void SoundControllerPsm::setAudioStandbyVolume(uint8_t audioStandbyVolume)
 {
-    PsmParameterIo::writeByte(42, audioStandbyVolume);
+    PsmParameterTable::writeValue(42, audioStandbyVolume);
 }
 
 void SoundControllerPsm::setSessionStartVolume(uint8_t sessionStartVolume)
 {
-    PsmParameterIo::writeByte(177, sessionStartVolume);
+    PsmParameterTable::writeValue(177, sessionStartVolume);
 }
 
 void SoundControllerPsm::setChannelControl(uint8_t channelControl)
 {
-    PsmParameterIo::writeByte(46, channelControl);
+    PsmParameterTable::writeValue(46, channelControl);
 }
 
 void SoundControllerPsm::setVoiceGuideVolume(uint8_t voiceGuideVolume)
 {
-    PsmParameterIo::writeByte(43, voiceGuideVolume);
+    PsmParameterTable::writeValue(43, voiceGuideVolume);
 }
 
 void SoundControllerPsm::setAmountStudioChannel(uint8_t amountStudioChannel)
 {
-    PsmParameterIo::writeByte(45, amountStudioChannel);
+    PsmParameterTable::writeValue(45, amountStudioChannel);
 }
 
 void SoundControllerPsm::setAudioChannelStandby(uint8_t audioChannelStandby)
 {
-    PsmParameterIo::writeByte(220, audioChannelStandby);
+    PsmParameterTable::writeValue(220, audioChannelStandby);
 }
 
 void SoundControllerPsm::setAudioChannelSessionStart(uint8_t audioChannelSessionStart)
 {
-    PsmParameterIo::writeByte(221, audioChannelSessionStart);
+    PsmParameterTable::writeValue(221, audioChannelSessionStart);
 }
 
 void SoundControllerPsm::setStudioChannelMaxVolume(uint8_t studioChannelMaxVolume)
 {
-    PsmParameterIo::writeByte(108, studioChannelMaxVolume);
+    PsmParameterTable::writeValue(108, studioChannelMaxVolume);
 }
 
 void SoundControllerPsm::writeSigned(uint16_t paragraph, int value)
@@ -532,7 +533,7 @@ void SoundControllerPsm::writeSigned(uint16_t paragraph, int value)
         qWarning() << "Value" << value << "for paragraph" << paragraph << "does not fit one signed byte; nothing sent";
         return;
     }
-    PsmParameterIo::writeSignedByte(paragraph, int8_t(value));
+    PsmParameterTable::writeValue(paragraph, value);
 }
 
 void SoundControllerPsm::setStudioChannelTreble(int studioChannelTreble)
@@ -557,7 +558,7 @@ void SoundControllerPsm::setVoiceGuideState(bool voiceGuideState)
 
 void SoundControllerPsm::setVoiceGuideMaxVolume(uint8_t voiceGuideMaxVolume)
 {
-    PsmParameterIo::writeByte(110, voiceGuideMaxVolume);
+    PsmParameterTable::writeValue(110, voiceGuideMaxVolume);
 }
 
 void SoundControllerPsm::setVoiceGuideTreble(int voiceGuideTreble)
@@ -572,7 +573,7 @@ void SoundControllerPsm::setVoiceGuideBass(int voiceGuideBass)
 
 void SoundControllerPsm::setSdCardMaxVolume(uint8_t sdCardMaxVolume)
 {
-    PsmParameterIo::writeByte(109, sdCardMaxVolume);
+    PsmParameterTable::writeValue(109, sdCardMaxVolume);
 }
 
 void SoundControllerPsm::setSdCardTreble(int sdCardTreble)
@@ -587,7 +588,7 @@ void SoundControllerPsm::setSdCardBass(int sdCardBass)
 
 void SoundControllerPsm::setBluetoothMaxVolume(uint8_t bluetoothMaxVolume)
 {
-    PsmParameterIo::writeByte(155, bluetoothMaxVolume);
+    PsmParameterTable::writeValue(155, bluetoothMaxVolume);
 }
 
 void SoundControllerPsm::setBluetoothTreble(int bluetoothTreble)
@@ -607,21 +608,21 @@ void SoundControllerPsm::setBluetoothPermanentlyActive(bool bluetoothPermanently
 
 void SoundControllerPsm::setBluetoothCabinNumber(uint8_t bluetoothCabinNumber)
 {
-    PsmParameterIo::writeByte(54, bluetoothCabinNumber);
+    PsmParameterTable::writeValue(54, bluetoothCabinNumber);
 }
 
 void SoundControllerPsm::setBluetoothPrefixName(const QString& bluetoothPrefixName)
 {
     const QByteArray field = PsmParameterIo::latin1Field(bluetoothPrefixName, kBluetoothPrefixLength);
     qDebug().noquote() << "send bluetooth prefix: " + QString::fromLatin1(field.toHex(' '));
-    PsmParameterIo::writeParagraph(344, field);
+    PsmParameterTable::writeText(344, bluetoothPrefixName);
 }
 
 void SoundControllerPsm::setBluetoothDeviceName(const QString& bluetoothDeviceName)
 {
     const QByteArray field = PsmParameterIo::latin1Field(bluetoothDeviceName, kBluetoothDeviceNameLength);
     qDebug().noquote() << "send bluetooth name: " + QString::fromLatin1(field.toHex(' '));
-    PsmParameterIo::writeParagraph(326, field);
+    PsmParameterTable::writeText(326, bluetoothDeviceName);
 }
 
 bool SoundControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)

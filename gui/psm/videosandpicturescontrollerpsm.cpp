@@ -16,6 +16,7 @@
 #include "mediafilescontroller.h"
 #include "psmdatacontroller.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 #include "videopathinfo.h"
 
 namespace {
@@ -187,12 +188,12 @@ void VideosAndPicturesControllerPsm::setCoolingScreenVideoSound(bool on)
 
 void VideosAndPicturesControllerPsm::setSelectedMediumNumberWelcomeScreen(uint16_t mediumNumber)
 {
-    PsmParameterIo::writeBe16(kWelcomeMedium, mediumNumber);
+    PsmParameterTable::writeValue(kWelcomeMedium, mediumNumber);
 }
 
 void VideosAndPicturesControllerPsm::setSelectedMediumNumberCoolingScreen(uint16_t mediumNumber)
 {
-    PsmParameterIo::writeBe16(kCoolingMedium, mediumNumber);
+    PsmParameterTable::writeValue(kCoolingMedium, mediumNumber);
 }
 
 // ---------------------------------------------------------------- media
@@ -241,32 +242,24 @@ QString VideosAndPicturesControllerPsm::mediumName(ushort number) const
 
 void VideosAndPicturesControllerPsm::onWelcomeScreenVideoLoopChanged(bool value)
 {
-    if (m_welcomeScreenVideoLoop == value)
-        return;
     m_welcomeScreenVideoLoop = value;
     emit welcomeScreenVideoLoopChanged();
 }
 
 void VideosAndPicturesControllerPsm::onWelcomeScreenVideoSoundChanged(bool value)
 {
-    if (m_welcomeScreenVideoSound == value)
-        return;
     m_welcomeScreenVideoSound = value;
     emit welcomeScreenVideoSoundChanged();
 }
 
 void VideosAndPicturesControllerPsm::onCoolingScreenVideoLoopChanged(bool value)
 {
-    if (m_coolingScreenVideoLoop == value)
-        return;
     m_coolingScreenVideoLoop = value;
     emit coolingScreenVideoLoopChanged();
 }
 
 void VideosAndPicturesControllerPsm::onCoolingScreenVideoSoundChanged(bool value)
 {
-    if (m_coolingScreenVideoSound == value)
-        return;
     m_coolingScreenVideoSound = value;
     emit coolingScreenVideoSoundChanged();
 }

@@ -92,6 +92,8 @@ signals:
     void selectedMediumWelcomeScreenChanged();
 
 public slots:
+    // Every answer emits, changed or not: a switch that shows the user's choice
+    // until the next answer needs that answer also when the device kept its value.
     void onWelcomeScreenVideoLoopChanged(bool value);
     void onWelcomeScreenVideoSoundChanged(bool value);
     void onCoolingScreenVideoLoopChanged(bool value);

@@ -8,6 +8,7 @@
 #include "psmdatacontroller.h"
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
+#include "psmparametertable.h"
 
 namespace {
 
@@ -311,7 +312,7 @@ void ViewsAndOperationControllerPsm::writeDateAndTime()
     value.append(bcd(m_dateToSend.day()));
     value.append(bcd(m_dateToSend.month()));
     value.append(bcd(m_dateToSend.year() % 100));
-    PsmParameterIo::writeParagraph(kDateAndTime, value);
+    PsmParameterTable::writeBlock(kDateAndTime, value);
     PsmParameterIo::requestParagraph(kSystemDate);
 }
 
@@ -335,17 +336,17 @@ void ViewsAndOperationControllerPsm::setCleaningConfirmation(bool cleaningConfir
 
 void ViewsAndOperationControllerPsm::setKeyTone(uint8_t newKeyToneVal)
 {
-    PsmParameterIo::writeByte(382, newKeyToneVal);
+    PsmParameterTable::writeValue(382, newKeyToneVal);
 }
 
 void ViewsAndOperationControllerPsm::setKeyToneVolume(uint8_t keyToneVolume)
 {
-    PsmParameterIo::writeByte(404, keyToneVolume);
+    PsmParameterTable::writeValue(404, keyToneVolume);
 }
 
 void ViewsAndOperationControllerPsm::setMaxSessionTime(uint8_t maxSessionTime)
 {
-    PsmParameterIo::writeByte(49, maxSessionTime);
+    PsmParameterTable::writeValue(49, maxSessionTime);
 }
 
 void ViewsAndOperationControllerPsm::setAutoStartDelay(uint16_t autoStartDelay)
@@ -354,7 +355,8 @@ void ViewsAndOperationControllerPsm::setAutoStartDelay(uint16_t autoStartDelay)
         qWarning() << "Auto-start delay" << autoStartDelay << "s does not fit the paragraph; nothing sent";
         return;
     }
-    PsmParameterIo::writeByte(144, uint8_t(autoStartDelay / 2));
+    // The table halves it: the paragraph counts steps of two seconds.
+    PsmParameterTable::writeValue(144, autoStartDelay);
 }
 
 void ViewsAndOperationControllerPsm::setDefaultSessionProgram(uint8_t defaultSessionProgram)
@@ -365,17 +367,17 @@ void ViewsAndOperationControllerPsm::setDefaultSessionProgram(uint8_t defaultSes
 
 void ViewsAndOperationControllerPsm::setSensorTargetTime(uint8_t sensorTargetTime)
 {
-    PsmParameterIo::writeByte(138, sensorTargetTime);
+    PsmParameterTable::writeValue(138, sensorTargetTime);
 }
 
 void ViewsAndOperationControllerPsm::setPreConditioningTime(uint8_t preConditioningTime)
 {
-    PsmParameterIo::writeByte(429, preConditioningTime);
+    PsmParameterTable::writeValue(429, preConditioningTime);
 }
 
 void ViewsAndOperationControllerPsm::setPostConditioningTime(uint8_t postConditioningTime)
 {
-    PsmParameterIo::writeByte(430, postConditioningTime);
+    PsmParameterTable::writeValue(430, postConditioningTime);
 }
 
 bool ViewsAndOperationControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)

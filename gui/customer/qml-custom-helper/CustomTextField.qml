@@ -115,17 +115,35 @@ Item {
         return month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(month, year)
     }
 
+    // Four groups of digits of 0 to 255 (an address field refuses "300.1.1.1").
+    function isAddress(text) {
+        var groups = text.split(".")
+        if (groups.length !== 4)
+            return false
+        for (var i = 0; i < groups.length; ++i) {
+            var group = groups[i].trim()
+            if (!/^[0-9]{1,3}$/.test(group) || parseInt(group, 10) > 255)
+                return false
+        }
+        return true
+    }
+
     function validate() {
         var text = field.text
         var accept
         if (dateField) {
             accept = field.acceptableInput && isCalendarDate(text)
+        } else if (ipField) {
+            accept = field.acceptableInput && isAddress(text)
         } else if (maxValue === -1) {
             accept = field.acceptableInput
         } else {
             // Only a plain number is compared; an address or a time is not a number.
+            // A number field with optional digits still needs one.
             var plain = text.trim()
             if (/^[0-9]+$/.test(plain) && parseInt(plain, 10) > maxValue)
+                accept = false
+            else if (plain.length === 0)
                 accept = false
             else
                 accept = field.acceptableInput

@@ -30,9 +30,9 @@ PsmPage {
               open: function() {
                   page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("BRUMIX Ausstoßmenge"),
                                     "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
-                                    "inputMask": "99;_",
+                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                                     "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                    "attributeKeyName": "pumpAdjust" })
+                                    "attributeKeyName": "pumpAdjust" }, "Could not create keypad view!")
               } },
             { name: "cabinAroma", kind: "toggle", notify: page.c.cabinAromaChanged,
               text: function() { return translationController.emptyString + qsTr("Kabinenduft") },

@@ -1,16 +1,17 @@
 import QtQuick 2.15
 import "psm-custom-helper-items"
+import "psm-page-items"
 import "psm-subviews"
 
 // Device information: codes, software versions, card space and licence texts.
-PsmPageStack {
+PsmPage {
     id: root
 
     objectName: "deviceInfoView"
     readonly property string helpers: "qrc:/qml-psm/psm-custom-helper-items/"
     readonly property string subviews: "qrc:/qml-psm/psm-subviews/"
 
-    function openKeypad(key, header, info) {
+    function openCodeKeypad(key, header, info) {
         // The keypad starts empty: a code is never shown, only replaced.
         var keypad = addToStack(helpers + "PsmHexKeypadView.qml", {
             objectName: "dynamicKeypadViewWithHex",
@@ -51,7 +52,7 @@ PsmPageStack {
         return space.first + " MB / " + space.second + " MB"
     }
 
-    onPageCompleted: deviceInfoControllerPsm.initView()
+    controller: deviceInfoControllerPsm
 
     Connections {
         target: softwareLicenseInfoController
@@ -60,7 +61,7 @@ PsmPageStack {
         }
     }
 
-    initialItem: PsmRowColumn {
+    initialItem: PsmRowList {
         objectName: "deviceInfoRows"
 
         PsmListItemTemplate {
@@ -70,7 +71,7 @@ PsmPageStack {
             descriptionText: translationController.emptyString + qsTr("Mastercode")
             // A fixed mask once a code is known; the code itself is never shown.
             valueText: kx30TelegramManager.masterCode.length > 0 ? "****" : ""
-            onClicked: root.openKeypad("mastercode", translationController.emptyString + qsTr("Mastercode eingeben"),
+            onClicked: root.openCodeKeypad("mastercode", translationController.emptyString + qsTr("Mastercode eingeben"),
                                        translationController.emptyString + qsTr("Mastercode ändern"))
         }
         PsmListItemTemplate {
@@ -79,7 +80,7 @@ PsmPageStack {
             enabled: true
             descriptionText: translationController.emptyString + qsTr("NFC Kartenkreis")
             valueText: kx30TelegramManager.nfcCardGroup
-            onClicked: root.openKeypad("nfcCardGroup",
+            onClicked: root.openCodeKeypad("nfcCardGroup",
                                        translationController.emptyString + qsTr("NFC Kartenkreis eingeben"),
                                        translationController.emptyString + qsTr("NFC Kartenkreis ändern"))
         }

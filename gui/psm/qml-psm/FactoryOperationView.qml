@@ -1,9 +1,10 @@
 import QtQuick 2.15
+import "psm-page-items"
 import "psm-subviews"
 
 // Factory operation: held for the countdown, it asks the main control to switch it on.
 // The text changes only when the main control reports it active.
-PsmPageStack {
+PsmPage {
     id: root
 
     objectName: "factoryOperationView"

@@ -21,7 +21,7 @@ PsmPage {
     function openTemperatureKeypad(header, key, infoFahrenheit, infoCelsius) {
         page.openKeypad({ "keypadHeaderText": header,
                           "infoText": page.c.showTempInFahrenheit() ? infoFahrenheit : infoCelsius,
-                          "inputMask": "99;_",
+                          "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                           "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                           "attributeKeyName": key })
     }
@@ -43,11 +43,13 @@ PsmPage {
             "option1Text": translationController.emptyString + qsTr("Winterbetrieb"),
             "option2Text": translationController.emptyString + qsTr("Sommerbetrieb"),
             "option1Selected": Qt.binding(function() { return page.c.winterSettingsActive }),
+            "optionAnswered": page.c.winterSettingsActiveChanged,
             "attributeKeyName": "summerWinterMode"
         }, "could not create keypod in " + page.objectName)
+        // Every click writes, also on the option already marked.
         if (item) {
             item.option1Clicked.connect(function(clicked, key) {
-                if (key === "summerWinterMode" && clicked !== page.c.winterSettingsActive)
+                if (key === "summerWinterMode")
                     page.c.setWinterSettingsActive(clicked)
             })
         }
@@ -106,7 +108,7 @@ PsmPage {
               open: function() {
                   page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Lüfternachlauf"),
                                     "infoText": translationController.emptyString + qsTr("Zeit in Minuten (default 3Min)"),
-                                    "inputMask": "99;_",
+                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                                     "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
                                     "attributeKeyName": "coolingTime" })
               } },

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "psm-custom-helper-items"
+import "psm-page-items"
 import "psm-subviews"
 
 // Effect lighting: colour program, custom colour, brightness, run time and weekday timer.
 // Only a user's action writes; values the main control reports are shown, never sent back.
-PsmPageStack {
+PsmPage {
     id: root
 
     objectName: "lightingView"
@@ -41,7 +42,9 @@ PsmPageStack {
             objectName: "dynamicKeypadView",
             keypadHeaderText: translationController.emptyString + qsTr("Laufzeit Dekorbeleuchtung"),
             infoText: translationController.emptyString + qsTr("Zeit in Minuten eingeben (1441min = On)"),
-            inputMask: "9999;_",
+            inputMask: "0000;_",
+            inputValidator: /^[0-9]*[_\s]*$/,
+            inputMaxValue: 9999,
             attributeKeyName: "effectLightingRunTime"
         })
         if (!keypad) {
@@ -56,21 +59,18 @@ PsmPageStack {
         })
     }
 
-    onPageCompleted: lightingControllerPsm.initView()
+    controller: lightingControllerPsm
 
     Connections {
         target: lightingControllerPsm
         function onStandbyEffectLightingAnimationChanged() { root.animationReported = true }
         function onCustomColor1Changed() { root.colorReported = true }
-        function onIntensityReduceChanged() {
-            root.intensityReported = true
-            brightness.value = lightingControllerPsm.intensityReduce
-        }
+        function onIntensityReduceChanged() { root.intensityReported = true }
         function onEffectLightingRunTimeChanged() { root.runTimeReported = true }
         function onActiveEffectLightingConfigChanged() { root.configReported = true }
     }
 
-    initialItem: PsmRowColumn {
+    initialItem: PsmRowList {
         objectName: "lightingRows"
 
         PsmListItemTemplate {
@@ -113,12 +113,24 @@ PsmPageStack {
                 from: 20
                 to: 100
                 stepSize: 20
-                // Written when the finger lifts, never for a value the main control reported.
+                // Written when the finger lifts, never for a value the main control reported;
+                // the slider shows the written value until the next answer.
+                value: brightnessHeld.value
                 onPressedChanged: {
-                    if (!pressed && sliderValue !== lightingControllerPsm.intensityReduce)
-                        lightingControllerPsm.setIntensityReduce(sliderValue)
+                    if (pressed)
+                        return
+                    var choice = sliderValue
+                    var send = brightnessHeld.pending || choice !== lightingControllerPsm.intensityReduce
+                    brightnessHeld.hold(choice)
+                    if (send)
+                        lightingControllerPsm.setIntensityReduce(choice)
                 }
-                Component.onCompleted: value = lightingControllerPsm.intensityReduce
+            }
+            PsmHeldValue {
+                id: brightnessHeld
+
+                reported: lightingControllerPsm.intensityReduce
+                answered: lightingControllerPsm.intensityReduceChanged
             }
         }
         PsmListItemTemplate {

@@ -84,6 +84,11 @@ GridLayout {
     function popAndDestroy(stackView) {
         if (!stackView || stackView.depth <= 1)
             return false
+        // A page of the menu knows which of its sub-pages it created.
+        if (typeof stackView.backButtonClicked === "function") {
+            stackView.backButtonClicked()
+            return true
+        }
         var popped = stackView.pop(StackView.Immediate)
         if (popped && String(popped.objectName).indexOf("dynamic") !== -1)
             popped.destroy()

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "psm-custom-helper-items"
+import "psm-page-items"
 import "psm-subviews"
 
 // Remote access of the main control: the wanted mode from two switches, the settings
 // (only while offline) and the state the main control reports.
-PsmPageStack {
+PsmPage {
     id: root
 
     objectName: "networkSettingsView"
@@ -26,32 +27,37 @@ PsmPageStack {
             stateArea = 2
     }
 
-    function showDesiredMode() {
-        var mode = networkSettingsController.desiredRemoteAccessMode
-        readToggle.checked = mode === 1 || mode === 2
-        readWriteToggle.checked = mode === 2
+    // The two switches show the wanted mode: the clicked one until the next answer,
+    // then the reported one.
+    function rebindToggles() {
+        readToggle.checked = Qt.binding(function() { return desiredMode.value === 1 || desiredMode.value === 2 })
+        readWriteToggle.checked = Qt.binding(function() { return desiredMode.value === 2 })
     }
 
     function updateDesiredRemoteAccessState() {
         var mode = readToggle.checked ? (readWriteToggle.checked ? 2 : 1) : 0
+        desiredMode.hold(mode)
+        rebindToggles()
         networkSettingsController.setDesiredRemoteAccessMode(mode)
     }
 
-    onPageCompleted: {
-        networkSettingsController.initView()
-        updateStateArea()
+    PsmHeldValue {
+        id: desiredMode
+
+        reported: networkSettingsController.desiredRemoteAccessMode
+        answered: networkSettingsController.desiredRemoteAccessModeChanged
     }
+
+    controller: networkSettingsController
+    onPageCompleted: updateStateArea()
 
     Connections {
         target: networkSettingsController
-        function onDesiredRemoteAccessModeChanged() {
-            root.modeReported = true
-            root.showDesiredMode()
-        }
+        function onDesiredRemoteAccessModeChanged() { root.modeReported = true }
         function onCurrentRemoteAccessModeChanged() { root.updateStateArea() }
     }
 
-    initialItem: PsmRowColumn {
+    initialItem: PsmRowList {
         objectName: "networkRows"
 
         PsmListItemTemplate {
@@ -71,6 +77,7 @@ PsmPageStack {
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height * 0.8
                 width: height * 1.8
+                checked: desiredMode.value === 1 || desiredMode.value === 2
                 onClicked: root.updateDesiredRemoteAccessState()
             }
         }
@@ -93,6 +100,7 @@ PsmPageStack {
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height * 0.8
                 width: height * 1.8
+                checked: desiredMode.value === 2
                 onClicked: root.updateDesiredRemoteAccessState()
             }
         }

@@ -21,7 +21,7 @@ PsmPage {
     // The hold-to-confirm reset page for one counter.
     function resetAttributes(header, before, after) {
         return { "objectName": "dynamicResetSettingsView", "timerTimeout": 5, "headerText": header,
-                 "textBefore": before, "textAfter": after }
+                 "textBeforeSettingReset": before, "textAfterSettingReset": after }
     }
 
     function openReset(attributes, component) {

@@ -1,17 +1,18 @@
 import QtQuick 2.15
 import "psm-custom-helper-items"
+import "psm-page-items"
 import "psm-subviews"
 import "psm-custom-helper-items/PsmRefresh.js" as PsmRefresh
 
 // Media of the welcome and cooling screens; media from a USB stick are copied here.
-PsmPageStack {
+PsmPage {
     id: root
 
     objectName: "videosAndPicturesView"
     readonly property string subviews: "qrc:/qml-psm/psm-subviews/"
     property alias copyDialog: copyDialog
 
-    onPageCompleted: videosAndPicturesController.initView()
+    controller: videosAndPicturesController
 
     Connections {
         target: videosAndPicturesController
@@ -34,7 +35,7 @@ PsmPageStack {
         onTriggered: PsmRefresh.refresh()
     }
 
-    initialItem: PsmRowColumn {
+    initialItem: PsmRowList {
         objectName: "videosRows"
 
         VideosAndPicturesScreenRow {
@@ -43,6 +44,8 @@ PsmPageStack {
             descriptionText: translationController.emptyString + qsTr("Welcome Screen")
             loop: videosAndPicturesController.welcomeScreenVideoLoop
             sound: videosAndPicturesController.welcomeScreenVideoSound
+            loopAnswered: videosAndPicturesController.welcomeScreenVideoLoopChanged
+            soundAnswered: videosAndPicturesController.welcomeScreenVideoSoundChanged
             onLoopToggled: videosAndPicturesController.setWelcomeScreenVideoLoop(on)
             onSoundToggled: videosAndPicturesController.setWelcomeScreenVideoSound(on)
             onClicked: root.addToStack(root.subviews + "VideosAndPicturesWelcomeScreenView.qml",
@@ -54,6 +57,8 @@ PsmPageStack {
             descriptionText: translationController.emptyString + qsTr("Lüfternachlauf Screen")
             loop: videosAndPicturesController.coolingScreenVideoLoop
             sound: videosAndPicturesController.coolingScreenVideoSound
+            loopAnswered: videosAndPicturesController.coolingScreenVideoLoopChanged
+            soundAnswered: videosAndPicturesController.coolingScreenVideoSoundChanged
             onLoopToggled: videosAndPicturesController.setCoolingScreenVideoLoop(on)
             onSoundToggled: videosAndPicturesController.setCoolingScreenVideoSound(on)
             onClicked: root.addToStack(root.subviews + "VideosAndPicturesCoolingScreenView.qml",

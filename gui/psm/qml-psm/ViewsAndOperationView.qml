@@ -20,14 +20,16 @@ PsmPage {
     }
 
     function minutesKeypad(header, info, key) {
-        return { "keypadHeaderText": header, "infoText": info, "inputMask": "99;_",
+        return { "keypadHeaderText": header, "infoText": info, "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
                  "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937), "attributeKeyName": key }
     }
 
-    function openOptions(header, option1, option2, selected, key, choose) {
+    // Every click writes, also on the option already marked.
+    function openOptions(header, option1, option2, selected, answered, key, choose) {
         var item = page.openDynamic("qrc:/qml-psm/psm-subviews/OptionsSelectView.qml", {
             "objectName": "dynamicOptionsSelectView", "headerText": header, "option1Text": option1,
-            "option2Text": option2, "option1Selected": Qt.binding(selected), "attributeKeyName": key
+            "option2Text": option2, "option1Selected": Qt.binding(selected), "optionAnswered": answered,
+            "attributeKeyName": key
         }, "could not create keypod in " + page.objectName)
         if (item)
             item.option1Clicked.connect(function(clicked, attribute) {
@@ -35,8 +37,7 @@ PsmPage {
                     console.log("Not implemented yet!")
                     return
                 }
-                if (clicked !== selected())
-                    choose(clicked)
+                choose(clicked)
             })
     }
 
@@ -68,7 +69,8 @@ PsmPage {
               open: function() {
                   page.openOptions("12h / 24h", translationController.emptyString + qsTr("12h"),
                                    translationController.emptyString + qsTr("24h"),
-                                   function() { return page.c.displayTime12hMode }, "displayTime12hMode",
+                                   function() { return page.c.displayTime12hMode }, page.c.displayTime12hModeChanged,
+                                   "displayTime12hMode",
                                    function(on) { page.c.setDisplayTime12hMode(on) })
               } },
             page.keypadRow("date", page.c.currentDateChanged,
@@ -87,7 +89,8 @@ PsmPage {
                   page.openOptions(translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb"),
                                    translationController.emptyString + qsTr("Winterbetrieb"),
                                    translationController.emptyString + qsTr("Sommerbetrieb"),
-                                   function() { return page.c.winterSettingsActive }, "summerWinterMode",
+                                   function() { return page.c.winterSettingsActive }, page.c.winterSettingsActiveChanged,
+                                   "summerWinterMode",
                                    function(on) { page.c.setWinterSettingsActive(on) })
               } },
             page.keypadRow("keyTone", page.c.keyToneChanged,

@@ -4,6 +4,8 @@
 // to standby.
 #include "systemharness.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,8 +31,38 @@ class PsmEndToEndTest : public QObject
 private slots:
     void loginServiceMenuAndBack();
     void holdLogoLoginServiceMenuAndBack();
+    void switchShowsTapUntilAnswer_data();
+    void switchShowsTapUntilAnswer();
 
 private:
+    // Lines of the GUI's log that QML wrote: a warning, an error or a TypeError of a
+    // document (every such line is a defect).
+    static QStringList qmlWarnings(const QString& base, const QString& role)
+    {
+        QFile log(base + "/logs/kx30-" + role + ".log");
+        if (!log.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no log of %1").arg(role)};
+        static const QRegularExpression qml(QStringLiteral(
+            "(qrc:/|file:/)\\S+\\.qml(:\\d+)?|TypeError|ReferenceError|Binding loop"));
+        QStringList found;
+        for (const QString& line : QString::fromUtf8(log.readAll()).split('\n')) {
+            if (qml.match(line).hasMatch())
+                found << line;
+        }
+        return found;
+    }
+
+    void login(SystemHarness& system)
+    {
+        QCOMPARE(system.probe("internal", "call kx30TelegramManager.requestMasterCode"), QString(""));
+        QCOMPARE(system.probe("internal", "call kx30TelegramManager.setIsPsmLoginView 1"), QString(""));
+        QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
+        QVERIFY(system.waitForProbe("internal", "get kx30TelegramManager.masterCode", "9163", 10000));
+        press(system, "9163");
+        QCOMPARE(system.probe("internal", "call #hexKeypadConfirm.clicked"), QString(""));
+        QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
+    }
+
     bool reachesLine(SystemHarness& system)
     {
         for (int i = 0; i < 40; ++i) {
@@ -122,6 +154,8 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QVERIFY(system.probe("internal", "get lightingControllerPsm.intensityReduce").isNull());
     QCOMPARE(system.probe("internal", "get kx30TelegramManager.isTanningSession"), QString("false"));
+    // Entering and leaving the menu logged no QML warning or error.
+    QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
 
 // The way a technician takes on the Hestrel start screen: a tap on the logo does nothing,
@@ -179,6 +213,76 @@ void PsmEndToEndTest::holdLogoLoginServiceMenuAndBack()
     QVERIFY(system.waitForSim(kStopServiceMode, 10000));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartViewHestrel.qml", 10000));
     QCOMPARE(system.probe("internal", "get kx30TelegramManager.isTanningSession"), QString("false"));
+    QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
+}
+
+void PsmEndToEndTest::switchShowsTapUntilAnswer_data()
+{
+    QTest::addColumn<bool>("echo");
+    QTest::newRow("write echo on") << true;
+    QTest::newRow("write echo off") << false;
+}
+
+// A switch of the climate page (air condition, paragraph 98) with a main control that
+// answers a write with the new value, and with one that does not: the switch shows the
+// tap at once and keeps it; a later read confirms it. A second tap writes the way back.
+void PsmEndToEndTest::switchShowsTapUntilAnswer()
+{
+    QFETCH(bool, echo);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    SystemHarness system(base.path(), paths());
+    auto logs = qScopeGuard([&] {
+        if (QTest::currentTestFailed()) {
+            base.setAutoRemove(false);
+            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
+        }
+    });
+
+    QVERIFY2(system.startBus(), qPrintable(system.error()));
+    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
+    QVERIFY2(system.startBroker(), qPrintable(system.error()));
+    QVERIFY(system.startGui("internal") > 0);
+    QVERIFY(reachesLine(system));
+    system.simCommand("report");
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 20000));
+    // The code is learnt through the echo of its first write: the echo is switched only
+    // inside the menu.
+    login(system);
+    if (QTest::currentTestFailed())
+        return;
+    system.simCommand(echo ? "writeecho on" : "writeecho off");
+
+    touch(system, "psmNav_climate");
+    QVERIFY(system.waitForProbe("internal", "get #psmRow_airCondition.enabled", "true", 10000));
+    const QString before = system.probe("internal", "get #psmRowToggle_airCondition.checked");
+    QVERIFY(before == "true" || before == "false");
+    const QString tapped = before == "true" ? "false" : "true";
+
+    system.clearSimOutput();
+    touch(system, "psmRowToggle_airCondition");
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
+    QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
+    // Echo or none: the switch keeps the tapped state.
+    SystemHarness::pump(1000);
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
+    // A later read of the page confirms it.
+    QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
+    QVERIFY(system.waitForSim("89 62 00", 5000));
+    SystemHarness::pump(500);
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
+    QCOMPARE(system.probe("internal", "get kalvorAndFanController.airCondition"), tapped);
+
+    // The second tap writes the way back, once.
+    system.clearSimOutput();
+    touch(system, "psmRowToggle_airCondition");
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), before);
+    QVERIFY(system.waitForSim("A9 62 00", 5000));
+    QCOMPARE(QString::fromUtf8(system.simOutput()).count("A9 62 00", Qt::CaseInsensitive), 1);
+
+    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
+    QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
 
 QTEST_GUILESS_MAIN(PsmEndToEndTest)

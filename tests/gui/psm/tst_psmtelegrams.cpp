@@ -620,6 +620,43 @@ private slots:
         QVERIFY(out.sent.isEmpty());
     }
 
+    // The writers of the raw-copy bit forms and of the blocks: the row's width decides
+    // the bytes; another form or a block of the wrong size sends nothing.
+    void rawAndBlockWriters()
+    {
+        TelegramRecorder out;
+        using namespace PsmParameterTable;
+        QVERIFY(writeRaw(98, 0x00400003u));
+        QVERIFY(writeRaw(225, 0x0024u));
+        QVERIFY(writeRaw(413, 0x02u));
+        QVERIFY(writeRaw(158, 0x05u));
+        QVERIFY(writeBlock(25, bytes({0x00, 0x30, 0x14, 0x16, 0x12, 0x26})));
+        QVERIFY(writeBlock(294, QByteArray(19, '\x01')));
+        QVERIFY(writeValue(242, 23 * 60 + 59));
+        QCOMPARE(writes(out), (QList<QPair<quint16, QByteArray>>{
+                                  {98, bytes({0x00, 0x40, 0x00, 0x03})},
+                                  {225, bytes({0x00, 0x24})},
+                                  {413, bytes({0x02})},
+                                  {158, bytes({0x05})},
+                                  {25, bytes({0x00, 0x30, 0x14, 0x16, 0x12, 0x26})},
+                                  {294, QByteArray(19, '\x01')},
+                                  {242, bytes({0x05, 0x9F})},
+                              }));
+
+        out.sent.clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Paragraph 60 is not written")));
+        QVERIFY(!writeRaw(60, 1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not fit paragraph 413")));
+        QVERIFY(!writeRaw(413, 0x100));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("5 bytes does not fit paragraph 25")));
+        QVERIFY(!writeBlock(25, QByteArray(5, '\0')));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("18 bytes does not fit paragraph 294")));
+        QVERIFY(!writeBlock(294, QByteArray(18, '\0')));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not fit paragraph 242")));
+        QVERIFY(!writeValue(242, 24 * 60));
+        QVERIFY(out.sent.isEmpty());
+    }
+
     // Random answers of every length for every row and a few numbers outside the table:
     // the decoder must neither read outside the answer nor lose the data controller.
     void randomAnswersOfEveryLength()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "PsmRefresh.js" as PsmRefresh
+import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // A file or folder of the SD card: its name and, when it may be deleted, a delete icon.
 Rectangle {
@@ -13,7 +14,8 @@ Rectangle {
     signal deleteClicked()
 
     implicitWidth: 600
-    implicitHeight: 60
+    // One row height for every page of the menu.
+    implicitHeight: PsmMetrics.rowHeight()
     color: StyleController.mediaListItemBackgroundColorPsm
 
     Text {

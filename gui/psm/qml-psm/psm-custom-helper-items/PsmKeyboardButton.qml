@@ -18,8 +18,9 @@ Button {
     height: buttonHeight
     focusPolicy: Qt.NoFocus
     onClicked: {
-        root.keypadClicked(root.text)
+        // Refresh first: the key's handler may close the page that holds the keyboard.
         PsmRefresh.refresh()
+        root.keypadClicked(root.text)
     }
 
     contentItem: Item {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "PsmRefresh.js" as PsmRefresh
+import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // A row of a service-menu list: description at the left, the value right of centre
 // and an arrow at the right end. Only the area over the arrow reacts. Rows start
@@ -19,7 +20,8 @@ Rectangle {
     enabled: false
     opacity: enabled ? 1 : 0.5
     implicitWidth: 600
-    implicitHeight: 60
+    // One row height for every page of the menu.
+    implicitHeight: PsmMetrics.rowHeight()
     color: StyleController.listItemBackgroundColorPsm
 
     Text {

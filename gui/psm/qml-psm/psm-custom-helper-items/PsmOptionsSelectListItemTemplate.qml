@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "PsmRefresh.js" as PsmRefresh
+import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // A row of a choice list: the whole row reacts; the chosen row shows a check mark
 // and bold text.
@@ -12,7 +13,8 @@ Rectangle {
     signal clicked()
 
     implicitWidth: 600
-    implicitHeight: 60
+    // One row height for every page of the menu.
+    implicitHeight: PsmMetrics.rowHeight()
     color: StyleController.listItemBackgroundColorPsm
 
     Text {

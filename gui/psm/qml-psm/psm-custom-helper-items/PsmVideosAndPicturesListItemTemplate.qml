@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "PsmRefresh.js" as PsmRefresh
+import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // A medium of the videos page: its kind at the left, its name, the selection icon and,
 // for the studio's own media, a delete icon.
@@ -15,7 +16,8 @@ Rectangle {
     signal deleteClicked()
 
     implicitWidth: 600
-    implicitHeight: 60
+    // One row height for every page of the menu.
+    implicitHeight: PsmMetrics.rowHeight()
     color: StyleController.mediaListItemBackgroundColorPsm
 
     Image {

@@ -15,6 +15,20 @@ PsmSoundSubView {
     readonly property int sdCard: 1
     readonly property int external: 3
 
+    // Both switches show one source: the tapped one until the next answer, then the
+    // reported one.
+    PsmHeldValue {
+        id: sourceHeld
+
+        reported: v.source()
+        answered: v.sourceNotify !== undefined ? v.sourceNotify : null
+    }
+
+    function choose(value) {
+        sourceHeld.hold(value)
+        v.writeSource(value)
+    }
+
     function chosen(internal, studio) {
         if (v.exclusive)
             return internal ? v.sdCard : v.external
@@ -26,21 +40,21 @@ PsmSoundSubView {
     rows: [
         { name: "internal", kind: "toggle", notify: v.sourceNotify,
           text: function() { return translationController.emptyString + qsTr("Intern") },
-          checked: function() { return v.source() === v.sdCard },
+          checked: function() { return sourceHeld.value === v.sdCard },
           toggled: function(on) {
               if (v.exclusive)
-                  v.writeSource(on ? v.sdCard : v.external)
+                  v.choose(on ? v.sdCard : v.external)
               else
-                  v.writeSource(on ? v.sdCard : (v.source() === v.external ? v.external : 0))
+                  v.choose(on ? v.sdCard : (sourceHeld.value === v.external ? v.external : 0))
           } },
         { name: "studio", kind: "toggle", notify: v.sourceNotify,
           text: function() { return translationController.emptyString + qsTr("Studiokanal") },
-          checked: function() { return v.source() === v.external },
+          checked: function() { return sourceHeld.value === v.external },
           toggled: function(on) {
               if (v.exclusive)
-                  v.writeSource(on ? v.external : v.sdCard)
+                  v.choose(on ? v.external : v.sdCard)
               else
-                  v.writeSource(on ? v.external : (v.source() === v.sdCard ? v.sdCard : 0))
+                  v.choose(on ? v.external : (sourceHeld.value === v.sdCard ? v.sdCard : 0))
           } },
         v.volumeRow
     ]

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A page of the service menu: a stack whose first item is the page's list, with the
-// frame's behaviour (back text, Back key, keep-alive on every press) and keypad pages
-// opened on top of it. The keypad's OK goes to keypadAccepted and pops the keypad.
+// frame's behaviour (back text, Back key, keep-alive on every press) and sub-pages and
+// editing pages opened on top of it. The keypad's OK goes to keypadAccepted and pops
+// the keypad.
 StackView {
     id: page
 
@@ -12,8 +13,12 @@ StackView {
     // Voice-guide tracks played at depth 1 and above it (-1: none).
     property int enterTrack: -1
     property int leaveTrack: -1
+    // Pages this page created; they are destroyed when popped.
+    property var createdPages: []
 
     signal keypadAccepted(string attributeKeyName, string text)
+    // After the controller's initView(), when the page is complete.
+    signal pageCompleted()
 
     function setBackText() {
         if (typeof setTopBackButtonText !== "function")
@@ -32,40 +37,70 @@ StackView {
             kx30TelegramManager.onVoiceGuideTrackToPlay(track)
     }
 
-    // Pops the top item; pages created at run time are destroyed.
+    // Names given to a new page that it does not declare would be dropped without a
+    // word (the page would show nothing of them): each one is an error in the log.
+    function unknownAttributes(item, attributes) {
+        var unknown = []
+        for (var name in attributes) {
+            if (!(name in item))
+                unknown.push(name)
+        }
+        return unknown
+    }
+
+    // Pops the top item; pages created here or named "dynamic…" are destroyed.
     function backButtonClicked() {
         if (page.depth <= 1)
             return
         var popped = page.pop(StackView.Immediate)
-        if (popped && String(popped.objectName).indexOf("dynamic") !== -1)
+        if (!popped)
+            return
+        var index = page.createdPages.indexOf(popped)
+        if (index >= 0)
+            page.createdPages.splice(index, 1)
+        if (index >= 0 || String(popped.objectName).indexOf("dynamic") !== -1)
             popped.destroy()
     }
 
-    function addToStack(item, properties) {
-        return page.push(item, properties || {}, StackView.Immediate)
-    }
-
-    // Creates a page from a document with the given attributes and pushes it.
+    // Creates a page from a document with the given attributes and pushes it. Null (and
+    // the failure text, or the component's error, in the log) when it cannot be made.
     function openDynamic(url, attributes, failureText) {
+        attributes = attributes || {}
         var component = Qt.createComponent(url)
         if (component.status !== Component.Ready) {
-            console.log(failureText)
+            console.warn(failureText || ("could not create page in " + page.objectName + ": "
+                                         + component.errorString()))
             return null
         }
         var item = component.createObject(page, attributes)
         if (!item) {
-            console.log(failureText)
+            console.warn(failureText || ("could not create page in " + page.objectName))
             return null
         }
+        var unknown = page.unknownAttributes(item, attributes)
+        if (unknown.length > 0) {
+            console.warn(url + " has no property " + unknown.join(", "))
+            item.destroy()
+            return null
+        }
+        page.createdPages.push(item)
         page.push(item, {}, StackView.Immediate)
         return item
     }
 
-    // The shared keypad page; its OK hands the typed text to keypadAccepted.
-    function openKeypad(attributes) {
+    // Pushes a document (by URL, with attributes) or an item.
+    function addToStack(target, attributes) {
+        if (typeof target === "string")
+            return page.openDynamic(target, attributes, "")
+        return page.push(target, attributes || {}, StackView.Immediate)
+    }
+
+    // The shared keypad page; its OK hands the typed text to keypadAccepted. The
+    // failure text is the page's own where it has one.
+    function openKeypad(attributes, failureText) {
         attributes.objectName = "dynamicKeypadView"
         var keypad = openDynamic("qrc:/qml-psm/psm-custom-helper-items/PsmKeypadView.qml", attributes,
-                                 "could not create keypod in " + page.objectName)
+                                 failureText || ("could not create keypod in " + page.objectName))
         if (keypad) {
             keypad.okButtonClicked.connect(function(key, text) {
                 page.keypadAccepted(key, text)
@@ -76,6 +111,7 @@ StackView {
     }
 
     focus: true
+    clip: true
     Keys.onBackPressed: backButtonClicked()
 
     onDepthChanged: {
@@ -99,6 +135,7 @@ StackView {
         setBackText()
         if (page.controller)
             page.controller.initView()
+        page.pageCompleted()
     }
     Component.onDestruction: playTrack(page.leaveTrack)
 }

@@ -12,8 +12,11 @@ import "../psm-custom-helper-items"
 //   checked(), toggled(checked)             for "toggle"
 //   from, to, current(), moved(value)       for "slider"
 //   unit      text after a slider's value (optional)
-// Only a user action calls toggled or moved, and only with a state different from
-// the controller's; values that bindings or range clamping set send nothing.
+// Only a user action calls toggled or moved: with a state different from the
+// controller's, or again while the previous choice is unanswered (the main control's
+// state is then unknown). Values that bindings or range clamping set send nothing.
+// A switch or slider shows the user's choice until the next answer of its paragraph
+// (the notify signal, which the controllers raise with every answer), then the answer.
 PsmListItemTemplate {
     id: row
 
@@ -33,6 +36,9 @@ PsmListItemTemplate {
     onClicked: if (rowData.open) rowData.open()
 
     Component.onCompleted: {
+        // An editor without its answer signal would hold the user's choice for ever.
+        if ((rowData.kind === "toggle" || rowData.kind === "slider") && rowData.notify === undefined)
+            console.warn("Row " + rowData.name + " writes but has no answer signal")
         if (rowData.notify !== undefined)
             rowData.notify.connect(row.markReady)
     }
@@ -45,7 +51,7 @@ PsmListItemTemplate {
     Binding {
         target: row.descriptionTextItem
         property: "width"
-        value: Math.round(row.width * 0.32)
+        value: Math.round(row.width * 0.41)
         when: row.rowData.kind === "slider"
     }
 
@@ -78,7 +84,7 @@ PsmListItemTemplate {
     PsmToggleBtn {
         id: toggle
 
-        objectName: "psmRowToggle"
+        objectName: "psmRowToggle_" + (row.rowData.name || "")
         visible: row.rowData.kind === "toggle"
         enabled: visible
         anchors.right: parent.right
@@ -86,34 +92,51 @@ PsmListItemTemplate {
         anchors.verticalCenter: parent.verticalCenter
         height: Math.round(row.height * 0.7)
         width: height * 1.8
-        checked: row.rowData.kind === "toggle" ? row.rowData.checked() : false
+        checked: toggleHeld.value === true
         onClicked: {
-            if (checked !== row.rowData.checked())
-                row.rowData.toggled(checked)
-            // The switch shows the main control's state until its answer arrives.
-            checked = Qt.binding(function() { return row.rowData.kind === "toggle" ? row.rowData.checked() : false })
+            var choice = checked
+            var send = toggleHeld.pending || choice !== row.rowData.checked()
+            toggleHeld.hold(choice)
+            checked = Qt.binding(function() { return toggleHeld.value === true })
+            if (send)
+                row.rowData.toggled(choice)
         }
+    }
+    PsmHeldValue {
+        id: toggleHeld
+
+        reported: row.rowData.kind === "toggle" ? row.rowData.checked() === true : false
+        answered: row.rowData.kind === "toggle" && row.rowData.notify !== undefined ? row.rowData.notify : null
     }
 
     PsmSlider {
         id: slider
 
-        objectName: "psmRowSlider"
+        objectName: "psmRowSlider_" + (row.rowData.name || "")
         visible: row.rowData.kind === "slider"
         enabled: visible
         anchors.left: parent.left
-        anchors.leftMargin: Math.round(row.width * 0.36)
+        anchors.leftMargin: Math.round(row.width * 0.44)
         anchors.right: parent.right
-        anchors.rightMargin: Math.round(row.width * 0.26)
+        anchors.rightMargin: Math.round(row.width * 0.24)
         anchors.verticalCenter: parent.verticalCenter
         height: Math.round(row.height * 0.8)
         from: row.rowData.kind === "slider" ? row.rowData.from : 0
         to: row.rowData.kind === "slider" ? row.rowData.to : 1
         stepSize: 1
-        value: row.rowData.kind === "slider" ? row.rowData.current() : 0
+        value: sliderHeld.value
         onMoved: {
-            if (sliderValue !== row.rowData.current())
-                row.rowData.moved(sliderValue)
+            var choice = sliderValue
+            var send = sliderHeld.pending || choice !== row.rowData.current()
+            sliderHeld.hold(choice)
+            if (send)
+                row.rowData.moved(choice)
         }
+    }
+    PsmHeldValue {
+        id: sliderHeld
+
+        reported: row.rowData.kind === "slider" ? Number(row.rowData.current()) : 0
+        answered: row.rowData.kind === "slider" && row.rowData.notify !== undefined ? row.rowData.notify : null
     }
 }

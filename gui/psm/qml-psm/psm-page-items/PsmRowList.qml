@@ -1,33 +1,31 @@
 import QtQuick 2.15
 import "../psm-custom-helper-items"
+import "PsmMetrics.js" as PsmMetrics
 
-// The list of a service-menu page or sub-page: an optional header and the rows of a
-// table (see PsmRow) in a flickable column with a scroll bar.
+// The list of a service-menu page or sub-page: an optional header, then the rows of a
+// table (see PsmRow) and any rows declared inside, in a flickable column with a scroll
+// bar whenever the rows are taller than the page. Every row is one row height tall.
 Item {
     id: list
 
     property string headerText: ""
     property var rows: []
+    // Rows declared inside the list follow the table's rows.
+    default property alias content: column.data
+    property alias spacing: column.spacing
     readonly property alias flickable: flick
-    readonly property real rowHeight: Math.round(getMainHeight() * 0.1)
+    readonly property real rowHeight: PsmMetrics.rowHeight()
 
-    Text {
+    implicitHeight: header.height + column.height
+
+    PsmListHeader {
         id: header
 
         objectName: "psmRowListHeader"
-        visible: list.headerText.length > 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: Math.round(list.width * 0.03)
-        height: visible ? Math.round(getMainHeight() * 0.1) : 0
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
         text: list.headerText
-        color: StyleController.textColor1
-        font.family: StyleController.font1
-        font.bold: true
-        font.pixelSize: Math.round(getMainHeight() * 0.04)
     }
 
     Flickable {

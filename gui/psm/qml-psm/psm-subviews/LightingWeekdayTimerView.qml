@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../psm-custom-helper-items"
+import "../psm-page-items"
 
 // The weekday timer: its switch and one on/off time pair per day.
 Item {
@@ -33,12 +34,22 @@ Item {
     }
 
     // Only a click writes, and never over the configuration the main control keeps as 2.
+    // The switch shows the click until the next answer, then the answer.
     function toggleClicked(on) {
         if (lightingControllerPsm.activeEffectLightingConfig === 2) {
-            toggle.checked = false
+            toggle.checked = Qt.binding(function() { return toggleHeld.value === true })
             return
         }
+        toggleHeld.hold(on)
+        toggle.checked = Qt.binding(function() { return toggleHeld.value === true })
         lightingControllerPsm.setActiveEffectLightingConfig(on ? 1 : 0)
+    }
+
+    PsmHeldValue {
+        id: toggleHeld
+
+        reported: lightingControllerPsm.activeEffectLightingConfig === 1
+        answered: lightingControllerPsm.activeEffectLightingConfigChanged
     }
 
     function openEdit(index) {
@@ -67,18 +78,12 @@ Item {
 
     Connections {
         target: lightingControllerPsm
-        function onActiveEffectLightingConfigChanged() {
-            root.configReported = true
-            toggle.checked = lightingControllerPsm.activeEffectLightingConfig === 1
-        }
+        function onActiveEffectLightingConfigChanged() { root.configReported = true }
     }
 
-    Component.onCompleted: {
-        toggle.checked = lightingControllerPsm.activeEffectLightingConfig === 1
-        lightingControllerPsm.initView()
-    }
+    Component.onCompleted: lightingControllerPsm.initView()
 
-    PsmRowColumn {
+    PsmRowList {
         anchors.fill: parent
 
         PsmListItemTemplate {
@@ -97,6 +102,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height * 0.8
                 width: height * 1.8
+                checked: toggleHeld.value === true
                 onClicked: root.toggleClicked(checked)
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../psm-custom-helper-items"
+import "../psm-page-items"
 
 // The configured network of the main control: DHCP or fixed addresses, each typed on
 // the address keypad.
@@ -66,10 +67,7 @@ Item {
     Connections {
         target: networkSettingsController
         function onDeviceSerialNumberChanged() { root.serialReported = true }
-        function onDhcpModeChanged() {
-            root.dhcpReported = true
-            dhcpToggle.checked = networkSettingsController.dhcp
-        }
+        function onDhcpModeChanged() { root.dhcpReported = true }
         function onConfiguredIpAddressChanged() { root.markReported("configuredIpAddress") }
         function onConfiguredMaskChanged() { root.markReported("configuredMask") }
         function onConfiguredGatewayChanged() { root.markReported("configuredGateway") }
@@ -77,9 +75,13 @@ Item {
         function onConfiguredDns2Changed() { root.markReported("configuredDns2") }
     }
 
-    Component.onCompleted: {
-        dhcpToggle.checked = networkSettingsController.dhcp
-        networkSettingsController.initView()
+    Component.onCompleted: networkSettingsController.initView()
+
+    PsmHeldValue {
+        id: dhcpHeld
+
+        reported: networkSettingsController.dhcp
+        answered: networkSettingsController.dhcpModeChanged
     }
 
     Text {
@@ -99,7 +101,7 @@ Item {
         font.bold: true
     }
 
-    PsmRowColumn {
+    PsmRowList {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -129,9 +131,15 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height * 0.8
                 width: height * 1.8
+                // The click until the next answer, then the answer.
+                checked: dhcpHeld.value === true
                 onClicked: {
-                    if (checked !== networkSettingsController.dhcp)
-                        networkSettingsController.setDhcp(checked)
+                    var choice = checked
+                    var send = dhcpHeld.pending || choice !== networkSettingsController.dhcp
+                    dhcpHeld.hold(choice)
+                    checked = Qt.binding(function() { return dhcpHeld.value === true })
+                    if (send)
+                        networkSettingsController.setDhcp(choice)
                 }
             }
         }

@@ -20,7 +20,7 @@ PsmRowList {
               view.stackViewItemToAddOption.openKeypad({
                   "keypadHeaderText": view.thresholdKeypadHeaderText,
                   "infoText": translationController.emptyString + qsTr("Stunden"),
-                  "inputMask": "9999;_",
+                  "inputMask": "0000;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 9999,
                   "inputTextFieldWidth": Math.round(getMainWidth() * 0.15625),
                   "attributeKeyName": view.thresholdKeypadAttributeKey
               })

@@ -1,45 +1,22 @@
 import QtQuick 2.15
-import "../psm-custom-helper-items"
+import "../psm-page-items"
 
-// How the studio channels are chosen: BCD, decimal or pulse.
-Item {
+// How the studio channels are chosen: BCD, decimal or pulse. The page reads the sound
+// paragraphs again when it opens.
+PsmOptionList {
     id: v
+
     objectName: "selectStudioChannelControlView"
     readonly property var c: soundControllerPsm
 
-    Text {
-        id: header
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.leftMargin: Math.round(v.width * 0.03)
-        height: Math.round(getMainHeight() * 0.1)
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: translationController.emptyString + qsTr("Ansteuerung der Studiokanäle")
-        color: StyleController.textColor1
-        font.family: StyleController.font1
-        font.bold: true
-        font.pixelSize: Math.round(getMainHeight() * 0.04)
-    }
+    headerText: translationController.emptyString + qsTr("Ansteuerung der Studiokanäle")
+    // BCD 0, decimal 2, pulse 1.
+    options: [ { name: "control_0", text: "BCD", value: 0 },
+               { name: "control_2", text: translationController.emptyString + qsTr("Dezimal"), value: 2 },
+               { name: "control_1", text: translationController.emptyString + qsTr("Puls"), value: 1 } ]
+    current: v.c.channelControl
+    answered: v.c.channelControlChanged
+    onChosen: v.c.channelControl = value
 
-    Column {
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        Repeater {
-            // BCD 0, decimal 2, pulse 1.
-            model: [ { text: "BCD", value: 0 },
-                     { text: translationController.emptyString + qsTr("Dezimal"), value: 2 },
-                     { text: translationController.emptyString + qsTr("Puls"), value: 1 } ]
-            PsmOptionsSelectListItemTemplate {
-                objectName: "control_" + modelData.value
-                width: parent.width
-                height: Math.round(getMainHeight() * 0.1)
-                descriptionText: modelData.text
-                isSelected: v.c.channelControl === modelData.value
-                onClicked: v.c.channelControl = modelData.value
-            }
-        }
-    }
+    Component.onCompleted: v.c.initView()
 }

@@ -21,9 +21,9 @@ PsmSoundSubView {
     function channelKeypad(header, key, max) {
         v.page.openKeypad({ "keypadHeaderText": header,
                             "infoText": translationController.emptyString + qsTr("Studiokanal eingeben"),
-                            "inputMask": "99;_", "inputMaxValue": max,
+                            "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": max,
                             "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                            "attributeKeyName": key })
+                            "attributeKeyName": key }, "Could not create keypad view!")
     }
 
     rows: [
@@ -37,9 +37,9 @@ PsmSoundSubView {
           open: function() {
               v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Anzahl der Studiokanäle"),
                                   "infoText": (translationController.emptyString + qsTr("Anzahl der Studiokanäle eingeben. (Max. %1)")).arg(v.maxChannels()),
-                                  "inputMask": "99;_", "inputMaxValue": v.maxChannels(),
+                                  "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": v.maxChannels(),
                                   "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                  "attributeKeyName": "amountStudioChannel" })
+                                  "attributeKeyName": "amountStudioChannel" }, "Could not create keypad view!")
           } },
         { name: "standby", kind: "link", notify: v.c.audioChannelStandbyChanged,
           text: function() { return translationController.emptyString + qsTr("Studiokanal Standby") },

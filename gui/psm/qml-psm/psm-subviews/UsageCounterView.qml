@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../psm-custom-helper-items"
+import "../psm-page-items"
 import Zv.Controller.EnumProvider 1.0
 
 // The three UV programs' usage counters and their common reset.
@@ -58,7 +59,7 @@ Item {
         font.bold: true
     }
 
-    PsmRowColumn {
+    PsmRowList {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -1,14 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../psm-custom-helper-items"
+import "../psm-page-items"
 
 // The media a screen can show: the studio's own (deletable) and the maker's, in two tabs.
-// The marked row is the screen's medium; choosing it again chooses none.
+// The marked row is the screen's medium; choosing it again chooses none. A chosen row is
+// marked at once and stays so until the next answer of the screen's medium, which then
+// marks the medium the main control reports.
 Item {
     id: root
 
     property string headerText: ""
     property string selectedName: ""
+    // The controller's signal raised with every answer of the screen's medium.
+    property var selectionAnswered: null
     // Writes the screen's medium number.
     property var selectMedium: function(number) {}
 
@@ -23,6 +28,13 @@ Item {
         color: StyleController.textColor1
         font.family: StyleController.font1
         font.pixelSize: Math.round(height * 0.5)
+    }
+
+    PsmHeldValue {
+        id: selection
+
+        reported: root.selectedName
+        answered: root.selectionAnswered
     }
 
     TabBar {
@@ -54,9 +66,13 @@ Item {
                 width: list.width
                 mediaFileText: fileName
                 videoFile: videosAndPicturesController.mediaFileFormat(mediumNumber)
-                isSelected: root.selectedName !== "" && root.selectedName === fileName
+                isSelected: selection.value !== "" && selection.value === fileName
                 isDeletable: list.deletable
-                onClicked: root.selectMedium(isSelected ? 0 : mediumNumber)
+                onClicked: {
+                    var number = isSelected ? 0 : mediumNumber
+                    selection.hold(isSelected ? "" : fileName)
+                    root.selectMedium(number)
+                }
                 onDeleteClicked: videosAndPicturesController.deleteSelectedMedium(mediumNumber)
             }
         }

@@ -170,10 +170,10 @@ Item {
             wait(0)
             harness.clearSent()
             if (row.rowData.kind === "slider") {
-                var slider = childByName(row, "psmRowSlider")
+                var slider = childByName(row, "psmRowSlider_" + data.row)
                 mouseClick(slider, slider.width * 0.7, slider.height / 2)
             } else {
-                mouseClick(childByName(row, "psmRowToggle"))
+                mouseClick(childByName(row, "psmRowToggle_" + data.row))
             }
             wait(20)
             compare(JSON.stringify(writes()), JSON.stringify([data.paragraph]))

@@ -2,8 +2,8 @@ import QtQuick 2.15
 import QtTest 1.2
 
 // Choosing the medium of a screen on the videos page: a row writes its number; the row
-// that is marked (the screen's reported medium) writes 0 when chosen again. The marks
-// follow the main control's answer, not the click.
+// that is marked (the screen's reported medium) writes 0 when chosen again. A chosen row
+// is marked at once; the next answer then marks what the main control reports.
 Item {
     id: window
     width: 1280
@@ -113,12 +113,12 @@ Item {
             tryCompare(videosAndPicturesController, data.property, "0002still.png")
             compare(marked(page), ["0002still.png"])
 
-            // Choosing the marked row again chooses none: 0 is written; the mark stays
-            // until the device answers.
+            // Choosing the marked row again chooses none: 0 is written and the mark goes
+            // at once.
             harness.clearSent()
             choose(rows(page)["0002still.png"])
             compare(writesOf(data.low, 0x01), [harness.hex([data.low, 0x01, 0x00, 0x00])])
-            compare(marked(page), ["0002still.png"])
+            compare(marked(page), [])
             harness.inject(0x08, 0x09, [data.low, 0x01, 0x00, 0x00])
             tryCompare(videosAndPicturesController, data.property, "")
             compare(marked(page), [])
@@ -130,7 +130,15 @@ Item {
             harness.inject(0x08, 0x09, [data.low, 0x01, 0x00, 0x02])
             tryCompare(videosAndPicturesController, data.property, "0002still.png")
 
-            // Another row while one is marked writes that row's number, not 0.
+            // Another row while one is marked writes that row's number, not 0, and is
+            // marked at once. A device that keeps its medium takes the mark back.
+            harness.clearSent()
+            choose(rows(page)["0005other.jpg"])
+            compare(writesOf(data.low, 0x01), [harness.hex([data.low, 0x01, 0x00, 0x05])])
+            compare(marked(page), ["0005other.jpg"])
+            harness.inject(0x08, 0x09, [data.low, 0x01, 0x00, 0x02])
+            tryCompare(videosAndPicturesController, data.property, "0002still.png")
+            compare(marked(page), ["0002still.png"])
             harness.clearSent()
             choose(rows(page)["0005other.jpg"])
             compare(writesOf(data.low, 0x01), [harness.hex([data.low, 0x01, 0x00, 0x05])])

@@ -1,0 +1,58 @@
+import QtQuick 2.15
+import "../psm-custom-helper-items"
+import "PsmMetrics.js" as PsmMetrics
+
+// A choice among options of one value: a header and one row per option
+// ({ name, text, value }; tests find a row by its name). A click marks the option at
+// once and emits chosen(value), also for the option already marked; the mark then
+// stays until the next answer of the value's paragraph (answered, the controller's
+// signal raised with every answer), which marks what the main control reports.
+Item {
+    id: list
+
+    property string headerText: ""
+    property var options: []
+    // The controller's value.
+    property var current
+    property var answered: null
+    readonly property real rowHeight: PsmMetrics.rowHeight()
+
+    signal chosen(var value)
+
+    PsmHeldValue {
+        id: held
+
+        reported: list.current
+        answered: list.answered
+    }
+
+    PsmListHeader {
+        id: header
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        text: list.headerText
+    }
+
+    Column {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        Repeater {
+            model: list.options
+            PsmOptionsSelectListItemTemplate {
+                objectName: modelData.name
+                width: parent.width
+                height: list.rowHeight
+                descriptionText: modelData.text
+                isSelected: held.value === modelData.value
+                onClicked: {
+                    held.hold(modelData.value)
+                    list.chosen(modelData.value)
+                }
+            }
+        }
+    }
+}
