@@ -101,6 +101,20 @@ Window {
         }
     }
 
+    // A notice on the modal dialog that holds the whole display, without a button and not
+    // closed by a touch, until closeModalNotice() (the videos page's copy of a stick).
+    function openModalNotice(iconSource, text) {
+        modalDialog.modalWindowIconSource = iconSource
+        modalDialog.modalWindowInfoText = text
+        modalDialog.buttonVisible = false
+        modalDialog.closePolicy = Popup.NoAutoClose
+        modalDialog.open()
+    }
+
+    function closeModalNotice() {
+        modalDialog.close()
+    }
+
     // The selected medium as a file URL (a name may hold "#", "?" or "%").
     function selectedMediaUrl() {
         return mediaFilesController.selectedMediaFileUrl
