@@ -8,10 +8,11 @@ Item {
     id: root
 
     objectName: "errorHistoryInfoView"
-    readonly property real rowHeight: Math.round(getMainHeight() * 0.08)
-    readonly property int fontSize: Math.round(getMainHeight() * 0.035)
+    // Two lines of text per row: long texts and translations wrap instead of being cut.
+    readonly property real rowHeight: Math.round(getMainHeight() * 0.1)
+    readonly property int fontSize: Math.round(getMainHeight() * 0.033)
     // Share of the table width per column: time, number, message, device state.
-    readonly property var columnShares: [0.3, 0.12, 0.33, 0.25]
+    readonly property var columnShares: [0.27, 0.15, 0.33, 0.25]
 
     function columnWidth(column) {
         return Math.floor(table.width * columnShares[column])
@@ -58,8 +59,12 @@ Item {
                     width: root.columnWidth(index)
                     height: columnTitles.height
                     leftPadding: Math.round(root.width * 0.01)
+                    rightPadding: Math.round(root.width * 0.01)
                     verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
+                    lineHeight: 0.9
                     text: modelData
                     color: StyleController.textColor1
                     font.family: StyleController.font1
@@ -104,8 +109,12 @@ Item {
                             width: root.columnWidth(index)
                             height: root.rowHeight
                             leftPadding: Math.round(root.width * 0.01)
+                            rightPadding: Math.round(root.width * 0.01)
                             verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
+                            lineHeight: 0.9
                             textFormat: Text.PlainText
                             text: modelData
                             color: StyleController.textColor1

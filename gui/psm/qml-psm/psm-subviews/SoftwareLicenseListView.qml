@@ -29,6 +29,9 @@ Item {
             contentItem: Text {
                 text: component
                 textFormat: Text.PlainText
+                // Long package names break at their hyphens rather than being cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -36,7 +39,7 @@ Item {
                 font.family: StyleController.font1
                 // From the cell, not from the text's own height: the button sizes its
                 // content from the text, which would size the text from itself.
-                font.pixelSize: Math.round(root.cellHeight * 0.25)
+                font.pixelSize: Math.round(root.cellHeight * 0.22)
             }
             background: Rectangle { color: StyleController.buttonColorPsm; radius: 4 }
             onClicked: softwareLicenseInfoController.selectedToolComponent(files)
