@@ -1,21 +1,24 @@
-# Licence texts of the Qt libraries the program runs on, where the licence viewer of the
-# service menu lists them (one folder per component, like the fonts in images.cmake).
-# "cmake --install <build> --component licences --prefix <root>/usr" puts them in place.
+# Licence texts of the Debian libraries the programs link, where the licence viewer of the
+# service menu lists them (one folder per package). "cmake --install <build> --component
+# licences --prefix <root>/usr" puts them in place. The test licence_packages checks
+# that every library the programs and the project's own libraries link (readelf NEEDED)
+# comes from a package of this list.
 include(GNUInstallDirs)
-set(kx30_qt_licence_packages
-  libqt5core5a libqt5gui5 libqt5network5 libqt5dbus5 libqt5qml5 libqt5quick5
-  libqt5quickcontrols2-5 libqt5multimedia5 qml-module-qtquick-controls2)
-foreach(package ${kx30_qt_licence_packages})
+include(${CMAKE_CURRENT_LIST_DIR}/licence-packages.cmake)
+foreach(package ${kx30_licence_packages})
   if(EXISTS /usr/share/doc/${package}/copyright)
     install(FILES /usr/share/doc/${package}/copyright
       DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/${package} COMPONENT licences)
+  else()
+    message(WARNING "No licence text of ${package} on this machine (/usr/share/doc/${package}/copyright); "
+                    "the installed licence list will lack it")
   endif()
 endforeach()
-# The Qt copyright files refer to these texts instead of quoting them.
-foreach(text LGPL-3 GPL-2 GPL-3)
+# The Debian copyright files refer to these texts instead of quoting them.
+foreach(text LGPL-2.1 LGPL-3 GPL-2 GPL-3)
   if(EXISTS /usr/share/common-licenses/${text})
     install(FILES /usr/share/common-licenses/${text}
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/qt5-common-licenses COMPONENT licences)
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/licenses/common-licenses COMPONENT licences)
   endif()
 endforeach()
 # The program's own licence, beside those of the components it ships.

@@ -139,6 +139,14 @@ make_root() {   # dir theme
   mkdir -p "$root"/{dev,etc/xdg/kx30,lib/systemd/system,media/sd_card,usr/share/licenses,logs} \
            "$root/sys/class/input/event0/device/device" \
            "$root/sys/devices/soc0/soc/2100000.aips-bus/21a8000.i2c/i2c-2/2-0038"
+  # The licence texts the installation ships, and a card with more entries than a page
+  # holds (the licence list and the card browser scroll).
+  cmake --install "$build" --component licences --prefix "$root/usr" >/dev/null 2>&1 || true
+  local n
+  for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
+    : >"$root/media/sd_card/00${n}studio-picture.png"
+  done
+  mkdir -p "$root/media/sd_card/de_de"
   if [ "$2" = default ]; then
     # The default group's values under the Tavoli group's name.
     awk '/^\[/ { inside = ($0 == "[DEFAULT_THEME]"); if (inside) print "[TAVOLI_THEME]"; next }

@@ -1,12 +1,15 @@
 #include "softwarelicenseinfocontrollerpsm.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QTextStream>
 
 #include "kx30platformpath.h"
+#include "systemconfigdir.h"
 
 const char* const SoftwareLicenseInfoControllerPsm::LicenseFolder = "/usr/share/licenses";
 
@@ -60,14 +63,39 @@ void SoftwareLicenseInfoModelPsm::reset()
 
 namespace {
 
-// Depth first, entries by name; files and folders in one order, so a folder's files
+const int kMaxAddressLength = 200;
+
+// The studio's or maker's page is set per installation; the program names none itself.
+QString configuredAddress()
+{
+    const QString path = Kx30Ui::systemConfigDirectory() + QStringLiteral("/kx30/licences.conf");
+    if (!QFileInfo::exists(path))
+        return QString();
+    const QSettings settings(path, QSettings::IniFormat);
+    const QVariant value = settings.value(QStringLiteral("licences/webAddress"));
+    // An unquoted comma makes the INI reader split the value into a list.
+    const QString address = (value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(','))
+                                                                   : value.toString())
+                                .trimmed();
+    bool printable = address.size() <= kMaxAddressLength;
+    for (const QChar c : address)
+        printable = printable && c.isPrint();
+    if (!printable) {
+        qWarning().noquote() << "licences.conf: webAddress is not one line of at most" << kMaxAddressLength
+                             << "printable characters; no address is shown";
+        return QString();
+    }
+    return address;
+}
+
+// Depth first, entries by name regardless of case (as a reader looks for them); files and folders in one order, so a folder's files
 // may come before and after one of its sub-folders. Links are neither listed nor
 // followed: a link could lead out of the folder or round in a circle.
 void walk(const QString& folder, QStringList& files)
 {
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                                   QDir::Name);
+                                   QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink())
             continue;
@@ -88,6 +116,7 @@ SoftwareLicenseInfoControllerPsm::SoftwareLicenseInfoControllerPsm(QObject* pare
     qRegisterMetaType<SoftwareLicenseInfoModelPsm*>("SoftwareLicenseInfoModelPsm*");
     QQmlEngine::setObjectOwnership(m_model, QQmlEngine::CppOwnership);
     scan(Kx30::platformPath(QLatin1String(LicenseFolder)));
+    m_licencePageAddress = configuredAddress();
 }
 
 SoftwareLicenseInfoControllerPsm::~SoftwareLicenseInfoControllerPsm()

@@ -44,6 +44,7 @@ class SoftwareLicenseInfoControllerPsm : public QObject
     Q_PROPERTY(SoftwareLicenseInfoModelPsm* softwareLicenseInfoModel READ softwareLicenseInfoModel NOTIFY
                    softwareLicenseInfoModelChanged)
     Q_PROPERTY(QString formatedLicenseText READ formatedLicenseText NOTIFY softwareLicenseInfoModelChanged)
+    Q_PROPERTY(QString licencePageAddress READ licencePageAddress CONSTANT)
 
 public:
     // The folder on the board; below KX30_SYSROOT on a desktop.
@@ -54,6 +55,10 @@ public:
 
     SoftwareLicenseInfoModelPsm* softwareLicenseInfoModel() const { return m_model; }
     QString formatedLicenseText() const { return m_formatedLicenseText; }
+    // The web address shown under the component list: the setting "webAddress" of group
+    // [licences] in kx30/licences.conf of the system configuration folder, read once.
+    // Empty (nothing shown) when unset or not one line of at most 200 printable characters.
+    QString licencePageAddress() const { return m_licencePageAddress; }
 
     Q_INVOKABLE void selectedToolComponent(QStringList fileNames);
 
@@ -69,6 +74,7 @@ private:
 
     SoftwareLicenseInfoModelPsm* m_model = nullptr;
     QString m_formatedLicenseText;
+    QString m_licencePageAddress;
 };
 
 #endif // SOFTWARELICENSEINFOCONTROLLERPSM_H

@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "datastorage.h"
 #include "demomounts.h"
+#include "kx30loopback_p.h"
 #include "kx30platformpath.h"
 #include "mediafilescontroller.h"
 #include "psmdatacontroller.h"
@@ -27,8 +29,21 @@ constexpr uint16_t kWelcomeMedium = 415;
 constexpr uint16_t kCoolingMedium = 416;
 constexpr int kLoopBit = 0;
 constexpr int kSoundBit = 1;
-// How long an announcing connection may take to deliver its path.
-constexpr int kAnnouncementWaitMs = 30000;
+// Foreign text in a log line.
+constexpr int kLoggedBytes = 64;
+
+// Refusals are logged at most once a second per kind, with the number they stand for.
+Kx30Link::LogLimiter& refusedLog()
+{
+    static Kx30Link::LogLimiter limiter;
+    return limiter;
+}
+
+Kx30Link::LogLimiter& foreignUserLog()
+{
+    static Kx30Link::LogLimiter limiter;
+    return limiter;
+}
 
 // Read in this order when the page opens.
 const uint16_t kInitialReads[] = {kWelcomeFlags, kWelcomeMedium, kCoolingFlags, kCoolingMedium};
@@ -89,13 +104,12 @@ VideosAndPicturesControllerPsm::VideosAndPicturesControllerPsm(QObject* parent)
             &VideosAndPicturesControllerPsm::onCopyFilesFinished);
 
     if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL) {
-        const QString name = QString::fromLatin1(ExternalUsbNotify);
-        QLocalServer::removeServer(name);
-        m_server.setSocketOptions(QLocalServer::UserAccessOption);
-        if (m_server.listen(name))
-            connect(&m_server, &QLocalServer::newConnection, this, &VideosAndPicturesControllerPsm::onUsbNotification);
+        // Only the owner's user may connect; a stale entry of the name is removed first.
+        if (m_server.listen(QString::fromLatin1(ExternalUsbNotify)))
+            connect(&m_server, &OwnedLocalServer::newConnection, this,
+                    &VideosAndPicturesControllerPsm::onUsbNotification);
         else
-            qWarning() << "USB stick announcements cannot be received:" << m_server.errorString();
+            qWarning().noquote() << "USB stick announcements cannot be received:" << m_server.errorString();
     }
 }
 
@@ -105,10 +119,21 @@ VideosAndPicturesControllerPsm::~VideosAndPicturesControllerPsm()
     // the stick mounted as it would without a service menu.
     qDeleteAll(m_pending);
     m_pending.clear();
-    if (m_server.isListening()) {
-        m_server.close();
-        QLocalServer::removeServer(QString::fromLatin1(ExternalUsbNotify));
+    // Connections still silent are closed before the page's members go.
+    const QList<QLocalSocket*> waiting = m_waiting;
+    m_waiting.clear();
+    for (QLocalSocket* socket : waiting) {
+        socket->disconnect(this);
+        delete socket;
     }
+    // The socket file goes only while it is this page's own (see OwnedLocalServer).
+    m_server.close();
+}
+
+void VideosAndPicturesControllerPsm::setLogInterval(int ms)
+{
+    refusedLog().setInterval(ms);
+    foreignUserLog().setInterval(ms);
 }
 
 void VideosAndPicturesControllerPsm::initView()
@@ -342,18 +367,43 @@ void VideosAndPicturesControllerPsm::onUsbNotification()
 
 void VideosAndPicturesControllerPsm::takeAnnouncement(QLocalSocket* socket)
 {
-    // The connection belongs to its announcement from here on, not to the server.
-    socket->setParent(nullptr);
     if (!peerAllowed(socket)) {
-        qWarning() << "USB stick announcement from a process of another user refused";
+        if (const int n = foreignUserLog().hit())
+            qWarning() << "USB stick announcement from a process of another user refused (" << n
+                       << "since the last report)";
         delete socket;
         return;
     }
-    if (socket->bytesAvailable() <= 0)
-        socket->waitForReadyRead(kAnnouncementWaitMs);
+    // The path is read from the event loop: a peer that connects and stays silent must not
+    // hold up the display. It has the announcement wait to send it, then it is closed.
+    socket->setParent(this);
+    m_waiting.append(socket);
+    auto* timeout = new QTimer(socket);
+    timeout->setSingleShot(true);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket]() { readAnnouncement(socket); });
+    connect(timeout, &QTimer::timeout, this, [this, socket]() { readAnnouncement(socket); });
+    // A peer that closes without a word is done with at once.
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket]() { readAnnouncement(socket); });
+    if (socket->bytesAvailable() > 0)
+        readAnnouncement(socket);
+    else
+        timeout->start(m_announcementWaitMs);
+}
+
+void VideosAndPicturesControllerPsm::readAnnouncement(QLocalSocket* socket)
+{
+    // One announcement per connection, read once.
+    if (!m_waiting.removeOne(socket))
+        return;
+    socket->disconnect(this);
+    for (QTimer* timer : socket->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        timer->deleteLater();
+    // The connection belongs to its announcement from here on, not to the page.
+    socket->setParent(nullptr);
+
     const QByteArray announcement = socket->readAll();
     if (announcement.isEmpty()) {
-        delete socket;
+        socket->deleteLater();
         return;
     }
     // On the board only mount roots pass; a desktop run may let its demo folders stand in.
@@ -362,8 +412,16 @@ void VideosAndPicturesControllerPsm::takeAnnouncement(QLocalSocket* socket)
     const QString root = acceptedStickRoot(announcement, MediaFilesController::getInstance()->sdCardRootPath(),
                                            standIn, &reason);
     if (root.isEmpty()) {
-        qWarning() << "USB stick announcement refused (" << reason << "):" << announcement.left(256);
-        delete socket;
+        if (const int n = refusedLog().hit()) {
+            // Quoted, so control characters show as escapes.
+            const QString shown = QString::fromUtf8(announcement.left(kLoggedBytes));
+            if (n == 1)
+                qWarning() << "USB stick announcement refused," << qPrintable(reason) << ":" << shown;
+            else
+                qWarning() << "USB stick announcement refused," << qPrintable(reason) << ":" << shown << "("
+                           << n << "refusals since the last report)";
+        }
+        socket->deleteLater();
         return;
     }
     auto* info = new VideoPathInfo(QStorageInfo(root), socket, root, this);

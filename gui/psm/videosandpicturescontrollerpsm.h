@@ -2,13 +2,13 @@
 #define VIDEOSANDPICTURESCONTROLLERPSM_H
 
 #include <QList>
-#include <QLocalServer>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
 #include <cstdint>
 
+#include "ownedlocalserver.h"
 #include "psmcontrollerinterface.h"
 
 class QLocalSocket;
@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE void deleteSelectedMedium(int mediumNumber);
 
     bool isListening() const { return m_server.isListening(); }
+    // How long an announcing connection may stay silent before it is closed.
+    int announcementWait() const { return m_announcementWaitMs; }
+    void setAnnouncementWait(int ms) { m_announcementWaitMs = ms; }
     // Announcements waiting for the page to start their copy.
     int pendingAnnouncements() const { return m_pending.size(); }
 
@@ -76,6 +79,8 @@ public:
     // admits plain folders strictly inside it.
     static QString acceptedStickRoot(const QByteArray& announcement, const QString& sdRoot,
                                      const QString& standInFolder, QString* reason = nullptr);
+    // Refusals are logged at most once per interval (1000 ms unless a test shortens it).
+    static void setLogInterval(int ms);
     // Whether a peer of this user may announce sticks: the superuser or the GUI's own user.
     static bool peerAllowed(QLocalSocket* socket);
 
@@ -106,6 +111,7 @@ public slots:
 private:
     QString mediumName(ushort number) const;
     void takeAnnouncement(QLocalSocket* socket);
+    void readAnnouncement(QLocalSocket* socket);
 
     QString m_selectedMediaFileWelcomeScreen;
     QString m_selectedMediaFileCoolingScreen;
@@ -115,9 +121,14 @@ private:
     bool m_coolingScreenVideoSound = false;
     uint16_t m_selectedMediumNumberWelcomeScreen = 0;
     uint16_t m_selectedMediumNumberCoolingScreen = 0;
-    QLocalServer m_server;
+    // Removes its socket file only while the file is its own: a page opened later keeps
+    // the name when this one goes late.
+    OwnedLocalServer m_server;
+    int m_announcementWaitMs = 30000;
     // Announced, copy not started: owned here, closed when the page goes.
     QList<VideoPathInfo*> m_pending;
+    // Connections whose announcement has not arrived yet.
+    QList<QLocalSocket*> m_waiting;
     // Copies this page started; the media library's end signal reports them.
     QSet<VideoPathInfo*> m_started;
 };

@@ -121,6 +121,20 @@ Window {
         }
     }
 
+    // A notice on the modal dialog that holds the whole display, without a button and not
+    // closed by a touch, until closeModalNotice() (the videos page's copy of a stick).
+    function openModalNotice(iconSource, text) {
+        modalDialog.modalWindowIconSource = iconSource
+        modalDialog.modalWindowInfoText = text
+        modalDialog.buttonVisible = false
+        modalDialog.closePolicy = Popup.NoAutoClose
+        modalDialog.open()
+    }
+
+    function closeModalNotice() {
+        modalDialog.close()
+    }
+
     // The medium of the media view being opened, as a file URL (a name may hold "#",
     // "?" or "%"). The views ask once, when they open.
     function selectedMediaUrl() {

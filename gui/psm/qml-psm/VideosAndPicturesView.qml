@@ -10,21 +10,33 @@ PsmPage {
 
     objectName: "videosAndPicturesView"
     readonly property string subviews: "qrc:/qml-psm/psm-subviews/"
-    property alias copyDialog: copyDialog
+    // Copies started here and not ended yet; while there are any, the external display's
+    // modal dialog holds the whole display (no button), so nothing can be navigated.
+    property int runningCopies: 0
 
     controller: videosAndPicturesController
+    // The menu may close during a copy: the dialog does not outlive the page.
+    Component.onDestruction: if (runningCopies > 0) closeModalNotice()
+
+    function copyStarted(info) {
+        if (runningCopies++ === 0)
+            openModalNotice("qrc:/media-psm/icons/media_file_transfer.png",
+                            translationController.emptyString + qsTr("Bilder / Videos werden hinzugefügt."))
+        copyRefresh.start()
+        videosAndPicturesController.copyingMediaFileIsRunning(info)
+    }
+
+    function copyFinished() {
+        if (runningCopies > 0 && --runningCopies > 0)
+            return
+        closeModalNotice()
+        copyRefresh.stop()
+    }
 
     Connections {
         target: videosAndPicturesController
-        function onCopyingMediaFileStarted(info) {
-            copyDialog.visible = true
-            copyRefresh.start()
-            videosAndPicturesController.copyingMediaFileIsRunning(info)
-        }
-        function onCopyingMediaFileFinished() {
-            copyDialog.visible = false
-            copyRefresh.stop()
-        }
+        function onCopyingMediaFileStarted(info) { root.copyStarted(info) }
+        function onCopyingMediaFileFinished() { root.copyFinished() }
     }
 
     Timer {
@@ -63,40 +75,6 @@ PsmPage {
             onSoundToggled: videosAndPicturesController.setCoolingScreenVideoSound(on)
             onClicked: root.addToStack(root.subviews + "VideosAndPicturesCoolingScreenView.qml",
                                        {objectName: "coolingMedia"})
-        }
-    }
-
-    // Shown while a stick's media are copied; it has no button.
-    Rectangle {
-        id: copyDialog
-
-        objectName: "copyDialog"
-        visible: false
-        z: 200
-        anchors.fill: parent
-        color: StyleController.backgroundColorPsm
-        opacity: 0.9
-
-        MouseArea { anchors.fill: parent }
-
-        Column {
-            anchors.centerIn: parent
-            width: parent.width * 0.8
-            spacing: 20
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/media-psm/icons/media_file_transfer.png"
-                sourceSize.height: copyDialog.height * 0.3
-            }
-            Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: translationController.emptyString + qsTr("Bilder / Videos werden hinzugefügt.")
-                color: StyleController.textColor1
-                font.family: StyleController.font1
-                font.pixelSize: Math.round(copyDialog.height * 0.06)
-            }
         }
     }
 }

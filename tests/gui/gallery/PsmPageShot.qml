@@ -9,6 +9,9 @@ Rectangle {
     property string entry: ""
     // Answers: [paragraph, [value bytes]] pairs.
     property var answers: []
+    // A sub-page of the page to show on top of it (qrc URL), with its properties.
+    property string subPage: ""
+    property var subPageProperties: ({})
 
     width: getMainWidth()
     height: getMainHeight()
@@ -30,5 +33,7 @@ Rectangle {
             var n = shot.answers[a][0]
             harness.inject(0x08, 0x09, [n & 0xFF, n >> 8].concat(shot.answers[a][1]))
         }
+        if (shot.subPage !== "")
+            view.pageLoader.item.addToStack(shot.subPage, shot.subPageProperties)
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -70,10 +71,14 @@ private slots:
             << QStringList{"licenses:COPYING", "qt:qt/LICENSE"};
         QTest::newRow("empty folder gives no row") << QStringList{"a/LICENSE"} << QStringList{"b", "c/d"}
                                                    << QStringList{"a:a/LICENSE"};
-        // The walk meets qt's files before and after its sub-folder: still one row for qt.
+        // The walk goes by name regardless of case, so it meets qt's files before and after
+        // its sub-folder b (A-LICENSE, b/X, C-LICENSE): still one row for qt, and b after
+        // it, where qt's first file was found.
         QTest::newRow("interleaved sub-folder")
             << QStringList{"qt/A-LICENSE", "qt/b/X", "qt/C-LICENSE"} << QStringList{}
             << QStringList{"qt:qt/A-LICENSE,qt/C-LICENSE", "b:qt/b/X"};
+        QTest::newRow("walk order ignores case")
+            << QStringList{"B/L", "a/L", "c/L"} << QStringList{} << QStringList{"a:a/L", "B:B/L", "c:c/L"};
         // Same last name, different folders: two rows.
         QTest::newRow("same name in two places") << QStringList{"x/zlib/L", "y/zlib/L"} << QStringList{}
                                                  << QStringList{"zlib:x/zlib/L", "zlib:y/zlib/L"};
@@ -154,6 +159,37 @@ private slots:
         QCOMPARE(controller.formatedLicenseText(), "\n\n\n" + dashes + "\n Module: zlib" + QString(24, ' ')
                      + "File: GONE \n" + dashes + "\n\n\n");
         QCOMPARE(chosen.count(), 2);
+    }
+
+    void licencePageAddressIsASetting_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // kx30/licences.conf; empty: no file
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no settings file: nothing shown") << QByteArray() << QString();
+        QTest::newRow("no key") << QByteArray("[licences]\nother=1\n") << QString();
+        QTest::newRow("set") << QByteArray("[licences]\nwebAddress = https://licences.example.org/kx30\n")
+                             << "https://licences.example.org/kx30";
+        QTest::newRow("comma kept") << QByteArray("[licences]\nwebAddress=https://example.org/a,b\n")
+                                    << "https://example.org/a,b";
+        QTest::newRow("more than one line") << QByteArray("[licences]\nwebAddress=\"a\\nb\"\n") << QString();
+        QTest::newRow("too long") << QByteArray("[licences]\nwebAddress=" + QByteArray(201, 'x') + "\n")
+                                  << QString();
+        QTest::newRow("200 characters") << QByteArray("[licences]\nwebAddress=" + QByteArray(200, 'x') + "\n")
+                                        << QString(200, 'x');
+    }
+
+    void licencePageAddressIsASetting()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        const QString path = m_sysroot.path() + "/etc/xdg/kx30/licences.conf";
+        QFile::remove(path);
+        if (!file.isEmpty())
+            writeFile(path, file);
+        if (!file.isEmpty() && expected.isEmpty() && !QByteArray(QTest::currentDataTag()).startsWith("no"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("licences.conf: webAddress is not one line"));
+        SoftwareLicenseInfoControllerPsm controller;
+        QCOMPARE(controller.licencePageAddress(), expected);
     }
 
     void headerOfShortAndBoardPaths()

@@ -80,6 +80,8 @@ private slots:
         Kx30TelegramManager::getInstance();
         decodertest::stopStartupTimer();
         MediaFilesController::getInstance();
+        // Every refusal logs its own line here.
+        VideosAndPicturesControllerPsm::setLogInterval(0);
     }
 
     void init()
@@ -179,19 +181,23 @@ private slots:
     void refusedAnnouncementsAreClosedWithoutCopyOrEcho_data()
     {
         QTest::addColumn<QByteArray>("announcement");
-        QTest::newRow("root") << QByteArray("/");
-        QTest::newRow("SD root") << QByteArray("@SD");
-        QTest::newRow("inside SD root") << QByteArray("@SD/sub");
-        QTest::newRow("above SD root") << QByteArray("@MEDIA");
-        QTest::newRow("nonexistent") << QByteArray("@MEDIA/nothing-here");
-        QTest::newRow("relative") << QByteArray("media/stick");
-        QTest::newRow("dot-dot") << QByteArray("@MEDIA/sub/../refused");
-        QTest::newRow("not a mount root") << QByteArray("@ELSEWHERE");
+        QTest::addColumn<QString>("rule"); // the reason the refusal names
+        QTest::newRow("root") << QByteArray("/") << "the root file system";
+        QTest::newRow("SD root") << QByteArray("@SD") << "the SD card";
+        QTest::newRow("inside SD root") << QByteArray("@SD/sub") << "the SD card";
+        QTest::newRow("above SD root") << QByteArray("@MEDIA") << "the SD card";
+        QTest::newRow("nonexistent") << QByteArray("@MEDIA/nothing-here") << "no such folder";
+        QTest::newRow("relative") << QByteArray("media/stick") << "not an absolute path";
+        QTest::newRow("dot-dot") << QByteArray("@MEDIA/sub/../refused") << "not a canonical path";
+        QTest::newRow("a file, not a folder") << QByteArray("@MEDIA/refused/clip.mp4") << "not a folder";
+        QTest::newRow("not a mount root") << QByteArray("@ELSEWHERE") << "not the root of a mounted file system";
+        QTest::newRow("zero byte first") << QByteArray("\0@MEDIA/refused", 15) << "empty path";
     }
 
     void refusedAnnouncementsAreClosedWithoutCopyOrEcho()
     {
         QFETCH(QByteArray, announcement);
+        QFETCH(QString, rule);
         QVERIFY(QDir().mkpath(sdRoot() + "/sub"));
         QVERIFY(QDir().mkpath(stick("refused")));
         QVERIFY(QDir().mkpath(stick("sub")));
@@ -201,15 +207,111 @@ private slots:
         announcement.replace("@MEDIA", (m_root + "/media").toUtf8());
         announcement.replace("@ELSEWHERE", (m_root + "/elsewhere").toUtf8());
 
+        // The rule that refused, as the check reports it and as the log names it.
+        QString reason;
+        QCOMPARE(VideosAndPicturesControllerPsm::acceptedStickRoot(announcement, sdRoot(), m_root + "/media", &reason),
+                 QString());
+        QCOMPARE(reason, rule);
+
         VideosAndPicturesControllerPsm page;
         QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
         Broker broker;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("USB stick announcement refused"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^USB stick announcement refused, " + QRegularExpression::escape(rule)
+                                                + " : "));
         QVERIFY(broker.announce(announcement));
         QCOMPARE(broker.echo(), QByteArray());
         QCOMPARE(started.count(), 0);
         QCOMPARE(page.pendingAnnouncements(), 0);
         QCOMPARE(QDir(sdRoot()).entryList(QDir::Files).size(), 0);
+    }
+
+    void refusalLogShowsAtMost64BytesOfThePath()
+    {
+        const QByteArray longPath = "/" + QByteArray(300, 'x');
+        VideosAndPicturesControllerPsm page;
+        Broker broker;
+        // The quoted path: 64 bytes ("/" and 63 "x"), not one more.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused, [a-z ]+ : \"/x{63}\"$"));
+        QVERIFY(broker.announce(longPath));
+        QCOMPARE(broker.echo(), QByteArray());
+    }
+
+    void silentConnectionDoesNotHoldUpTheNextAnnouncement()
+    {
+        const QString first = stick(QStringLiteral("first"));
+        const QString second = stick(QStringLiteral("second"));
+        QVERIFY(QDir().mkpath(first));
+        QVERIFY(QDir().mkpath(second));
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+
+        // One peer connects and says nothing yet; another announces its stick meanwhile.
+        Broker silent;
+        silent.socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(silent.socket.waitForConnected(1000));
+        QTest::qWait(50); // the page has taken the silent connection
+        Broker other;
+        QVERIFY(other.announce(second.toUtf8()));
+        QTRY_COMPARE(started.count(), 1);
+        QCOMPARE(started.at(0).at(0).value<VideoPathInfo*>()->rootPath(), second);
+
+        // The silent one speaks later, within the wait, and is heard.
+        QCOMPARE(silent.socket.state(), QLocalSocket::ConnectedState);
+        silent.socket.write(first.toUtf8());
+        QVERIFY(silent.socket.waitForBytesWritten(1000));
+        QTRY_COMPARE(started.count(), 2);
+        QCOMPARE(started.at(1).at(0).value<VideoPathInfo*>()->rootPath(), first);
+    }
+
+    void silentConnectionIsClosedAfterTheWait()
+    {
+        VideosAndPicturesControllerPsm page;
+        QCOMPARE(page.announcementWait(), 30000);
+        page.setAnnouncementWait(200);
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker silent;
+        silent.socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(silent.socket.waitForConnected(1000));
+        QCOMPARE(silent.echo(), QByteArray());
+        QCOMPARE(silent.socket.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(page.pendingAnnouncements(), 0);
+    }
+
+    void pageGoingLateLeavesANewerPagesSocket()
+    {
+        const QString stickRoot = stick(QStringLiteral("newer"));
+        QVERIFY(QDir().mkpath(stickRoot));
+        auto* older = new VideosAndPicturesControllerPsm;
+        QVERIFY(older->isListening());
+        // The menu is opened again before the old page has gone.
+        VideosAndPicturesControllerPsm newer;
+        QVERIFY(newer.isListening());
+        delete older;
+
+        QSignalSpy started(&newer, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        QVERIFY(broker.announce(stickRoot.toUtf8()));
+        QTRY_COMPARE(started.count(), 1);
+        QCOMPARE(started.at(0).at(0).value<VideoPathInfo*>()->rootPath(), stickRoot);
+    }
+
+    void pageRemovesItsOwnSocketWhenItGoes()
+    {
+        const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+        {
+            VideosAndPicturesControllerPsm page;
+            QVERIFY(QFileInfo::exists(path));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        // A stale file left at the name is replaced by the next page's socket.
+        writeFile(path, "stale");
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(page.isListening());
+        QLocalSocket peer;
+        peer.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(peer.waitForConnected(1000));
     }
 
     void demoFoldersStandInOnlyWhenAskedTo()
@@ -221,7 +323,7 @@ private slots:
         VideosAndPicturesControllerPsm page;
         QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
         Broker broker;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused.*not the root of a mounted file system"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("refused, not the root of a mounted file system"));
         QVERIFY(broker.announce(stickRoot.toUtf8()));
         QCOMPARE(broker.echo(), QByteArray());
         QCOMPARE(started.count(), 0);

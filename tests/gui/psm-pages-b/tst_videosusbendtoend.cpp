@@ -165,7 +165,7 @@ void VideosUsbEndToEndTest::stickIsCopiedAndReleased()
     // The videos page of the external display.
     QCOMPARE(system.probe("external", "call #psmNav_videos.clicked"), QString(""));
     QVERIFY(system.waitForProbe("external", "get #videosAndPicturesView.depth", "1", 10000));
-    QCOMPARE(system.probe("external", "get #copyDialog.visible"), QString("false"));
+    QCOMPARE(system.probe("external", "get #modalDialog.opened"), QString("false"));
 
     fake.call("ClearCalls");
     const QString stick = fake.addStick("sdc1", {"clip.mp4=video bytes", "still.png=picture bytes",
@@ -187,7 +187,7 @@ void VideosUsbEndToEndTest::stickIsCopiedAndReleased()
     QVERIFY(waitFor([&] { return !fake.isMounted(stick); }, 20000));
     QVERIFY(!fake.callsOf("Unmount").isEmpty());
     QVERIFY2(fake.callsOf("Unmount").first().contains(stick), qPrintable(fake.callsOf("Unmount").join("; ")));
-    QVERIFY(system.waitForProbe("external", "get #copyDialog.visible", "false", 10000));
+    QVERIFY(system.waitForProbe("external", "get #modalDialog.opened", "false", 10000));
     // The sticks announced earlier are still mounted; the page is still usable.
     QVERIFY(fake.isMounted(early));
     QVERIFY(fake.isMounted(elsewhere));

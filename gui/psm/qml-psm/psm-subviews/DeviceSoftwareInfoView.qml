@@ -24,10 +24,9 @@ ListView {
     PsmVerticalScrollBar {
         id: scrollBar
 
+        objectName: "softwareInfoScrollBar"
         anchors.right: parent.right
         height: parent.height
-        visible: list.contentHeight > list.height
-        position: list.visibleArea.yPosition * height
-        onYPosition: list.contentY = yPosition * (list.contentHeight - list.height) / Math.max(1, height - tickerHeight)
+        flickable: list
     }
 }

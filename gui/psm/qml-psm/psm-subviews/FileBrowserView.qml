@@ -23,9 +23,11 @@ Item {
     ListView {
         id: list
 
+        objectName: "fileBrowserList"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.left: parent.left
+        anchors.right: scrollBar.visible ? scrollBar.left : parent.right
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: FolderListModel {
@@ -40,5 +42,15 @@ Item {
             isDeletable: true
             onDeleteClicked: mediaFilesController.deleteFile(filePath, fileIsDir)
         }
+    }
+
+    PsmVerticalScrollBar {
+        id: scrollBar
+
+        objectName: "fileBrowserScrollBar"
+        anchors.right: parent.right
+        anchors.top: list.top
+        anchors.bottom: parent.bottom
+        flickable: list
     }
 }

@@ -1,25 +1,42 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import "../psm-custom-helper-items"
 
 // The licence texts of the chosen component, read-only.
-Flickable {
+Item {
     id: root
 
-    contentHeight: text.height
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-    ScrollBar.vertical: ScrollBar {}
+    Flickable {
+        id: flick
 
-    TextEdit {
-        id: text
+        objectName: "licenceTextFlickable"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: scrollBar.visible ? scrollBar.left : parent.right
+        contentHeight: text.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
 
-        width: root.width - 20
-        readOnly: true
-        wrapMode: TextEdit.Wrap
-        textFormat: TextEdit.PlainText
-        text: softwareLicenseInfoController.formatedLicenseText
-        color: StyleController.textColor1
-        font.family: "monospace"
-        font.pixelSize: 12
+        TextEdit {
+            id: text
+
+            width: flick.width - 20
+            readOnly: true
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            text: softwareLicenseInfoController.formatedLicenseText
+            color: StyleController.textColor1
+            font.family: "monospace"
+            font.pixelSize: 12
+        }
+    }
+
+    PsmVerticalScrollBar {
+        id: scrollBar
+
+        objectName: "licenceTextScrollBar"
+        anchors.right: parent.right
+        height: parent.height
+        flickable: flick
     }
 }

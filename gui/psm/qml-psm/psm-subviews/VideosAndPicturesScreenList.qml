@@ -63,7 +63,7 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             model: modelData
             delegate: PsmVideosAndPicturesListItemTemplate {
-                width: list.width
+                width: list.width - (listBar.visible ? listBar.width : 0)
                 mediaFileText: fileName
                 videoFile: videosAndPicturesController.mediaFileFormat(mediumNumber)
                 isSelected: selection.value !== "" && selection.value === fileName
@@ -74,6 +74,17 @@ Item {
                     root.selectMedium(number)
                 }
                 onDeleteClicked: videosAndPicturesController.deleteSelectedMedium(mediumNumber)
+            }
+
+            // On the list itself, not in its content: it stays while the list scrolls.
+            PsmVerticalScrollBar {
+                id: listBar
+
+                objectName: list.objectName + "ScrollBar"
+                parent: list
+                anchors.right: parent.right
+                height: list.height
+                flickable: list
             }
         }
     }

@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryInfoView</name>
+    <message>
+        <source>Meldungen Historie</source>
+        <translation>Historial de mensajes</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Bräunerstatus</source>
+        <translation>Estado del equipo</translation>
+    </message>
+</context>
+<context>
     <name>FactoryOperationView</name>
     <message>
         <source>Werksbetrieb</source>
@@ -164,6 +179,10 @@
 </context>
 <context>
     <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Selección de color</translation>
+    </message>
     <message>
         <source>Farbauswahl </source>
         <translation>Color </translation>

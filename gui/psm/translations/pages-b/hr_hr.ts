@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryInfoView</name>
+    <message>
+        <source>Meldungen Historie</source>
+        <translation>Povijest poruka</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Vrijeme</translation>
+    </message>
+    <message>
+        <source>Bräunerstatus</source>
+        <translation>Stanje uređaja</translation>
+    </message>
+</context>
+<context>
     <name>FactoryOperationView</name>
     <message>
         <source>Werksbetrieb</source>
@@ -164,6 +179,10 @@
 </context>
 <context>
     <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Odabir boje</translation>
+    </message>
     <message>
         <source>Farbauswahl </source>
         <translation>Boja </translation>

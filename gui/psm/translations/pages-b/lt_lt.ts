@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryInfoView</name>
+    <message>
+        <source>Meldungen Historie</source>
+        <translation>Pranešimų istorija</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Laikas</translation>
+    </message>
+    <message>
+        <source>Bräunerstatus</source>
+        <translation>Įrenginio būsena</translation>
+    </message>
+</context>
+<context>
     <name>FactoryOperationView</name>
     <message>
         <source>Werksbetrieb</source>
@@ -164,6 +179,10 @@
 </context>
 <context>
     <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Spalvos pasirinkimas</translation>
+    </message>
     <message>
         <source>Farbauswahl </source>
         <translation>Spalva </translation>

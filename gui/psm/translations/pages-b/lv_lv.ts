@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryInfoView</name>
+    <message>
+        <source>Meldungen Historie</source>
+        <translation>Ziņojumu vēsture</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Bräunerstatus</source>
+        <translation>Ierīces statuss</translation>
+    </message>
+</context>
+<context>
     <name>FactoryOperationView</name>
     <message>
         <source>Werksbetrieb</source>
@@ -164,6 +179,10 @@
 </context>
 <context>
     <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Krāsas izvēle</translation>
+    </message>
     <message>
         <source>Farbauswahl </source>
         <translation>Krāsa </translation>

@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryInfoView</name>
+    <message>
+        <source>Meldungen Historie</source>
+        <translation>Istoric mesaje</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Bräunerstatus</source>
+        <translation>Starea aparatului</translation>
+    </message>
+</context>
+<context>
     <name>FactoryOperationView</name>
     <message>
         <source>Werksbetrieb</source>
@@ -164,6 +179,10 @@
 </context>
 <context>
     <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Selectare culoare</translation>
+    </message>
     <message>
         <source>Farbauswahl </source>
         <translation>Culoare </translation>

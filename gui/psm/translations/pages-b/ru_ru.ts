@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorHistoryInfoView</name>
+    <message>
+        <source>Meldungen Historie</source>
+        <translation>История сообщений</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Bräunerstatus</source>
+        <translation>Состояние аппарата</translation>
+    </message>
+</context>
+<context>
     <name>FactoryOperationView</name>
     <message>
         <source>Werksbetrieb</source>
@@ -164,6 +179,10 @@
 </context>
 <context>
     <name>LightingColorChoiceView</name>
+    <message>
+        <source>Farbauswahl</source>
+        <translation>Выбор цвета</translation>
+    </message>
     <message>
         <source>Farbauswahl </source>
         <translation>Цвет </translation>

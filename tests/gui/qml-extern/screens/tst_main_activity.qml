@@ -200,6 +200,30 @@ Item {
             tryCompare(dialog, "opened", false)
         }
 
+        // The videos page's copy notice: the modal dialog without a button that no touch
+        // closes and that keeps every touch from the screens below (the service menu's
+        // navigation among them) until the page closes it.
+        function test_modalNoticeHoldsTheDisplay() {
+            var below = Qt.createQmlObject("import QtQuick 2.15; MouseArea { anchors.fill: parent; z: 5; "
+                                           + "property int clicks: 0; onClicked: ++clicks }",
+                                           window.contentItem)
+            var dialog = findChild(window, "modalDialog")
+            window.openModalNotice("qrc:/media-psm/icons/media_file_transfer.png", "Kopie")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.modalWindowInfoText, "Kopie")
+            compare(dialog.buttonVisible, false)
+            // Outside the dialog and on it: nothing below is reached, the dialog stays.
+            mouseClick(window.contentItem, 60, 400)
+            mouseClick(window.contentItem, 640, 400)
+            compare(below.clicks, 0)
+            verify(dialog.opened)
+            window.closeModalNotice()
+            tryCompare(dialog, "opened", false)
+            mouseClick(window.contentItem, 60, 400)
+            compare(below.clicks, 1)
+            below.destroy()
+        }
+
         function test_languageChangeReloadsScreen() {
             show("CooldownViewExt.qml")
             var before = loader().item

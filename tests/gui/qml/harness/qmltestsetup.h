@@ -58,6 +58,11 @@ public:
     Q_INVOKABLE void showStartView() { record(QStringLiteral("showStartView()")); }
     Q_INVOKABLE void handleVideoplayingState(bool start) { record(call("handleVideoplayingState", start)); }
     Q_INVOKABLE void setBackgroundColor(const QVariant &color);
+    Q_INVOKABLE void openModalNotice(const QString &iconSource, const QString &text)
+    {
+        record(QStringLiteral("openModalNotice(%1, %2)").arg(iconSource, text));
+    }
+    Q_INVOKABLE void closeModalNotice() { record(QStringLiteral("closeModalNotice()")); }
 
     void attach(QQmlEngine *engine);
     void captured(const kx30Telegram &telegram);
