@@ -661,6 +661,7 @@ int main(int argc, char **argv)
     int samples = 500;     // latency samples
     int idleSeconds = 3;
     bool resends = false;
+    bool layerNormal = false; // the layer's thread at normal priority, for comparison
     int resendBlocks = 300;
     int hogs = -1;
     for (int i = 1; i < argc; ++i) {
@@ -671,17 +672,20 @@ int main(int argc, char **argv)
             idleSeconds = 1;
         } else if (a == "--rounds" && i + 1 < argc) {
             rounds = qMax(1, atoi(argv[++i]));
+        } else if (a == "--layer-normal") {
+            layerNormal = true;
         } else if (a == "--resends") {
             resends = true;
         } else if (a == "--hogs" && i + 1 < argc) {
             hogs = qMax(0, atoi(argv[++i]));
         } else if (a == "--help" || a == "-h") {
-            printf("usage: kx30-bench-link [--quick] [--rounds N] [--resends [--hogs N]]\n"
+            printf("usage: kx30-bench-link [--quick] [--rounds N] [--layer-normal] [--resends [--hogs N]]\n"
                    "Runs the link layer against a minimal main control at 921600 baud and prints\n"
                    "goodput, turnaround, latency and idle CPU figures with their targets.\n"
                    "--resends: instead, sends 300 blocks under load (N busy threads, default two\n"
                    "per core) twice, with the layer's thread at normal priority and as the layer\n"
                    "sets it up, and counts the blocks sent again.\n"
+                   "--layer-normal: the layer's thread (and the references) at normal priority.\n"
                    "Needs the loopback ports 8888 and 8889 free.\n");
             return 0;
         }
@@ -770,6 +774,10 @@ int main(int argc, char **argv)
     const bool deviceRt = resends && lineMc.setRealtime(deviceScheduling.priority)
                           && refMc.setRealtime(deviceScheduling.priority);
     const Scheduling deviceSched = deviceRt ? deviceScheduling : Scheduling{};
+    if (layerNormal && !layerTid.isEmpty()) {
+        sched_param p{};
+        sched_setscheduler(pid_t(layerTid.toInt()), SCHED_OTHER, &p);
+    }
     const Scheduling layerScheduling = layerTid.isEmpty() ? Scheduling{} : schedulingOf(pid_t(layerTid.toInt()));
 
     const double byteNs = Kx30Sim::kLineByteNs;
