@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -64,6 +66,8 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     , m_offsetLog(new Kx30Link::LogLimiter)
     , m_shortBlockLog(new Kx30Link::LogLimiter)
 {
+    // Room for a read and an open transmission, kept for the layer's life.
+    m_receiveBuffer.reserve(2 * readChunk);
     m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_wakeFd < 0)
         qWarning("Serial layer: cannot create its wake-up handle (errno %d)", errno);
@@ -377,20 +381,21 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
         return false;
     // Read straight from the descriptor: the port object would poll a second time and
     // copy through its own buffer, which costs more than the read on every acknowledgement.
+    // The receive buffer keeps its capacity, so a read allocates nothing.
     const int fd = static_cast<int>(m_serial->handle());
-    QByteArray bytes;
-    char buffer[4096];
+    const int before = m_receiveBuffer.size();
+    char buffer[readChunk];
     for (;;) {
         const ssize_t r = ::read(fd, buffer, sizeof buffer);
         if (r > 0) {
-            bytes.append(buffer, static_cast<int>(r));
-            if (static_cast<size_t>(r) < sizeof buffer)
+            m_receiveBuffer.append(buffer, static_cast<int>(r));
+            if (r < readChunk)
                 break;
             continue;
         }
         if (r < 0 && errno == EINTR)
             continue;
-        if (!bytes.isEmpty())
+        if (m_receiveBuffer.size() > before)
             break;
         const int error = r < 0 ? errno : 0;
         if (r == 0 || error == EIO || error == ENXIO || error == EBADF || (m_lastSerialEvents & (POLLHUP | POLLERR))) {
@@ -404,7 +409,7 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
         return false;
     }
     m_failedReads = 0;
-    feedBytes(bytes);
+    _scanBuffer();
     return true;
 }
 
@@ -421,27 +426,30 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
     // polls before it writes, on every block. Bytes the kernel has accepted have left the
     // port, as with the port object's wait for written bytes.
     const int fd = static_cast<int>(m_serial->handle());
+    // The usual case costs one system call: the port takes the whole transmission, and
+    // nothing is copied and no clock is read.
+    ssize_t accepted;
+    do {
+        accepted = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
+    } while (accepted < 0 && errno == EINTR);
+    if (accepted == bytes.size())
+        return true;
+    if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+        return writeFailed(errno);
     QElapsedTimer clock;
     clock.start();
     const int limit = m_writeTimeoutMs;
-    m_outputBytes = bytes;
+    m_outputBytes = bytes.mid(static_cast<int>(qMax<ssize_t>(accepted, 0)));
     while (!m_outputBytes.isEmpty()) {
-        const ssize_t accepted = ::write(fd, m_outputBytes.constData(), static_cast<size_t>(m_outputBytes.size()));
+        accepted = ::write(fd, m_outputBytes.constData(), static_cast<size_t>(m_outputBytes.size()));
         if (accepted > 0) {
             m_outputBytes.remove(0, static_cast<int>(accepted));
             continue;
         }
         if (accepted < 0 && errno == EINTR)
             continue;
-        if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            const int error = errno;
-            if (error == EIO || error == ENXIO || error == EBADF || error == EPIPE)
-                markHungUp();
-            else
-                qWarning("Serial layer: write failed: %s", strerror(error));
-            m_outputBytes.clear();
-            return false;
-        }
+        if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return writeFailed(errno);
         // The port's buffer is full: wait for room, within the limit.
         const qint64 left = limit * nsPerMs - clock.nsecsElapsed();
         struct pollfd fds = {fd, POLLOUT, 0};
@@ -455,6 +463,16 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
         return false;
     }
     return true;
+}
+
+bool kx30CommLayer::writeFailed(int error)
+{
+    if (error == EIO || error == ENXIO || error == EBADF || error == EPIPE)
+        markHungUp();
+    else
+        qWarning("Serial layer: write failed: %s", strerror(error));
+    m_outputBytes.clear();
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -541,10 +559,11 @@ void kx30CommLayer::_scanBuffer()
             return;
         }
         // A trailing 0xFF may begin a control code completed by the next read.
+        // Emptied in place: the buffer keeps its capacity for the next read.
         if (!m_receiveBuffer.isEmpty() && byteAt(m_receiveBuffer, m_receiveBuffer.size() - 1) == 0xFF)
-            m_receiveBuffer = m_receiveBuffer.right(1);
+            m_receiveBuffer.remove(0, m_receiveBuffer.size() - 1);
         else
-            m_receiveBuffer.clear();
+            m_receiveBuffer.resize(0);
         return;
     }
 }
@@ -877,8 +896,25 @@ void kx30CommLayer::readDatagrams()
     m_drops->check(*m_socket, QStringLiteral("Serial layer: port %1").arg(Kx30Link::layerPort));
 }
 
+void kx30CommLayer::requestRealtime()
+{
+    // QThread's priorities do nothing under Linux's default policy. The broker's unit allows
+    // this priority (LimitRTPRIO); elsewhere the request may be refused, and the layer then
+    // runs as an ordinary thread.
+    struct sched_param param;
+    std::memset(&param, 0, sizeof param);
+    param.sched_priority = realtimePriority;
+    const int rc = ::pthread_setschedparam(::pthread_self(), SCHED_FIFO, &param);
+    if (rc != 0)
+        qWarning("Serial layer: real-time scheduling (SCHED_FIFO, priority %d) refused: %s; "
+                 "running at normal priority", realtimePriority, strerror(rc));
+    else
+        qInfo("Serial layer: running with real-time scheduling (SCHED_FIFO, priority %d)", realtimePriority);
+}
+
 void kx30CommLayer::run()
 {
+    requestRealtime();
     // Same order of work as a polling loop (serial bytes, then datagrams, then the
     // queue), but one wait covers the port, the socket and a stop request, so whatever
     // arrives first is handled at once and an idle layer sleeps.
@@ -902,8 +938,10 @@ void kx30CommLayer::run()
                 ++m_droppedInOutage;
                 continue;
             }
-            _sendTransmission(transmission);
-            _readSerial(0);
+            // The read that carried the ACK took everything the port held: the next block
+            // follows at once, and bytes that come later are read during its window.
+            if (!_sendTransmission(transmission))
+                _readSerial(0);
         }
     }
     // Close in this thread and hand the objects back to the owner's thread, where they

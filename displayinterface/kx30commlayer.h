@@ -57,6 +57,10 @@ public:
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
     static constexpr int reopenIntervalMs = 1000;
+    // Real-time priority the layer's thread asks for (SCHED_FIFO): above every normal
+    // thread, so a busy board still answers within the acknowledgement window, and low
+    // among real-time threads, below the kernel's own interrupt threads (50).
+    static constexpr int realtimePriority = 10;
 
     explicit kx30CommLayer(QObject *parent = nullptr);
     ~kx30CommLayer() override;
@@ -131,7 +135,11 @@ protected:
     void run() override;
 
 private:
+    // Asks for SCHED_FIFO at realtimePriority for the calling thread; logs once when refused.
+    void requestRealtime();
     bool readSerialFor(qint64 nsecs);
+    // Handles a failed write (errno value): a hung-up line is reopened later.
+    bool writeFailed(int error);
     bool pollSerial(qint64 nsecs);
     void waitForInput(int msecs);
     void readDatagrams();
@@ -142,6 +150,8 @@ private:
     void markHungUp();
     // Closes and reopens a hung-up port, at most once per reopenIntervalMs; true when usable.
     bool reopenSerial();
+
+    static constexpr int readChunk = 4096;
 
     QSerialPort *m_serial = nullptr;
     QUdpSocket *m_socket = nullptr;

@@ -1,5 +1,6 @@
 // The GUI program: one process per display, the role given on the command line.
 #include "applicationcontroller.h"
+#include "audiooutputnotice.h"
 #include "btmodule.h"
 #include "datastorage.h"
 #include "enumproviderclass.h"
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
     Kx30Ui::FramebufferController::getInstance()->setFrameBufferDepth(32);
 
     QGuiApplication app(argc, argv);
+    // A board without sound server or sound card is normal: said once, not at every video.
+    AudioOutputNotice::install();
     QGuiApplication::setApplicationName(QStringLiteral("kx30"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KX30_VERSION));
     // Too late to take effect: the screens are laid out in device pixels.

@@ -1,10 +1,11 @@
-// kx30-bench-gui: runs the simulated main control, the broker and both GUIs (offscreen)
-// and prints, per role, the time from process start to the standby screen, the resident
-// memory after the start and, on the internal display, the round trip from a fan-level
-// call to the changed controller property after the main control's report, and the
-// screen change: from the tanning status sent by the main control to the first frame of
-// the new screen on the internal display. Before that it prints the media library's
-// figures (mediabench.h).
+// kx30-bench-gui: runs the simulated main control, the broker and both GUIs, the GUIs as
+// scripts/run.sh runs them (on $DISPLAY, or each on an Xvfb screen of its own, with the
+// xcb platform), and prints, per role, the time from process start to the first frame the
+// window drew showing the standby screen and the resident memory after the start; on the
+// internal display, the round trip from a fan-level call to the changed controller
+// property after the main control's report, and the screen change: from the tanning
+// status sent by the main control to the first frame of the new screen. Before that it
+// prints the media library's figures (mediabench.h). The load average goes with them.
 //   kx30-bench-gui [calls] [screen changes]   (default 1000 calls, 60 changes)
 //   kx30-bench-gui media        (only the media figures; binds no port)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
@@ -12,11 +13,17 @@
 #include "systemharness.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <time.h>
 
 namespace {
@@ -49,6 +56,43 @@ double percentile(std::vector<double> values, double p)
     return values[index];
 }
 
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    const QList<QByteArray> parts = f.readAll().trimmed().split(' ');
+    return parts.size() >= 3 ? parts.at(0) + " " + parts.at(1) + " " + parts.at(2) : QByteArray("?");
+}
+
+// Starts an Xvfb screen of the given size on a free display number; returns ":n", or an
+// empty text when none came up within 5 s.
+QString startXvfb(std::vector<std::unique_ptr<QProcess>> &servers, int width, int height)
+{
+    for (int n = 90; n <= 140; ++n) {
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        std::unique_ptr<QProcess> p(new QProcess);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!p->waitForStarted(5000))
+            return QString();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000 && p->state() == QProcess::Running
+               && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            QThread::msleep(20);
+        if (p->state() != QProcess::Running)
+            continue; // taken meanwhile: try the next number
+        servers.push_back(std::move(p));
+        return QStringLiteral(":%1").arg(n);
+    }
+    return QString();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,6 +103,7 @@ int main(int argc, char **argv)
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();
+    printf("load average after the media figures: %s\n", loadAverage().constData());
     const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 60;
 
     QTemporaryDir base;
@@ -73,33 +118,81 @@ int main(int argc, char **argv)
         fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
         return 1;
     }
-    // Let the broker finish its display configuration, which holds the internal address.
-    SystemHarness::pump(1500);
+    // Let the broker finish its display configuration, which holds the internal address
+    // (a GUI refused meanwhile retries a second later, which is not start-up time).
+    {
+        QElapsedTimer t;
+        t.start();
+        bool configured = false;
+        while (!configured && t.elapsed() < 15000) {
+            QFile log(base.path() + QStringLiteral("/logs/telegrambroker.log"));
+            configured = log.open(QIODevice::ReadOnly) && log.readAll().contains("DISPLAY TYPE");
+            SystemHarness::pump(20);
+        }
+        SystemHarness::pump(500);
+    }
 
-    const struct { const char *role; const char *standby; } roles[] = {
-        {"internal", "StartView.qml"}, {"external", "StartViewExtern.qml"}};
-    printf("%-9s %16s %14s\n", "role", "standby after ms", "resident MiB");
+    // The GUIs run as the desktop run starts them: on the user's display, or each on an
+    // Xvfb screen of its own size, with the xcb platform and Qt Quick's default back end.
+    const struct { const char *role; const char *standby; int width; int height; } roles[] = {
+        {"internal", "StartView.qml", 800, 480}, {"external", "StartViewExtern.qml", 1280, 800}};
+    std::vector<std::unique_ptr<QProcess>> xservers;
+    struct XGuard
+    {
+        std::vector<std::unique_ptr<QProcess>> &servers;
+        ~XGuard()
+        {
+            for (auto &p : servers) {
+                p->terminate();
+                if (!p->waitForFinished(3000))
+                    p->kill();
+                p->waitForFinished(1000);
+            }
+        }
+    } xguard{xservers};
+    const QString userDisplay = qEnvironmentVariable("DISPLAY");
+    // KX30_BENCH_OFFSCREEN=1: offscreen with the software back end instead, for comparison.
+    const bool offscreen = qEnvironmentVariableIntValue("KX30_BENCH_OFFSCREEN") == 1;
+    printf("GUIs %s; load average %s\n",
+           offscreen ? "offscreen, software back end (KX30_BENCH_OFFSCREEN=1)"
+                     : userDisplay.isEmpty() ? "on an Xvfb screen each, xcb platform"
+                                             : qPrintable("on DISPLAY " + userDisplay + ", xcb platform"),
+           loadAverage().constData());
+    printf("%-9s %24s %28s %14s\n", "role", "standby chosen after ms", "first standby frame after ms", "resident MiB");
     for (const auto &r : roles) {
-        const qint64 start = QDateTime::currentMSecsSinceEpoch();
-        const qint64 pid = system.startGui(r.role);
+        QString display = offscreen ? QString() : userDisplay;
+        if (!offscreen && display.isEmpty()) {
+            display = startXvfb(xservers, r.width, r.height);
+            if (display.isEmpty()) {
+                fprintf(stderr, "kx30-bench-gui: Xvfb did not start\n");
+                return 1;
+            }
+        }
+        const qint64 start = monotonicUs();
+        const qint64 startEpochMs = QDateTime::currentMSecsSinceEpoch();
+        const qint64 pid = system.startGui(r.role, display);
         // The main control answers at once: its start reports go out again and again
-        // until the display shows its standby screen.
-        QString shownAt;
+        // until the display has drawn its standby screen. The probe's frame time is the
+        // first frame the window drew after the state machine chose that screen.
+        QString drawnAt;
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 20000) {
             system.pushStartReports();
-            shownAt = system.probe(r.role, QStringLiteral("screenat ") + r.standby, 500);
-            if (!shownAt.isEmpty() && shownAt != QLatin1String("none"))
+            drawnAt = system.probe(r.role, QStringLiteral("frameat ") + r.standby, 500);
+            if (!drawnAt.isEmpty() && drawnAt != QLatin1String("none"))
                 break;
             SystemHarness::pump(20);
         }
-        if (shownAt.isEmpty() || shownAt == QLatin1String("none")) {
-            fprintf(stderr, "kx30-bench-gui: the %s display did not reach its standby screen\n", r.role);
+        if (drawnAt.isEmpty() || drawnAt == QLatin1String("none")) {
+            fprintf(stderr, "kx30-bench-gui: the %s display did not draw its standby screen\n", r.role);
             return 1;
         }
+        // When the state machine chose the screen, for comparison (wall clock, ms).
+        const QString chosenAt = system.probe(r.role, QStringLiteral("screenat ") + r.standby, 500);
         SystemHarness::pump(1000);
-        printf("%-9s %16lld %14.1f\n", r.role, shownAt.toLongLong() - start, residentKiB(pid) / 1024.0);
+        printf("%-9s %24lld %28.0f %14.1f\n", r.role, chosenAt.toLongLong() - startEpochMs,
+               double(drawnAt.toLongLong() - start) / 1000.0, residentKiB(pid) / 1024.0);
     }
 
     // Round trip on the internal display: the main control reports each new level.
@@ -120,8 +213,8 @@ int main(int argc, char **argv)
             fprintf(stderr, "kx30-bench-gui: call %d (level %d) got no report: %s\n", i, level, qPrintable(reply));
         }
     }
-    printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms\n", ms.size(), calls,
-           percentile(ms, 0.5), percentile(ms, 0.99));
+    printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms, load average %s\n", ms.size(), calls,
+           percentile(ms, 0.5), percentile(ms, 0.99), loadAverage().constData());
 
     // Screen change on the internal display, standby and session in turn. The clock starts
     // when the simulator is told to send the new status, which it puts on the idle line at
@@ -156,8 +249,9 @@ int main(int argc, char **argv)
             fprintf(stderr, "kx30-bench-gui: change %d to %s: no frame within 3 s\n", i, qPrintable(file));
         }
     }
-    printf("screen change (internal, %zu of %d changes): p50 %.2f ms, p99 %.2f ms\n", frames.size(), changes,
-           percentile(frames, 0.5), percentile(frames, 0.99));
+    printf("screen change (internal, %zu of %d changes): p50 %.2f ms, p99 %.2f ms, load average %s\n", frames.size(),
+           changes, percentile(frames, 0.5), percentile(frames, 0.99), loadAverage().constData());
     printf("lost round trips: %d of %d\n", failures, calls);
+    printf("load average at the end: %s\n", loadAverage().constData());
     return failures == calls || missed == changes || mediaResult != 0 ? 1 : 0;
 }

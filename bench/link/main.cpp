@@ -1,10 +1,14 @@
 // kx30-bench-link: throughput, latency and idle cost of the serial link layer.
 //
-// The router (kx30CommControl with its kx30CommLayer thread) runs against the simulated
-// main control, which paces its side at 921600 baud and acknowledges each block only after
-// the block's own time on such a line. Everything runs under a temporary KX30_SYSROOT.
-// This is a measurement, not a test: it prints figures and targets, and its exit status is
-// 0 whenever it could measure.
+// The router (kx30CommControl with its kx30CommLayer thread) runs against a minimal main
+// control of the benchmark's own on a pseudo-terminal: it writes its ACK when the block's
+// time on a 921600 baud line (and the ACK's own) is over, and does nothing else. Three
+// references run in the same rounds, interleaved with the layer, so that the load of the
+// machine hits them alike: the bare pseudo-terminal round trip, a minimal sender (write a
+// block, wait for its ACK) against a second minimal main control, and that sender against
+// the simulated main control (whose own share of a turnaround it shows). Everything runs
+// under a temporary KX30_SYSROOT. This is a measurement, not a test: it prints figures and
+// targets, and its exit status is 0 whenever it could measure.
 
 #include "kx30commclient.h"
 #include "kx30commcontrol.h"
@@ -16,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -26,16 +31,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <condition_variable>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/eventfd.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <fcntl.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -258,7 +268,46 @@ bool makeRaw(int fd)
 
 // The bare pseudo-terminal round trip: one side writes a 2-byte ACK, the other answers
 // with a 104-byte transmission at once; no layer, no simulator, no pacing. Microseconds.
-std::vector<double> barePtyRoundTrips(int count)
+// A thread's scheduling: policy and priority.
+struct Scheduling
+{
+    int policy = SCHED_OTHER;
+    int priority = 0;
+};
+
+Scheduling schedulingOf(pid_t tid)
+{
+    Scheduling s;
+    s.policy = sched_getscheduler(tid);
+    sched_param p{};
+    if (sched_getparam(tid, &p) == 0)
+        s.priority = p.sched_priority;
+    return s;
+}
+
+// Gives the calling thread that scheduling; false when refused.
+bool applyScheduling(const Scheduling &s)
+{
+    sched_param p{};
+    p.sched_priority = s.priority;
+    return pthread_setschedparam(pthread_self(), s.policy, &p) == 0;
+}
+
+// Runs fn in a thread of its own with the given scheduling and waits for it.
+template<typename Fn>
+void runScheduled(const Scheduling &s, Fn fn)
+{
+    std::thread t([&]() {
+        applyScheduling(s);
+        fn();
+    });
+    t.join();
+}
+
+// The bare round trip: one side writes a 2-byte ACK, the other answers with a 104-byte
+// transmission at once; no layer, no main control, no pacing. Microseconds. The answering
+// side runs with the main control's scheduling, the other with the layer's.
+std::vector<double> barePtyRoundTrips(int count, const Scheduling &device, const Scheduling &layer)
 {
     std::vector<double> rtt;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -269,7 +318,8 @@ std::vector<double> barePtyRoundTrips(int count)
         ::close(master);
         return rtt;
     }
-    std::thread peer([master, count]() {
+    std::thread peer([master, count, device]() {
+        applyScheduling(device);
         char ack[2];
         const QByteArray reply(104, '\x55');
         for (int i = 0; i < count; ++i) {
@@ -277,87 +327,365 @@ std::vector<double> barePtyRoundTrips(int count)
                 return;
         }
     });
-    char buf[104];
-    for (int i = 0; i < count; ++i) {
-        const qint64 t0 = monotonicNs();
-        if (!writeAll(slave, "\xFF\xF0", 2) || !readExactly(slave, buf, 104, 1000))
-            break;
-        rtt.push_back(double(monotonicNs() - t0) / 1e3);
-    }
+    runScheduled(layer, [&]() {
+        char buf[104];
+        for (int i = 0; i < count; ++i) {
+            const qint64 t0 = monotonicNs();
+            if (!writeAll(slave, "\xFF\xF0", 2) || !readExactly(slave, buf, 104, 1000))
+                break;
+            rtt.push_back(double(monotonicNs() - t0) / 1e3);
+        }
+    });
     peer.join();
     ::close(slave);
     ::close(master);
     return rtt;
 }
 
-// The reference sender: writes a block's transmission and waits for its ACK, nothing
-// else (no scan, no reassembly, no sockets). Sends the given telegrams, block by block,
-// each block up to five times. Returns false when the device cannot be used.
-bool referenceSender(const QString &device, const QList<QByteArray> &wires)
+// Waits until dueNs: sleeps, then spins the last stretch so the wake-up does not depend on
+// the timer's slack.
+void sleepUntilNs(qint64 dueNs)
+{
+    constexpr qint64 spinNs = 100000;
+    const qint64 wake = dueNs - spinNs;
+    if (wake > monotonicNs()) {
+        timespec ts{time_t(wake / 1000000000LL), long(wake % 1000000000LL)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+        }
+    }
+    while (monotonicNs() < dueNs) {
+    }
+}
+
+// A main control reduced to what the goodput needs: on the master side of a pseudo-
+// terminal it finds each transmission (FF C3 ... FF 3C), waits until the transmission and
+// the 2-byte ACK would have had their time on the line, counted from the moment the
+// transmission's first bytes were read, and writes the ACK. It checks nothing before the
+// ACK; the blocks are checked afterwards, outside the timed path.
+class RefMainControl
+{
+public:
+    struct Event
+    {
+        qint64 firstReadNs = 0; // the transmission's first bytes were read
+        qint64 ackNs = 0;       // its ACK was written
+        QByteArray transmission;
+    };
+
+    ~RefMainControl() { close(); }
+
+    bool open(const QString &symlinkPath = QString())
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return false;
+        char name[128];
+        if (::ptsname_r(m_master, name, sizeof name) != 0)
+            return false;
+        m_slavePath = QString::fromLocal8Bit(name);
+        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        // Kept open so the settings survive until the peer opens the port.
+        m_slave = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (m_slave < 0 || !makeRaw(m_slave))
+            return false;
+        if (!symlinkPath.isEmpty()) {
+            QDir().mkpath(QFileInfo(symlinkPath).absolutePath());
+            QFile::remove(symlinkPath);
+            if (::symlink(name, QFile::encodeName(symlinkPath).constData()) != 0)
+                return false;
+        }
+        m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        m_thread = std::thread([this]() { loop(); });
+        return true;
+    }
+    void close()
+    {
+        if (m_thread.joinable()) {
+            m_stop = true;
+            const quint64 one = 1;
+            (void)!::write(m_wake, &one, sizeof one);
+            m_thread.join();
+        }
+        for (int *fd : {&m_master, &m_slave, &m_wake}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+    QString slavePath() const { return m_slavePath; }
+    // Writes bytes to the peer at once (from any thread).
+    qint64 writeNow(const QByteArray &bytes)
+    {
+        writeAll(m_master, bytes.constData(), bytes.size());
+        return monotonicNs();
+    }
+    // Real-time policy for its thread, so that under load a late ACK is not the reference's.
+    bool setRealtime(int priority)
+    {
+        sched_param p{};
+        p.sched_priority = priority;
+        return pthread_setschedparam(m_thread.native_handle(), SCHED_FIFO, &p) == 0;
+    }
+    int acknowledged() const { return m_acked.load(); }
+    std::vector<Event> take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<Event> out;
+        out.swap(m_events);
+        return out;
+    }
+
+private:
+    void loop()
+    {
+        prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+        QByteArray tx;
+        tx.reserve(4096);
+        bool inTx = false;
+        bool ff = false;
+        qint64 firstReadNs = 0;
+        char buf[4096];
+        while (!m_stop) {
+            pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake, POLLIN, 0}};
+            if (::ppoll(p, 2, nullptr, nullptr) <= 0)
+                continue;
+            const qint64 readNs = monotonicNs();
+            const ssize_t r = ::read(m_master, buf, sizeof buf);
+            if (r <= 0)
+                continue;
+            for (ssize_t k = 0; k < r; ++k) {
+                const quint8 c = quint8(buf[k]);
+                if (!inTx) {
+                    if (ff && c == 0xC3) {
+                        inTx = true;
+                        firstReadNs = readNs;
+                        tx.resize(0);
+                        tx.append('\xFF');
+                        tx.append('\xC3');
+                        ff = false;
+                        continue;
+                    }
+                    ff = c == 0xFF;
+                    continue;
+                }
+                tx.append(char(c));
+                // FF 3C in a marker position (even offset) ends the transmission.
+                const int n = tx.size();
+                if (n >= 4 && (n % 2) == 0 && quint8(tx.at(n - 2)) == 0xFF && c == 0x3C) {
+                    inTx = false;
+                    const qint64 due = firstReadNs + qint64((n + 2) * Kx30Sim::kLineByteNs);
+                    sleepUntilNs(due);
+                    writeAll(m_master, "\xFF\xF0", 2);
+                    const qint64 ackNs = monotonicNs();
+                    m_acked.fetch_add(1);
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_events.push_back({firstReadNs, ackNs, tx});
+                } else if (n > 104) {
+                    inTx = false; // not a transmission of the layer
+                }
+            }
+        }
+    }
+
+    int m_master = -1;
+    int m_slave = -1;
+    int m_wake = -1;
+    QString m_slavePath;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_acked{0};
+    std::mutex m_mutex;
+    std::vector<Event> m_events;
+};
+
+// Turnarounds (us) of consecutive blocks: from one ACK to the next transmission's first
+// read; the first event of a batch has none.
+void appendTurnarounds(const std::vector<RefMainControl::Event> &events, std::vector<double> &out)
+{
+    for (size_t i = 1; i < events.size(); ++i)
+        out.push_back(double(events[i].firstReadNs - events[i - 1].ackNs) / 1e3);
+}
+
+struct BatchFigures
+{
+    int blocks = 0;     // distinct blocks acknowledged
+    int resent = 0;     // transmissions equal to the one before (sent again)
+    int bad = 0;        // blocks with a wrong CRC or none at all
+    double spanNs = 0;  // first transmission's start to the last one's start
+};
+
+// Goodput of a batch: 40 bytes per distinct block between the first block's start and the
+// last block's start (the last block's own time is not counted, nor its 40 bytes).
+BatchFigures batchFigures(const std::vector<RefMainControl::Event> &events)
+{
+    BatchFigures f;
+    QByteArray previous;
+    for (const auto &e : events) {
+        if (e.transmission == previous) {
+            ++f.resent;
+            continue;
+        }
+        previous = e.transmission;
+        QByteArray block;
+        for (int i = 3; i + 2 < e.transmission.size(); i += 2)
+            block.append(e.transmission.at(i));
+        if (!Kx30Sim::blockCrcOk(block))
+            ++f.bad;
+        ++f.blocks;
+    }
+    if (events.size() >= 2)
+        f.spanNs = double(events.back().firstReadNs - events.front().firstReadNs);
+    return f;
+}
+
+// The minimal sender: writes a block's transmission and waits for its ACK, nothing else.
+// Sends the blocks of the given telegrams, each up to five times. False when the device
+// cannot be used.
+bool minimalSender(const QString &device, const QList<QByteArray> &wires, quint8 firstTid)
 {
     const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 || !makeRaw(fd))
         return false;
-    char buf[256];
-    quint8 tid = 0;
+    QList<QByteArray> transmissions;
+    quint8 tid = firstTid;
     for (const QByteArray &wire : wires) {
-        for (const QByteArray &block : Kx30Sim::splitToBlocks(wire, tid)) {
-            const QByteArray tx = Kx30Sim::frameTransmission(block);
-            for (int attempt = 0; attempt < 5; ++attempt) {
-                if (!writeAll(fd, tx.constData(), tx.size()))
-                    break;
-                bool acked = false;
-                bool ff = false;
-                const qint64 deadline = monotonicNs() + 50 * 1000000LL;
-                while (!acked && monotonicNs() < deadline) {
-                    pollfd p{fd, POLLIN, 0};
-                    if (::poll(&p, 1, 50) <= 0)
-                        break;
-                    const ssize_t r = ::read(fd, buf, sizeof buf);
-                    for (ssize_t k = 0; k < r && !acked; ++k) {
-                        acked = ff && quint8(buf[k]) == 0xF0;
-                        ff = quint8(buf[k]) == 0xFF;
-                    }
-                }
-                if (acked)
-                    break;
-            }
-        }
+        for (const QByteArray &block : Kx30Sim::splitToBlocks(wire, tid))
+            transmissions << Kx30Sim::frameTransmission(block);
         ++tid;
+    }
+    char buf[256];
+    for (const QByteArray &tx : qAsConst(transmissions)) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!writeAll(fd, tx.constData(), tx.size()))
+                break;
+            bool acked = false;
+            bool ff = false;
+            const qint64 deadline = monotonicNs() + 4 * 1000000LL;
+            while (!acked) {
+                const qint64 left = deadline - monotonicNs();
+                if (left <= 0)
+                    break;
+                pollfd p{fd, POLLIN, 0};
+                timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
+                if (::ppoll(&p, 1, &ts, nullptr) <= 0)
+                    continue;
+                const ssize_t r = ::read(fd, buf, sizeof buf);
+                for (ssize_t k = 0; k < r && !acked; ++k) {
+                    acked = ff && quint8(buf[k]) == 0xF0;
+                    ff = quint8(buf[k]) == 0xFF;
+                }
+            }
+            if (acked)
+                break;
+        }
     }
     ::close(fd);
     return true;
 }
 
-// Steady-state goodput of completed telegrams (first to last), in telegram bytes per second.
-double steadyGoodput(const QList<Kx30Sim::ReceivedTelegram> &got, const QByteArray &data, int *good)
+// Threads that only burn CPU, at normal priority: load the benchmark makes itself.
+class Hogs
 {
-    *good = 0;
-    for (const auto &t : got)
-        *good += t.crcOk && t.data() == data ? 1 : 0;
-    if (got.size() < 2)
-        return 0;
-    const double seconds = double(got.last().atNs - got.first().atNs) * 1e-9;
-    return double(*good - 1) * double(data.size() + 3) / seconds;
+public:
+    explicit Hogs(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_threads.emplace_back([this]() {
+                volatile quint64 x = 0;
+                while (!m_stop)
+                    x = x + 1;
+            });
+    }
+    ~Hogs()
+    {
+        m_stop = true;
+        for (auto &t : m_threads)
+            t.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+QByteArray loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return "?";
+    const QList<QByteArray> parts = f.readAll().trimmed().split(' ');
+    return parts.size() >= 3 ? parts.at(0) + " " + parts.at(1) + " " + parts.at(2) : QByteArray("?");
+}
+
+QString policyName(pid_t tid)
+{
+    const int policy = sched_getscheduler(tid);
+    sched_param p{};
+    sched_getparam(tid, &p);
+    switch (policy) {
+    case SCHED_FIFO:
+        return QStringLiteral("SCHED_FIFO %1").arg(p.sched_priority);
+    case SCHED_RR:
+        return QStringLiteral("SCHED_RR %1").arg(p.sched_priority);
+    case SCHED_OTHER:
+        return QStringLiteral("SCHED_OTHER");
+    default:
+        return QStringLiteral("policy %1").arg(policy);
+    }
+}
+
+// A share (difference of two medians) as text: a negative one cannot be told apart from
+// the noise of the measurement.
+QString shareText(double us, bool valid)
+{
+    if (!valid)
+        return QStringLiteral("not measured");
+    if (us < 0)
+        return QStringLiteral("not measurable (%1 us, below the reference's noise)").arg(us, 0, 'f', 0);
+    return QStringLiteral("%1 us").arg(us, 0, 'f', 0);
+}
+
+QString verdictShare(double us, bool valid, double target)
+{
+    if (!valid || us < 0)
+        return QStringLiteral("not measurable");
+    return QString::fromLatin1(verdict(us <= target));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    int telegrams = 200;   // goodput: telegrams of five full blocks each
+    int rounds = 10;       // interleaved rounds of the goodput measurement
+    int telegramsPerRound = 20; // five full blocks each
     int samples = 500;     // latency samples
     int idleSeconds = 3;
+    bool resends = false;
+    bool layerNormal = false; // the layer's thread at normal priority, for comparison
+    int resendBlocks = 300;
+    int hogs = -1;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "--quick") {
-            telegrams = 40;
+            rounds = 3;
             samples = 100;
             idleSeconds = 1;
+        } else if (a == "--rounds" && i + 1 < argc) {
+            rounds = qMax(1, atoi(argv[++i]));
+        } else if (a == "--layer-normal") {
+            layerNormal = true;
+        } else if (a == "--resends") {
+            resends = true;
+        } else if (a == "--hogs" && i + 1 < argc) {
+            hogs = qMax(0, atoi(argv[++i]));
         } else if (a == "--help" || a == "-h") {
-            printf("usage: kx30-bench-link [--quick]\n"
-                   "Runs the link layer against the simulated main control at 921600 baud\n"
-                   "and prints goodput, latency and idle CPU figures with their targets.\n"
+            printf("usage: kx30-bench-link [--quick] [--rounds N] [--layer-normal] [--resends [--hogs N]]\n"
+                   "Runs the link layer against a minimal main control at 921600 baud and prints\n"
+                   "goodput, turnaround, latency and idle CPU figures with their targets.\n"
+                   "--resends: instead, sends 300 blocks under load (N busy threads, default two\n"
+                   "per core) twice, with the layer's thread at normal priority and as the layer\n"
+                   "sets it up, and counts the blocks sent again.\n"
+                   "--layer-normal: the layer's thread (and the references) at normal priority.\n"
                    "Needs the loopback ports 8888 and 8889 free.\n");
             return 0;
         }
@@ -372,14 +700,22 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false;*.info=false");
     QCoreApplication app(argc, argv);
 
-    // The simulated main control in a thread of its own: its paced writes sleep precisely
-    // inside its handlers.
+    // The line the layer opens, and a second one for the minimal sender.
+    RefMainControl lineMc;
+    RefMainControl refMc;
+    const QString device = Kx30::platformPath(QStringLiteral("/dev/ttymxc1"));
+    if (!lineMc.open(device) || !refMc.open()) {
+        fprintf(stderr, "kx30-bench-link: cannot set up the pseudo-terminals\n");
+        return 1;
+    }
+
+    // The simulated main control in a thread of its own (its paced writes sleep precisely
+    // inside its handlers), on a third pseudo-terminal, for its own share of a turnaround.
     QThread simThread;
     simThread.setObjectName(QStringLiteral("mainctl-sim"));
-    simThread.start(QThread::TimeCriticalPriority);
+    simThread.start();
     auto *sim = new Kx30Sim::PtyMainControl;
     sim->moveToThread(&simThread);
-    // Ends the simulator in its own thread on every way out of main().
     struct SimGuard
     {
         QThread *thread;
@@ -391,43 +727,29 @@ int main(int argc, char **argv)
             thread->wait();
         }
     } simGuard{&simThread, sim};
-    // Fine timer slack for the simulator's precise waits. (No real-time policy: a spinning
-    // real-time thread starves the kernel worker that moves pseudo-terminal bytes.)
     QMetaObject::invokeMethod(sim, []() { prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0); },
                               Qt::BlockingQueuedConnection);
-    const QString device = Kx30::platformPath(QStringLiteral("/dev/ttymxc1"));
-    if (!sim->open(device)) {
+    const QString simDevice = root.path() + QStringLiteral("/dev/simtty");
+    if (!sim->open(simDevice)) {
         fprintf(stderr, "kx30-bench-link: %s\n", qPrintable(sim->errorString()));
         return 1;
     }
     sim->setLinePacing(true);
 
-    // --- references: the bare pseudo-terminal round trip and a minimal sender --------------
-    // Both before the layer opens the line, against the same pacing simulator.
-    QByteArray data;
-    for (int i = 0; i < 197; ++i)
-        data.append(char(i * 13 + 1));
-    const std::vector<double> bareRtt = barePtyRoundTrips(2000);
-    QList<QByteArray> refWires;
-    for (int i = 0; i < telegrams; ++i)
-        refWires << Kx30Sim::buildWireTelegram(0x08, kClientAddress, 0x7E, data);
-    sim->resetCounters();
-    sim->clearReceived();
-    sim->takeTurnaroundsUs();
-    if (!referenceSender(device, refWires)) {
-        fprintf(stderr, "kx30-bench-link: the reference sender cannot open %s\n", qPrintable(device));
-        return 1;
-    }
-    spinUntil([&]() { return sim->counters().telegramsReceived >= telegrams; }, 2000);
-    const QVector<int> refTurnaroundUs = sim->takeTurnaroundsUs();
-    int refGood = 0;
-    const double refGoodput = steadyGoodput(sim->takeReceivedTelegrams(), data, &refGood);
-    sim->resetCounters();
-    sim->clearReceived();
-
-    sim->announce(0, 20);
-
+    // The layer waits for the main control's first transmission: repeat one (a block the
+    // layer acknowledges and ignores) until the router is up.
+    std::atomic<bool> routerUp{false};
+    std::thread announcer([&]() {
+        QByteArray raw("\x40\x00\x08\x00\x00\x00", 6);
+        const QByteArray tx = Kx30Sim::frameTransmission(Kx30Sim::rawBlockToBlock(raw));
+        while (!routerUp) {
+            lineMc.writeNow(tx);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
     kx30CommControl router;
+    routerUp = true;
+    announcer.join();
     if (!router.isLayerRunning() || !router.isBound()) {
         fprintf(stderr, "kx30-bench-link: the link did not start (ports 8888/8889 busy?)\n");
         return 1;
@@ -442,106 +764,236 @@ int main(int argc, char **argv)
         fprintf(stderr, "kx30-bench-link: cannot bind 127.0.0.1:%u\n", kPortOut);
         return 1;
     }
-    if (!spinUntil([&]() { return !sim->isAnnouncing(); }, 5000)) {
-        fprintf(stderr, "kx30-bench-link: the layer never acknowledged the first transmission\n");
-        return 1;
+    spin(100);
+    lineMc.take();
+    const QString layerTid = findThread("kx30CommLayer");
+    // Counting resends under load, the main controls stand for a device of their own:
+    // where allowed they run above the layer, so that the load does not delay their ACKs.
+    // The references run with the same scheduling as the parts they stand for.
+    const Scheduling deviceScheduling{SCHED_FIFO, 20};
+    const bool deviceRt = resends && lineMc.setRealtime(deviceScheduling.priority)
+                          && refMc.setRealtime(deviceScheduling.priority);
+    const Scheduling deviceSched = deviceRt ? deviceScheduling : Scheduling{};
+    if (layerNormal && !layerTid.isEmpty()) {
+        sched_param p{};
+        sched_setscheduler(pid_t(layerTid.toInt()), SCHED_OTHER, &p);
     }
-    spin(50);
+    const Scheduling layerScheduling = layerTid.isEmpty() ? Scheduling{} : schedulingOf(pid_t(layerTid.toInt()));
 
     const double byteNs = Kx30Sim::kLineByteNs;
+    const double blockLineUs = 106.0 * byteNs / 1e3;
     const double limit = 40.0 / (106.0 * byteNs * 1e-9); // telegram bytes per second
-    QFile loadavg(QStringLiteral("/proc/loadavg"));
-    const QByteArray load = loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().trimmed() : QByteArray("?");
-    printf("kx30-bench-link: serial link layer against the simulated main control, "
-           "paced at 921600 baud (%.2f us per byte)\n"
-           "machine: %d cores, load average %s (the timing figures need an otherwise idle machine)\n\n",
-           byteNs / 1000.0, QThread::idealThreadCount(), load.constData());
 
-    // --- goodput: client -> line ---------------------------------------------------------
     // 200 bytes from the command onward = five full 40-byte chunks per telegram.
-    sim->resetCounters();
-    sim->clearReceived();
-    // The client keeps a few telegrams ahead of the line: enough that the layer never
-    // waits for work, few enough that no loopback socket buffer overflows.
-    const int ahead = 8;
-    int sent = 0;
-    const auto sendOne = [&]() {
-        const QByteArray wire = Kx30Sim::buildWireTelegram(0x08, kClientAddress, 0x7E, data);
-        end.sendDatagram(wire + char(quint8(sent)));
-        ++sent;
-    };
-    const qint64 t0 = monotonicNs();
-    while (sent < qMin(ahead, telegrams))
-        sendOne();
-    const bool allArrived = spinUntil(
-        [&]() {
-            const int done = sim->counters().telegramsReceived;
-            while (sent < telegrams && sent - done < ahead)
-                sendOne();
-            return done >= telegrams;
-        },
-        telegrams * 50 + 5000);
-    const QVector<int> turnaround = sim->takeTurnaroundsUs();
-    const QList<Kx30Sim::ReceivedTelegram> got = sim->takeReceivedTelegrams();
-    const Kx30Sim::LinkCounters gc = sim->counters();
-    int good = 0;
-    for (const auto &t : got)
-        good += t.crcOk && t.data() == data ? 1 : 0;
-    // Steady state: from the first completed telegram to the last, so that the start-up of
-    // the first datagram's path is reported apart.
-    double goodput = 0;
-    if (got.size() >= 2) {
-        const double seconds = double(got.last().atNs - got.first().atNs) * 1e-9;
-        goodput = double(good - 1) * 200.0 / seconds;
-    }
-    printf("goodput client -> line : %.0f telegram bytes/s = %.3f of the limit %.0f B/s\n"
-           "    (%d of %d telegrams of 200 bytes from the command on, %d blocks on the line, "
-           "%d blocks sent again%s; first telegram complete %.2f ms after its datagram)\n",
-           goodput, goodput / limit, limit, good, telegrams, gc.blocksReceived,
-           gc.blocksReceived - good * 5, allArrived ? "" : ", SOME LOST",
-           got.isEmpty() ? 0.0 : double(got.first().atNs - t0) / 1e6);
-    std::vector<double> ta(turnaround.begin(), turnaround.end());
-    printf("    per block: %.3f ms on the line (104 + 2 bytes) plus the layer's turnaround from the ACK "
-           "to its next transmission: median %.0f us, p90 %.0f us, p99 %.0f us\n"
-           "    (turnaround includes both pseudo-terminal hops and the simulator's wake-up)\n",
-           106 * byteNs / 1e6, percentile(ta, 0.5), percentile(ta, 0.9), percentile(ta, 0.99));
-    printf("    target >= 0.95 of the limit: %s\n\n", verdict(goodput / limit >= 0.95));
+    QByteArray data;
+    for (int i = 0; i < 197; ++i)
+        data.append(char(i * 13 + 1));
+    const QByteArray wire = Kx30Sim::buildWireTelegram(0x08, kClientAddress, 0x7E, data);
+    quint8 tid = 0;
 
-    // --- the same run's references ---------------------------------------------------------
-    std::vector<double> refTa(refTurnaroundUs.begin(), refTurnaroundUs.end());
-    const double bareMedian = percentile(bareRtt, 0.5);
-    const double refTaMedian = percentile(refTa, 0.5);
-    printf("reference: bare pseudo-terminal round trip (2-byte ACK -> 104-byte reply, no layer, no simulator): "
+    // Sends `telegrams` telegrams through the layer, keeping a few ahead of the line (enough
+    // that the layer never waits for work, few enough that no socket buffer overflows), and
+    // returns the main control's events of these blocks.
+    const auto runLayer = [&](int telegrams) {
+        lineMc.take();
+        const int base = lineMc.acknowledged();
+        const int ahead = 8;
+        int sent = 0;
+        const auto sendOne = [&]() {
+            end.sendDatagram(wire + char(tid++));
+            ++sent;
+        };
+        spinUntil(
+            [&]() {
+                const int done = (lineMc.acknowledged() - base) / 5;
+                while (sent < telegrams && sent - done < ahead)
+                    sendOne();
+                return lineMc.acknowledged() - base >= telegrams * 5;
+            },
+            telegrams * 50 + 5000);
+        // Blocks sent again come on top: wait until the line is quiet.
+        int seen = -1;
+        while (seen != lineMc.acknowledged()) {
+            seen = lineMc.acknowledged();
+            spin(20);
+        }
+        return lineMc.take();
+    };
+
+    if (resends) {
+        if (hogs < 0)
+            hogs = 2 * QThread::idealThreadCount();
+        printf("kx30-bench-link --resends: %d blocks through the layer, twice, with %d busy threads of "
+               "normal priority in this process\n", resendBlocks, hogs);
+        printf("the minimal main control's thread: %s\n\n",
+               deviceRt ? "SCHED_FIFO 20 (its ACKs are not delayed by the load)"
+                        : "normal priority (real-time refused: its own ACKs may come late under load)");
+        if (layerTid.isEmpty()) {
+            fprintf(stderr, "kx30-bench-link: the layer's thread was not found\n");
+            return 1;
+        }
+        const pid_t tidNum = pid_t(layerTid.toInt());
+        const int asSet = sched_getscheduler(tidNum);
+        sched_param asSetParam{};
+        sched_getparam(tidNum, &asSetParam);
+        Hogs load(hogs);
+        spin(500);
+        // Normal priority (as before the layer asked for more) and as the layer set itself
+        // up, in turn, three times each, so that changes of the load hit both alike.
+        int resent[2] = {0, 0};
+        int blocks[2] = {0, 0};
+        int givenUp[2] = {0, 0};
+        QByteArray loads[2];
+        for (int pass = 0; pass < 6; ++pass) {
+            const int kind = pass % 2;
+            if (kind == 0) {
+                sched_param p{};
+                sched_setscheduler(tidNum, SCHED_OTHER, &p);
+            } else {
+                sched_setscheduler(tidNum, asSet, &asSetParam);
+            }
+            loads[kind] += (loads[kind].isEmpty() ? "" : "; ") + loadAverage();
+            const auto events = runLayer(resendBlocks / 5);
+            const BatchFigures f = batchFigures(events);
+            int run = 1;
+            for (size_t i = 1; i <= events.size(); ++i) {
+                if (i < events.size() && events[i].transmission == events[i - 1].transmission) {
+                    ++run;
+                    continue;
+                }
+                givenUp[kind] += run >= 5 ? 1 : 0;
+                run = 1;
+            }
+            resent[kind] += f.resent;
+            blocks[kind] += f.blocks;
+            printf("  pass %d, layer thread %-14s: %3d of %d blocks sent again\n", pass + 1,
+                   qPrintable(policyName(tidNum)), f.resent, f.blocks);
+        }
+        sched_setscheduler(tidNum, asSet, &asSetParam);
+        printf("\n");
+        for (int kind = 0; kind < 2; ++kind) {
+            printf("layer thread %s: %.1f blocks sent again per 300 (%d of %d; %d given up after five attempts); "
+                   "load average %s\n",
+                   kind == 0 ? "SCHED_OTHER (before)" : qPrintable(QStringLiteral("as set up (%1)")
+                                                                      .arg(asSet == SCHED_FIFO ? QStringLiteral("SCHED_FIFO %1").arg(asSetParam.sched_priority)
+                                                                                               : QStringLiteral("SCHED_OTHER"))),
+                   blocks[kind] > 0 ? 300.0 * resent[kind] / blocks[kind] : 0.0, resent[kind], blocks[kind],
+                   givenUp[kind], loads[kind].constData());
+        }
+        router.unregisterCommClient(client);
+        end.close();
+        return 0;
+    }
+
+    printf("kx30-bench-link: serial link layer against a minimal main control, paced at 921600 baud "
+           "(%.2f us per byte, %.0f us per block of 104 + 2 bytes)\n"
+           "machine: %d cores, load average at the start %s; layer thread %s, minimal main controls %s\n"
+           "%d rounds, each: 200 bare round trips, 4 telegrams of the minimal sender against the minimal "
+           "main control and against the simulator, %d telegrams through the layer (5 blocks each)\n\n",
+           byteNs / 1000.0, blockLineUs * 1.0, QThread::idealThreadCount(), loadAverage().constData(),
+           layerTid.isEmpty() ? "not found" : qPrintable(policyName(pid_t(layerTid.toInt()))),
+           deviceRt ? "SCHED_FIFO 20" : "SCHED_OTHER", rounds,
+           telegramsPerRound);
+
+    // --- goodput and turnaround, interleaved ------------------------------------------------
+    std::vector<double> bare, layerTa, refTa, simTa;
+    BatchFigures layerSum, refSum, simSum;
+    double layerSpan = 0, refSpan = 0, simSpan = 0;
+    int layerPeriods = 0, refPeriods = 0;
+    QList<QByteArray> senderWires;
+    for (int i = 0; i < 4; ++i)
+        senderWires << wire;
+    const QByteArray loadStart = loadAverage();
+    for (int r = 0; r < rounds; ++r) {
+        const std::vector<double> b = barePtyRoundTrips(200, deviceSched, layerScheduling);
+        bare.insert(bare.end(), b.begin(), b.end());
+
+        refMc.take();
+        runScheduled(layerScheduling, [&]() { minimalSender(refMc.slavePath(), senderWires, quint8(r * 4)); });
+        spin(5);
+        const auto refEvents = refMc.take();
+        appendTurnarounds(refEvents, refTa);
+        const BatchFigures rf = batchFigures(refEvents);
+        refSum.blocks += rf.blocks;
+        refSum.resent += rf.resent;
+        refSpan += rf.spanNs;
+        refPeriods += qMax(0, rf.blocks - 1);
+
+        sim->takeTurnaroundsUs();
+        runScheduled(layerScheduling, [&]() { minimalSender(sim->slavePath(), senderWires, quint8(r * 4)); });
+        const QVector<int> st = sim->takeTurnaroundsUs();
+        for (int v : st)
+            simTa.push_back(double(v));
+
+        const auto events = runLayer(telegramsPerRound);
+        appendTurnarounds(events, layerTa);
+        const BatchFigures lf = batchFigures(events);
+        layerSum.blocks += lf.blocks;
+        layerSum.resent += lf.resent;
+        layerSum.bad += lf.bad;
+        layerSpan += lf.spanNs;
+        layerPeriods += qMax(0, lf.blocks - 1);
+    }
+    const QByteArray loadEnd = loadAverage();
+    (void)simSum;
+    (void)simSpan;
+
+    const double bareMedian = percentile(bare, 0.5);
+    const double layerMedian = percentile(layerTa, 0.5);
+    const double refMedian = percentile(refTa, 0.5);
+    const double simMedian = percentile(simTa, 0.5);
+    const double goodput = layerSpan > 0 ? 40.0 * layerPeriods / (layerSpan * 1e-9) : 0;
+    const double refGoodput = refSpan > 0 ? 40.0 * refPeriods / (refSpan * 1e-9) : 0;
+    const double ceiling = 40.0 / ((blockLineUs + bareMedian) * 1e-6);
+    const bool haveBare = !bare.empty();
+    const double layerShare = layerMedian - bareMedian;
+    const double refShare = refMedian - bareMedian;
+    const double simShare = simMedian - bareMedian;
+
+    printf("bare pseudo-terminal round trip (2-byte ACK -> 104-byte reply, no layer, no main control): "
            "median %.0f us, p90 %.0f us, p99 %.0f us (%zu exchanges)\n",
-           bareMedian, percentile(bareRtt, 0.9), percentile(bareRtt, 0.99), bareRtt.size());
-    printf("reference: minimal sender (write a block, wait for its ACK) against the same simulator: "
-           "%.0f B/s = %.3f of the limit (%d of %d telegrams); its turnaround median %.0f us, p90 %.0f us\n",
-           refGoodput, refGoodput / limit, refGood, telegrams, refTaMedian, percentile(refTa, 0.9));
-    const double simOwn = refTaMedian - bareMedian;
-    printf("    the simulator's own part of a turnaround (minimal sender's median minus the bare round trip): "
-           "%.0f us; target <= 10 us: %s\n", simOwn, verdict(!refTa.empty() && !bareRtt.empty() && simOwn <= 10.0));
-    const double ofRef = refGoodput > 0 ? goodput / refGoodput : 0;
-    printf("layer goodput: %.3f of the protocol limit, %.3f of the minimal sender; target >= 0.98 of the minimal "
-           "sender: %s\n\n", goodput / limit, ofRef, verdict(ofRef >= 0.98));
+           bareMedian, percentile(bare, 0.9), percentile(bare, 0.99), bare.size());
+    printf("    ceiling from it: %.0f B/s = %.3f of the limit %.0f B/s\n\n", ceiling, ceiling / limit, limit);
+
+    printf("goodput client -> line : %.0f B/s = %.3f of the limit, %.3f of the ceiling, %.3f of the minimal sender\n"
+           "    (%d blocks in %d rounds, %d sent again, %d with a wrong CRC)\n",
+           goodput, goodput / limit, goodput / ceiling, refGoodput > 0 ? goodput / refGoodput : 0.0,
+           layerSum.blocks, rounds, layerSum.resent, layerSum.bad);
+    printf("    target >= 0.95 of the limit: %s\n", verdict(goodput / limit >= 0.95));
+    printf("layer turnaround (ACK written -> next transmission read): median %.0f us, p90 %.0f us, p99 %.0f us\n"
+           "    its own share (median minus the bare round trip): %s; target <= 10 us: %s\n\n",
+           layerMedian, percentile(layerTa, 0.9), percentile(layerTa, 0.99),
+           qPrintable(shareText(layerShare, haveBare && !layerTa.empty())),
+           qPrintable(verdictShare(layerShare, haveBare && !layerTa.empty(), 10.0)));
+
+    printf("reference: minimal sender against the minimal main control: %.0f B/s = %.3f of the limit; "
+           "turnaround median %.0f us, p90 %.0f us\n"
+           "    the reference's own share: %s\n",
+           refGoodput, refGoodput / limit, refMedian, percentile(refTa, 0.9),
+           qPrintable(shareText(refShare, haveBare && !refTa.empty())));
+    printf("simulated main control: the minimal sender's turnaround against it median %.0f us, p90 %.0f us\n"
+           "    the simulator's own share: %s; target <= 10 us: %s\n\n",
+           simMedian, percentile(simTa, 0.9), qPrintable(shareText(simShare, haveBare && !simTa.empty())),
+           qPrintable(verdictShare(simShare, haveBare && !simTa.empty(), 10.0)));
 
     // --- latency: line -> client ---------------------------------------------------------
     QByteArray small;
     for (int i = 0; i < 16; ++i)
         small.append(char(0x30 + i));
     const QByteArray smallWire = Kx30Sim::buildWireTelegram(kClientAddress, 0x08, 0x22, small);
-    const int txBytes = Kx30Sim::frameTransmission(Kx30Sim::splitToBlocks(smallWire, 0).at(0)).size();
     std::vector<double> lat;
     int lost = 0;
-    sim->resetCounters();
+    int txBytes = 0;
     for (int i = 0; i < samples; ++i) {
-        sim->sendWire(smallWire, quint8(i));
+        const QByteArray tx = Kx30Sim::frameTransmission(Kx30Sim::splitToBlocks(smallWire, quint8(i)).at(0));
+        txBytes = tx.size();
+        // Written at once: the moment of the write is when the last byte would have arrived.
+        const qint64 lastByte = lineMc.writeNow(tx);
         qint64 stamp = 0;
         QByteArray dg;
         bool ok = false;
         QElapsedTimer w;
         w.start();
-        // Skip anything but this sample's telegram (a repeat after a lost ACK is delivered
-        // again by the layer, as it should be).
         while (!ok && w.elapsed() < 1000) {
             if (!spinUntil([&]() { return end.hasNext(); }, 1000))
                 break;
@@ -552,35 +1004,29 @@ int main(int argc, char **argv)
             ++lost;
             continue;
         }
-        const qint64 lastByte = sim->lastTransmissionEndNs();
         lat.push_back(double(stamp - lastByte) / 1e6);
-        spinUntil([&]() { return sim->isSendIdle(); }, 1000);
+        spin(2);
     }
     const double lineMs = txBytes * byteNs / 1e6;
-    const double med = percentile(lat, 0.5);
-    const double p99 = percentile(lat, 0.99);
     printf("latency line -> client : median %.3f ms, p99 %.3f ms after the last byte on the line "
-           "(%zu samples, %d lost; a %d-byte transmission takes %.3f ms on the line)\n",
-           med, p99, lat.size(), lost, txBytes, lineMs);
-    printf("    target p99 within 1 ms of the line time: %s\n\n", verdict(!lat.empty() && p99 <= 1.0));
+           "(%zu samples, %d lost; a %d-byte transmission takes %.3f ms on the line), load average %s\n",
+           percentile(lat, 0.5), percentile(lat, 0.99), lat.size(), lost, txBytes, lineMs,
+           loadAverage().constData());
+    printf("    target p99 within 1 ms of the line time: %s\n\n", verdict(!lat.empty() && percentile(lat, 0.99) <= 1.0));
 
     // --- reaction of an idle layer: client -> first byte on the line -------------------------
-    std::atomic<qint64> firstByteNs{0};
-    QObject::connect(sim, &Kx30Sim::PtyMainControl::rawReceived, sim, [&firstByteNs]() {
-        qint64 zero = 0;
-        firstByteNs.compare_exchange_strong(zero, monotonicNs());
-    }, Qt::DirectConnection);
     std::vector<double> react;
     for (int i = 0; i < samples / 5; ++i) {
         spin(20); // let the layer fall idle
-        firstByteNs = 0;
+        lineMc.take();
+        const int base = lineMc.acknowledged();
         const qint64 sentNs = monotonicNs();
-        end.sendDatagram(Kx30Sim::buildWireTelegram(0x08, kClientAddress, 0x7E, small) + char(quint8(i)));
-        if (!spinUntil([&]() { return firstByteNs.load() != 0; }, 1000))
+        end.sendDatagram(Kx30Sim::buildWireTelegram(0x08, kClientAddress, 0x7E, small) + char(tid++));
+        if (!spinUntil([&]() { return lineMc.acknowledged() > base; }, 1000))
             continue;
-        react.push_back(double(firstByteNs.load() - sentNs) / 1e6);
-        spinUntil([&]() { return sim->counters().telegramsReceived > 0; }, 1000);
-        sim->resetCounters();
+        const auto ev = lineMc.take();
+        if (!ev.empty())
+            react.push_back(double(ev.front().firstReadNs - sentNs) / 1e6);
     }
     printf("idle layer, client -> line: first byte on the line median %.3f ms, p99 %.3f ms after "
            "the datagram (%zu samples; not a target, shows that an idle layer wakes at once)\n\n",
@@ -588,7 +1034,6 @@ int main(int argc, char **argv)
 
     // --- idle CPU ----------------------------------------------------------------------
     spin(300);
-    const QString layerTid = findThread("kx30CommLayer");
     const qint64 l0 = layerTid.isEmpty() ? -1 : threadCpuNs(layerTid);
     const qint64 p0 = processCpuNs();
     const qint64 w0 = monotonicNs();
@@ -597,16 +1042,37 @@ int main(int argc, char **argv)
     const qint64 l1 = layerTid.isEmpty() ? -1 : threadCpuNs(layerTid);
     const qint64 p1 = processCpuNs();
     const double wall = double(w1 - w0);
+    double idlePct = -1;
     if (l0 >= 0 && l1 >= 0) {
-        const double pct = 100.0 * double(l1 - l0) / wall;
+        idlePct = 100.0 * double(l1 - l0) / wall;
         printf("idle layer thread      : %.3f %% of one core (%.1f us CPU per second of wall time "
-               "over %d s)\n", pct, double(l1 - l0) / 1e3 / (wall / 1e9), idleSeconds);
-        printf("    target < 0.5 %% of one core: %s\n", verdict(pct < 0.5));
+               "over %d s)\n", idlePct, double(l1 - l0) / 1e3 / (wall / 1e9), idleSeconds);
+        printf("    target < 0.5 %% of one core: %s\n", verdict(idlePct < 0.5));
     } else {
-        printf("idle layer thread      : thread not found; whole process below\n");
+        printf("idle layer thread      : thread not found\n");
     }
-    printf("idle process (all threads, simulator and bench included): %.3f %% of one core\n",
+    printf("idle process (all threads, main controls and bench included): %.3f %% of one core\n\n",
            100.0 * double(p1 - p0) / wall);
+
+    // --- rows for the README ------------------------------------------------------------------
+    const QByteArray loadNow = loadAverage();
+    printf("README rows (load average during the goodput rounds: %s at the start, %s at the end):\n\n",
+           loadStart.constData(), loadEnd.constData());
+    printf("| link goodput against a minimal main control | %.3f of the limit, %.3f of the ceiling, %.3f of the "
+           "minimal sender (load %s) | >= 0.95 of the limit |\n",
+           goodput / limit, goodput / ceiling, refGoodput > 0 ? goodput / refGoodput : 0.0, loadEnd.constData());
+    printf("| bare pseudo-terminal round trip, interleaved | median %.0f us, p90 %.0f us; ceiling %.3f of the limit "
+           "(load %s) | reference |\n",
+           bareMedian, percentile(bare, 0.9), ceiling / limit, loadEnd.constData());
+    printf("| layer turnaround, ACK to next block | median %.0f us, own share %s (load %s) | <= 10 us above the "
+           "bare round trip |\n",
+           layerMedian, qPrintable(shareText(layerShare, haveBare && !layerTa.empty())), loadEnd.constData());
+    printf("| simulator's own share of a turnaround | %s (load %s) | <= 10 us |\n",
+           qPrintable(shareText(simShare, haveBare && !simTa.empty())), loadEnd.constData());
+    printf("| link latency after the last byte | median %.2f ms, p99 %.2f ms (load %s) | p99 within 1 ms of the "
+           "line time |\n",
+           percentile(lat, 0.5), percentile(lat, 0.99), loadNow.constData());
+    printf("| idle layer CPU | %.3f %% of one core (load %s) | < 0.5 %% |\n", idlePct, loadNow.constData());
 
     router.unregisterCommClient(client);
     end.close();

@@ -11,7 +11,12 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <pthread.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -82,6 +87,9 @@ private slots:
     void hungUpLineIsReopened();
     void incompleteTelegramCleanedWithoutTraffic();
     void hangUpBeforeFirstTransmissionIsReopened();
+    void threadRunsRealtimeWhenAllowed();
+    void refusedRealtimeIsLoggedOnce();
+    void brokerUnitAllowsTheLayersPriority();
 
 private:
     void startLayer(quint8 marker);
@@ -590,6 +598,112 @@ void TestCommLayer::hangUpBeforeFirstTransmissionIsReopened()
     const Sample up = sample(0x46, QByteArray::fromHex("0D"));
     (*m_sim)->sendWire(up.wire, up.tid);
     QVERIFY(routerReceives(*m_router, up.datagram(), 2000));
+}
+
+namespace {
+// The layer's thread, found by the name Qt gives it; 0 when there is none.
+pid_t layerThreadId()
+{
+    const QStringList tids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &tid : tids) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "kx30CommLayer")
+            return pid_t(tid.toInt());
+    }
+    return 0;
+}
+
+// Whether a thread of this process may take SCHED_FIFO at the given priority.
+bool realtimeAllowed(int priority)
+{
+    bool allowed = false;
+    std::thread probe([&]() {
+        sched_param p{};
+        p.sched_priority = priority;
+        allowed = pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) == 0;
+    });
+    probe.join();
+    return allowed;
+}
+
+// Sets or clears CAP_SYS_NICE in the calling thread's effective set (threads it starts
+// inherit the set). False when the capabilities cannot be changed.
+bool setSysNiceEffective(bool on)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const quint32 bit = 1u << (CAP_SYS_NICE % 32);
+    if (on)
+        data[CAP_SYS_NICE / 32].effective |= bit;
+    else
+        data[CAP_SYS_NICE / 32].effective &= ~bit;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+} // namespace
+
+void TestCommLayer::threadRunsRealtimeWhenAllowed()
+{
+    // Where the process may, the layer's thread runs with SCHED_FIFO at a modest priority:
+    // a busy machine then cannot hold it past the acknowledgement window.
+    if (!realtimeAllowed(kx30CommLayer::realtimePriority))
+        QSKIP("this process may not use real-time scheduling; refusedRealtimeIsLoggedOnce covers that case");
+    pid_t tid = 0;
+    QTRY_VERIFY((tid = layerThreadId()) != 0);
+    QTRY_COMPARE(sched_getscheduler(tid), SCHED_FIFO);
+    sched_param p{};
+    QCOMPARE(sched_getparam(tid, &p), 0);
+    QCOMPARE(p.sched_priority, kx30CommLayer::realtimePriority);
+    // Modest: above every ordinary thread, below the kernel's interrupt threads (50).
+    QVERIFY(p.sched_priority >= 1 && p.sched_priority < 50);
+    // And it still does its work.
+    QVERIFY(datagramsUpToSync().isEmpty());
+}
+
+void TestCommLayer::refusedRealtimeIsLoggedOnce()
+{
+    // A thread without the right to real-time scheduling: the layer says so once and runs
+    // at normal priority.
+    cleanup();
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_RTPRIO, &saved), 0);
+    const bool privileged = realtimeAllowed(kx30CommLayer::realtimePriority);
+    if (privileged && !setSysNiceEffective(false))
+        QSKIP("cannot drop CAP_SYS_NICE for the test");
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_RTPRIO, &none);
+    {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings.clear();
+    }
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    startLayer(0);
+    if (privileged)
+        setSysNiceEffective(true);
+    setrlimit(RLIMIT_RTPRIO, &saved);
+    pid_t tid = 0;
+    QTRY_VERIFY((tid = layerThreadId()) != 0);
+    const QList<QByteArray> delivered = datagramsUpToSync();
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(delivered.isEmpty());
+    QCOMPARE(sched_getscheduler(tid), SCHED_OTHER);
+    QCOMPARE(warnings().filter(QStringLiteral("real-time scheduling")).size(), 1);
+}
+
+void TestCommLayer::brokerUnitAllowsTheLayersPriority()
+{
+    // The broker's unit lets it take the priority the layer asks for, and no more.
+    QFile unit(QStringLiteral(KX30_SOURCE_DIR "/telegrambroker/kx30-telegrambroker.service"));
+    QVERIFY(unit.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = unit.readAll().split('\n');
+    QList<QByteArray> limits;
+    for (const QByteArray &line : lines)
+        if (line.startsWith("LimitRTPRIO="))
+            limits << line.mid(12).trimmed();
+    QCOMPARE(limits.size(), 1);
+    QCOMPARE(limits.first().toInt(), kx30CommLayer::realtimePriority);
 }
 
 QTEST_GUILESS_MAIN(TestCommLayer)

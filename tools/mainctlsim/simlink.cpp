@@ -503,6 +503,7 @@ void PtyMainControl::close()
         m_ackTimer->stop();
         m_announceTimer->stop();
         m_scanner.reset();
+        m_afterAck.clear();
     });
 }
 
@@ -924,7 +925,9 @@ void PtyMainControl::onReadable()
         const QByteArray bytes = readAvailable();
         if (!bytes.isEmpty())
             handleBytes(bytes, readNs);
-        if (!m_pacing || m_master < 0 || !awaitNextTransmission(&readNs))
+        const bool next = m_pacing && m_master >= 0 && awaitNextTransmission(&readNs);
+        runAfterAck();
+        if (!next)
             return;
     }
 }
@@ -1028,6 +1031,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
 {
     if (block.size() <= 9)
         return; // too short to be a block: no answer
+    runAfterAck(); // an earlier block of the same read comes first
     const bool ok = blockCrcOk(block);
     {
         QMutexLocker lock(&m_mutex);
@@ -1052,7 +1056,27 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
     answer(ok, lineEndNs);
     if (!ok)
         return;
+    // Paced, right after an ACK the peer's next block is due at once: what only this side
+    // needs waits until that block's arrival has been noted, so the peer's turnaround does
+    // not include it (the block's own time on the line leaves room for it).
+    if (m_pacing && m_ackWrittenNs > 0) {
+        m_afterAck = block;
+        return;
+    }
+    collectBlock(block);
+}
 
+void PtyMainControl::runAfterAck()
+{
+    if (m_afterAck.isEmpty())
+        return;
+    const QByteArray block = m_afterAck;
+    m_afterAck.clear();
+    collectBlock(block);
+}
+
+void PtyMainControl::collectBlock(const QByteArray &block)
+{
     Reassembler::Result res;
     if (!m_reassembler.add(block.mid(2, block.size() - 4), &res, m_clock.elapsed()))
         return;

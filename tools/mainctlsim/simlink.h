@@ -295,6 +295,10 @@ private:
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineStartNs);
     void answer(bool ok, qint64 lineEndNs);
+    // Reassembles an acknowledged block and delivers a completed telegram.
+    void collectBlock(const QByteArray &block);
+    // Paced mode: collects the block whose ACK was the last thing written, if any.
+    void runAfterAck();
     void writeLine(const QByteArray &bytes);
     void pumpWrite();
     void startNext();
@@ -353,6 +357,7 @@ private:
     qint64 m_lastTransmissionEndNs = 0;
     qint64 m_ackWrittenNs = 0; // paced mode: when our last ACK left, 0 once used
     QVector<int> m_turnaroundsUs;
+    QByteArray m_afterAck; // paced mode: acknowledged block not collected yet
 
     TelegramHook m_hook;
 

@@ -160,28 +160,17 @@ public:
 
     void killBroker() { stop(m_broker.get(), true); }
 
-    // Waits until the broker process has the simulated line open (a descriptor on the
-    // pseudo-terminal behind dev/ttymxc1), so what the main control sends next reaches it.
-    bool waitForBrokerOnLine(int timeoutMs)
-    {
-        const QString line = QFileInfo(root() + "/dev/ttymxc1").symLinkTarget();
-        if (line.isEmpty() || !m_broker)
-            return false;
-        const QDir fds(QStringLiteral("/proc/%1/fd").arg(m_broker->processId()));
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot))
-                if (QFile::symLinkTarget(fds.filePath(fd)) == line)
-                    return true;
-            pump(10);
-        }
-        return false;
-    }
-
-    qint64 startGui(const QString &role)
+    // `display` non-empty: the GUI runs on that X display with the xcb platform and Qt
+    // Quick's default back end, as the desktop run starts it; otherwise offscreen.
+    qint64 startGui(const QString &role, const QString &display = QString())
     {
         QProcessEnvironment env = environment();
+        if (!display.isEmpty()) {
+            env.insert("DISPLAY", display);
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.remove("QT_QUICK_BACKEND");
+            env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        }
         env.insert("QT_PLUGIN_PATH", m_paths.probePlugins);
         env.insert("QT_QPA_GENERIC_PLUGINS", "kx30probe:" + probeName(role));
         m_guis[role] = start(m_paths.gui, {"-r", role}, "kx30-" + role, env);
