@@ -386,6 +386,23 @@ void MainControlTelegrams::handleFanState(const QByteArray& data)
         app->setFanMinMax(maxKey, at(data, 4));
 }
 
+namespace {
+
+// A lamp level is passed on at every report, also when it is unchanged: a slider the
+// customer moved to a level the main control kept or refused goes back to the reported
+// level. The cache's setter itself emits only on a change.
+void forwardLampValue(uchar cached, uchar value, void (ApplicationController::*set)(uchar),
+                      void (ApplicationController::*changed)(uchar))
+{
+    ApplicationController* app = ApplicationController::getInstance();
+    if (value == cached)
+        emit (app->*changed)(value);
+    else
+        (app->*set)(value);
+}
+
+} // namespace
+
 void MainControlTelegrams::handleLampState(const QByteArray& data)
 {
     if (data.size() < 6)
@@ -403,14 +420,16 @@ void MainControlTelegrams::handleLampState(const QByteArray& data)
     switch (at(data, 0)) {
     case Unit::FaceLamps:
         app->setFaceLampValid(valid);
-        app->setFaceLampValue(value);
+        forwardLampValue(app->faceLampValue(), value, &ApplicationController::setFaceLampValue,
+                         &ApplicationController::faceLampValueChanged);
         app->setFaceLampLocked(locked);
         app->setFaceLampDelayOff(delayedOff);
         app->setFaceLampIsMin(atMinimum);
         keys = { "faceLampMinimumValue", "faceLampMaximumValue" };
         break;
     case Unit::BodyLamps:
-        app->setBodyLampValue(value);
+        forwardLampValue(app->bodyLampValue(), value, &ApplicationController::setBodyLampValue,
+                         &ApplicationController::bodyLampValueChanged);
         app->setBodyLampValid(valid);
         app->setBodyLampLocked(locked);
         app->setBodyLampDelayOff(delayedOff);
@@ -418,10 +437,10 @@ void MainControlTelegrams::handleLampState(const QByteArray& data)
         keys = { "bodyLampMinimumValue", "bodyLampMaximumValue" };
         break;
     case Unit::LedLamps:
-        if (value != app->ledValue()) {
+        if (value != app->ledValue())
             emit app->pellixLedStateChanged(value == UnitStateValue::PellixLedOn);
-            app->setLedValue(value);
-        }
+        forwardLampValue(app->ledValue(), value, &ApplicationController::setLedValue,
+                         &ApplicationController::ledValueChanged);
         app->setLedLampValid(valid);
         app->setLedLampLocked(locked);
         app->setLedDelayOff(delayedOff);
@@ -429,10 +448,10 @@ void MainControlTelegrams::handleLampState(const QByteArray& data)
         keys = { "ledLampMinimumValue", "ledLampMaximumValue" };
         break;
     case Unit::ActiveLight:
-        if (value != app->activeLightValue()) {
+        if (value != app->activeLightValue())
             emit app->pellixLedStateChanged(value == UnitStateValue::PellixLedOn);
-            app->setActiveLightValue(value);
-        }
+        forwardLampValue(app->activeLightValue(), value, &ApplicationController::setActiveLightValue,
+                         &ApplicationController::activeLightValueChanged);
         app->setActiveLightValid(valid);
         app->setActiveLightLocked(locked);
         app->setActiveLightDelayOff(delayedOff);

@@ -205,6 +205,28 @@ int LampsSetupController::dragLevel(int group, int value) const
     return (!delayOff && minimum == 0) ? 0 : 1;
 }
 
+int LampsSetupController::shownLevel(int group) const
+{
+    uchar value = 0;
+    switch (group) {
+    case BodyLampGroup:
+        value = m_bodyLampValue;
+        break;
+    case FaceLampGroup:
+        value = m_faceLampValue;
+        break;
+    case LedLampGroup:
+        value = m_ledLampValue;
+        break;
+    case ActiveLightGroup:
+        value = m_activeLightValue;
+        break;
+    default:
+        return 0;
+    }
+    return isOffValue(value) ? 0 : value;
+}
+
 void LampsSetupController::setBodyLampValue(uchar bodyLampValue)
 {
     if (bodyLampValue == m_bodyLampValue)

@@ -64,6 +64,9 @@ public:
     // and the level a drag of the track to value asks for (0: switch the group off).
     Q_INVOKABLE int minusAction(int group) const;
     Q_INVOKABLE int dragLevel(int group, int value) const;
+    // Where a group's slider stands for the last reported value: an off group (0 or
+    // 0x80) at the lowest position 0, any other value as reported.
+    Q_INVOKABLE int shownLevel(int group) const;
 
     uchar bodyLampValue() const { return m_bodyLampValue; }
     uchar bodyLampMinValue() const { return m_bodyLampMinValue; }

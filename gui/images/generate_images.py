@@ -198,8 +198,12 @@ def icon_svg(glyphs, entry, colours):
             parts.append('<rect x="22" y="22" width="468" height="468" rx="104" ry="104" fill="none" '
                          'stroke="%s" stroke-width="22"/>' % state_colour)
     has_badge = entry["badge"] != "-"
-    if has_badge and frame == "none":
-        scale, cx, cy = 0.88, 232.0, 232.0
+    # With a badge the symbol keeps to the upper left, clear of the badge's disc at the
+    # lower right: a badge must never cover letters or marks of the symbol (the "C" of
+    # "A/C"). badge_at is the disc's centre.
+    badge_at = 418.0 if frame == "none" else 400.0
+    if has_badge:
+        scale, cx, cy = (0.70, 179.0, 179.0) if frame == "none" else (0.52, 205.0, 205.0)
     main = glyph_group(glyphs, entry["glyph"], fill, scale, cx, cy)
     if entry["tint"] != "-" and entry["state"] == "inactive":
         # A tinted symbol keeps its colour; not chosen, it is drawn faded.
@@ -212,8 +216,9 @@ def icon_svg(glyphs, entry, colours):
     if has_badge:
         # The second symbol sits on a disc at the lower right, rimmed in the dark ink
         # so that it stays apart from the main symbol.
-        parts.append('<circle cx="384" cy="384" r="124" fill="%s" stroke="%s" stroke-width="26"/>' % (state_colour, ink))
-        parts.append(glyph_group(glyphs, entry["badge"], ink, 0.40, 384, 384))
+        parts.append('<circle cx="%g" cy="%g" r="90" fill="%s" stroke="%s" stroke-width="20"/>'
+                     % (badge_at, badge_at, state_colour, ink))
+        parts.append(glyph_group(glyphs, entry["badge"], ink, 0.30, badge_at, badge_at))
     return svg_document(w, h, "0 0 512 512", parts)
 
 

@@ -18,16 +18,18 @@ RoundButton {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: StyleController.textColor3
+        color: StyleController.textColor2
         font.family: StyleController.font1
         font.pixelSize: Math.round(root.height * 0.6)
         font.bold: true
     }
 
+    // The "i" stands on the screen's dark background inside an accent ring: two light
+    // theme colours on each other would not be readable.
     background: Rectangle {
         radius: width / 2
-        color: root.down ? Qt.darker(StyleController.textColor2, 1.2) : StyleController.textColor2
-        border.width: 2
+        color: root.down ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+        border.width: 3
         border.color: StyleController.textColor3
     }
 

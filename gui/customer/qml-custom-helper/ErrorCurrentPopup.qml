@@ -13,6 +13,11 @@ Popup {
 
     objectName: "errorCurrentPopup"
     modal: false
+    // Whatever lies behind is dimmed, so no half-visible pieces of the screen show at
+    // the popup's edges.
+    dim: true
+    Overlay.modal: Rectangle { color: "#c0000000" }
+    Overlay.modeless: Rectangle { color: "#c0000000" }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: getMainWidth() * 0.8
     height: getMainHeight() * 0.8

@@ -12,6 +12,8 @@ Item {
     height: getMainHeight()
 
     CustomError2InfoButton {
+        id: infoButton
+
         x: 40
         y: 30
         width: 90
@@ -20,7 +22,8 @@ Item {
 
     Row {
         objectName: "maintenanceIcons"
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Centred, but never under the information button.
+        x: Math.max(infoButton.x + infoButton.width + 24, (parent.width - width) / 2)
         y: parent.height * 0.05
         height: 110
         spacing: 24

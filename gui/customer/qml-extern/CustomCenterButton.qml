@@ -9,6 +9,9 @@ Rectangle {
     property string buttonText: ""
     property int fontSize: 30
     property bool active: false
+    // What the label shows and the width it has (a row of buttons shares one type size).
+    readonly property string shownLabel: label.text
+    readonly property real labelRoom: label.width
 
     signal clicked()
 
@@ -42,6 +45,8 @@ Rectangle {
     }
 
     Text {
+        id: label
+
         objectName: "centerButtonText"
         anchors.left: parent.left
         anchors.right: parent.right

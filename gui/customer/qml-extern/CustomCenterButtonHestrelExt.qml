@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../qml-custom-helper"
 
 // A rounded panel with three pictures in a row (optional texts above them) and a caption
 // below; a click on a picture reports which one.
@@ -13,6 +14,9 @@ Rectangle {
     property string buttonText3: ""
     property string infoText: ""
     property int fontSize: 30
+    // Size of the caption; the screen gives the selectors of one row the same.
+    property real captionPixelSize: fontSize
+    readonly property real captionRoom: caption.width
 
     signal button1Clicked()
     signal button2Clicked()
@@ -28,6 +32,16 @@ Rectangle {
     gradient: Gradient {
         GradientStop { position: 0.0; color: StyleController.borderButtonPassiveStartColor }
         GradientStop { position: 1.0; color: StyleController.borderButtonPassiveEndColor }
+    }
+
+    // The three labels share one size: the one at which the longest fits its column.
+    RowTypeSize {
+        id: labelType
+
+        pixelSize: root.fontSize * 0.8
+        weight: Font.Normal
+        texts: [root.buttonText1, root.buttonText2, root.buttonText3]
+        room: root.width * 0.27
     }
 
     Row {
@@ -52,15 +66,14 @@ Rectangle {
                 Text {
                     id: above
 
+                    objectName: "chooserLabel" + index
                     visible: modelData.text !== ""
                     anchors.top: parent.top
                     width: parent.width
                     text: modelData.text
                     color: StyleController.borderButtonFontColor
                     font.family: StyleController.font1
-                    font.pixelSize: root.fontSize * 0.8
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
+                    font.pixelSize: labelType.size
                     horizontalAlignment: Text.AlignHCenter
                 }
 
@@ -92,6 +105,9 @@ Rectangle {
     }
 
     Text {
+        id: caption
+
+        objectName: "chooserCaption"
         anchors.top: pictures.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
@@ -100,10 +116,8 @@ Rectangle {
         text: root.infoText
         color: StyleController.borderButtonFontColor
         font.family: StyleController.font1
-        font.pixelSize: root.fontSize
+        font.pixelSize: root.captionPixelSize
         font.bold: true
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -12,6 +12,11 @@ Popup {
     property string buttonText: ""
 
     modal: true
+    // Whatever lies behind is dimmed, so no half-visible pieces of the screen show at
+    // the popup's edges.
+    dim: true
+    Overlay.modal: Rectangle { color: "#c0000000" }
+    Overlay.modeless: Rectangle { color: "#c0000000" }
     width: 1040
     height: 640
     opacity: 0.9

@@ -8,12 +8,18 @@ Popup {
     property string modalWindowIconSource: ""
 
     modal: true
+    // Whatever lies behind is dimmed, so no half-visible pieces of the screen show at
+    // the popup's edges.
+    dim: true
+    Overlay.modal: Rectangle { color: "#c0000000" }
+    Overlay.modeless: Rectangle { color: "#c0000000" }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: 640
     height: 400
     opacity: 0.9
-    x: (parent ? (parent.width - width) / 2 : 0)
-    y: (parent ? (parent.height - height) / 2 : 0)
+    // Centred on the window, whatever item holds the dialog (on the internal display a
+    // loader without a size of its own).
+    anchors.centerIn: Overlay.overlay
 
     background: Rectangle {
         color: StyleController.backgroundColorExtern

@@ -324,10 +324,36 @@ Item {
         spacing: parent.width * (screen.programs.length > 3 ? 0.025 : 0.03)
         opacity: screen.session ? 0.5 : 1.0
 
+        // One type size for the whole row: the size at which its longest label fits.
+        RowTypeSize {
+            id: programType
+
+            pixelSize: 30
+            minimumPixelSize: 12
+            texts: {
+                var list = []
+                for (var i = 0; i < programRow.children.length; ++i) {
+                    if (programRow.children[i].shownLabel !== undefined)
+                        list.push(programRow.children[i].shownLabel)
+                }
+                return list
+            }
+            room: {
+                var least = -1
+                for (var i = 0; i < programRow.children.length; ++i) {
+                    var r = programRow.children[i].labelRoom
+                    if (r !== undefined && (least < 0 || r < least))
+                        least = r
+                }
+                return least
+            }
+        }
+
         Repeater {
             model: screen.programs
 
             delegate: CustomCenterButton {
+                fontSize: programType.size
                 objectName: "programButton" + modelData.value
                 width: screen.programs.length > 3 ? screen.width * 0.215 : screen.width * 0.24
                 height: screen.height * (modelData.icon === "" ? 0.2 : 0.3)
@@ -350,8 +376,20 @@ Item {
                 spacing: screen.width * 0.04
                 opacity: screen.session ? 0.5 : 1.0
 
+                // Both captions in one size, the one at which the longer fits.
+                RowTypeSize {
+                    id: captionType
+
+                    pixelSize: 30
+                    texts: [skinSelector.infoText, intensitySelector.infoText]
+                    room: Math.min(skinSelector.captionRoom, intensitySelector.captionRoom)
+                }
+
                 CustomCenterButtonHestrelExt {
+                    id: skinSelector
+
                     objectName: "skinSelector"
+                    captionPixelSize: captionType.size
                     width: screen.width * 0.43
                     height: screen.height * 0.4
                     infoText: TranslationStrings.skinType
@@ -364,7 +402,10 @@ Item {
                 }
 
                 CustomCenterButtonHestrelExt {
+                    id: intensitySelector
+
                     objectName: "intensitySelector"
+                    captionPixelSize: captionType.size
                     width: screen.width * 0.43
                     height: screen.height * 0.4
                     infoText: TranslationStrings.intensity

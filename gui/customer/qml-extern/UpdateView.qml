@@ -17,6 +17,7 @@ Item {
     Text {
         id: title
 
+        objectName: "updateTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.1
         text: "UPDATE"
@@ -26,42 +27,39 @@ Item {
         font.bold: true
     }
 
-    Column {
+    // Label and value columns as wide as their longest entry, the whole table centred
+    // under the title.
+    Grid {
         objectName: "updateTable"
         visible: !updateController.updateApplication
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: title.bottom
         anchors.topMargin: parent.height * 0.1
-        spacing: 24
+        columns: 2
+        columnSpacing: 40
+        rowSpacing: 24
 
         Repeater {
             model: [
-                { "label": "ID: ", "value": String(updateController.softwareId) },
-                { "label": "VERSION: ", "value": updateController.softwareVersion },
-                { "label": "STATUS: ", "value": updateController.updateStatus + "%" }
+                { "text": "ID: ", "value": false },
+                { "text": String(updateController.softwareId), "value": true },
+                { "text": "VERSION: ", "value": false },
+                { "text": updateController.softwareVersion, "value": true },
+                { "text": "STATUS: ", "value": false },
+                { "text": updateController.updateStatus + "%", "value": true }
             ]
 
-            delegate: Row {
-                spacing: 40
-
-                Text {
-                    width: 300
-                    text: modelData.label
-                    color: StyleController.backgroundFontColor
-                    font.family: StyleController.font1
-                    font.pixelSize: 52
-                    font.bold: true
-                }
-
-                Text {
-                    width: 500
-                    text: modelData.value
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: StyleController.backgroundFontColor
-                    font.family: StyleController.font1
-                    font.pixelSize: 52
-                }
+            delegate: Text {
+                objectName: modelData.value ? "updateValue" : "updateLabel"
+                // At least one pixel: the grid skips empty cells, which would shift the rest.
+                width: Math.max(1, Math.min(implicitWidth, screen.width * 0.5))
+                text: modelData.text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: StyleController.backgroundFontColor
+                font.family: StyleController.font1
+                font.pixelSize: 52
+                font.bold: !modelData.value
             }
         }
     }

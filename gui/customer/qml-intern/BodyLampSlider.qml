@@ -6,7 +6,6 @@ LampSlider {
     iconName: "Icon_Koerper_UV.png"
     fromValue: 0
     toValue: lampsSetupController.bodyLampMaxValue
-    reportedValue: lampsSetupController.bodyLampValue
     locked: lampsSetupController.bodyLampLock
     setRequest: "setBodyLampValue"
     increaseRequest: "sendIncreaseBodyLamp"

@@ -59,11 +59,13 @@ Item {
 
     Text {
         objectName: "cleanText"
-        anchors.left: parent.left
-        anchors.right: okButton.left
+        // On the picture's centre line, kept clear of the OK button on both sides.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 2 * (okButton.width + 16)
         anchors.top: topRow.bottom
         anchors.bottom: cleanIcon.top
-        anchors.margins: 16
+        anchors.topMargin: 16
+        anchors.bottomMargin: 16
         text: TranslationStrings.clean_device
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

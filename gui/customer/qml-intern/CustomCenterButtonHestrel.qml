@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "../qml-custom-helper"
 
 // A chooser of the Hestrel start screen: a rounded, bordered panel with three pictures in
 // a row (each with an optional label above it) and a caption below.
@@ -13,6 +14,18 @@ Item {
     property string imageSource1: ""
     property string imageSource2: ""
     property string imageSource3: ""
+    // Size of the caption; the screen gives the choosers of one row the same.
+    property real captionPixelSize: 24
+    readonly property real captionRoom: caption.width
+
+    // The three labels share one size: the one at which the longest fits its column.
+    RowTypeSize {
+        id: labelType
+
+        pixelSize: 18
+        texts: [chooser.buttonText1, chooser.buttonText2, chooser.buttonText3]
+        room: (columns.width - 2 * columns.spacing) / 3
+    }
 
     signal button1Clicked()
     signal button2Clicked()
@@ -67,14 +80,12 @@ Item {
                 spacing: 4
 
                 Text {
+                    objectName: "chooserLabel" + index
                     width: parent.width
                     visible: modelData.text !== ""
                     text: modelData.text
                     horizontalAlignment: Text.AlignHCenter
-                    // Shrinks for long translations, but stays readable.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 12
-                    font.pixelSize: 18
+                    font.pixelSize: labelType.size
                     font.bold: true
                     font.family: StyleController.font1
                     color: StyleController.borderButtonFontColorIntern
@@ -107,6 +118,7 @@ Item {
     Text {
         id: caption
 
+        objectName: "chooserCaption"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -115,9 +127,7 @@ Item {
         text: chooser.infoText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 12
-        font.pixelSize: 24
+        font.pixelSize: chooser.captionPixelSize
         font.bold: true
         font.family: StyleController.font1
         color: StyleController.borderButtonFontColorIntern

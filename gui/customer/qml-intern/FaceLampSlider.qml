@@ -6,7 +6,6 @@ LampSlider {
     iconName: "Icon_Gesicht_UV.png"
     fromValue: 0
     toValue: lampsSetupController.faceLampMaxValue
-    reportedValue: lampsSetupController.faceLampValue
     locked: lampsSetupController.faceLampLock
     setRequest: "setFaceLampValue"
     increaseRequest: "sendIncreaseFaceLamp"

@@ -10,7 +10,6 @@ ZvSlider {
 
     property int group: LampsSetupController.BodyLampGroup
     property string iconName: ""
-    property int reportedValue: 0
     property bool locked: false
     // Minus with the switch-off rules (sliders of the main lamp page); without them minus
     // only steps down while the track is above its lower end.
@@ -43,8 +42,10 @@ ZvSlider {
             lampsSetupController[name](argument)
     }
 
+    // An off group (0x80 as well as 0) stands at the lowest position, so plus steps up
+    // from there.
     function showReported() {
-        currentVal = reportedValue
+        currentVal = lampsSetupController.shownLevel(group)
         lastDragLevel = -1
     }
 

@@ -14,7 +14,6 @@ SetupScreen {
         iconName: "blue_led_tan.png"
         fromValue: 0
         toValue: lampsSetupController.activeLightMaxValue
-        reportedValue: lampsSetupController.activeLightValue
         locked: lampsSetupController.activeLightLock
         setRequest: "setActiveLightValue"
         increaseRequest: "sendIncreaseActiveLight"

@@ -14,7 +14,6 @@ SetupScreen {
         iconName: "red_led_tan.png"
         fromValue: 0
         toValue: lampsSetupController.ledLampMaxValue
-        reportedValue: lampsSetupController.ledLampValue
         locked: lampsSetupController.ledLampLock
         setRequest: "setLedLampValue"
         increaseRequest: "sendIncreaseLedLamp"

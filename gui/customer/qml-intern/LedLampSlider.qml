@@ -6,7 +6,6 @@ LampSlider {
     iconName: deviceInfoController.isTrevan() ? "Trevan_Light.png" : "beauty_light.png"
     fromValue: lampsSetupController.ledLampMinValue
     toValue: lampsSetupController.ledLampMaxValue
-    reportedValue: lampsSetupController.ledLampValue
     locked: lampsSetupController.ledLampLock
     setRequest: "setLedLampValue"
     increaseRequest: "sendIncreaseLedLamp"

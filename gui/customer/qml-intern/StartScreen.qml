@@ -67,6 +67,8 @@ Item {
     readonly property int confirmedIndex: programIndex(verifyState)
 
     property bool programRowVisible: !deviceInfoController.isOlvek()
+    // Asked through an invokable: taken again on every change report.
+    property bool velnixValid: deviceInfoController.velnixValid() === EnumProviderClass.VELNIX_IS_VALID
     property string infoText: ""
 
     width: parent ? parent.width : 800
@@ -119,9 +121,11 @@ Item {
     }
 
     function loginAllowed() {
-        // The main control's option bit is an access right for every start screen,
-        // the device-not-ready copies included.
-        return !kx30TelegramManager.isTanningSession && !kx30TelegramManager.disableInternalPsmLogin
+        if (kx30TelegramManager.isTanningSession)
+            return false
+        // A device that is not ready stays reachable for service whatever the option
+        // bit says (the code is still asked); the standby screens honour it.
+        return error2 || !kx30TelegramManager.disableInternalPsmLogin
     }
 
     function openLogin() {
@@ -169,6 +173,9 @@ Item {
 
     Connections {
         target: deviceInfoController
+        function onVelnixValidChanged() {
+            startScreen.velnixValid = deviceInfoController.velnixValid() === EnumProviderClass.VELNIX_IS_VALID
+        }
         function onDeviceTypeChanged() {
             startScreen.programRowVisible = !deviceInfoController.isOlvek()
             startScreen.initLayout()
@@ -273,8 +280,7 @@ Item {
         id: largeLogo
 
         objectName: "largeLogo"
-        visible: startScreen.isHestrel
-                 && deviceInfoController.velnixValid() === EnumProviderClass.VELNIX_IS_VALID
+        visible: startScreen.isHestrel && startScreen.velnixValid
         isInternalLogo: true
         imageSource: "Logo1.svg"
         anchors.left: topLeft.right
@@ -316,6 +322,15 @@ Item {
 
             readonly property string imageRoot: "qrc:/media-extern/icons/" + StyleController.iconSet
                                                 + deviceInfoController.customerVariantString
+
+            // Both captions in one size, the one at which the longer fits.
+            RowTypeSize {
+                id: captionType
+
+                pixelSize: 24
+                texts: [skinChooser.infoText, tanChooser.infoText]
+                room: Math.min(skinChooser.captionRoom, tanChooser.captionRoom)
+            }
             function image(pair, selected) {
                 return imageRoot + pair[selected ? 0 : 1]
             }
@@ -327,6 +342,7 @@ Item {
                 width: (choosersLoader.width - choosers.spacing) / 2
                 height: choosersLoader.height
                 infoText: TranslationStrings.skinType
+                captionPixelSize: captionType.size
                 imageSource1: choosers.image(["Hauttyp2_active.svg", "Hauttyp2.svg"], startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_1)
                 imageSource2: choosers.image(["Hauttyp3_active.svg", "Hauttyp3.svg"], startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_2)
                 imageSource3: choosers.image(["Hauttyp4_active.svg", "Hauttyp4.svg"], startViewController.skinLevel === EnumProviderClass.SKIN_LEVEL_3)
@@ -343,6 +359,7 @@ Item {
                 width: skinChooser.width
                 height: choosersLoader.height
                 infoText: TranslationStrings.intensity
+                captionPixelSize: captionType.size
                 buttonText1: TranslationStrings.hestrel_level1
                 buttonText2: TranslationStrings.hestrel_level2
                 buttonText3: TranslationStrings.hestrel_level3
@@ -370,6 +387,30 @@ Item {
         height: 96
         spacing: startScreen.programTable.length > 3 ? 6 : 8
 
+        // One type size for the whole row: the size at which its longest label fits.
+        RowTypeSize {
+            id: programType
+
+            pixelSize: startScreen.programTable.length > 3 ? 18 : 20
+            texts: {
+                var list = []
+                for (var i = 0; i < programRow.children.length; ++i) {
+                    if (programRow.children[i].shownLabel !== undefined)
+                        list.push(programRow.children[i].shownLabel)
+                }
+                return list
+            }
+            room: {
+                var least = -1
+                for (var i = 0; i < programRow.children.length; ++i) {
+                    var r = programRow.children[i].labelRoom
+                    if (r !== undefined && (least < 0 || r < least))
+                        least = r
+                }
+                return least
+            }
+        }
+
         Repeater {
             model: startScreen.programTable
 
@@ -377,6 +418,8 @@ Item {
                 id: programButton
 
                 readonly property bool confirmed: index === startScreen.confirmedIndex
+                readonly property string shownLabel: face.buttonLabel.text
+                readonly property real labelRoom: face.buttonLabel.width
 
                 objectName: "programButton" + index
                 width: (programRow.width - programRow.spacing * (startScreen.programTable.length - 1))
@@ -386,6 +429,7 @@ Item {
                 ZvButton {
                     id: face
 
+                    objectName: "programFace" + index
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
@@ -396,8 +440,7 @@ Item {
                     active: programButton.confirmed
                     buttonText: modelData.label
                     imageSource: modelData.icon === "" ? "" : startScreen.iconRoot + modelData.icon
-                    // Four programs leave less room: the longest translations still fit.
-                    fontSize: startScreen.programTable.length > 3 ? 18 : 20
+                    fontSize: programType.size
                     textTopMargin: 20
 
                     Behavior on height {
@@ -420,7 +463,8 @@ Item {
         objectName: "startButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        width: startScreen.programTable.length > 3 ? 160 : 200
+        // Narrower where four programs or the two choosers need the room for their labels.
+        width: startScreen.programTable.length > 3 ? 140 : (startScreen.isHestrel ? 160 : 200)
         height: 173
         anchorSide: "BOTTOM"
         imageAnchorSide: "BOTTOM"

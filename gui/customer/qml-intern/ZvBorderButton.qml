@@ -18,6 +18,9 @@ Button {
     property real shadowHorizontalOffset: 5
     property color buttonBackgroundColor: "transparent"
     property int fadeDuration: 200
+    // The fade's own level: it leaves the button's opacity to its screen (a dimmed,
+    // disabled button stays dimmed after fading in).
+    property real fadeOpacity: 1.0
 
     readonly property int borderWidth: StyleController.borderButtonBorderWidthIntern
 
@@ -27,6 +30,8 @@ Button {
     focusPolicy: Qt.NoFocus
 
     contentItem: Item {
+        opacity: root.fadeOpacity
+
         Image {
             anchors.centerIn: parent
             source: root.imageSource
@@ -35,6 +40,8 @@ Button {
     }
 
     background: Item {
+        opacity: root.fadeOpacity
+
         Rectangle {
             visible: root.shadow
             x: face.x + root.shadowHorizontalOffset
@@ -82,7 +89,7 @@ Button {
         SequentialAnimation {
             NumberAnimation {
                 target: root
-                property: "opacity"
+                property: "fadeOpacity"
                 to: 0
                 duration: fade.targetValue ? 0 : root.fadeDuration
                 easing.type: Easing.InQuad
@@ -90,7 +97,7 @@ Button {
             PropertyAction {}
             NumberAnimation {
                 target: root
-                property: "opacity"
+                property: "fadeOpacity"
                 to: 1
                 duration: fade.targetValue ? root.fadeDuration : 0
                 easing.type: Easing.InQuad

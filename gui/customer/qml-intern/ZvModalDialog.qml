@@ -17,6 +17,11 @@ Popup {
     property alias button: dialogButton
 
     modal: true
+    // Whatever lies behind is dimmed, so no half-visible pieces of the screen show at
+    // the popup's edges.
+    dim: true
+    Overlay.modal: Rectangle { color: "#c0000000" }
+    Overlay.modeless: Rectangle { color: "#c0000000" }
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     width: 560

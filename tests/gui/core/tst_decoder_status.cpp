@@ -277,14 +277,43 @@ private slots:
         deliverMain(0x21, bytes({ 0x1D, 0xAF, 0x01, 0, 0xFF, 0 }));
         QCOMPARE(order, (QStringList { "pellix 1", "led 175" }));
         order.clear();
+        // The same level again is passed on for the lamp screens, the LED state is not.
         deliverMain(0x21, bytes({ 0x1D, 0xAF, 0x01, 0, 0xFF, 0 }));
-        QVERIFY(order.isEmpty());
+        QCOMPARE(order, (QStringList { "led 175" }));
+        order.clear();
         deliverMain(0x21, bytes({ 0x1D, 0x10, 0x13, 0, 0xFF, 0 }));
         QCOMPARE(order, (QStringList { "pellix 0", "led 16" }));
         QVERIFY(app->ledLampIsMin());
         QVERIFY(app->ledLampLocked());
         disconnect(c1);
         disconnect(c2);
+    }
+
+    void lampLevelAtEveryReport_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("signal");
+        QTest::newRow("face lamps") << 0x03 << "faceLampValueChanged";
+        QTest::newRow("body lamps") << 0x0C << "bodyLampValueChanged";
+        QTest::newRow("led lamps") << 0x1D << "ledValueChanged";
+        QTest::newRow("active light") << 0x25 << "activeLightValueChanged";
+    }
+
+    // A lamp screen must learn that the main control kept a level, so an unchanged level
+    // is passed on again with its value; nothing else of the report is.
+    void lampLevelAtEveryReport()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, signal);
+        deliverMain(0x21, bytes({ uchar(unit), 3, 0x01, 0, 9, 0 }));
+        AllSignals appSignals(app);
+        deliverMain(0x21, bytes({ uchar(unit), 3, 0x01, 0, 9, 0 }));
+        QCOMPARE(appSignals.emitted(), QStringList { signal });
+        QCOMPARE(appSignals.last(signal).value(0).toInt(), 3);
+        appSignals.clear();
+        deliverMain(0x21, bytes({ uchar(unit), 0x80, 0x01, 0, 9, 0 }));
+        QCOMPARE(appSignals.count(signal), 1);
+        QCOMPARE(appSignals.last(signal).value(0).toInt(), 0x80);
     }
 
     void switchAndSpecialUnits()

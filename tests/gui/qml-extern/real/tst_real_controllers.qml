@@ -183,6 +183,32 @@ Item {
             compare(sentToMainControl(), [[0xB7, 0xD2, 0x07], [0xB7, 0xD3, 0x07]])
         }
 
+        // The progress table stands centred under its title, whatever the values' widths.
+        function test_updateTableCentred() {
+            load("UpdateView.qml")
+            var title = child("updateTitle")
+            var table = child("updateTable")
+            verify(table.visible)
+            verify(table.width > 0)
+            var titleCentre = title.mapToItem(null, title.width / 2, 0).x
+            var tableCentre = table.mapToItem(null, table.width / 2, 0).x
+            fuzzyCompare(tableCentre, titleCentre, 1)
+            fuzzyCompare(titleCentre, root.width / 2, 1)
+            // Labels in the left column, values in the right one (an empty version too),
+            // and no empty room at the right of the widest value.
+            var right = 0
+            var labelsLeft = true
+            for (var i = 0; i < table.children.length; ++i) {
+                var c = table.children[i]
+                if (c.objectName === "updateValue")
+                    right = Math.max(right, c.x + c.contentWidth)
+                if (c.objectName === "updateLabel" && c.x !== 0)
+                    labelsLeft = false
+            }
+            verify(labelsLeft)
+            fuzzyCompare(right, table.width, 1)
+        }
+
         function test_loginViewSetsUserOperation() {
             var component = Qt.createComponent("qrc:/qml-extern/main.qml")
             compare(component.status, Component.Ready, component.errorString())

@@ -174,6 +174,19 @@ Item {
             verify(String(dialog.modalWindowIconSource).indexOf("qrc:/media-extern/icons/" + StyleController.iconSet) === 0)
         }
 
+        // The dialog's face lies inside the window, centred.
+        function test_nfcDialogCentred() {
+            nfcController.report(true)
+            var dialog = findChild(window, "nfcDialog")
+            tryCompare(dialog, "opened", true)
+            var face = dialog.background
+            var topLeft = face.mapToItem(null, 0, 0)
+            compare(face.width, 640)
+            compare(face.height, 400)
+            fuzzyCompare(topLeft.x, (1280 - 640) / 2, 1)
+            fuzzyCompare(topLeft.y, (800 - 400) / 2, 1)
+        }
+
         function test_secondNfcResultExtendsDialog() {
             window.nfcDialogInterval = 1000
             var dialog = findChild(window, "nfcDialog")

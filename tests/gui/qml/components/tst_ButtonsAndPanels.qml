@@ -69,21 +69,31 @@ Item {
         }
 
         function test_hiddenButtonFadesOut_data() {
-            return [ { tag: "border button", component: borderButton },
-                     { tag: "menu button", component: menuButton } ]
+            return [ { tag: "border button", component: borderButton, level: "fadeOpacity" },
+                     { tag: "menu button", component: menuButton, level: "opacity" } ]
         }
 
         function test_hiddenButtonFadesOut(data) {
             var button = createTemporaryObject(data.component, window, { fadeDuration: 400 })
-            compare(button.opacity, 1)
+            compare(button[data.level], 1)
             button.visible = false
             wait(150)
             verify(button.visible, "still shown while it fades")
-            verify(button.opacity < 1 && button.opacity > 0, "opacity " + button.opacity)
+            verify(button[data.level] < 1 && button[data.level] > 0, "level " + button[data.level])
             tryCompare(button, "visible", false, 1000)
             button.visible = true
             verify(button.visible)
-            tryCompare(button, "opacity", 1, 1000)
+            tryCompare(button, data.level, 1, 1000)
+        }
+
+        // The fade leaves the opacity the screen gives the button (a dimmed button).
+        function test_fadeKeepsTheScreensOpacity() {
+            var button = createTemporaryObject(borderButton, window, { fadeDuration: 100, opacity: 0.3 })
+            button.visible = false
+            tryCompare(button, "visible", false, 1000)
+            button.visible = true
+            tryCompare(button, "fadeOpacity", 1, 1000)
+            compare(button.opacity, 0.3)
         }
 
         function test_clickSignals() {

@@ -161,6 +161,51 @@ Item {
             compare(slider.currentVal, 6)
         }
 
+        // After a drag the main control answers (or not); the track then shows the answer,
+        // and the next drag and plus ask again. 0x80 is an off group: the lowest position.
+        function test_reportAfterDrag_data() {
+            return [
+                { tag: "no report", report: -1, shows: 7, nextDrag: [], plus: ["0c 82"] },
+                { tag: "same level as before", report: 3, shows: 3, nextDrag: ["0c 07"], plus: ["0c 82"] },
+                { tag: "the level asked for", report: 7, shows: 7, nextDrag: [], plus: ["0c 82"] },
+                { tag: "another level", report: 5, shows: 5, nextDrag: ["0c 07"], plus: ["0c 82"] },
+                { tag: "off (0x80)", report: 0x80, shows: 0, nextDrag: ["0c 07"], plus: ["0c 82"] }
+            ]
+        }
+
+        function test_reportAfterDrag(data) {
+            body(3, valid, 0, 10)
+            var screen = open("LampsSetupView.qml")
+            var slider = element(screen, "bodyLampSlider")
+            harness.clearSent()
+            slider.currentVal = 7
+            slider.sliderMovedVal(7)
+            compare(unitCommands(), ["0c 07"])
+            if (data.report >= 0)
+                body(data.report, valid, 0, 10)
+            compare(slider.currentVal, data.shows)
+            harness.clearSent()
+            slider.currentVal = 7
+            slider.sliderMovedVal(7)
+            compare(unitCommands(), data.nextDrag)
+            if (data.report >= 0)
+                body(data.report, valid, 0, 10)
+            harness.clearSent()
+            click(slider.increaseButton)
+            compare(unitCommands(), data.plus)
+        }
+
+        // A group reported off before the screen opens stands at the bottom; plus steps up.
+        function test_offGroupOnOpening() {
+            body(0x80, valid, 0, 10)
+            var screen = open("LampsSetupView.qml")
+            var slider = element(screen, "bodyLampSlider")
+            compare(slider.currentVal, 0)
+            harness.clearSent()
+            click(slider.increaseButton)
+            compare(unitCommands(), ["0c 82"])
+        }
+
         function test_plusStopsAtTheTop() {
             body(10, valid, 0, 10)
             var screen = open("LampsSetupView.qml")

@@ -102,16 +102,24 @@ Item {
                 compare(sent.length, 2)
         }
 
+        // The default start screen and its device-not-ready copy are black on Pellix and on
+        // Trevan with a GUI device of GP version 3; every other screen has the theme's.
         function test_startScreenBackground_data() {
             return [
-                { tag: "Tavoli", model: 1, black: false },
-                { tag: "Pellix", model: 6, black: true }
+                { tag: "Tavoli", model: 1, gp: 0, file: "StartView.qml", black: false },
+                { tag: "Pellix", model: 6, gp: 0, file: "StartView.qml", black: true },
+                { tag: "Pellix error-2", model: 6, gp: 0, file: "Error2View.qml", black: true },
+                { tag: "Trevan GP version 3", model: 8, gp: 3, file: "StartView.qml", black: true },
+                { tag: "Trevan GP version 3, error-2", model: 8, gp: 3, file: "Error2View.qml", black: true },
+                { tag: "Trevan GP version 1", model: 8, gp: 1, file: "StartView.qml", black: false },
+                { tag: "Pellix, Calvera screen", model: 6, gp: 0, file: "StartViewCalvera.qml", black: false }
             ]
         }
         function test_startScreenBackground(data) {
             paragraph(407, [data.model])
+            paragraph(422, [data.gp])
             show("CooldownView.qml")
-            show("StartView.qml")
+            show(data.file)
             var background = findByName(main.contentItem, "mainBackground")
             if (data.black)
                 compare(String(background.color), "#000000")
@@ -119,6 +127,7 @@ Item {
                 compare(background.color, StyleController.backgroundColorIntern)
             show("CooldownView.qml")
             compare(background.color, StyleController.backgroundColorIntern)
+            paragraph(422, [0])
         }
 
         function test_serviceModeNotice() {
@@ -153,6 +162,21 @@ Item {
             wait(500)
             verify(loader.item.opened)       // 1000 ms after the first, 500 after the second
             tryCompare(loader.item, "opened", false, 1000)
+        }
+
+        // The NFC dialog's face lies inside the window, centred, not in the corner of the
+        // loader that creates it.
+        function test_nfcDialogCentred() {
+            report(0xB1, [0x01])
+            var loader = findByName(main.contentItem, "nfcDialogLoader")
+            tryVerify(function() { return loader.item !== null && loader.item.opened })
+            var face = loader.item.background
+            var topLeft = face.mapToItem(null, 0, 0)
+            verify(face.width > 0 && face.width <= main.width, "width " + face.width)
+            verify(face.height > 0 && face.height <= main.height, "height " + face.height)
+            fuzzyCompare(topLeft.x, (main.width - face.width) / 2, 1)
+            fuzzyCompare(topLeft.y, (main.height - face.height) / 2, 1)
+            loader.item.close()
         }
 
         // Popups are not items: find them among the window's objects.

@@ -197,6 +197,37 @@ Item {
             compare(harness.sent.length, 0)
         }
 
+        // The menu exists before graphical operation is allowed, so the library button fades
+        // in; the fade must leave it dimmed and inert unless the SD card plays, also when
+        // the source changes afterwards.
+        function test_musicLibraryAfterFadeIn_data() {
+            return [
+                { tag: "SD card", source: 0x90, enabled: true },
+                { tag: "Bluetooth", source: 0xA0, enabled: false },
+                { tag: "studio channel", source: 0xB0, enabled: false },
+                { tag: "off", source: 0x80, enabled: false }
+            ]
+        }
+        function test_musicLibraryAfterFadeIn(data) {
+            unit([0x1E, data.source, 0x01, 0, 0])
+            var menu = open()
+            var library = element(menu, "musicLibraryButton")
+            verify(!library.visible)
+            graphical(true)
+            wait200()
+            verify(library.visible)
+            compare(library.fadeOpacity, 1.0)
+            compare(library.enabled, data.enabled)
+            compare(library.opacity, data.enabled ? 1.0 : 0.3)
+            // The other way round after the fade.
+            unit([0x1E, data.enabled ? 0xA0 : 0x90, 0x01, 0, 0])
+            compare(library.enabled, !data.enabled)
+            compare(library.opacity, data.enabled ? 0.3 : 1.0)
+            harness.clearSent()
+            click(library)
+            compare(menu.innerScreen, data.enabled ? "DefaultTanningView.qml" : "AudioFolderListView.qml")
+        }
+
         function test_stopNeedsHold() {
             graphical(true)
             var menu = open()

@@ -173,6 +173,8 @@ Item {
             compare(unitCommands(), data.sent)
         }
 
+        // The choosers driven by touches on their pictures; the large logo follows the
+        // Velnix reports while the screen is shown.
         function test_hestrelChoosers() {
             device(tavoli, 2)
             unit([0x14, 0x12, 0x01]) // Velnix present: skin level 1, tan level 2
@@ -185,28 +187,71 @@ Item {
             verify(tan.imageSource2.indexOf("mittel_active.svg") !== -1)
             compare(tan.buttonText1, "SANFT")
             harness.clearSent()
-            skin.button3Clicked()
-            tan.button1Clicked()
+            click(element(skin, "chooserImage2"))
+            click(element(tan, "chooserImage0"))
             // The Velnix byte with one nibble replaced: skin 3 / tan 2, then skin 1 / tan 1.
             compare(unitCommands(), ["14 32", "14 11"])
+            // Nothing shows the choice before the main control confirms it.
+            verify(skin.imageSource3.indexOf("Hauttyp4.svg") !== -1)
+            unit([0x14, 0x32, 0x01])
+            verify(skin.imageSource3.indexOf("Hauttyp4_active.svg") !== -1)
             compare(element(screen, "choosers").opacity, 1.0)
+            // During a session they are faded and still react.
             tanningStatus("B")
             compare(element(screen, "choosers").opacity, 0.5)
+            harness.clearSent()
+            click(element(tan, "chooserImage2"))
+            compare(unitCommands(), ["14 33"])
+            // Velnix reported missing: the welcome place loses the large logo at once.
+            unit([0x14, 0x32, 0x00])
+            verify(!shown(element(screen, "largeLogo"), screen))
         }
 
-        // The logo opens the login only outside a session and while the main control's
-        // option allows it; this holds for the device-not-ready copies too.
+        function test_hestrelError2ChoosersDoNothing() {
+            device(tavoli, 2)
+            var screen = open("Error2ViewHestrel")
+            harness.clearSent()
+            click(element(element(screen, "skinChooser"), "chooserImage0"))
+            click(element(element(screen, "tanChooser"), "chooserImage2"))
+            compare(unitCommands(), [])
+        }
+
+        // The Calvera screens hand the window its theme background back when they go.
+        function test_backgroundResetOnDestruction_data() {
+            return [
+                { tag: "Calvera", file: "StartViewCalvera", model: calvera, reset: true },
+                { tag: "Calvera error-2", file: "Error2ViewCalvera", model: calvera, reset: true },
+                { tag: "default", file: "StartView", model: pellix, reset: false },
+                { tag: "Hestrel", file: "StartViewHestrel", model: tavoli, reset: false }
+            ]
+        }
+        function test_backgroundResetOnDestruction(data) {
+            device(data.model, data.file.indexOf("Hestrel") !== -1 ? 2 : 0)
+            var screen = open(data.file)
+            var reset = "setBackgroundColor(" + String(StyleController.backgroundColorIntern) + ")"
+            harness.clearCalls()
+            screen.destroy()
+            wait(0)
+            compare(harness.calls.indexOf(reset) !== -1, data.reset)
+        }
+
+        // The logo opens the login only outside a session; the standby screens also only
+        // while the main control's option allows it, the device-not-ready copies whatever
+        // it says (the code is still asked for).
         function test_login_data() {
             return [
                 { tag: "default, click", file: "StartView", hold: false, disable: false, session: false, login: true },
                 { tag: "default, disabled", file: "StartView", hold: false, disable: true, session: false, login: false },
                 { tag: "default, session", file: "StartView", hold: false, disable: false, session: true, login: false },
                 { tag: "error-2, click", file: "Error2View", hold: false, disable: false, session: false, login: true },
-                { tag: "error-2, disabled", file: "Error2View", hold: false, disable: true, session: false, login: false },
-                { tag: "error-2 Calvera, disabled", file: "Error2ViewCalvera", hold: false, disable: true, session: false, login: false },
+                { tag: "error-2, disabled", file: "Error2View", hold: false, disable: true, session: false, login: true },
+                { tag: "error-2, session", file: "Error2View", hold: false, disable: false, session: true, login: false },
+                { tag: "error-2 Calvera, disabled", file: "Error2ViewCalvera", hold: false, disable: true, session: false, login: true },
+                { tag: "Calvera, disabled", file: "StartViewCalvera", hold: false, disable: true, session: false, login: false },
                 { tag: "Hestrel, click", file: "StartViewHestrel", hold: false, disable: false, session: false, login: false },
                 { tag: "Hestrel, hold", file: "StartViewHestrel", hold: true, disable: false, session: false, login: true },
-                { tag: "Hestrel error-2, hold, disabled", file: "Error2ViewHestrel", hold: true, disable: true, session: false, login: false }
+                { tag: "Hestrel, hold, disabled", file: "StartViewHestrel", hold: true, disable: true, session: false, login: false },
+                { tag: "Hestrel error-2, hold, disabled", file: "Error2ViewHestrel", hold: true, disable: true, session: false, login: true }
             ]
         }
 

@@ -60,6 +60,15 @@ Item {
             compare(element(screen, "cleanText").text, "Gerät reinigen!")
         }
 
+        // The request and the cleaning picture share one centre line.
+        function test_cleaningTextCentred() {
+            var screen = open("CleanDeviceView.qml")
+            var text = element(screen, "cleanText")
+            var icon = element(screen, "cleanIcon")
+            fuzzyCompare(text.mapToItem(null, text.width / 2, 0).x, icon.mapToItem(null, icon.width / 2, 0).x, 1)
+            verify(text.width > 0)
+        }
+
         function test_cooldownTime() {
             // Cool-down 'N' with 125 s left.
             report(0x20, [0x4E, 0, 0, 0, 0, 125, 0, 0, 0, 0, 0x01])
