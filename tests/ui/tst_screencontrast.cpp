@@ -1,11 +1,11 @@
 // The text colours the screens put on their backgrounds, computed from the style.ini that
 // is installed: every pair reaches a contrast of 4.5:1 (WCAG 2, normal text) in every
 // theme. The values are free to change; the pairs are what the screens draw.
+#include "wcagcontrast.h"
+
 #include <QColor>
 #include <QSettings>
 #include <QtTest>
-
-#include <cmath>
 
 namespace {
 
@@ -13,23 +13,7 @@ const QString kSourceFile = QStringLiteral(KX30_SOURCE_DIR "/ui/style.ini");
 const char *const kThemes[] = {"TAVOLI_THEME", "PELLIX_THEME", "CALVERA_THEME", "DEFAULT_THEME"};
 constexpr double kMinimum = 4.5;
 
-double channel(int c)
-{
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor &c)
-{
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using WcagContrast::contrast;
 
 // A key of the theme's group, or a fixed colour written as "#rrggbb".
 QColor colour(const QString &theme, const QString &keyOrColour)

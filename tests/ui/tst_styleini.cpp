@@ -3,13 +3,13 @@
 #include "stylingcontroller.h"
 #include "stylekeys.h"
 #include "uitestsupport.h"
+#include "wcagcontrast.h"
 
 #include <QMetaProperty>
 #include <QSet>
 #include <QSettings>
 #include <QtTest>
 
-#include <cmath>
 
 using Kx30Ui::StylingController;
 
@@ -18,24 +18,8 @@ namespace {
 const QString kSourceFile = QStringLiteral(KX30_SOURCE_DIR "/ui/style.ini");
 const char *const kThemes[] = {"TAVOLI_THEME", "PELLIX_THEME", "CALVERA_THEME", "DEFAULT_THEME"};
 
-// Relative luminance and contrast ratio as defined by WCAG 2.
-double channel(int c)
-{
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor &c)
-{
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using WcagContrast::contrast;
+using WcagContrast::luminance;
 
 QColor fileColour(const QString &theme, const QString &key)
 {
