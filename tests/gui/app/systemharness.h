@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #ifndef KX30_SYSTEMHARNESS_WITHOUT_QTEST
 #include <QTest>
 #endif
@@ -25,6 +27,17 @@
 
 #include <csignal>
 #include <memory>
+
+// Keeps a test's folder, the programs' logs included, when the running test has failed.
+inline auto keepLogsOnFailure(QTemporaryDir &base)
+{
+    return qScopeGuard([&base] {
+        if (QTest::currentTestFailed()) {
+            base.setAutoRemove(false);
+            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
+        }
+    });
+}
 
 class SystemHarness
 {

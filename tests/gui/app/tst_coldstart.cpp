@@ -39,12 +39,7 @@ void ColdStartTest::internalDisplayComesUp()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
-    auto logs = qScopeGuard([&] {
-        if (QTest::currentTestFailed()) {
-            base.setAutoRemove(false);
-            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
-        }
-    });
+    const auto logs = keepLogsOnFailure(base);
 
     QVERIFY2(system.startBus(), qPrintable(system.error()));
     // The whole device, but silent on its own: it answers paragraph reads and gives a

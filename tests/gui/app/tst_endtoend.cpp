@@ -49,12 +49,7 @@ void EndToEndTest::wholeSystem()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
-    auto logs = qScopeGuard([&] {
-        if (QTest::currentTestFailed()) {
-            base.setAutoRemove(false);
-            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
-        }
-    });
+    const auto logs = keepLogsOnFailure(base);
 
     QVERIFY2(system.startBus(), qPrintable(system.error()));
     QVERIFY2(system.startSim(), qPrintable(system.error()));

@@ -112,12 +112,7 @@ void VideosUsbEndToEndTest::stickIsCopiedAndReleased()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
-    auto logs = qScopeGuard([&] {
-        if (QTest::currentTestFailed()) {
-            base.setAutoRemove(false);
-            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
-        }
-    });
+    const auto logs = keepLogsOnFailure(base);
     const QString sdRoot = system.root() + "/media/sd_card";
     QVERIFY(QDir().mkpath(sdRoot));
 

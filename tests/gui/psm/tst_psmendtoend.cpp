@@ -92,12 +92,7 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
-    auto logs = qScopeGuard([&] {
-        if (QTest::currentTestFailed()) {
-            base.setAutoRemove(false);
-            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
-        }
-    });
+    const auto logs = keepLogsOnFailure(base);
 
     QVERIFY2(system.startBus(), qPrintable(system.error()));
     QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
@@ -166,12 +161,7 @@ void PsmEndToEndTest::holdLogoLoginServiceMenuAndBack()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
-    auto logs = qScopeGuard([&] {
-        if (QTest::currentTestFailed()) {
-            base.setAutoRemove(false);
-            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
-        }
-    });
+    const auto logs = keepLogsOnFailure(base);
 
     QVERIFY2(system.startBus(), qPrintable(system.error()));
     QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
@@ -232,12 +222,7 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
-    auto logs = qScopeGuard([&] {
-        if (QTest::currentTestFailed()) {
-            base.setAutoRemove(false);
-            qWarning("logs kept in %s", qPrintable(base.path() + "/logs"));
-        }
-    });
+    const auto logs = keepLogsOnFailure(base);
 
     QVERIFY2(system.startBus(), qPrintable(system.error()));
     QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
