@@ -28,6 +28,7 @@
 #include <csignal>
 #include <memory>
 
+#ifndef KX30_SYSTEMHARNESS_WITHOUT_QTEST
 // Keeps a test's folder, the programs' logs included, when the running test has failed.
 inline auto keepLogsOnFailure(QTemporaryDir &base)
 {
@@ -38,6 +39,7 @@ inline auto keepLogsOnFailure(QTemporaryDir &base)
         }
     });
 }
+#endif
 
 class SystemHarness
 {
