@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <QtTest/private/qtestlog_p.h>
 
+#include <limits>
+
 #include "applicationcontroller.h"
 #include "datastorage.h"
 #include "enumproviderclass.h"
@@ -272,6 +274,9 @@ void Kx30QmlTestSetup::applicationAvailable()
         // Captured here instead of being handed to a broker client.
         QObject::connect(Kx30TelegramManager::getInstance(), &Kx30TelegramManager::telegramToSend, m_harness,
                          &telegramCaptured, Qt::DirectConnection);
+        // The screens are tested here, not the start-up: its asks again once a second while
+        // no program is reported would land in whatever a test happens to capture then.
+        Kx30TelegramManager::getInstance()->setStartupAskInterval(std::numeric_limits<int>::max());
     }
 }
 
