@@ -132,6 +132,9 @@ Item {
             var marked = childByName(page.currentItem, "control_2")
             verify(marked)
             compare(marked.isSelected, true)
+            // A click lands where the row is once the page has come to rest.
+            tryCompare(page, "busy", false)
+            waitForRendering(page)
             harness.clearSent()
             mouseClick(marked)
             compare(sentOf(0xA9), ["2e 00 02"])
