@@ -12,6 +12,8 @@
 #include "mediabench.h"
 #include "systemharness.h"
 
+#include "../benchfigures.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,6 +27,9 @@
 #include <memory>
 #include <vector>
 #include <time.h>
+
+using BenchFigures::loadAverage;
+using BenchFigures::percentile;
 
 namespace {
 
@@ -45,24 +50,6 @@ qint64 monotonicUs()
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[index];
-}
-
-QByteArray loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return "?";
-    const QList<QByteArray> parts = f.readAll().trimmed().split(' ');
-    return parts.size() >= 3 ? parts.at(0) + " " + parts.at(1) + " " + parts.at(2) : QByteArray("?");
 }
 
 // Starts an Xvfb screen of the given size on a free display number; returns ":n", or an

@@ -15,6 +15,8 @@
 #include "kx30platformpath.h"
 #include "simlink.h"
 
+#include "../benchfigures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,6 +52,9 @@
 #include <vector>
 
 using Kx30Sim::monotonicNs;
+
+using BenchFigures::loadAverage;
+using BenchFigures::percentile;
 
 namespace {
 
@@ -211,15 +216,6 @@ qint64 processCpuNs()
     timespec ts;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-double percentile(std::vector<double> v, double p)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t idx = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[idx];
 }
 
 const char *verdict(bool ok)
@@ -607,15 +603,6 @@ private:
     std::atomic<bool> m_stop{false};
     std::vector<std::thread> m_threads;
 };
-
-QByteArray loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    if (!f.open(QIODevice::ReadOnly))
-        return "?";
-    const QList<QByteArray> parts = f.readAll().trimmed().split(' ');
-    return parts.size() >= 3 ? parts.at(0) + " " + parts.at(1) + " " + parts.at(2) : QByteArray("?");
-}
 
 QString policyName(pid_t tid)
 {
