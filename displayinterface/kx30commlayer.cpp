@@ -26,6 +26,9 @@ const char ackCode[] = {'\xFF', '\xF0'};
 const char nakCode[] = {'\xFF', '\x0F'};
 
 constexpr qint64 nsPerMs = 1000000;
+constexpr qint32 lineBaud = 921600;
+// Start bit, eight data bits, stop bit.
+constexpr qint64 lineByteNs = 10 * 1000000000LL / lineBaud;
 
 quint8 byteAt(const QByteArray &bytes, int i)
 {
@@ -225,7 +228,7 @@ void kx30CommLayer::onAdrListChanged(QByteArray &adrList)
 void kx30CommLayer::_initSerial()
 {
     m_serial->setPortName(Kx30::platformPath(QStringLiteral("/dev/ttymxc1")));
-    m_serial->setBaudRate(921600, QSerialPort::AllDirections);
+    m_serial->setBaudRate(lineBaud, QSerialPort::AllDirections);
     m_serial->setDataBits(QSerialPort::Data8);
     m_serial->setParity(QSerialPort::NoParity);
     m_serial->setStopBits(QSerialPort::OneStop);
@@ -814,15 +817,24 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
     QElapsedTimer clock;
     clock.start();
     const qint64 window = m_ackTimeoutMs * nsPerMs;
+    // The ACK is not due before the transmission and the ACK have had their time on the
+    // line. The wait is split there (an early ACK still ends the first part at once): a
+    // thread that slept through the whole window is woken from the processor's idle state
+    // by the ACK itself, and that wake-up was the largest part of the time between blocks.
+    const qint64 lineNs = (transmission.size() + 2) * lineByteNs;
     for (;;) {
         if (m_ack)
             return true;
         if (m_nak)
             return false;
-        const qint64 left = window - clock.nsecsElapsed();
+        const qint64 elapsed = clock.nsecsElapsed();
+        const qint64 left = window - elapsed;
         if (left <= 0)
             return false;
-        readSerialFor(left);
+        if (elapsed < lineNs)
+            readSerialFor(qMin(left, lineNs - elapsed));
+        else
+            readSerialFor(left);
     }
 }
 

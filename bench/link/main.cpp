@@ -300,10 +300,28 @@ void runScheduled(const Scheduling &s, Fn fn)
     t.join();
 }
 
+// Waits until dueNs: sleeps, then spins the last stretch so the wake-up does not depend on
+// the timer's slack.
+void sleepUntilNs(qint64 dueNs)
+{
+    constexpr qint64 spinNs = 100000;
+    const qint64 wake = dueNs - spinNs;
+    if (wake > monotonicNs()) {
+        timespec ts{time_t(wake / 1000000000LL), long(wake % 1000000000LL)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+        }
+    }
+    while (monotonicNs() < dueNs) {
+    }
+}
+
 // The bare round trip: one side writes a 2-byte ACK, the other answers with a 104-byte
 // transmission at once; no layer, no main control, no pacing. Microseconds. The answering
 // side runs with the main control's scheduling, the other with the layer's.
-std::vector<double> barePtyRoundTrips(int count, const Scheduling &device, const Scheduling &layer)
+// With a gap, each ACK is written that long after the previous answer arrived, so the
+// answering side has waited like a sender waiting out its block's time on the line.
+std::vector<double> barePtyRoundTrips(int count, const Scheduling &device, const Scheduling &layer,
+                                      qint64 gapNs = 0)
 {
     std::vector<double> rtt;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -325,32 +343,21 @@ std::vector<double> barePtyRoundTrips(int count, const Scheduling &device, const
     });
     runScheduled(layer, [&]() {
         char buf[104];
+        qint64 previous = monotonicNs();
         for (int i = 0; i < count; ++i) {
+            if (gapNs > 0)
+                sleepUntilNs(previous + gapNs);
             const qint64 t0 = monotonicNs();
             if (!writeAll(slave, "\xFF\xF0", 2) || !readExactly(slave, buf, 104, 1000))
                 break;
-            rtt.push_back(double(monotonicNs() - t0) / 1e3);
+            previous = monotonicNs();
+            rtt.push_back(double(previous - t0) / 1e3);
         }
     });
     peer.join();
     ::close(slave);
     ::close(master);
     return rtt;
-}
-
-// Waits until dueNs: sleeps, then spins the last stretch so the wake-up does not depend on
-// the timer's slack.
-void sleepUntilNs(qint64 dueNs)
-{
-    constexpr qint64 spinNs = 100000;
-    const qint64 wake = dueNs - spinNs;
-    if (wake > monotonicNs()) {
-        timespec ts{time_t(wake / 1000000000LL), long(wake % 1000000000LL)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-        }
-    }
-    while (monotonicNs() < dueNs) {
-    }
 }
 
 // A main control reduced to what the goodput needs: on the master side of a pseudo-
@@ -556,10 +563,15 @@ bool minimalSender(const QString &device, const QList<QByteArray> &wires, quint8
                 break;
             bool acked = false;
             bool ff = false;
-            const qint64 deadline = monotonicNs() + 4 * 1000000LL;
+            const qint64 written = monotonicNs();
+            const qint64 deadline = written + 4 * 1000000LL;
+            // Waits for the ACK as the layer does: through the block's time on the line
+            // first, then for the ACK itself.
+            const qint64 wake = written + qint64((tx.size() + 2) * Kx30Sim::kLineByteNs);
             while (!acked) {
-                const qint64 left = deadline - monotonicNs();
-                if (left <= 0)
+                const qint64 now = monotonicNs();
+                const qint64 left = (now < wake ? wake : deadline) - now;
+                if (left <= 0 && now >= wake)
                     break;
                 pollfd p{fd, POLLIN, 0};
                 timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
@@ -875,7 +887,7 @@ int main(int argc, char **argv)
     printf("kx30-bench-link: serial link layer against a minimal main control, paced at 921600 baud "
            "(%.2f us per byte, %.0f us per block of 104 + 2 bytes)\n"
            "machine: %d cores, load average at the start %s; layer thread %s, minimal main controls %s\n"
-           "%d rounds, each: 200 bare round trips, 4 telegrams of the minimal sender against the minimal "
+           "%d rounds, each: 200 bare round trips (and 100 after a line time of silence), 4 telegrams of the minimal sender against the minimal "
            "main control and against the simulator, %d telegrams through the layer (5 blocks each)\n\n",
            byteNs / 1000.0, blockLineUs * 1.0, QThread::idealThreadCount(), loadAverage().constData(),
            layerTid.isEmpty() ? "not found" : qPrintable(policyName(pid_t(layerTid.toInt()))),
@@ -883,7 +895,7 @@ int main(int argc, char **argv)
            telegramsPerRound);
 
     // --- goodput and turnaround, interleaved ------------------------------------------------
-    std::vector<double> bare, layerTa, refTa, simTa;
+    std::vector<double> bare, bareAfterLine, layerTa, refTa, simTa;
     BatchFigures layerSum, refSum, simSum;
     double layerSpan = 0, refSpan = 0, simSpan = 0;
     int layerPeriods = 0, refPeriods = 0;
@@ -894,6 +906,9 @@ int main(int argc, char **argv)
     for (int r = 0; r < rounds; ++r) {
         const std::vector<double> b = barePtyRoundTrips(200, deviceSched, layerScheduling);
         bare.insert(bare.end(), b.begin(), b.end());
+        const std::vector<double> q = barePtyRoundTrips(100, deviceSched, layerScheduling,
+                                                        qint64(106 * byteNs));
+        bareAfterLine.insert(bareAfterLine.end(), q.begin(), q.end());
 
         refMc.take();
         runScheduled(layerScheduling, [&]() { minimalSender(refMc.slavePath(), senderWires, quint8(r * 4)); });
@@ -935,12 +950,19 @@ int main(int argc, char **argv)
     const bool haveBare = !bare.empty();
     const double layerShare = layerMedian - bareMedian;
     const double refShare = refMedian - bareMedian;
-    const double simShare = simMedian - bareMedian;
+    // The simulator's own share: the same minimal sender against it and against the
+    // minimal main control, so the sender's own part of the turnaround cancels out.
+    const double simShare = simMedian - refMedian;
+    const double bareAfterLineMedian = percentile(bareAfterLine, 0.5);
 
     printf("bare pseudo-terminal round trip (2-byte ACK -> 104-byte reply, no layer, no main control): "
            "median %.0f us, p90 %.0f us, p99 %.0f us (%zu exchanges)\n",
            bareMedian, percentile(bare, 0.9), percentile(bare, 0.99), bare.size());
-    printf("    ceiling from it: %.0f B/s = %.3f of the limit %.0f B/s\n\n", ceiling, ceiling / limit, limit);
+    printf("    ceiling from it: %.0f B/s = %.3f of the limit %.0f B/s\n", ceiling, ceiling / limit, limit);
+    printf("the same round trip after a block's time on the line without traffic (%.0f us), as every turnaround "
+           "comes:\n    median %.0f us, p90 %.0f us (%zu exchanges); ceiling from it %.3f of the limit\n\n",
+           106 * byteNs / 1e3, bareAfterLineMedian, percentile(bareAfterLine, 0.9), bareAfterLine.size(),
+           40.0 / ((blockLineUs + bareAfterLineMedian) * 1e-6) / limit);
 
     printf("goodput client -> line : %.0f B/s = %.3f of the limit, %.3f of the ceiling, %.3f of the minimal sender\n"
            "    (%d blocks in %d rounds, %d sent again, %d with a wrong CRC)\n",
@@ -959,9 +981,10 @@ int main(int argc, char **argv)
            refGoodput, refGoodput / limit, refMedian, percentile(refTa, 0.9),
            qPrintable(shareText(refShare, haveBare && !refTa.empty())));
     printf("simulated main control: the minimal sender's turnaround against it median %.0f us, p90 %.0f us\n"
-           "    the simulator's own share: %s; target <= 10 us: %s\n\n",
-           simMedian, percentile(simTa, 0.9), qPrintable(shareText(simShare, haveBare && !simTa.empty())),
-           qPrintable(verdictShare(simShare, haveBare && !simTa.empty(), 10.0)));
+           "    the simulator's own share (minus the same sender's against the minimal main control): %s; "
+           "target <= 10 us: %s\n\n",
+           simMedian, percentile(simTa, 0.9), qPrintable(shareText(simShare, !refTa.empty() && !simTa.empty())),
+           qPrintable(verdictShare(simShare, !refTa.empty() && !simTa.empty(), 10.0)));
 
     // --- latency: line -> client ---------------------------------------------------------
     QByteArray small;
@@ -1054,8 +1077,11 @@ int main(int argc, char **argv)
     printf("| layer turnaround, ACK to next block | median %.0f us, own share %s (load %s) | <= 10 us above the "
            "bare round trip |\n",
            layerMedian, qPrintable(shareText(layerShare, haveBare && !layerTa.empty())), loadEnd.constData());
+    printf("| bare round trip after a block's line time of silence, interleaved | median %.0f us (load %s) | "
+           "reference |\n",
+           bareAfterLineMedian, loadEnd.constData());
     printf("| simulator's own share of a turnaround | %s (load %s) | <= 10 us |\n",
-           qPrintable(shareText(simShare, haveBare && !simTa.empty())), loadEnd.constData());
+           qPrintable(shareText(simShare, !refTa.empty() && !simTa.empty())), loadEnd.constData());
     printf("| link latency after the last byte | median %.2f ms, p99 %.2f ms (load %s) | p99 within 1 ms of the "
            "line time |\n",
            percentile(lat, 0.5), percentile(lat, 0.99), loadNow.constData());
