@@ -9,6 +9,7 @@
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
 #include "psmparametertable.h"
+#include "translationcontroller.h"
 
 namespace {
 
@@ -108,7 +109,10 @@ QString ViewsAndOperationControllerPsm::currentTime() const
 
 QString ViewsAndOperationControllerPsm::currentDate() const
 {
-    return m_currentDate.isValid() ? QLocale::system().toString(m_currentDate, QStringLiteral("dd. MMMM yyyy")) : QString();
+    // The month in the language the menu is shown in; the board's own locale is not it.
+    return m_currentDate.isValid()
+               ? TranslationController::getInstance()->locale().toString(m_currentDate, QStringLiteral("dd. MMMM yyyy"))
+               : QString();
 }
 
 bool ViewsAndOperationControllerPsm::displayTime12hMode() const

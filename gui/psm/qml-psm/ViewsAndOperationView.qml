@@ -75,7 +75,8 @@ PsmPage {
               } },
             page.keypadRow("date", page.c.currentDateChanged,
                 function() { return translationController.emptyString + qsTr("Datum") },
-                function() { return page.c.currentDate },
+                // Named in the menu's language: follows a change of it.
+                function() { return translationController.emptyString + page.c.currentDate },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Datum"),
                                       "infoText": translationController.emptyString + qsTr("Datum eingeben (Tag / Monat / Jahr)"),
                                       "inputMask": "99 99 9999;_", "inputMaskSpecialCharVal": 2, "isDateField": true,
