@@ -252,6 +252,45 @@ Item {
             compare(row.valueText, data.shownAfter)
         }
 
+        // Monday's times (paragraphs 241 and 242), 06:30 - 23:59 at first; the edit page
+        // confirms 07:00 - 22:00. Each time shows the written one until its own answer.
+        function test_weekdayTimes_data() {
+            return [
+                { tag: "no answer", on: null, off: null, shownAfter: "07:00 - 22:00" },
+                { tag: "same values", on: [0x01, 0xA4], off: [0x05, 0x28], shownAfter: "07:00 - 22:00" },
+                { tag: "new values", on: [0x01, 0xE0], off: [0x04, 0xB0], shownAfter: "08:00 - 20:00" },
+                { tag: "old values", on: [0x01, 0x86], off: [0x05, 0x9F], shownAfter: "06:30 - 23:59" },
+                { tag: "only the on time answered, old", on: [0x01, 0x86], off: null, shownAfter: "06:30 - 22:00" }
+            ]
+        }
+
+        function test_weekdayTimes(data) {
+            var lighting = openLighting()
+            var timer = openRow(lighting, "rowWeekdayTimer")
+            answer(241, [0x01, 0x86])
+            answer(242, [0x05, 0x9F])
+            var row = findByName(timer, "rowtimerMonday")
+            verify(row)
+            compare(row.valueText, "06:30 - 23:59")
+            row.clicked()
+            waitForRendering(lighting)
+            var edit = lighting.currentItem
+            compare(edit.attributeKeyName, "timerMonday")
+
+            harness.clearSent()
+            edit.confirmed("timerMonday", "07:00", "22:00")
+            compare(lighting.currentItem, timer)
+            compare(row.valueText, "07:00 - 22:00")
+            compare(writes(), ["f1 00 01 a4", "f2 00 05 28"])
+
+            if (data.on !== null)
+                answer(241, data.on)
+            if (data.off !== null)
+                answer(242, data.off)
+            wait(20)
+            compare(row.valueText, data.shownAfter)
+        }
+
         // The wheel's entries fade by their distance from the middle; turning it, opening
         // and closing it must not ask an entry without its place in the list (a warning
         // fails the test), in every theme.
