@@ -20,6 +20,20 @@ struct LanguageEntry
     const char *name;
 };
 
+// The locale of each catalogue: month and day names follow the language the texts are
+// shown in (the catalogue codes are the device's, not locale names).
+const struct
+{
+    const char *catalogue;
+    const char *locale;
+} kCatalogueLocales[] = {
+    {"de_de", "de_DE"}, {"en_gb", "en_GB"}, {"dk_dk", "da_DK"}, {"se_se", "sv_SE"}, {"no_no", "nb_NO"},
+    {"ee_ee", "et_EE"}, {"lv_lv", "lv_LV"}, {"lt_lt", "lt_LT"}, {"nl_nl", "nl_NL"}, {"fr_fr", "fr_FR"},
+    {"it_it", "it_IT"}, {"es_es", "es_ES"}, {"pt_pt", "pt_PT"}, {"ru_ru", "ru_RU"}, {"pl_pl", "pl_PL"},
+    {"cz_cz", "cs_CZ"}, {"hu_hu", "hu_HU"}, {"hr_hr", "hr_HR"}, {"ro_ro", "ro_RO"}, {"gr_gr", "el_GR"},
+    {"us_us", "en_US"},
+};
+
 // Indexed by the language number of paragraph 321 (0 to 28).
 const LanguageEntry kLanguages[] = {
     {"de_de", "de_de", QT_TRANSLATE_NOOP("TranslationController", "Deutsch")},
@@ -135,6 +149,21 @@ QString TranslationController::getFullLanguageString() const
         return tr(kNoLanguageName);
     const LanguageEntry *entry = entryFor(m_language);
     return entry ? tr(entry->name) : QString();
+}
+
+QLocale TranslationController::locale() const
+{
+    return localeOf(m_language);
+}
+
+QLocale TranslationController::localeOf(uint8_t language)
+{
+    const QString code = catalogueCode(language);
+    for (const auto &entry : kCatalogueLocales) {
+        if (code == QLatin1String(entry.catalogue))
+            return QLocale(QString::fromLatin1(entry.locale));
+    }
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 QString TranslationController::languageCode() const

@@ -1,6 +1,7 @@
 #ifndef TRANSLATIONCONTROLLER_H
 #define TRANSLATIONCONTROLLER_H
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <cstdint>
@@ -29,6 +30,10 @@ public:
     QString getFullLanguageString() const;
     QString languageCode() const;
 
+    // The locale of the language the texts are shown in (dates, month names); English
+    // where a language has no catalogue of its own.
+    QLocale locale() const;
+    static QLocale localeOf(uint8_t language);
     // Catalogue code for a language number (en_gb for every number without its own).
     static QString catalogueCode(uint8_t language);
     // Folder where the catalogues are looked up; the resources unless changed.

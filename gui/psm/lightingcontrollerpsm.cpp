@@ -103,6 +103,14 @@ void LightingControllerPsm::writeDaytime(uint16_t paragraph, const QString& time
     PsmParameterTable::writeValue(paragraph, uint16_t(minutes));
 }
 
+QString LightingControllerPsm::daytimeText(const QString& time) const
+{
+    const int minutes = PsmParameterIo::minutesOfDayFromText(time);
+    if (minutes < 0)
+        return QString();
+    return QTime(minutes / 60, minutes % 60).toString(QStringLiteral("hh:mm"));
+}
+
 void LightingControllerPsm::setEffectLightingDaytimeConfigMondayOn(QString time)
 {
     writeDaytime(kFirstDaytime + 0, time);

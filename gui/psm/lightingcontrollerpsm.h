@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE void setEffectLightingDaytimeConfigSundayOn(QString time);
     Q_INVOKABLE void setEffectLightingDaytimeConfigSundayOff(QString time);
 
+    // The "hh:mm" a weekday setter writes for a text; empty when it writes nothing.
+    Q_INVOKABLE QString daytimeText(const QString& time) const;
+
     // Paragraph 308's code of a brightness in percent: 20 -> 4, 40 -> 3, 60 -> 2, 80 -> 1,
     // anything else 0 (100 %).
     static uint8_t intensityCode(uint8_t percent);

@@ -9,6 +9,7 @@
 #include "psmkeypadtext.h"
 #include "psmparameterio.h"
 #include "psmparametertable.h"
+#include "translationcontroller.h"
 
 namespace {
 
@@ -108,7 +109,10 @@ QString ViewsAndOperationControllerPsm::currentTime() const
 
 QString ViewsAndOperationControllerPsm::currentDate() const
 {
-    return m_currentDate.isValid() ? QLocale::system().toString(m_currentDate, QStringLiteral("dd. MMMM yyyy")) : QString();
+    // The month in the language the menu is shown in; the board's own locale is not it.
+    return m_currentDate.isValid()
+               ? TranslationController::getInstance()->locale().toString(m_currentDate, QStringLiteral("dd. MMMM yyyy"))
+               : QString();
 }
 
 bool ViewsAndOperationControllerPsm::displayTime12hMode() const
@@ -390,40 +394,63 @@ bool ViewsAndOperationControllerPsm::acceptKeypadValue(const QString& attributeK
         setCurrentDate(text);
         return true;
     }
-    using Setter = void (ViewsAndOperationControllerPsm::*)(uint8_t);
-    static const struct {
-        const char* key;
-        int min;
-        int max;
-        Setter setter;
-    } keys[] = {
-        {"keyTone", 1, 3, &ViewsAndOperationControllerPsm::setKeyTone},
-        {"maxSessionTime", 0, 99, &ViewsAndOperationControllerPsm::setMaxSessionTime},
-        {"sensorTargetTime", 0, 99, &ViewsAndOperationControllerPsm::setSensorTargetTime},
-        {"preConditioningTime", 0, 99, &ViewsAndOperationControllerPsm::setPreConditioningTime},
-        {"postConditioningTime", 0, 99, &ViewsAndOperationControllerPsm::setPostConditioningTime},
-    };
-    int value = 0;
+    const QVariant value = keypadEntryValue(attributeKeyName, text);
     if (attributeKeyName == QLatin1String("autoStartDelay")) {
-        if (!PsmKeypadText::number(text, 500, &value) || value < 20) {
+        if (!value.isValid()) {
             qWarning() << "Auto-start delay is not a number of 20 to 500; nothing sent";
             return false;
         }
-        setAutoStartDelay(uint16_t(value));
+        setAutoStartDelay(uint16_t(value.toInt()));
         return true;
     }
+    using Setter = void (ViewsAndOperationControllerPsm::*)(uint8_t);
+    static const struct {
+        const char* key;
+        Setter setter;
+    } keys[] = {
+        {"keyTone", &ViewsAndOperationControllerPsm::setKeyTone},
+        {"maxSessionTime", &ViewsAndOperationControllerPsm::setMaxSessionTime},
+        {"sensorTargetTime", &ViewsAndOperationControllerPsm::setSensorTargetTime},
+        {"preConditioningTime", &ViewsAndOperationControllerPsm::setPreConditioningTime},
+        {"postConditioningTime", &ViewsAndOperationControllerPsm::setPostConditioningTime},
+    };
     for (const auto& entry : keys) {
         if (attributeKeyName != QLatin1String(entry.key))
             continue;
-        if (!PsmKeypadText::number(text, entry.max, &value) || value < entry.min) {
+        if (!value.isValid()) {
             qWarning() << "Keypad entry for" << attributeKeyName << "out of range; nothing sent";
             return false;
         }
-        (this->*entry.setter)(uint8_t(value));
+        (this->*entry.setter)(uint8_t(value.toInt()));
         return true;
     }
     qWarning() << "Unknown keypad key" << attributeKeyName;
     return false;
+}
+
+QVariant ViewsAndOperationControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    static const struct {
+        const char* key;
+        int min;
+        int max;
+    } ranges[] = {
+        {"keyTone", 1, 3},
+        {"maxSessionTime", 0, 99},
+        {"autoStartDelay", 20, 500},
+        {"sensorTargetTime", 0, 99},
+        {"preConditioningTime", 0, 99},
+        {"postConditioningTime", 0, 99},
+    };
+    for (const auto& range : ranges) {
+        if (attributeKeyName != QLatin1String(range.key))
+            continue;
+        int value = 0;
+        if (!PsmKeypadText::number(text, range.max, &value) || value < range.min)
+            return QVariant();
+        return value;
+    }
+    return QVariant();
 }
 
 QString ViewsAndOperationControllerPsm::defaultSessionProgramText(int program, int programSet) const

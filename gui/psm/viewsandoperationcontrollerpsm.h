@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 #include <QDate>
+#include <QVariant>
 #include <QTimer>
 #include <QVariantList>
 
@@ -78,6 +79,9 @@ public:
     // "preConditioningTime", "postConditioningTime"). False (nothing sent) for
     // another key or a text outside the key's range.
     Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+    // The number a numeric keypad entry stands for (the seconds of "autoStartDelay"),
+    // as acceptKeypadValue writes it; undefined when it writes nothing for the text.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
     // The name of a session program (140 to 144, 255) on this kind of device;
     // empty for a number the device does not have.

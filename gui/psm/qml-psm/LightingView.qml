@@ -19,6 +19,32 @@ PsmPage {
     property bool runTimeReported: false
     property bool configReported: false
 
+    // Editors that write show the user's choice from the tap until the next answer of
+    // the value's paragraph, on their page and in the row.
+    property PsmHeldValue programHeld: PsmHeldValue {
+        reported: lightingControllerPsm.standbyEffectLightingAnimation
+        answered: lightingControllerPsm.standbyEffectLightingAnimationChanged
+    }
+    property PsmHeldValue colorHeld: PsmHeldValue {
+        reported: lightingControllerPsm.customColor1
+        answered: lightingControllerPsm.customColor1Changed
+    }
+    property PsmHeldValue runTimeHeld: PsmHeldValue {
+        reported: lightingControllerPsm.effectLightingRunTime
+        answered: lightingControllerPsm.effectLightingRunTimeChanged
+    }
+
+    // The main control steps the program itself; until the read after the step answers,
+    // the box shows the neighbour of the shown number.
+    function stepProgram(up) {
+        var shown = Number(root.programHeld.value)
+        root.programHeld.hold(up ? shown + 1 : Math.max(0, shown - 1))
+        if (up)
+            lightingControllerPsm.standbyEffectLightingAnimationUp()
+        else
+            lightingControllerPsm.standbyEffectLightingAnimationDown()
+    }
+
     function openSpinBox() {
         var box = addToStack(helpers + "PsmSpinBox.qml", {
             objectName: "dynamicPsmSpinBox",
@@ -26,15 +52,22 @@ PsmPage {
         })
         if (!box)
             return
-        box.spinBoxVal = Qt.binding(function() { return lightingControllerPsm.standbyEffectLightingAnimation })
-        box.upClicked.connect(lightingControllerPsm.standbyEffectLightingAnimationUp)
-        box.downClicked.connect(lightingControllerPsm.standbyEffectLightingAnimationDown)
+        box.spinBoxVal = Qt.binding(function() { return root.programHeld.value })
+        box.upClicked.connect(function() { root.stepProgram(true) })
+        box.downClicked.connect(function() { root.stepProgram(false) })
     }
 
+    // A turn ends on an entry other than the shown one: that entry is written, also when
+    // it is the reported one while an earlier choice is unanswered.
     function openTumbler() {
-        var tumbler = addToStack(subviews + "LightingColorChoiceView.qml", { objectName: "dynamicPsmTumbler" })
-        if (tumbler)
-            tumbler.colorChosen.connect(lightingControllerPsm.setCustomColor1)
+        var choice = addToStack(subviews + "LightingColorChoiceView.qml", { objectName: "dynamicPsmTumbler" })
+        if (!choice)
+            return
+        choice.shownIndex = Qt.binding(function() { return root.colorHeld.value })
+        choice.colorChosen.connect(function(index) {
+            root.colorHeld.hold(index)
+            lightingControllerPsm.setCustomColor1(index)
+        })
     }
 
     function openRunTimeKeypad() {
@@ -53,8 +86,10 @@ PsmPage {
         }
         keypad.okButtonClicked.connect(function(key, text) {
             var minutes = parseInt(text, 10)
-            if (!isNaN(minutes))
+            if (!isNaN(minutes)) {
+                root.runTimeHeld.hold(minutes)
                 lightingControllerPsm.setEffectLightingRunTime(minutes)
+            }
             root.backButtonClicked()
         })
     }
@@ -78,7 +113,7 @@ PsmPage {
             width: parent.width
             enabled: root.animationReported
             descriptionText: translationController.emptyString + qsTr("Farbprogramm")
-            valueText: String(lightingControllerPsm.standbyEffectLightingAnimation)
+            valueText: String(root.programHeld.value)
             onClicked: root.openSpinBox()
         }
         PsmListItemTemplate {
@@ -86,7 +121,7 @@ PsmPage {
             width: parent.width
             enabled: root.colorReported
             descriptionText: translationController.emptyString + qsTr("Farbauswahl")
-            valueText: String(lightingControllerPsm.customColor1)
+            valueText: String(root.colorHeld.value)
             onClicked: root.openTumbler()
         }
         PsmListItemTemplate {
@@ -139,7 +174,7 @@ PsmPage {
             width: parent.width
             enabled: root.runTimeReported
             descriptionText: translationController.emptyString + qsTr("Laufzeit Dekorleuchtung")
-            valueText: String(lightingControllerPsm.effectLightingRunTime)
+            valueText: String(root.runTimeHeld.value)
             onClicked: root.openRunTimeKeypad()
         }
         PsmListItemTemplate {

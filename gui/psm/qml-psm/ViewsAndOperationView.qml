@@ -14,9 +14,23 @@ PsmPage {
     readonly property int programSet: deviceInfoController.isTavoli4Programs() ? 1
                                       : (deviceInfoController.isCalvera() ? 2 : 0)
 
-    function keypadRow(name, notify, text, value, attributes) {
-        return { name: name, kind: "link", notify: notify, text: text, value: value,
-                 open: function() { page.openKeypad(attributes()) } }
+    // A keypad row; with a formatter the row shows an accepted number at once, until the
+    // next answer of its paragraph, and otherwise the formatted reported value.
+    function keypadRow(name, notify, text, value, attributes, format) {
+        var row = { name: name, kind: "link", notify: notify, text: text, value: value,
+                    open: function() { return page.openKeypad(attributes()) } }
+        if (format) {
+            row.value = function() { return format(value()) }
+            row.entered = function(typed) {
+                var number = page.c.keypadEntryValue(attributes().attributeKeyName, typed)
+                return number === undefined ? undefined : format(number)
+            }
+        }
+        return row
+    }
+
+    function minutes(value) {
+        return value + " " + translationController.emptyString + qsTr("Min.")
     }
 
     function minutesKeypad(header, info, key) {
@@ -75,7 +89,8 @@ PsmPage {
               } },
             page.keypadRow("date", page.c.currentDateChanged,
                 function() { return translationController.emptyString + qsTr("Datum") },
-                function() { return page.c.currentDate },
+                // Named in the menu's language: follows a change of it.
+                function() { return translationController.emptyString + page.c.currentDate },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Datum"),
                                       "infoText": translationController.emptyString + qsTr("Datum eingeben (Tag / Monat / Jahr)"),
                                       "inputMask": "99 99 9999;_", "inputMaskSpecialCharVal": 2, "isDateField": true,
@@ -95,12 +110,13 @@ PsmPage {
               } },
             page.keypadRow("keyTone", page.c.keyToneChanged,
                 function() { return translationController.emptyString + qsTr("Tastentöne") },
-                function() { return "" + page.c.keyTone },
+                function() { return page.c.keyTone },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Tastentöne"),
                                       "infoText": translationController.emptyString + qsTr("Tastentöne (1 - 3) eingeben"),
                                       "inputMask": "9;_", "inputValidator": /^[1-3]$/,
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.07812),
-                                      "attributeKeyName": "keyTone" } }),
+                                      "attributeKeyName": "keyTone" } },
+                function(v) { return "" + v }),
             { name: "keyToneVolume", kind: "slider", notify: page.c.keyToneVolumeChanged, from: 0, to: 10,
               text: function() { return translationController.emptyString + qsTr("Lautstärke Tastentöne") },
               current: function() { return page.c.keyToneVolume },
@@ -123,18 +139,20 @@ PsmPage {
                 function(on) { page.m.setEcoSaveActive(on) }),
             page.keypadRow("maxSessionTime", page.c.maxSessionTimeChanged,
                 function() { return translationController.emptyString + qsTr("Notabschaltzeit") },
-                function() { return page.c.maxSessionTime + translationController.emptyString + qsTr(" Min.") },
+                function() { return page.c.maxSessionTime },
                 function() { return page.minutesKeypad(translationController.emptyString + qsTr("Notabschaltzeit"),
                                                        translationController.emptyString + qsTr("Notabschaltzeit in Minuten eingeben"),
-                                                       "maxSessionTime") }),
+                                                       "maxSessionTime") },
+                function(v) { return v + translationController.emptyString + qsTr(" Min.") }),
             page.keypadRow("autoStartDelay", page.c.autoStartDelayChanged,
                 function() { return translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen") },
-                function() { return page.c.autoStartDelay + translationController.emptyString + qsTr(" Sek.") },
+                function() { return page.c.autoStartDelay },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen"),
                                       "infoText": translationController.emptyString + qsTr("Aktivzeit in Sekunde eingeben (20-500)"),
                                       "inputMask": "999;_", "inputValidator": /^0*([2-8][0-9]|9[0-9]|[1-4][0-9]{2}|500)$/,
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.15625),
-                                      "attributeKeyName": "autoStartDelay" } }),
+                                      "attributeKeyName": "autoStartDelay" } },
+                function(v) { return v + translationController.emptyString + qsTr(" Sek.") }),
             { name: "program", kind: "link",
               visible: function() { return !deviceInfoController.isHestrelVelnix() },
               text: function() { return translationController.emptyString + qsTr("Programmauswahl") },
@@ -147,22 +165,25 @@ PsmPage {
               } },
             page.keypadRow("sensorTargetTime", page.c.sensorTargetTimeChanged,
                 function() { return translationController.emptyString + qsTr("Sensor Zielzeit") },
-                function() { return page.c.sensorTargetTime + " " + translationController.emptyString + qsTr("Min.") },
+                function() { return page.c.sensorTargetTime },
                 function() { return page.minutesKeypad(translationController.emptyString + qsTr("Sensor Zielzeit"),
                                                        translationController.emptyString + qsTr("Sensor Zielzeit in Minuten eingeben."),
-                                                       "sensorTargetTime") }),
+                                                       "sensorTargetTime") },
+                page.minutes),
             page.keypadRow("preConditioningTime", page.c.preConditioningTimeChanged,
                 function() { return "PRE-CONDITIONING " + translationController.emptyString + qsTr("Zeit") },
-                function() { return page.c.preConditioningTime + " " + translationController.emptyString + qsTr("Min.") },
+                function() { return page.c.preConditioningTime },
                 function() { return page.minutesKeypad(translationController.emptyString + qsTr("PRE-CONDITIONING Zeit"),
                                                        translationController.emptyString + qsTr("PRE-CONDITIONING Zeit in Minuten eingeben."),
-                                                       "preConditioningTime") }),
+                                                       "preConditioningTime") },
+                page.minutes),
             page.keypadRow("postConditioningTime", page.c.postConditioningTimeChanged,
                 function() { return "POST-CONDITIONING " + translationController.emptyString + qsTr("Zeit") },
-                function() { return page.c.postConditioningTime + " " + translationController.emptyString + qsTr("Min.") },
+                function() { return page.c.postConditioningTime },
                 function() { return page.minutesKeypad(translationController.emptyString + qsTr("POST-CONDITIONING Zeit"),
                                                        translationController.emptyString + qsTr("POST-CONDITIONING Zeit in Minuten eingeben."),
-                                                       "postConditioningTime") })
+                                                       "postConditioningTime") },
+                page.minutes)
         ]
     }
 }

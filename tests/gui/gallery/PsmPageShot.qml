@@ -12,6 +12,23 @@ Rectangle {
     // A sub-page of the page to show on top of it (qrc URL), with its properties.
     property string subPage: ""
     property var subPageProperties: ({})
+    // Called with the loaded page after the answers and the sub-page, for editors that
+    // the page itself opens (optional).
+    property var openOnPage: null
+
+    // The item named `name` below `item`, or null.
+    function findByName(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = shot.findByName(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
 
     width: getMainWidth()
     height: getMainHeight()
@@ -35,5 +52,7 @@ Rectangle {
         }
         if (shot.subPage !== "")
             view.pageLoader.item.addToStack(shot.subPage, shot.subPageProperties)
+        if (shot.openOnPage)
+            shot.openOnPage(view.pageLoader.item)
     }
 }

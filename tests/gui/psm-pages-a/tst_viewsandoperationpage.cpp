@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "pagesfixture.h"
+#include "translationcontroller.h"
 #include "viewsandoperationcontrollerpsm.h"
 
 using namespace pagestest;
@@ -119,6 +120,34 @@ private slots:
         menu.answer(23, bytes({0x00, 0x03, 0x03, 0x26}));
         QVERIFY(page->currentDate().startsWith(QStringLiteral("03. ")));
         QVERIFY(page->currentDate().endsWith(QStringLiteral(" 2026")));
+    }
+
+    // The month is named in the language the menu is shown in, whatever the board's own
+    // locale; a language without a catalogue of its own shows English texts and months.
+    void shownDateFollowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German") << 0 << QStringLiteral("03. März 2026");
+        QTest::newRow("Portuguese") << 13 << QStringLiteral("03. março 2026");
+        QTest::newRow("Greek") << 22 << QStringLiteral("03. Μαρτίου 2026");
+        QTest::newRow("Russian") << 14 << QStringLiteral("03. марта 2026");
+        QTest::newRow("Finnish, no catalogue") << 5 << QStringLiteral("03. March 2026");
+    }
+
+    void shownDateFollowsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, shown);
+        const QLocale board = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ServiceMenu menu;
+        Page* page = menu.dc()->viewsAndOperationPage();
+        menu.answer(23, bytes({0x00, 0x03, 0x03, 0x26}));
+        TranslationController::getInstance()->onSetLanguage(uint8_t(language));
+        QCOMPARE(page->currentDate(), shown);
+        TranslationController::getInstance()->onSetLanguage(0);
+        QLocale::setDefault(board);
     }
 
     void displayFlagsReadModifyWrite()

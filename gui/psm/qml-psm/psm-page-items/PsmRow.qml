@@ -12,6 +12,9 @@ import "../psm-custom-helper-items"
 //   checked(), toggled(checked)             for "toggle"
 //   from, to, current(), moved(value)       for "slider"
 //   unit      text after a slider's value (optional)
+//   entered(text)  for a "link" whose open() returns a keypad page: the value text
+//             an accepted entry shows until the next answer (undefined: the entry
+//             writes nothing)
 // Only a user action calls toggled or moved: with a state different from the
 // controller's, or again while the previous choice is unanswered (the main control's
 // state is then unknown). Values that bindings or range clamping set send nothing.
@@ -31,9 +34,24 @@ PsmListItemTemplate {
     enabled: ready
     visible: rowData.visible ? rowData.visible() : true
     descriptionText: rowData.text ? rowData.text() : ""
-    valueText: rowData.kind === "slider" ? slider.sliderValue + (rowData.unit || "") : (rowData.value ? rowData.value() : "")
+    valueText: rowData.kind === "slider" ? slider.sliderValue + (rowData.unit || "")
+               : (entryHeld.pending ? entryHeld.choice : (rowData.value ? rowData.value() : ""))
     iconVisible: rowData.kind === "link"
-    onClicked: if (rowData.open) rowData.open()
+    onClicked: {
+        if (!rowData.open)
+            return
+        var editor = rowData.open()
+        if (editor && rowData.entered !== undefined && editor.okButtonClicked !== undefined)
+            editor.okButtonClicked.connect(row.holdEntry)
+    }
+
+    // Runs after the page's own OK handling has written: an answer cannot come before
+    // the event loop runs again.
+    function holdEntry(attributeKeyName, text) {
+        var shown = row.rowData.entered(text)
+        if (shown !== undefined)
+            entryHeld.hold(shown)
+    }
 
     Component.onCompleted: {
         // An editor without its answer signal would hold the user's choice for ever.
@@ -107,6 +125,12 @@ PsmListItemTemplate {
 
         reported: row.rowData.kind === "toggle" ? row.rowData.checked() === true : false
         answered: row.rowData.kind === "toggle" && row.rowData.notify !== undefined ? row.rowData.notify : null
+    }
+
+    PsmHeldValue {
+        id: entryHeld
+
+        answered: row.rowData.entered !== undefined && row.rowData.notify !== undefined ? row.rowData.notify : null
     }
 
     PsmSlider {

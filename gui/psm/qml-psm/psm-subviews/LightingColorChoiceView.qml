@@ -6,11 +6,20 @@ Item {
     id: root
 
     readonly property alias tumbler: tumbler
+    // The entry the wheel shows when no turn is under way: the reported colour, or the
+    // page's held choice until the next answer.
+    property int shownIndex: lightingControllerPsm.customColor1
     // Set while a turn the user started has not come to rest: moves of the wheel that the
     // user did not start (opening, a report) choose nothing.
     property bool userTurn: false
 
+    // A turn came to rest on an entry other than the shown one.
     signal colorChosen(int index)
+
+    onShownIndexChanged: {
+        if (!tumbler.moving)
+            tumbler.currentIndex = root.shownIndex
+    }
 
     Text {
         id: header
@@ -40,14 +49,19 @@ Item {
         width: parent.width * 0.5
         visibleItemCount: 5
         modelText: translationController.emptyString + qsTr("Farbauswahl ")
-        Component.onCompleted: currentIndex = lightingControllerPsm.customColor1
+        Component.onCompleted: currentIndex = root.shownIndex
         onMovingChanged: {
-            if (moving || !root.userTurn)
+            if (moving)
                 return
+            var turned = root.userTurn
             root.userTurn = false
-            // A drag that only showed other entries comes back to the same one: nothing.
-            if (currentIndex !== lightingControllerPsm.customColor1)
+            if (turned && currentIndex !== root.shownIndex) {
                 root.colorChosen(currentIndex)
+                return
+            }
+            // A drag that came back to the shown entry chooses nothing; an answer that
+            // arrived during the move is shown now.
+            currentIndex = root.shownIndex
         }
     }
 
@@ -56,14 +70,6 @@ Item {
         function onDraggingChanged() {
             if (tumbler.contentItem.dragging)
                 root.userTurn = true
-        }
-    }
-
-    Connections {
-        target: lightingControllerPsm
-        function onCustomColor1Changed() {
-            if (!tumbler.moving)
-                tumbler.currentIndex = lightingControllerPsm.customColor1
         }
     }
 }

@@ -27,12 +27,6 @@ Item {
           header: translationController.emptyString + qsTr("Tagestimer Sonntag") }
     ]
 
-    function dayText(day) {
-        var on = lightingControllerPsm["effectLightingDaytimeConfig" + day + "On"]
-        var off = lightingControllerPsm["effectLightingDaytimeConfig" + day + "Off"]
-        return on + " - " + off
-    }
-
     // Only a click writes, and never over the configuration the main control keeps as 2.
     // The switch shows the click until the next answer, then the answer.
     function toggleClicked(on) {
@@ -68,6 +62,9 @@ Item {
         edit.confirmed.connect(function(key, from, to) {
             for (var i = 0; i < days.length; ++i) {
                 if (days[i].key === key) {
+                    // The row shows the times written until the answers of their paragraphs.
+                    dayRows.itemAt(i).hold(lightingControllerPsm.daytimeText(from),
+                                           lightingControllerPsm.daytimeText(to))
                     lightingControllerPsm["setEffectLightingDaytimeConfig" + days[i].day + "On"](from)
                     lightingControllerPsm["setEffectLightingDaytimeConfig" + days[i].day + "Off"](to)
                 }
@@ -114,14 +111,41 @@ Item {
             visible: root.isWeekdayTimerChecked
 
             Repeater {
+                id: dayRows
+
                 model: root.days.length
                 PsmListItemTemplate {
+                    id: dayRow
+
+                    readonly property string day: root.days[index].day
+
+                    // A text the setter does not write (empty) is not held.
+                    function hold(on, off) {
+                        if (on.length > 0)
+                            onHeld.hold(on)
+                        if (off.length > 0)
+                            offHeld.hold(off)
+                    }
+
                     objectName: "row" + root.days[index].key
                     width: parent.width
                     enabled: true
                     descriptionText: root.days[index].text
-                    valueText: root.dayText(root.days[index].day)
+                    valueText: onHeld.value + " - " + offHeld.value
                     onClicked: root.openEdit(index)
+
+                    PsmHeldValue {
+                        id: onHeld
+
+                        reported: lightingControllerPsm["effectLightingDaytimeConfig" + dayRow.day + "On"]
+                        answered: lightingControllerPsm["effectLightingDaytimeConfig" + dayRow.day + "OnChanged"]
+                    }
+                    PsmHeldValue {
+                        id: offHeld
+
+                        reported: lightingControllerPsm["effectLightingDaytimeConfig" + dayRow.day + "Off"]
+                        answered: lightingControllerPsm["effectLightingDaytimeConfig" + dayRow.day + "OffChanged"]
+                    }
                 }
             }
         }
