@@ -315,13 +315,22 @@ void sleepUntilNs(qint64 dueNs)
     }
 }
 
+// How the answering side of a bare round trip waits for the ACK.
+enum class BareMode {
+    BackToBack,   // the next ACK follows the answer at once
+    AfterLine,    // the next ACK comes a block's line time after the answer
+    AfterLineAwake // the same, the answering side awake again when the ACK is due, as the layer
+};
+
 // The bare round trip: one side writes a 2-byte ACK, the other answers with a 104-byte
-// transmission at once; no layer, no main control, no pacing. Microseconds. The answering
-// side runs with the main control's scheduling, the other with the layer's.
-// With a gap, each ACK is written that long after the previous answer arrived, so the
-// answering side has waited like a sender waiting out its block's time on the line.
+// transmission at once; no layer, no main control, no pacing. Microseconds.
+// Back to back, the answering side runs with the main control's scheduling and the other
+// with the layer's (the figure the issue of a turnaround was first measured against).
+// After a line time, the answering side stands for the sender: it runs with the layer's
+// scheduling and has waited a block's time on the line for the ACK, as every turnaround of
+// the link comes; awake, it sleeps through that time first as the layer does.
 std::vector<double> barePtyRoundTrips(int count, const Scheduling &device, const Scheduling &layer,
-                                      qint64 gapNs = 0)
+                                      BareMode mode = BareMode::BackToBack)
 {
     std::vector<double> rtt;
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -332,16 +341,30 @@ std::vector<double> barePtyRoundTrips(int count, const Scheduling &device, const
         ::close(master);
         return rtt;
     }
-    std::thread peer([master, count, device]() {
-        applyScheduling(device);
+    const qint64 gapNs = mode == BareMode::BackToBack ? 0 : qint64(106 * Kx30Sim::kLineByteNs);
+    const Scheduling answering = mode == BareMode::BackToBack ? device : layer;
+    const Scheduling asking = mode == BareMode::BackToBack ? layer : device;
+    std::thread peer([master, count, answering, gapNs, mode]() {
+        applyScheduling(answering);
         char ack[2];
         const QByteArray reply(104, '\x55');
+        qint64 answered = monotonicNs();
         for (int i = 0; i < count; ++i) {
+            if (mode == BareMode::AfterLineAwake) {
+                // An early ACK ends this wait too.
+                const qint64 left = answered + gapNs - monotonicNs();
+                if (left > 0) {
+                    pollfd p{master, POLLIN, 0};
+                    timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
+                    ::ppoll(&p, 1, &ts, nullptr);
+                }
+            }
             if (!readExactly(master, ack, 2, 1000) || !writeAll(master, reply.constData(), reply.size()))
                 return;
+            answered = monotonicNs();
         }
     });
-    runScheduled(layer, [&]() {
+    runScheduled(asking, [&]() {
         char buf[104];
         qint64 previous = monotonicNs();
         for (int i = 0; i < count; ++i) {
@@ -887,7 +910,7 @@ int main(int argc, char **argv)
     printf("kx30-bench-link: serial link layer against a minimal main control, paced at 921600 baud "
            "(%.2f us per byte, %.0f us per block of 104 + 2 bytes)\n"
            "machine: %d cores, load average at the start %s; layer thread %s, minimal main controls %s\n"
-           "%d rounds, each: 200 bare round trips (and 100 after a line time of silence), 4 telegrams of the minimal sender against the minimal "
+           "%d rounds, each: 200 bare round trips (and twice 100 after a line time of silence), 4 telegrams of the minimal sender against the minimal "
            "main control and against the simulator, %d telegrams through the layer (5 blocks each)\n\n",
            byteNs / 1000.0, blockLineUs * 1.0, QThread::idealThreadCount(), loadAverage().constData(),
            layerTid.isEmpty() ? "not found" : qPrintable(policyName(pid_t(layerTid.toInt()))),
@@ -895,7 +918,7 @@ int main(int argc, char **argv)
            telegramsPerRound);
 
     // --- goodput and turnaround, interleaved ------------------------------------------------
-    std::vector<double> bare, bareAfterLine, layerTa, refTa, simTa;
+    std::vector<double> bare, bareAfterLine, bareAwake, layerTa, refTa, simTa;
     BatchFigures layerSum, refSum, simSum;
     double layerSpan = 0, refSpan = 0, simSpan = 0;
     int layerPeriods = 0, refPeriods = 0;
@@ -906,9 +929,10 @@ int main(int argc, char **argv)
     for (int r = 0; r < rounds; ++r) {
         const std::vector<double> b = barePtyRoundTrips(200, deviceSched, layerScheduling);
         bare.insert(bare.end(), b.begin(), b.end());
-        const std::vector<double> q = barePtyRoundTrips(100, deviceSched, layerScheduling,
-                                                        qint64(106 * byteNs));
+        const std::vector<double> q = barePtyRoundTrips(100, deviceSched, layerScheduling, BareMode::AfterLine);
         bareAfterLine.insert(bareAfterLine.end(), q.begin(), q.end());
+        const std::vector<double> w = barePtyRoundTrips(100, deviceSched, layerScheduling, BareMode::AfterLineAwake);
+        bareAwake.insert(bareAwake.end(), w.begin(), w.end());
 
         refMc.take();
         runScheduled(layerScheduling, [&]() { minimalSender(refMc.slavePath(), senderWires, quint8(r * 4)); });
@@ -954,15 +978,22 @@ int main(int argc, char **argv)
     // minimal main control, so the sender's own part of the turnaround cancels out.
     const double simShare = simMedian - refMedian;
     const double bareAfterLineMedian = percentile(bareAfterLine, 0.5);
+    const double bareAwakeMedian = percentile(bareAwake, 0.5);
+    // Against the round trip whose answering side waits as the layer does: what the layer
+    // adds to the best a sender can do on this machine.
+    const double layerAwakeShare = layerMedian - bareAwakeMedian;
 
     printf("bare pseudo-terminal round trip (2-byte ACK -> 104-byte reply, no layer, no main control): "
            "median %.0f us, p90 %.0f us, p99 %.0f us (%zu exchanges)\n",
            bareMedian, percentile(bare, 0.9), percentile(bare, 0.99), bare.size());
     printf("    ceiling from it: %.0f B/s = %.3f of the limit %.0f B/s\n", ceiling, ceiling / limit, limit);
     printf("the same round trip after a block's time on the line without traffic (%.0f us), as every turnaround "
-           "comes:\n    median %.0f us, p90 %.0f us (%zu exchanges); ceiling from it %.3f of the limit\n\n",
+           "comes:\n    median %.0f us, p90 %.0f us (%zu exchanges); ceiling from it %.3f of the limit\n",
            106 * byteNs / 1e3, bareAfterLineMedian, percentile(bareAfterLine, 0.9), bareAfterLine.size(),
            40.0 / ((blockLineUs + bareAfterLineMedian) * 1e-6) / limit);
+    printf("    with the answering side awake again when the ACK is due (as the layer waits): median %.0f us, "
+           "p90 %.0f us;\n    ceiling from it %.3f of the limit\n\n",
+           bareAwakeMedian, percentile(bareAwake, 0.9), 40.0 / ((blockLineUs + bareAwakeMedian) * 1e-6) / limit);
 
     printf("goodput client -> line : %.0f B/s = %.3f of the limit, %.3f of the ceiling, %.3f of the minimal sender\n"
            "    (%d blocks in %d rounds, %d sent again, %d with a wrong CRC)\n",
@@ -970,10 +1001,12 @@ int main(int argc, char **argv)
            layerSum.blocks, rounds, layerSum.resent, layerSum.bad);
     printf("    target >= 0.95 of the limit: %s\n", verdict(goodput / limit >= 0.95));
     printf("layer turnaround (ACK written -> next transmission read): median %.0f us, p90 %.0f us, p99 %.0f us\n"
-           "    its own share (median minus the bare round trip): %s; target <= 10 us: %s\n\n",
+           "    its own share (median minus the bare round trip): %s; target <= 10 us: %s\n"
+           "    above the round trip after a line time with the answering side awake: %s\n\n",
            layerMedian, percentile(layerTa, 0.9), percentile(layerTa, 0.99),
            qPrintable(shareText(layerShare, haveBare && !layerTa.empty())),
-           qPrintable(verdictShare(layerShare, haveBare && !layerTa.empty(), 10.0)));
+           qPrintable(verdictShare(layerShare, haveBare && !layerTa.empty(), 10.0)),
+           qPrintable(shareText(layerAwakeShare, !bareAwake.empty() && !layerTa.empty())));
 
     printf("reference: minimal sender against the minimal main control: %.0f B/s = %.3f of the limit; "
            "turnaround median %.0f us, p90 %.0f us\n"
@@ -1074,12 +1107,14 @@ int main(int argc, char **argv)
     printf("| bare pseudo-terminal round trip, interleaved | median %.0f us, p90 %.0f us; ceiling %.3f of the limit "
            "(load %s) | reference |\n",
            bareMedian, percentile(bare, 0.9), ceiling / limit, loadEnd.constData());
-    printf("| layer turnaround, ACK to next block | median %.0f us, own share %s (load %s) | <= 10 us above the "
+    printf("| layer turnaround, ACK to next block | median %.0f us, own share %s against the bare round trip, %s "
+           "against the one after a line time with the answering side awake (load %s) | <= 10 us above the "
            "bare round trip |\n",
-           layerMedian, qPrintable(shareText(layerShare, haveBare && !layerTa.empty())), loadEnd.constData());
-    printf("| bare round trip after a block's line time of silence, interleaved | median %.0f us (load %s) | "
-           "reference |\n",
-           bareAfterLineMedian, loadEnd.constData());
+           layerMedian, qPrintable(shareText(layerShare, haveBare && !layerTa.empty())),
+           qPrintable(shareText(layerAwakeShare, !bareAwake.empty() && !layerTa.empty())), loadEnd.constData());
+    printf("| bare round trip after a block's line time of silence, interleaved | median %.0f us; answering side "
+           "awake when the ACK is due: %.0f us (load %s) | reference |\n",
+           bareAfterLineMedian, bareAwakeMedian, loadEnd.constData());
     printf("| simulator's own share of a turnaround | %s (load %s) | <= 10 us |\n",
            qPrintable(shareText(simShare, !refTa.empty() && !simTa.empty())), loadEnd.constData());
     printf("| link latency after the last byte | median %.2f ms, p99 %.2f ms (load %s) | p99 within 1 ms of the "
