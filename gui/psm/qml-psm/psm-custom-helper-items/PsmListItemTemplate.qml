@@ -35,6 +35,10 @@ Rectangle {
         anchors.leftMargin: root.width * 0.03
         anchors.verticalCenter: parent.verticalCenter
         width: root.width * (root.middleTextVisible ? root.middleTextPosition - 0.05 : 0.47)
+        // A label that does not fit goes on a second line; it is never cut.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         elide: Text.ElideRight
         text: root.descriptionText
         color: StyleController.textColor1

@@ -23,7 +23,11 @@ Item {
         anchors.top: parent.top
         anchors.leftMargin: Math.round(v.width * 0.03)
         height: Math.round(getMainHeight() * 0.09)
+        anchors.rightMargin: Math.round(v.width * 0.03)
         verticalAlignment: Text.AlignVCenter
+        // The composed name can be long: the line is set smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(getMainHeight() * 0.028)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: v.headerText
