@@ -41,6 +41,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.9
         horizontalAlignment: Text.AlignHCenter
+        // A long header (translations, a value in it) is set smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(root.height * 0.04)
         elide: Text.ElideRight
         text: root.keypadHeaderText
         color: StyleController.textColor1

@@ -112,7 +112,11 @@ Item {
                             rightPadding: Math.round(root.width * 0.01)
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.Wrap
-                            maximumLineCount: 2
+                            // A long message text (some languages) takes a third line and,
+                            // where even that is short, a smaller type; it is not cut.
+                            maximumLineCount: 3
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: Math.round(root.fontSize * 0.75)
                             elide: Text.ElideRight
                             lineHeight: 0.9
                             textFormat: Text.PlainText

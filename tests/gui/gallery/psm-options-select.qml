@@ -4,5 +4,5 @@ import QtQuick 2.15
 PsmPageShot {
     entry: "views"
     answers: [[225, [0x00, 0x20]]]
-    openOnPage: function(page) { findByName(page, "psmRow_summerWinter").rowData.open() }
+    openOnPage: function(page) { findObject(page, "psmRow_summerWinter").rowData.open() }
 }

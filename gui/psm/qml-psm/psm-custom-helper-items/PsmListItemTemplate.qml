@@ -12,6 +12,9 @@ Rectangle {
     property string valueText: ""
     property string middleText: ""
     property bool middleTextVisible: false
+    // Where the middle text starts, as a fraction of the row's width; the description
+    // has the room up to it.
+    property real middleTextPosition: 0.35
     property bool iconVisible: true
     property alias descriptionTextItem: description
 
@@ -31,7 +34,11 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: root.width * 0.03
         anchors.verticalCenter: parent.verticalCenter
-        width: root.width * (root.middleTextVisible ? 0.3 : 0.47)
+        width: root.width * (root.middleTextVisible ? root.middleTextPosition - 0.05 : 0.47)
+        // A label that does not fit goes on a second line; it is never cut.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        lineHeight: 0.9
         elide: Text.ElideRight
         text: root.descriptionText
         color: StyleController.textColor1
@@ -42,7 +49,7 @@ Rectangle {
     Text {
         objectName: "psmListItemMiddle"
         anchors.left: parent.left
-        anchors.leftMargin: root.width * 0.35
+        anchors.leftMargin: root.width * root.middleTextPosition
         anchors.verticalCenter: parent.verticalCenter
         width: root.width * 0.2
         visible: root.middleTextVisible

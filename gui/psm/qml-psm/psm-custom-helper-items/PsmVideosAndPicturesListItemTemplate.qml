@@ -32,11 +32,22 @@ Rectangle {
     }
 
     Text {
+        objectName: "mediaName"
         anchors.left: kind.right
         anchors.leftMargin: root.height * 0.25
         anchors.right: selection.left
+        anchors.rightMargin: root.height * 0.15
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideMiddle
+        height: root.height * 0.9
+        verticalAlignment: Text.AlignVCenter
+        // The name is the only thing that tells two media apart: a long one goes on a
+        // second line, and only a name too long even for two lines at the smallest size
+        // is cut.
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        maximumLineCount: 2
+        fontSizeMode: Text.VerticalFit
+        minimumPixelSize: Math.round(root.height * 0.24)
+        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: root.mediaFileText
         color: StyleController.textColor1

@@ -23,7 +23,11 @@ Item {
         anchors.top: parent.top
         anchors.leftMargin: Math.round(v.width * 0.03)
         height: Math.round(getMainHeight() * 0.09)
+        anchors.rightMargin: Math.round(v.width * 0.03)
         verticalAlignment: Text.AlignVCenter
+        // The composed name can be long: the line is set smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(getMainHeight() * 0.028)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: v.headerText
@@ -39,12 +43,22 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: Math.round(v.width * 0.03)
         anchors.right: parent.right
+        anchors.rightMargin: Math.round(v.width * 0.03)
         height: Math.round(getMainHeight() * 0.09)
         spacing: Math.round(v.width * 0.02)
+        TextMetrics {
+            id: infoMetrics
+            font: info.font
+            text: v.infoText
+        }
+        // The prompt keeps its size where it fits and is set smaller where it does not;
+        // the typed name has the rest of the line.
         Text {
             id: info
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, entryRow.width * 0.55)
+            width: Math.min(Math.ceil(infoMetrics.advanceWidth) + 2, Math.round(entryRow.width * 0.6))
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(getMainHeight() * 0.026)
             elide: Text.ElideRight
             text: v.infoText
             color: StyleController.textColor1
@@ -56,6 +70,8 @@ Item {
             objectName: "bluetoothNameField"
             anchors.verticalCenter: parent.verticalCenter
             width: entryRow.width - info.width - entryRow.spacing
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(getMainHeight() * 0.026)
             elide: Text.ElideLeft
             textFormat: Text.PlainText
             text: ""

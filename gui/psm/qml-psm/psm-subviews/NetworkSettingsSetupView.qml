@@ -84,28 +84,9 @@ Item {
         answered: networkSettingsController.dhcpModeChanged
     }
 
-    Text {
-        id: header
-
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: Math.round(root.height * 0.12)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: translationController.emptyString + qsTr("Netzwerk Einstellungen")
-        color: StyleController.textColor1
-        font.family: StyleController.font1
-        font.pixelSize: Math.round(height * 0.45)
-        font.bold: true
-    }
-
     PsmRowList {
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
+        headerText: translationController.emptyString + qsTr("Netzwerk Einstellungen")
 
         PsmListItemTemplate {
             objectName: "rowSerialNumber"

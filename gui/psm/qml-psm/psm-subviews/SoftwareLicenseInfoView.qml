@@ -5,6 +5,10 @@ import "../psm-custom-helper-items"
 Item {
     id: root
 
+    // The knob reaches half its height past either end of its track: the track leaves
+    // that room, so the knob is never cut by the page's edge.
+    readonly property real knobRoom: Math.ceil(Math.max(scrollBar.width * 2, root.height * 0.15) / 2)
+
     Flickable {
         id: flick
 
@@ -21,13 +25,15 @@ Item {
             id: text
 
             width: flick.width - 20
+            leftPadding: Math.round(root.width * 0.02)
             readOnly: true
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
             text: softwareLicenseInfoController.formatedLicenseText
             color: StyleController.textColor1
             font.family: "monospace"
-            font.pixelSize: 12
+            // Twelve pixels on the small display, larger on the large one.
+            font.pixelSize: Math.max(12, Math.round(getMainHeight() * 0.025))
         }
     }
 
@@ -36,7 +42,10 @@ Item {
 
         objectName: "licenceTextScrollBar"
         anchors.right: parent.right
-        height: parent.height
+        anchors.top: parent.top
+        anchors.topMargin: root.knobRoom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.knobRoom
         flickable: flick
     }
 }

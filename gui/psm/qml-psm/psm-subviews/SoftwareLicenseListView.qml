@@ -32,6 +32,9 @@ Item {
                 // Long package names break at their hyphens rather than being cut.
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
+                // A name too long even for three lines is set smaller.
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Math.round(root.cellHeight * 0.15)
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -50,9 +53,15 @@ Item {
         id: scrollBar
 
         objectName: "licenceGridScrollBar"
+        // The knob reaches half its height past either end of its track: the track
+        // leaves that room, so the knob is never cut by the page's edge.
+        readonly property real knobRoom: Math.ceil(Math.max(width * 2, grid.height * 0.15) / 2)
+
         anchors.right: parent.right
         anchors.top: grid.top
+        anchors.topMargin: knobRoom
         anchors.bottom: grid.bottom
+        anchors.bottomMargin: knobRoom
         flickable: grid
     }
 

@@ -42,28 +42,9 @@ Item {
 
     Component.onCompleted: deviceInfoControllerPsm.initView()
 
-    Text {
-        id: header
-
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: Math.round(root.height * 0.14)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
-        text: translationController.emptyString + qsTr("Genutzte UV-Programme")
-        color: StyleController.textColor1
-        font.family: StyleController.font1
-        font.pixelSize: Math.round(height * 0.45)
-        font.bold: true
-    }
-
     PsmRowList {
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
+        headerText: translationController.emptyString + qsTr("Genutzte UV-Programme")
 
         PsmListItemTemplate {
             objectName: "rowSensitive"

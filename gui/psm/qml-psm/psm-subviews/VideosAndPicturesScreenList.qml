@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../psm-custom-helper-items"
 import "../psm-page-items"
+import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // The media a screen can show: the studio's own (deletable) and the maker's, in two tabs.
 // The marked row is the screen's medium; choosing it again chooses none. A chosen row is
@@ -17,17 +18,12 @@ Item {
     // Writes the screen's medium number.
     property var selectMedium: function(number) {}
 
-    Text {
+    PsmListHeader {
         id: header
 
+        objectName: "mediaListHeader"
         width: parent.width
-        height: parent.height * 0.12
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
         text: root.headerText
-        color: StyleController.textColor1
-        font.family: StyleController.font1
-        font.pixelSize: Math.round(height * 0.5)
     }
 
     PsmHeldValue {
@@ -37,13 +33,43 @@ Item {
         answered: root.selectionAnswered
     }
 
+    // The tabs in the menu's type scale and colours (the style's own are tiny and white).
     TabBar {
         id: tabs
 
+        objectName: "mediaTabs"
         anchors.top: header.bottom
         width: parent.width
-        TabButton { text: translationController.emptyString + qsTr("Eigenes Bild / Video") }
-        TabButton { text: translationController.emptyString + qsTr("Orvane Bild / Video") }
+        background: Item {}
+
+        Repeater {
+            model: [translationController.emptyString + qsTr("Eigenes Bild / Video"),
+                    translationController.emptyString + qsTr("Orvane Bild / Video")]
+
+            TabButton {
+                id: tab
+
+                objectName: index === 0 ? "customTab" : "orvaneTab"
+                height: Math.round(PsmMetrics.rowHeight() * 0.8)
+                text: modelData
+                contentItem: Text {
+                    text: tab.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Math.round(PsmMetrics.rowHeight() * 0.2)
+                    color: tab.checked ? StyleController.textColor2 : StyleController.textColor3
+                    font.family: StyleController.font1
+                    font.bold: tab.checked
+                    font.pixelSize: Math.round(PsmMetrics.rowHeight() * 0.28)
+                }
+                background: Rectangle {
+                    color: tab.checked ? StyleController.buttonColorPressed : StyleController.navButtonColorPsm
+                }
+            }
+        }
     }
 
     Repeater {
@@ -76,15 +102,20 @@ Item {
                 onDeleteClicked: videosAndPicturesController.deleteSelectedMedium(mediumNumber)
             }
 
-            // On the list itself, not in its content: it stays while the list scrolls.
+            // Beside the list, not in it: the list clips, and the knob reaches half its
+            // height past either end of its track.
             PsmVerticalScrollBar {
                 id: listBar
 
+                readonly property real knobRoom: Math.ceil(Math.max(width * 2, list.height * 0.15) / 2)
+
                 objectName: list.objectName + "ScrollBar"
-                parent: list
-                anchors.right: parent.right
-                height: list.height
+                parent: root
+                x: root.width - width
+                y: list.y + knobRoom
+                height: list.height - 2 * knobRoom
                 flickable: list
+                visible: list.visible && scrollRange > 0
             }
         }
     }

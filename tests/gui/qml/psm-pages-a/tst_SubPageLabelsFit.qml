@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import "../textfit-common"
+
+// The service-menu sub-pages on the internal display: no label is cut in any language.
+Item {
+    id: window
+    width: 800
+    height: 480
+
+    PsmLabelsFitCase {
+        name: "SubPageLabelsFit"
+        host: window
+        pageWidth: 594
+        pageHeight: 420
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import "../textfit-common"
+
+// The service-menu sub-pages on the external display: no label is cut in any language.
+Item {
+    id: window
+    width: 1280
+    height: 800
+
+    PsmLabelsFitCase {
+        name: "SubPageLabelsFit"
+        host: window
+        pageWidth: 950
+        pageHeight: 700
+    }
+}
