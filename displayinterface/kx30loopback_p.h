@@ -132,7 +132,7 @@ public:
         m_seen = drops;
         const int n = m_limiter.hit(fresh);
         if (n > 0)
-            qWarning("%s: %d datagrams lost, its receive buffer was full", qPrintable(who), n);
+            qWarning("%s: dropped %d datagrams, its receive buffer was full", qPrintable(who), n);
         return n;
     }
 

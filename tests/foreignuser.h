@@ -52,6 +52,25 @@ public:
         });
     }
 
+    // Binds 127.0.0.1 at count ports from first on as the other user, exclusively; fails
+    // unless it holds all of them.
+    bool holdUdpPorts(quint16 first, int count)
+    {
+        return start([first, count](int report) {
+            dropUser();
+            char ok = 'y';
+            for (int i = 0; i < count && ok == 'y'; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+                const sockaddr_in addr = loopback(quint16(first + i));
+                if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof addr) != 0)
+                    ok = 'n';
+            }
+            ::write(report, &ok, 1);
+            for (;;)
+                ::pause();
+        });
+    }
+
     // Binds 127.0.0.1:port as the other user and counts what arrives there:
     // bytesReceived() is the number of datagrams received.
     bool receiveUdp(quint16 port)

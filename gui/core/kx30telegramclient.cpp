@@ -27,6 +27,7 @@ kx30TelegramClient::kx30TelegramClient(quint8 busAddress, const QByteArray &rece
     , m_udpSocket(nullptr)
     , m_localSocket(nullptr)
     , m_ownPort(ownPort)
+    , m_drops(new Kx30Link::DropWatch)
     , m_waitTimeout(waitTimeout)
     , m_retryInterval(retryInterval)
 {
@@ -192,28 +193,60 @@ int kx30TelegramClient::peerUid(const QLocalSocket &socket)
     return int(cred.uid);
 }
 
+bool kx30TelegramClient::bindFirstFreeOwnPort()
+{
+    // Exclusive: a socket that allows sharing must not split our telegrams.
+    for (quint32 port = m_ownPort; port <= 65535 && port < quint32(m_ownPort) + OwnPortRange; ++port) {
+        if (Kx30Link::bindLoopback(m_udpSocket, quint16(port))) {
+            if (port != m_ownPort)
+                qWarning() << "own port" << m_ownPort << "is held by another process; using" << port;
+            return true;
+        }
+    }
+    // Other processes (maybe another user's) hold the whole range. The registration names
+    // the port, so any port will do: the display must not stay blank for as long as
+    // someone else holds a range of ports.
+    if (Kx30Link::bindLoopback(m_udpSocket, 0)) {
+        qWarning() << "own ports" << m_ownPort << "to" << qMin(65535, m_ownPort + OwnPortRange - 1)
+                   << "are held by other processes; using port" << m_udpSocket.localPort() << "given by the system";
+        return true;
+    }
+    qWarning() << "no free own port:" << m_udpSocket.errorString();
+    return false;
+}
+
 bool kx30TelegramClient::bindOwnPort()
 {
     if (m_bound && m_udpSocket.state() == QAbstractSocket::BoundState)
         return true;
     m_udpSocket.abort();
-    // Exclusive: a socket that allows sharing must not split our telegrams.
-    for (quint32 port = m_ownPort; port <= 65535 && port < quint32(m_ownPort) + 100; ++port) {
-        if (m_udpSocket.bind(QHostAddress(QHostAddress::LocalHost), quint16(port), QUdpSocket::DontShareAddress)) {
-            m_bound = true;
-            m_boundPort = quint16(port);
-            if (port != m_ownPort)
-                qWarning() << "own port" << m_ownPort << "is held by another process; using" << port;
-            // Nothing is heard before the broker has named its port.
-            Kx30Link::connectLoopback(m_udpSocket, m_boundPort);
-            m_registrationMessage[2] = char(port >> 8);
-            m_registrationMessage[3] = char(port & 0xFF);
-            return true;
-        }
-    }
-    qWarning() << "no free own port from" << m_ownPort;
-    m_bound = false;
-    return false;
+    m_bound = bindFirstFreeOwnPort();
+    if (!m_bound)
+        return false;
+    m_boundPort = m_udpSocket.localPort();
+    // Nothing is heard before the broker has named its port.
+    Kx30Link::connectLoopback(m_udpSocket, m_boundPort);
+    // The broker's room for a burst: a report the line has acknowledged is never sent
+    // again, so what does not fit while the screens keep this thread busy is lost.
+    const int buffer = Kx30Link::enlargeReceiveBuffer(m_udpSocket);
+    if (buffer < Kx30Link::burstReceiveBuffer)
+        qWarning() << "own port" << m_boundPort << "has a receive buffer of" << buffer
+                   << "bytes only; reports may be lost in a burst";
+    // A new socket: its drop counter starts from zero.
+    m_drops.reset(new Kx30Link::DropWatch);
+    m_registrationMessage[2] = char(m_boundPort >> 8);
+    m_registrationMessage[3] = char(m_boundPort & 0xFF);
+    return true;
+}
+
+int kx30TelegramClient::receiveBufferSize() const
+{
+    const int fd = int(m_udpSocket.socketDescriptor());
+    int size = 0;
+    socklen_t len = sizeof size;
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &len) != 0)
+        return 0;
+    return size;
 }
 
 void kx30TelegramClient::onTelegramToSend(kx30Telegram &t)
@@ -251,4 +284,7 @@ void kx30TelegramClient::onTelegramsPending()
         }
         emit telegramArrived(telegram);
     }
+    // What the kernel dropped meanwhile (a full buffer) is counted and logged, at most
+    // once a second.
+    m_drops->check(m_udpSocket, QStringLiteral("Broker client: own port %1").arg(m_boundPort));
 }

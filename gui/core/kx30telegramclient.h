@@ -10,6 +10,12 @@
 #include "kx30loglimiter.h"
 #include "kx30telegram.h"
 
+#include <memory>
+
+namespace Kx30Link {
+class DropWatch;
+}
+
 // The GUI process's end of the link to the broker daemon: registers at the broker's
 // local server, binds the own loopback UDP port and exchanges telegram datagrams with
 // the port the broker assigned. Registers again whenever the broker connection is
@@ -31,8 +37,15 @@ public:
     // The broker-side port of the last successful registration; 0 until then.
     quint16 sendPort() const { return m_sendPort; }
     bool isBound() const { return m_bound; }
-    // The UDP port actually bound: the requested one, or the next free one above it.
+    // Ports tried from the requested one upwards before any free port the system gives
+    // is taken.
+    static constexpr int OwnPortRange = 100;
+
+    // The UDP port actually bound: the requested one, the next free one above it, or,
+    // when other processes hold all of those, one the system gave.
     quint16 ownPort() const { return m_boundPort; }
+    // The receive buffer of the own port in bytes as the kernel reports it; 0 when unbound.
+    int receiveBufferSize() const;
     QByteArray registrationMessage() const { return m_registrationMessage; }
 
 signals:
@@ -54,8 +67,9 @@ private:
     void recoverConnection();
     // Forgets the broker's port and closes the own port to every sender.
     void setUnregistered();
-    // Binds the own UDP port (or the next free one above it) if not bound yet.
+    // Binds the own UDP port (or a free one, see ownPort()) if not bound yet.
     bool bindOwnPort();
+    bool bindFirstFreeOwnPort();
     static int peerUid(const QLocalSocket &socket);
 
     QUdpSocket m_udpSocket;
@@ -64,6 +78,7 @@ private:
     quint16 m_boundPort = 0;
     Kx30Link::LogLimiter m_foreignLog;
     Kx30Link::LogLimiter m_badCrcLog;
+    std::unique_ptr<Kx30Link::DropWatch> m_drops;
     quint16 m_sendPort = 0;
     QByteArray m_registrationMessage;
     bool m_bound = false;

@@ -456,7 +456,7 @@ void TestLinkFraming::fullReceiveBufferIsLogged()
     };
     flood();
     Kx30Link::DropWatch watch;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^test socket: \\d+ datagrams lost, its receive buffer was full$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^test socket: dropped \\d+ datagrams, its receive buffer was full$"));
     const int reported = watch.check(receiver, QStringLiteral("test socket"));
     QVERIFY2(reported > 100, qPrintable(QString::number(reported)));
     flood();

@@ -231,6 +231,47 @@ private slots:
         removeAddress(200);
     }
 
+    // Another user holds the GUI's own port and the 99 above it; the restarted GUI took a
+    // port the system gave and registers with it. The broker serves it as any other: its
+    // comm client sends to that port and takes telegrams from that port only.
+    void systemGivenGuiPort()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        ForeignUser holder;
+        QVERIFY(holder.holdUdpPorts(8280, 100));
+        QUdpSocket gui;
+        QVERIFY(gui.bind(QHostAddress(QHostAddress::LocalHost), 0, QUdpSocket::DontShareAddress));
+        const quint16 guiPort = gui.localPort();
+        QLocalSocket *conn = nullptr;
+        const Outcome ok = exchange(registerMessage(200, guiPort, hex("00 02 06 C8")), &conn);
+        const int portIn = replyPort(ok.reply);
+        QVERIFY2(portIn > guiPort, qPrintable(QStringLiteral("%1 for %2").arg(portIn).arg(guiPort)));
+        QVERIFY(record(200));
+        QCOMPARE(record(200)->getPortOut(), guiPort);
+
+        ForeignUser forger;
+        const QByteArray forged = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("00 83"));
+        QVERIFY(forger.floodUdp(0, quint16(portIn), forged + char(0x67)));
+        m_sim.takeReceivedWires();
+        const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("05 84"));
+        QVERIFY(gui.writeDatagram(down + char(0x2D), QHostAddress(QHostAddress::LocalHost), quint16(portIn)) > 0);
+        QList<QByteArray> got;
+        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 08"), 0x36);
+        const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 08")) + char(0x36);
+        QVERIFY(waitFor([&] {
+            while (gui.hasPendingDatagrams())
+                if (gui.receiveDatagram().data() == up)
+                    return true;
+            return false;
+        }, 5000));
+        forger.stop();
+        got += m_sim.takeReceivedWires();
+        QVERIFY(!got.contains(forged));
+        removeAddress(200);
+    }
+
     void reRegistration()
     {
         QLocalSocket *first = nullptr;

@@ -64,6 +64,18 @@ QByteArray datagramOf(quint8 id, const QByteArray &wire)
     return wire + QByteArray(1, char(id));
 }
 
+QStringList g_dropLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Keeps the broker client's drop reports; every other line goes on as before.
+void recordDropLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("datagrams, its receive buffer was full")))
+        g_dropLines << message;
+    else
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestTelegramClient : public QObject
@@ -338,6 +350,124 @@ private slots:
         const kx30Telegram t(0x11, 0xC8, 0x08, 0x21, hex("0102"));
         brokerSide.writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), client.ownPort());
         QTRY_COMPARE(arrived.count(), 1);
+    }
+
+    // Another user holds the display's own port and the 99 above it (as a restarted GUI
+    // finds them): the client takes a port the system gives, registers with it, and
+    // telegrams go both ways.
+    void ownPortRangeHeldByAnotherUser_data()
+    {
+        QTest::addColumn<int>("ownPort");
+        QTest::newRow("internal display, 8280-8379") << 8280;
+        QTest::newRow("external display, 8228-8327") << 8228;
+    }
+
+    void ownPortRangeHeldByAnotherUser()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        QFETCH(int, ownPort);
+        ForeignUser holder;
+        QVERIFY(holder.holdUdpPorts(quint16(ownPort), 100));
+        QUdpSocket brokerSide;
+        const quint16 replyPort = bindBrokerSide(brokerSide);
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^own ports %1 to %2 are held by other processes; using port \\d+ given by the system$")
+                                                                  .arg(ownPort).arg(ownPort + 99)));
+        kx30TelegramClient client(OwnAddress, ReceiveList, quint16(ownPort), nullptr, 2000, 1000);
+        QVERIFY(client.isBound());
+        QCOMPARE(client.sendPort(), replyPort);
+        const quint16 bound = client.ownPort();
+        QVERIFY2(bound != 0 && (bound < ownPort || bound > ownPort + 99), qPrintable(QString::number(bound)));
+        // The registration names the port actually bound.
+        QCOMPARE(broker.broker->registrations().size(), 1);
+        QCOMPARE(broker.broker->registrations().first().second.toHex(' '), expectedRegistration(bound).toHex(' '));
+
+        kx30Telegram request(0x21, 0x08, OwnAddress, 0x89, hex("4101"));
+        client.onTelegramToSend(request);
+        QTRY_VERIFY_WITH_TIMEOUT(brokerSide.hasPendingDatagrams(), 5000);
+        const QNetworkDatagram got = brokerSide.receiveDatagram();
+        QCOMPARE(got.data().toHex(' '), datagramOf(0x21, referenceWire(0x08, OwnAddress, 0x89, hex("4101"))).toHex(' '));
+        QCOMPARE(got.senderPort(), int(bound));
+        QList<QByteArray> arrived;
+        connect(&client, &kx30TelegramClient::telegramArrived, this,
+                [&arrived](kx30Telegram &t) { arrived.append(t.getTelegram() + char(t.getTId())); });
+        const QByteArray answer = datagramOf(0x22, referenceWire(OwnAddress, 0x08, 0x09, hex("410103")));
+        brokerSide.writeDatagram(answer, QHostAddress(QHostAddress::LocalHost), bound);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.size(), 1, 5000);
+        QCOMPARE(arrived.first().toHex(' '), answer.toHex(' '));
+    }
+
+    // The broker delivers a burst while the GUI's thread is busy (here: the test does not
+    // return to the event loop): a burst that fits the receive buffer arrives whole and
+    // nothing is logged; of one beyond it, the kernel's drops are logged with their number,
+    // and that number and the reports that arrived add up to the burst.
+    void burstWhileTheReaderIsBusy_data()
+    {
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<bool>("overflow");
+        // 2,000 small datagrams need about 2 MB in the kernel, ten times the default buffer.
+        QTest::newRow("2000 reports: all arrive, nothing logged") << 2000 << false;
+        QTest::newRow("30000 reports: drops logged") << 30000 << true;
+    }
+
+    void burstWhileTheReaderIsBusy()
+    {
+        QFETCH(int, reports);
+        QFETCH(bool, overflow);
+        QUdpSocket brokerSide;
+        const quint16 replyPort = bindBrokerSide(brokerSide);
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), replyPort);
+        if (client.receiveBufferSize() < 8 * 1024 * 1024)
+            QSKIP("the system limits the receive buffer below 8 MB for this user (the broker's size needs root)");
+
+        QSet<int> arrived;
+        connect(&client, &kx30TelegramClient::telegramArrived, this, [&arrived](kx30Telegram &t) {
+            const QByteArray d = t.getTdata();
+            if (d.size() == 3 && quint8(d.at(0)) == 0x7A)
+                arrived.insert((quint8(d.at(1)) << 8) | quint8(d.at(2)));
+        });
+        g_dropLines.clear();
+        g_previousHandler = qInstallMessageHandler(recordDropLines);
+        for (int n = 0; n < reports; ++n) {
+            const kx30Telegram t(quint8(n), OwnAddress, 0x08, 0x21, QByteArray::fromHex("7A") + char(n >> 8) + char(n & 0xFF));
+            brokerSide.writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), client.ownPort());
+        }
+        // Everything is either in the buffer or dropped by now; the marker is the last.
+        const kx30Telegram marker(0xEE, OwnAddress, 0x08, 0x21, hex("7BFFFF"));
+        brokerSide.writeDatagram(marker.toDatagram(), QHostAddress(QHostAddress::LocalHost), client.ownPort());
+        QElapsedTimer quiet;
+        quiet.start();
+        int seen = -1;
+        // Read until nothing new arrived for a while (the marker itself may be dropped).
+        while (quiet.elapsed() < 500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (arrived.size() != seen) {
+                seen = arrived.size();
+                quiet.restart();
+            }
+        }
+        qInstallMessageHandler(g_previousHandler);
+
+        if (!overflow) {
+            QCOMPARE(arrived.size(), reports);
+            QVERIFY2(g_dropLines.isEmpty(), qPrintable(g_dropLines.join('\n')));
+            return;
+        }
+        QCOMPARE(g_dropLines.size(), 1);
+        const QRegularExpression line(QStringLiteral("^Broker client: own port %1: dropped (\\d+) datagrams, its receive buffer was full$")
+                                          .arg(client.ownPort()));
+        const QRegularExpressionMatch m = line.match(g_dropLines.first());
+        QVERIFY2(m.hasMatch(), qPrintable(g_dropLines.first()));
+        const int dropped = m.captured(1).toInt();
+        QVERIFY2(arrived.size() < reports && dropped > 0, qPrintable(QString::number(arrived.size())));
+        // Every report either arrived or is counted (the marker is the one more datagram).
+        const int markerDropped = arrived.size() + dropped - reports;
+        QVERIFY2(markerDropped == 0 || markerDropped == 1,
+                 qPrintable(QStringLiteral("%1 arrived, %2 dropped of %3").arg(arrived.size()).arg(dropped).arg(reports)));
     }
 
     void impostorBrokerGetsNothing()
