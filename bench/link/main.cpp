@@ -1060,7 +1060,7 @@ int main(int argc, char **argv)
         sched_setscheduler(tidNum, asSet, &asSetParam);
         printf("\n");
         for (int kind = 0; kind < 2; ++kind) {
-            printf("layer thread %s: %.1f blocks sent again per 300 (%d of %d; %d given up after five attempts)\n"
+            printf("layer thread %s: %.1f blocks sent again per 300 (%d of %d; %d sent five times)\n"
                    "    blocks written before the main control had answered the transmission before them: %d; "
                    "blocks never sent: %d; load average %s\n",
                    kind == 0 ? "SCHED_OTHER (before)" : qPrintable(QStringLiteral("as set up (%1)")
@@ -1208,7 +1208,7 @@ int main(int argc, char **argv)
            layerSum.blocks, rounds, layerSum.bad);
     printf("    rounds left out: %d of %d, in which the layer wrote a block before the ACK of the transmission "
            "before it\n", layerStaleRounds, rounds);
-    printf("resends through the layer: %d blocks sent again, %d given up after five attempts, %d written before the "
+    printf("resends through the layer: %d blocks sent again, %d sent five times, %d written before the "
            "main control had answered the transmission before them\n",
            layerSum.resent, layerSum.givenUp, layerSum.stale);
     printf("layer turnaround (ACK written -> next transmission read; only between blocks sent once, each after "
