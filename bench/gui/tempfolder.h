@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -20,8 +21,18 @@ public:
     {
         if (m_keep || !m_dir.isValid())
             return;
-        if (!remove(m_dir.path()))
-            fprintf(stderr, "kx30-bench-gui: could not remove %s completely\n", qPrintable(m_dir.path()));
+        // A worker of the library under test may still be finishing a file in it when the
+        // run ends (the copy job reports its end before its thread has let go): a few more
+        // tries, and what is left is named.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            if (remove(m_dir.path()))
+                return;
+            QThread::msleep(50);
+        }
+        const QStringList left = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                              | QDir::NoDotAndDotDot);
+        fprintf(stderr, "kx30-bench-gui: could not remove %s completely (left: %s)\n", qPrintable(m_dir.path()),
+                qPrintable(left.mid(0, 5).join(QLatin1String(", ")).left(200)));
     }
     TempFolder(const TempFolder &) = delete;
     TempFolder &operator=(const TempFolder &) = delete;
