@@ -1,6 +1,6 @@
 // kx30-bench-gui: runs the simulated main control, the broker and both GUIs, the GUIs as
-// scripts/run.sh runs them (on $DISPLAY, or each on an Xvfb screen of its own, with the
-// xcb platform), and prints, per role, the time from process start to the first frame the
+// scripts/run.sh runs them (both at once, on $DISPLAY, or each on an Xvfb screen of its
+// own, with the xcb platform), and prints, per role, the time from process start to the first frame the
 // window drew showing the standby screen and the resident memory after the start; on the
 // internal display, the round trip from a fan-level call to the changed controller
 // property after the main control's report, and the screen change: from the tanning
@@ -11,6 +11,7 @@
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "mediabench.h"
 #include "systemharness.h"
+#include "tempfolder.h"
 
 #include "../benchfigures.h"
 
@@ -18,9 +19,9 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QThread>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +81,51 @@ QString startXvfb(std::vector<std::unique_ptr<QProcess>> &servers, int width, in
     return QString();
 }
 
+// One request to a GUI's probe, as the harness sends it, but keeping the reason of a
+// failure: the probe's own answer ("err ..."), or what went wrong on the way to it.
+struct ProbeReply
+{
+    bool ok = false;
+    QString value;  // after "ok "
+    QString reason; // when not ok
+};
+
+ProbeReply probeRequest(const QString &server, const QString &request, int timeoutMs)
+{
+    ProbeReply r;
+    QLocalSocket socket;
+    socket.connectToServer(server);
+    if (!socket.waitForConnected(timeoutMs)) {
+        r.reason = QStringLiteral("no connection to the GUI's probe (%1)").arg(socket.errorString());
+        return r;
+    }
+    socket.write(request.toUtf8() + '\n');
+    socket.flush();
+    QElapsedTimer t;
+    t.start();
+    while (!socket.canReadLine() && t.elapsed() < timeoutMs && socket.state() == QLocalSocket::ConnectedState)
+        socket.waitForReadyRead(50);
+    if (!socket.canReadLine()) {
+        r.reason = socket.state() == QLocalSocket::ConnectedState
+                       ? QStringLiteral("no answer from the probe within %1 ms").arg(timeoutMs)
+                       : QStringLiteral("the probe closed the connection without an answer (GUI gone?)");
+        return r;
+    }
+    // At most 64 characters of the answer are shown.
+    const QString line = QString::fromUtf8(socket.readLine()).trimmed().left(64);
+    if (line == QLatin1String("ok") || line.startsWith(QLatin1String("ok "))) {
+        r.ok = true;
+        r.value = line.mid(3);
+    } else if (line == QLatin1String("err timeout")) {
+        r.reason = QStringLiteral("the property did not change in time (probe: %1)").arg(line);
+    } else if (line == QLatin1String("err bad request")) {
+        r.reason = QStringLiteral("the probe refused the call, an earlier round trip still pending (probe: %1)").arg(line);
+    } else {
+        r.reason = QStringLiteral("probe: %1").arg(line.isEmpty() ? QStringLiteral("(empty line)") : line);
+    }
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -93,10 +139,15 @@ int main(int argc, char **argv)
     printf("load average after the media figures: %s\n", loadAverage().constData());
     const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 60;
 
-    QTemporaryDir base;
+    // Declared before the system, so that it is removed after every process has ended.
+    TempFolder base;
+    if (!base.isValid()) {
+        fprintf(stderr, "kx30-bench-gui: no temporary folder\n");
+        return 1;
+    }
     // KX30_BENCH_KEEP=1 keeps the run's folder (logs of every process) for a look afterwards.
     if (qEnvironmentVariableIsSet("KX30_BENCH_KEEP")) {
-        base.setAutoRemove(false);
+        base.keep();
         fprintf(stderr, "kx30-bench-gui: logs in %s/logs\n", qPrintable(base.path()));
     }
     SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
@@ -146,7 +197,18 @@ int main(int argc, char **argv)
                                              : qPrintable("on DISPLAY " + userDisplay + ", xcb platform"),
            loadAverage().constData());
     printf("%-9s %24s %28s %14s\n", "role", "standby chosen after ms", "first standby frame after ms", "resident MiB");
-    for (const auto &r : roles) {
+    // Both GUIs at once, as the desktop run starts them: each one's screen, then the GUI,
+    // without waiting for the first to draw. Each is timed from its own process start.
+    struct Started
+    {
+        qint64 pid = -1;
+        qint64 startUs = 0;
+        qint64 startEpochMs = 0;
+        QString drawnAt;
+    };
+    Started started[2];
+    for (int i = 0; i < 2; ++i) {
+        const auto &r = roles[i];
         QString display = offscreen ? QString() : userDisplay;
         if (!offscreen && display.isEmpty()) {
             display = startXvfb(xservers, r.width, r.height);
@@ -155,32 +217,46 @@ int main(int argc, char **argv)
                 return 1;
             }
         }
-        const qint64 start = monotonicUs();
-        const qint64 startEpochMs = QDateTime::currentMSecsSinceEpoch();
-        const qint64 pid = system.startGui(r.role, display);
-        // The main control answers at once: its start reports go out again and again
-        // until the display has drawn its standby screen. The probe's frame time is the
-        // first frame the window drew after the state machine chose that screen.
-        QString drawnAt;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 20000) {
-            system.pushStartReports();
-            drawnAt = system.probe(r.role, QStringLiteral("frameat ") + r.standby, 500);
-            if (!drawnAt.isEmpty() && drawnAt != QLatin1String("none"))
-                break;
-            SystemHarness::pump(20);
-        }
-        if (drawnAt.isEmpty() || drawnAt == QLatin1String("none")) {
-            fprintf(stderr, "kx30-bench-gui: the %s display did not draw its standby screen\n", r.role);
+        started[i].startUs = monotonicUs();
+        started[i].startEpochMs = QDateTime::currentMSecsSinceEpoch();
+        started[i].pid = system.startGui(r.role, display);
+        if (started[i].pid <= 0) {
+            fprintf(stderr, "kx30-bench-gui: the %s GUI did not start: %s\n", r.role, qPrintable(system.error()));
             return 1;
         }
+    }
+    // The main control answers at once: its start reports go out again and again until
+    // both displays have drawn their standby screen. The probe's frame time is the first
+    // frame the window drew after the state machine chose that screen.
+    {
+        QElapsedTimer t;
+        t.start();
+        const auto drawn = [](const QString &at) { return !at.isEmpty() && at != QLatin1String("none"); };
+        while (t.elapsed() < 30000 && !(drawn(started[0].drawnAt) && drawn(started[1].drawnAt))) {
+            system.pushStartReports();
+            for (int i = 0; i < 2; ++i) {
+                if (!drawn(started[i].drawnAt))
+                    started[i].drawnAt = system.probe(roles[i].role, QStringLiteral("frameat ") + roles[i].standby, 500);
+            }
+            SystemHarness::pump(20);
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (!drawn(started[i].drawnAt)) {
+                fprintf(stderr, "kx30-bench-gui: the %s display did not draw its standby screen\n", roles[i].role);
+                return 1;
+            }
+        }
+    }
+    SystemHarness::pump(1000);
+    for (int i = 0; i < 2; ++i) {
+        const auto &r = roles[i];
         // When the state machine chose the screen, for comparison (wall clock, ms).
         const QString chosenAt = system.probe(r.role, QStringLiteral("screenat ") + r.standby, 500);
-        SystemHarness::pump(1000);
-        printf("%-9s %24lld %28.0f %14.1f\n", r.role, chosenAt.toLongLong() - startEpochMs,
-               double(drawnAt.toLongLong() - start) / 1000.0, residentKiB(pid) / 1024.0);
+        printf("%-9s %24lld %28.0f %14.1f\n", r.role, chosenAt.toLongLong() - started[i].startEpochMs,
+               double(started[i].drawnAt.toLongLong() - started[i].startUs) / 1000.0,
+               residentKiB(started[i].pid) / 1024.0);
     }
+    printf("(both GUIs started together; load average %s)\n", loadAverage().constData());
 
     // Round trip on the internal display: the main control reports each new level.
     std::vector<double> ms;
@@ -190,14 +266,19 @@ int main(int argc, char **argv)
         system.simCommand(QStringLiteral("rule clear"));
         system.simCommand(QStringLiteral("rule b1 21 01 %1 01 00 0a 00").arg(level, 2, 16, QLatin1Char('0')));
         SystemHarness::pump(30);
-        const QString reply = system.probe("internal",
-            QStringLiteral("roundtrip fanSetupController.setBodyFanLevel %1 fanSetupController.bodyFanLevel 2000").arg(level));
-        const QStringList parts = reply.split(' ');
-        if (parts.size() == 2 && parts.at(1) == QString::number(level))
+        const ProbeReply reply = probeRequest(system.tmp() + QStringLiteral("/probe-internal"),
+            QStringLiteral("roundtrip fanSetupController.setBodyFanLevel %1 fanSetupController.bodyFanLevel 2000").arg(level),
+            5000);
+        const QStringList parts = reply.value.split(' ');
+        if (reply.ok && parts.size() == 2 && parts.at(1) == QString::number(level)) {
             ms.push_back(parts.at(0).toDouble() / 1000.0);
-        else {
+        } else {
             ++failures;
-            fprintf(stderr, "kx30-bench-gui: call %d (level %d) got no report: %s\n", i, level, qPrintable(reply));
+            const QString why = !reply.ok ? reply.reason
+                                          : parts.size() == 2 ? QStringLiteral("the property changed to %1, not to %2")
+                                                                    .arg(parts.at(1).left(16)).arg(level)
+                                                              : QStringLiteral("unexpected answer: ok %1").arg(reply.value);
+            fprintf(stderr, "kx30-bench-gui: call %d (level %d) lost: %s\n", i, level, qPrintable(why));
         }
     }
     printf("round trip (internal, %zu of %d calls): p50 %.2f ms, p99 %.2f ms, load average %s\n", ms.size(), calls,

@@ -6,6 +6,7 @@
 //   - the copy of a USB stick with 10,000 pictures onto an empty SD card, through the
 //     library's copy job (what fits gets a studio number, the rest is logged).
 #include "mediabench.h"
+#include "tempfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,7 +59,7 @@ bool runOpenssl(const QStringList &arguments)
 int runCopyBenchmark(MediaFilesController *media)
 {
     constexpr int Pictures = 10000;
-    QTemporaryDir base;
+    TempFolder base;
     if (!base.isValid())
         return 1;
     const QByteArray outerRoot = qgetenv("KX30_SYSROOT");
@@ -103,7 +103,7 @@ int runCopyBenchmark(MediaFilesController *media)
 
 int runMediaBenchmark()
 {
-    QTemporaryDir base;
+    TempFolder base;
     if (!base.isValid()) {
         fprintf(stderr, "kx30-bench-gui: no temporary folder\n");
         return 1;

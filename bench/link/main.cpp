@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -34,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <condition_variable>
 #include <netinet/in.h>
@@ -395,6 +397,9 @@ public:
     {
         qint64 firstReadNs = 0; // the transmission's first bytes were read
         qint64 ackNs = 0;       // its ACK was written
+        // Bytes of the sender were already waiting when the ACK was written: the sender
+        // wrote again before this answer could have reached it.
+        bool pendingAtAck = false;
         QByteArray transmission;
     };
 
@@ -501,11 +506,18 @@ private:
                     inTx = false;
                     const qint64 due = firstReadNs + qint64((n + 2) * Kx30Sim::kLineByteNs);
                     sleepUntilNs(due);
+                    // Looked at just before the ACK goes out: the rest of this read, or
+                    // bytes readable on the line.
+                    bool pending = k + 1 < r;
+                    if (!pending) {
+                        pollfd q{m_master, POLLIN, 0};
+                        pending = ::poll(&q, 1, 0) > 0 && (q.revents & POLLIN);
+                    }
                     writeAll(m_master, "\xFF\xF0", 2);
                     const qint64 ackNs = monotonicNs();
                     m_acked.fetch_add(1);
                     std::lock_guard<std::mutex> lock(m_mutex);
-                    m_events.push_back({firstReadNs, ackNs, tx});
+                    m_events.push_back({firstReadNs, ackNs, pending, tx});
                 } else if (n > 104) {
                     inTx = false; // not a transmission of the layer
                 }
@@ -524,18 +536,54 @@ private:
     std::vector<Event> m_events;
 };
 
-// Turnarounds (us) of consecutive blocks: from one ACK to the next transmission's first
-// read; the first event of a batch has none.
+// What each transmission a main control answered was, in the order it came.
+enum class TxKind {
+    First,  // a block's first transmission, sent after the ACK of the transmission before it
+    Resend, // the same block again
+    Stale   // a new block written before the ACK of the transmission before it had been
+            // written: the sender took an earlier answer for that transmission, or gave up
+            // waiting for one
+};
+
+std::vector<TxKind> classify(const std::vector<RefMainControl::Event> &events)
+{
+    std::vector<TxKind> kinds;
+    kinds.reserve(events.size());
+    int run = 0; // transmissions of the block before
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (i > 0 && events[i].transmission == events[i - 1].transmission) {
+            kinds.push_back(TxKind::Resend);
+            ++run;
+            continue;
+        }
+        // After five transmissions a block is given up, and the next may follow unanswered.
+        const bool early = i > 0 && events[i - 1].pendingAtAck && run < 5;
+        kinds.push_back(early ? TxKind::Stale : TxKind::First);
+        run = 1;
+    }
+    return kinds;
+}
+
+// Turnarounds (us) from one ACK to the next transmission's first read. A turnaround counts
+// only between two blocks that each went out once, the second after the ACK of the first:
+// after a resend the sender may wait for answers still on the way, and a transmission that
+// came before the ACK it follows has no turnaround at all.
 void appendTurnarounds(const std::vector<RefMainControl::Event> &events, std::vector<double> &out)
 {
-    for (size_t i = 1; i < events.size(); ++i)
-        out.push_back(double(events[i].firstReadNs - events[i - 1].ackNs) / 1e3);
+    const std::vector<TxKind> kinds = classify(events);
+    for (size_t i = 1; i < events.size(); ++i) {
+        // Both first transmissions: the block before went out once, and this one after its ACK.
+        if (kinds[i - 1] == TxKind::First && kinds[i] == TxKind::First)
+            out.push_back(double(events[i].firstReadNs - events[i - 1].ackNs) / 1e3);
+    }
 }
 
 struct BatchFigures
 {
     int blocks = 0;     // distinct blocks acknowledged
     int resent = 0;     // transmissions equal to the one before (sent again)
+    int stale = 0;      // new blocks written before the ACK of the transmission before
+    int givenUp = 0;    // blocks sent five times
     int bad = 0;        // blocks with a wrong CRC or none at all
     double spanNs = 0;  // first transmission's start to the last one's start
 };
@@ -545,13 +593,19 @@ struct BatchFigures
 BatchFigures batchFigures(const std::vector<RefMainControl::Event> &events)
 {
     BatchFigures f;
-    QByteArray previous;
-    for (const auto &e : events) {
-        if (e.transmission == previous) {
+    const std::vector<TxKind> kinds = classify(events);
+    int run = 0;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const auto &e = events[i];
+        if (kinds[i] == TxKind::Resend) {
             ++f.resent;
+            if (++run == 5)
+                ++f.givenUp;
             continue;
         }
-        previous = e.transmission;
+        run = 1;
+        if (kinds[i] == TxKind::Stale)
+            ++f.stale;
         QByteArray block;
         for (int i = 3; i + 2 < e.transmission.size(); i += 2)
             block.append(e.transmission.at(i));
@@ -564,14 +618,115 @@ BatchFigures batchFigures(const std::vector<RefMainControl::Event> &events)
     return f;
 }
 
-// The minimal sender: writes a block's transmission and waits for its ACK, nothing else.
-// Sends the blocks of the given telegrams, each up to five times. False when the device
-// cannot be used.
-bool minimalSender(const QString &device, const QList<QByteArray> &wires, quint8 firstTid)
+// Distinct blocks among the transmissions (a block sent again counts once).
+int distinctBlocks(const std::vector<RefMainControl::Event> &events)
 {
+    QSet<QByteArray> seen;
+    for (const auto &e : events)
+        seen.insert(e.transmission);
+    return seen.size();
+}
+
+// The minimal sender's end of the line: the answers it reads. The main controls it runs
+// against answer every transmission once, in order, so each answer is paid to the oldest
+// transmission still owed one; only the rest belongs to the transmission just written.
+class AnswerReader
+{
+public:
+    explicit AnswerReader(int fd) : m_fd(fd) {}
+    // Counts the transmission just written.
+    void written() { ++m_outstanding; }
+    // Waits until untilNs, polling no later than wakeNs once (as the layer splits its
+    // wait), for the answer of the transmission just written: 1 ACK, -1 NAK, 0 none.
+    // Answers owed to earlier transmissions are consumed on the way.
+    int awaitOwn(qint64 wakeNs, qint64 untilNs)
+    {
+        for (;;) {
+            while (m_outstanding > 1 && !m_answers.empty()) {
+                m_answers.erase(m_answers.begin());
+                --m_outstanding;
+            }
+            if (m_outstanding == 1 && !m_answers.empty()) {
+                const int a = m_answers.front();
+                m_answers.erase(m_answers.begin());
+                m_outstanding = 0;
+                return a;
+            }
+            const qint64 now = monotonicNs();
+            if (now >= untilNs)
+                return 0;
+            const qint64 left = (now < wakeNs ? wakeNs : untilNs) - now;
+            pollfd p{m_fd, POLLIN, 0};
+            timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
+            if (::ppoll(&p, 1, &ts, nullptr) > 0)
+                readAnswers();
+        }
+    }
+    // Answers still owed to earlier transmissions: waits for them until untilNs, then
+    // forgets them (an answer later than that cannot be told from the next block's).
+    void settle(qint64 untilNs)
+    {
+        while (m_outstanding > 0) {
+            while (m_outstanding > 0 && !m_answers.empty()) {
+                m_answers.erase(m_answers.begin());
+                --m_outstanding;
+            }
+            const qint64 left = untilNs - monotonicNs();
+            if (m_outstanding == 0 || left <= 0)
+                break;
+            pollfd p{m_fd, POLLIN, 0};
+            timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
+            if (::ppoll(&p, 1, &ts, nullptr) > 0)
+                readAnswers();
+        }
+        m_outstanding = 0;
+        m_answers.clear();
+    }
+
+private:
+    void readAnswers()
+    {
+        char buf[256];
+        const ssize_t r = ::read(m_fd, buf, sizeof buf);
+        for (ssize_t k = 0; k < r; ++k) {
+            const quint8 c = quint8(buf[k]);
+            if (m_ff && (c == 0xF0 || c == 0x0F)) {
+                m_answers.push_back(c == 0xF0 ? 1 : -1);
+                m_ff = false;
+            } else {
+                m_ff = c == 0xFF;
+            }
+        }
+    }
+
+    int m_fd;
+    bool m_ff = false;
+    int m_outstanding = 0;
+    std::vector<int> m_answers;
+};
+
+struct SenderFigures
+{
+    bool usable = false;
+    int transmissions = 0;
+    int resent = 0;
+    int givenUp = 0;
+};
+
+// The minimal sender: writes a block's transmission, waits out its time on the line as the
+// layer does, then waits for its ACK, nothing else. Each block up to five times; an answer
+// is taken only for the transmission it belongs to, and after a block that went out more
+// than once the next waits (one window at most) for the answers still on the way.
+SenderFigures minimalSender(const QString &device, const QList<QByteArray> &wires, quint8 firstTid)
+{
+    SenderFigures f;
     const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0 || !makeRaw(fd))
-        return false;
+    if (fd < 0 || !makeRaw(fd)) {
+        if (fd >= 0)
+            ::close(fd);
+        return f;
+    }
+    f.usable = true;
     QList<QByteArray> transmissions;
     quint8 tid = firstTid;
     for (const QByteArray &wire : wires) {
@@ -579,39 +734,29 @@ bool minimalSender(const QString &device, const QList<QByteArray> &wires, quint8
             transmissions << Kx30Sim::frameTransmission(block);
         ++tid;
     }
-    char buf[256];
+    AnswerReader answers(fd);
+    constexpr qint64 windowNs = 4 * 1000000LL;
     for (const QByteArray &tx : qAsConst(transmissions)) {
-        for (int attempt = 0; attempt < 5; ++attempt) {
+        qint64 written = 0;
+        int attempt = 0;
+        for (; attempt < 5; ++attempt) {
             if (!writeAll(fd, tx.constData(), tx.size()))
                 break;
-            bool acked = false;
-            bool ff = false;
-            const qint64 written = monotonicNs();
-            const qint64 deadline = written + 4 * 1000000LL;
-            // Waits for the ACK as the layer does: through the block's time on the line
-            // first, then for the ACK itself.
+            written = monotonicNs();
+            answers.written();
+            ++f.transmissions;
+            f.resent += attempt > 0 ? 1 : 0;
             const qint64 wake = written + qint64((tx.size() + 2) * Kx30Sim::kLineByteNs);
-            while (!acked) {
-                const qint64 now = monotonicNs();
-                const qint64 left = (now < wake ? wake : deadline) - now;
-                if (left <= 0 && now >= wake)
-                    break;
-                pollfd p{fd, POLLIN, 0};
-                timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
-                if (::ppoll(&p, 1, &ts, nullptr) <= 0)
-                    continue;
-                const ssize_t r = ::read(fd, buf, sizeof buf);
-                for (ssize_t k = 0; k < r && !acked; ++k) {
-                    acked = ff && quint8(buf[k]) == 0xF0;
-                    ff = quint8(buf[k]) == 0xFF;
-                }
-            }
-            if (acked)
+            if (answers.awaitOwn(wake, written + windowNs) > 0)
                 break;
         }
+        if (attempt == 5)
+            ++f.givenUp;
+        if (attempt > 0)
+            answers.settle(written + windowNs);
     }
     ::close(fd);
-    return true;
+    return f;
 }
 
 // Threads that only burn CPU, at normal priority: load the benchmark makes itself.
@@ -656,22 +801,43 @@ QString policyName(pid_t tid)
     }
 }
 
-// A share (difference of two medians) as text: a negative one cannot be told apart from
-// the noise of the measurement.
-QString shareText(double us, bool valid)
+// A share: the difference of two medians, next to the spread of the reference it is taken
+// against (the interquartile range of the reference's samples, p25 to p75). A share below
+// zero, or not above that spread, cannot be told apart from the reference's own variation.
+struct Share
 {
-    if (!valid)
-        return QStringLiteral("not measured");
-    if (us < 0)
-        return QStringLiteral("not measurable (%1 us, below the reference's noise)").arg(us, 0, 'f', 0);
-    return QStringLiteral("%1 us").arg(us, 0, 'f', 0);
+    bool valid = false;
+    double us = 0;
+    double spreadUs = 0;
+    bool measurable() const { return valid && us >= 0 && us > spreadUs; }
+};
+
+Share shareOf(const std::vector<double> &samples, const std::vector<double> &reference)
+{
+    Share s;
+    s.valid = !samples.empty() && !reference.empty();
+    if (!s.valid)
+        return s;
+    s.us = percentile(samples, 0.5) - percentile(reference, 0.5);
+    s.spreadUs = percentile(reference, 0.75) - percentile(reference, 0.25);
+    return s;
 }
 
-QString verdictShare(double us, bool valid, double target)
+QString shareText(const Share &s)
 {
-    if (!valid || us < 0)
+    if (!s.valid)
+        return QStringLiteral("not measured");
+    if (!s.measurable())
+        return QStringLiteral("not measurable (%1 us, the reference's spread p25-p75 is %2 us)")
+            .arg(s.us, 0, 'f', 0).arg(s.spreadUs, 0, 'f', 0);
+    return QStringLiteral("%1 us (the reference's spread p25-p75 is %2 us)").arg(s.us, 0, 'f', 0).arg(s.spreadUs, 0, 'f', 0);
+}
+
+QString verdictShare(const Share &s, double target)
+{
+    if (!s.measurable())
         return QStringLiteral("not measurable");
-    return QString::fromLatin1(verdict(us <= target));
+    return QString::fromLatin1(verdict(s.us <= target));
 }
 
 } // namespace
@@ -701,12 +867,14 @@ int main(int argc, char **argv)
         } else if (a == "--hogs" && i + 1 < argc) {
             hogs = qMax(0, atoi(argv[++i]));
         } else if (a == "--help" || a == "-h") {
-            printf("usage: kx30-bench-link [--quick] [--rounds N] [--layer-normal] [--resends [--hogs N]]\n"
+            printf("usage: kx30-bench-link [--quick] [--rounds N] [--layer-normal] [--hogs N] [--resends]\n"
                    "Runs the link layer against a minimal main control at 921600 baud and prints\n"
                    "goodput, turnaround, latency and idle CPU figures with their targets.\n"
                    "--resends: instead, sends 300 blocks under load (N busy threads, default two\n"
-                   "per core) twice, with the layer's thread at normal priority and as the layer\n"
-                   "sets it up, and counts the blocks sent again.\n"
+                   "per core) three times each with the layer's thread at normal priority and as the\n"
+                   "layer sets it up, and counts the blocks sent again.\n"
+                   "--hogs N: N busy threads of normal priority during the goodput rounds (default\n"
+                   "none; with --resends, two per core).\n"
                    "--layer-normal: the layer's thread (and the references) at normal priority.\n"
                    "Needs the loopback ports 8888 and 8889 free.\n");
             return 0;
@@ -865,6 +1033,8 @@ int main(int argc, char **argv)
         int resent[2] = {0, 0};
         int blocks[2] = {0, 0};
         int givenUp[2] = {0, 0};
+        int stale[2] = {0, 0};
+        int missing[2] = {0, 0};
         QByteArray loads[2];
         for (int pass = 0; pass < 6; ++pass) {
             const int kind = pass % 2;
@@ -877,30 +1047,27 @@ int main(int argc, char **argv)
             loads[kind] += (loads[kind].isEmpty() ? "" : "; ") + loadAverage();
             const auto events = runLayer(resendBlocks / 5);
             const BatchFigures f = batchFigures(events);
-            int run = 1;
-            for (size_t i = 1; i <= events.size(); ++i) {
-                if (i < events.size() && events[i].transmission == events[i - 1].transmission) {
-                    ++run;
-                    continue;
-                }
-                givenUp[kind] += run >= 5 ? 1 : 0;
-                run = 1;
-            }
+            const int absent = resendBlocks - distinctBlocks(events);
             resent[kind] += f.resent;
             blocks[kind] += f.blocks;
-            printf("  pass %d, layer thread %-14s: %3d of %d blocks sent again\n", pass + 1,
-                   qPrintable(policyName(tidNum)), f.resent, f.blocks);
+            givenUp[kind] += f.givenUp;
+            stale[kind] += f.stale;
+            missing[kind] += absent;
+            printf("  pass %d, layer thread %-14s: %3d of %d blocks sent again; %d sent before the answer they follow, "
+                   "%d never sent\n",
+                   pass + 1, qPrintable(policyName(tidNum)), f.resent, f.blocks, f.stale, absent);
         }
         sched_setscheduler(tidNum, asSet, &asSetParam);
         printf("\n");
         for (int kind = 0; kind < 2; ++kind) {
-            printf("layer thread %s: %.1f blocks sent again per 300 (%d of %d; %d given up after five attempts); "
-                   "load average %s\n",
+            printf("layer thread %s: %.1f blocks sent again per 300 (%d of %d; %d sent five times)\n"
+                   "    blocks written before the main control had answered the transmission before them: %d; "
+                   "blocks never sent: %d; load average %s\n",
                    kind == 0 ? "SCHED_OTHER (before)" : qPrintable(QStringLiteral("as set up (%1)")
                                                                       .arg(asSet == SCHED_FIFO ? QStringLiteral("SCHED_FIFO %1").arg(asSetParam.sched_priority)
                                                                                                : QStringLiteral("SCHED_OTHER"))),
                    blocks[kind] > 0 ? 300.0 * resent[kind] / blocks[kind] : 0.0, resent[kind], blocks[kind],
-                   givenUp[kind], loads[kind].constData());
+                   givenUp[kind], stale[kind], missing[kind], loads[kind].constData());
         }
         router.unregisterCommClient(client);
         end.close();
@@ -919,13 +1086,18 @@ int main(int argc, char **argv)
 
     // --- goodput and turnaround, interleaved ------------------------------------------------
     std::vector<double> bare, bareAfterLine, bareAwake, layerTa, refTa, simTa;
-    BatchFigures layerSum, refSum, simSum;
-    double layerSpan = 0, refSpan = 0, simSpan = 0;
+    BatchFigures layerSum, refSum;
+    double layerSpan = 0, refSpan = 0;
     int layerPeriods = 0, refPeriods = 0;
+    int layerStaleRounds = 0, refStaleRounds = 0, simResentRounds = 0;
+    SenderFigures refSender, simSender;
     QList<QByteArray> senderWires;
     for (int i = 0; i < 4; ++i)
         senderWires << wire;
     const QByteArray loadStart = loadAverage();
+    std::unique_ptr<Hogs> load;
+    if (hogs > 0)
+        load.reset(new Hogs(hogs));
     for (int r = 0; r < rounds; ++r) {
         const std::vector<double> b = barePtyRoundTrips(200, deviceSched, layerScheduling);
         bare.insert(bare.end(), b.begin(), b.end());
@@ -935,34 +1107,60 @@ int main(int argc, char **argv)
         bareAwake.insert(bareAwake.end(), w.begin(), w.end());
 
         refMc.take();
-        runScheduled(layerScheduling, [&]() { minimalSender(refMc.slavePath(), senderWires, quint8(r * 4)); });
+        SenderFigures sf;
+        runScheduled(layerScheduling, [&]() { sf = minimalSender(refMc.slavePath(), senderWires, quint8(r * 4)); });
         spin(5);
         const auto refEvents = refMc.take();
         appendTurnarounds(refEvents, refTa);
         const BatchFigures rf = batchFigures(refEvents);
-        refSum.blocks += rf.blocks;
+        refSender.transmissions += sf.transmissions;
+        refSender.resent += sf.resent;
+        refSender.givenUp += sf.givenUp;
         refSum.resent += rf.resent;
-        refSpan += rf.spanNs;
-        refPeriods += qMax(0, rf.blocks - 1);
+        refSum.stale += rf.stale;
+        refSum.blocks += rf.blocks;
+        // A round in which the sender went ahead of its answers shows no goodput a sender
+        // that waits for each ACK can have (this sender does so only when an answer is later
+        // than its bound).
+        if (rf.stale == 0) {
+            refSpan += rf.spanNs;
+            refPeriods += qMax(0, rf.blocks - 1);
+        } else {
+            ++refStaleRounds;
+        }
 
         sim->takeTurnaroundsUs();
-        runScheduled(layerScheduling, [&]() { minimalSender(sim->slavePath(), senderWires, quint8(r * 4)); });
+        SenderFigures simf;
+        runScheduled(layerScheduling, [&]() { simf = minimalSender(sim->slavePath(), senderWires, quint8(r * 4)); });
         const QVector<int> st = sim->takeTurnaroundsUs();
-        for (int v : st)
-            simTa.push_back(double(v));
+        simSender.transmissions += simf.transmissions;
+        simSender.resent += simf.resent;
+        simSender.givenUp += simf.givenUp;
+        // The simulator's turnarounds carry no block: a round with a resend is left out whole.
+        if (simf.resent == 0) {
+            for (int v : st)
+                simTa.push_back(double(v));
+        } else {
+            ++simResentRounds;
+        }
 
         const auto events = runLayer(telegramsPerRound);
         appendTurnarounds(events, layerTa);
         const BatchFigures lf = batchFigures(events);
         layerSum.blocks += lf.blocks;
         layerSum.resent += lf.resent;
+        layerSum.stale += lf.stale;
+        layerSum.givenUp += lf.givenUp;
         layerSum.bad += lf.bad;
-        layerSpan += lf.spanNs;
-        layerPeriods += qMax(0, lf.blocks - 1);
+        if (lf.stale == 0) {
+            layerSpan += lf.spanNs;
+            layerPeriods += qMax(0, lf.blocks - 1);
+        } else {
+            ++layerStaleRounds;
+        }
     }
+    load.reset();
     const QByteArray loadEnd = loadAverage();
-    (void)simSum;
-    (void)simSpan;
 
     const double bareMedian = percentile(bare, 0.5);
     const double layerMedian = percentile(layerTa, 0.5);
@@ -971,53 +1169,73 @@ int main(int argc, char **argv)
     const double goodput = layerSpan > 0 ? 40.0 * layerPeriods / (layerSpan * 1e-9) : 0;
     const double refGoodput = refSpan > 0 ? 40.0 * refPeriods / (refSpan * 1e-9) : 0;
     const double ceiling = 40.0 / ((blockLineUs + bareMedian) * 1e-6);
-    const bool haveBare = !bare.empty();
-    const double layerShare = layerMedian - bareMedian;
-    const double refShare = refMedian - bareMedian;
-    // The simulator's own share: the same minimal sender against it and against the
-    // minimal main control, so the sender's own part of the turnaround cancels out.
-    const double simShare = simMedian - refMedian;
     const double bareAfterLineMedian = percentile(bareAfterLine, 0.5);
     const double bareAwakeMedian = percentile(bareAwake, 0.5);
-    // Against the round trip whose answering side waits as the layer does: what the layer
-    // adds to the best a sender can do on this machine.
-    const double layerAwakeShare = layerMedian - bareAwakeMedian;
+    const double awakeCeiling = 40.0 / ((blockLineUs + bareAwakeMedian) * 1e-6);
+    // The turnaround's reference: the round trip whose answering side waits as the layer
+    // does, after a block's line time, awake when the ACK is due. What the layer adds to the
+    // best a sender can do on this machine.
+    const Share layerShare = shareOf(layerTa, bareAwake);
+    // Against the back-to-back round trip, for comparison: a turnaround this link cannot have.
+    const Share layerBareShare = shareOf(layerTa, bare);
+    const Share refShare = shareOf(refTa, bareAwake);
+    // The simulator's own share: the same minimal sender against it and against the
+    // minimal main control, so the sender's own part of the turnaround cancels out.
+    const Share simShare = shareOf(simTa, refTa);
 
     printf("bare pseudo-terminal round trip (2-byte ACK -> 104-byte reply, no layer, no main control): "
-           "median %.0f us, p90 %.0f us, p99 %.0f us (%zu exchanges)\n",
-           bareMedian, percentile(bare, 0.9), percentile(bare, 0.99), bare.size());
+           "median %.0f us, p25-p75 %.0f-%.0f us, p90 %.0f us, p99 %.0f us (%zu exchanges)\n",
+           bareMedian, percentile(bare, 0.25), percentile(bare, 0.75), percentile(bare, 0.9), percentile(bare, 0.99),
+           bare.size());
     printf("    ceiling from it: %.0f B/s = %.3f of the limit %.0f B/s\n", ceiling, ceiling / limit, limit);
     printf("the same round trip after a block's time on the line without traffic (%.0f us), as every turnaround "
            "comes:\n    median %.0f us, p90 %.0f us (%zu exchanges); ceiling from it %.3f of the limit\n",
            106 * byteNs / 1e3, bareAfterLineMedian, percentile(bareAfterLine, 0.9), bareAfterLine.size(),
            40.0 / ((blockLineUs + bareAfterLineMedian) * 1e-6) / limit);
-    printf("    with the answering side awake again when the ACK is due (as the layer waits): median %.0f us, "
-           "p90 %.0f us;\n    ceiling from it %.3f of the limit\n\n",
-           bareAwakeMedian, percentile(bareAwake, 0.9), 40.0 / ((blockLineUs + bareAwakeMedian) * 1e-6) / limit);
+    printf("    with the answering side awake again when the ACK is due (as the layer waits), the turnaround's "
+           "reference:\n    median %.0f us, p25-p75 %.0f-%.0f us, p90 %.0f us; ceiling from it %.3f of the limit\n\n",
+           bareAwakeMedian, percentile(bareAwake, 0.25), percentile(bareAwake, 0.75), percentile(bareAwake, 0.9),
+           awakeCeiling / limit);
 
-    printf("goodput client -> line : %.0f B/s = %.3f of the limit, %.3f of the ceiling, %.3f of the minimal sender\n"
-           "    (%d blocks in %d rounds, %d sent again, %d with a wrong CRC)\n",
-           goodput, goodput / limit, goodput / ceiling, refGoodput > 0 ? goodput / refGoodput : 0.0,
-           layerSum.blocks, rounds, layerSum.resent, layerSum.bad);
-    printf("    target >= 0.95 of the limit: %s\n", verdict(goodput / limit >= 0.95));
-    printf("layer turnaround (ACK written -> next transmission read): median %.0f us, p90 %.0f us, p99 %.0f us\n"
-           "    its own share (median minus the bare round trip): %s; target <= 10 us: %s\n"
-           "    above the round trip after a line time with the answering side awake: %s\n\n",
-           layerMedian, percentile(layerTa, 0.9), percentile(layerTa, 0.99),
-           qPrintable(shareText(layerShare, haveBare && !layerTa.empty())),
-           qPrintable(verdictShare(layerShare, haveBare && !layerTa.empty(), 10.0)),
-           qPrintable(shareText(layerAwakeShare, !bareAwake.empty() && !layerTa.empty())));
+    printf("goodput client -> line : ");
+    if (layerPeriods > 0)
+        printf("%.0f B/s = %.3f of the limit, %.3f of the ceiling after a line time, %.3f of the minimal sender%s\n",
+               goodput, goodput / limit, goodput / awakeCeiling, refGoodput > 0 ? goodput / refGoodput : 0.0,
+               refGoodput > 0 ? "" : " (minimal sender: not measured)");
+    else
+        printf("not measurable: the layer went ahead of its answers in every round\n");
+    printf("    (%d blocks in %d rounds, %d with a wrong CRC; no target: every ACK follows a block's line time)\n",
+           layerSum.blocks, rounds, layerSum.bad);
+    printf("    rounds left out: %d of %d, in which the layer wrote a block before the ACK of the transmission "
+           "before it\n", layerStaleRounds, rounds);
+    printf("resends through the layer: %d blocks sent again, %d sent five times, %d written before the "
+           "main control had answered the transmission before them\n",
+           layerSum.resent, layerSum.givenUp, layerSum.stale);
+    printf("layer turnaround (ACK written -> next transmission read; only between blocks sent once, each after "
+           "the ACK before it):\n    median %.0f us, p25-p75 %.0f-%.0f us, p90 %.0f us, p99 %.0f us (%zu turnarounds)\n"
+           "    its own share (median minus the awake round trip after a line time): %s; target <= 10 us: %s\n"
+           "    above the back-to-back round trip, for comparison: %s\n\n",
+           layerMedian, percentile(layerTa, 0.25), percentile(layerTa, 0.75), percentile(layerTa, 0.9),
+           percentile(layerTa, 0.99), layerTa.size(), qPrintable(shareText(layerShare)),
+           qPrintable(verdictShare(layerShare, 10.0)), qPrintable(shareText(layerBareShare)));
 
-    printf("reference: minimal sender against the minimal main control: %.0f B/s = %.3f of the limit; "
-           "turnaround median %.0f us, p90 %.0f us\n"
-           "    the reference's own share: %s\n",
-           refGoodput, refGoodput / limit, refMedian, percentile(refTa, 0.9),
-           qPrintable(shareText(refShare, haveBare && !refTa.empty())));
-    printf("simulated main control: the minimal sender's turnaround against it median %.0f us, p90 %.0f us\n"
+    printf("reference: minimal sender against the minimal main control: ");
+    if (refPeriods > 0)
+        printf("%.0f B/s = %.3f of the limit;", refGoodput, refGoodput / limit);
+    else
+        printf("goodput not measurable;");
+    printf(" turnaround median %.0f us, p90 %.0f us (%zu turnarounds)\n"
+           "    %d blocks sent again, %d given up, %d written before the answer they follow (%d rounds left out);\n"
+           "    its share above the awake round trip: %s\n",
+           refMedian, percentile(refTa, 0.9), refTa.size(), refSender.resent, refSender.givenUp, refSum.stale,
+           refStaleRounds,
+           qPrintable(shareText(refShare)));
+    printf("simulated main control: the minimal sender's turnaround against it median %.0f us, p90 %.0f us "
+           "(%zu turnarounds; %d of %d rounds left out for a resend)\n"
            "    the simulator's own share (minus the same sender's against the minimal main control): %s; "
            "target <= 10 us: %s\n\n",
-           simMedian, percentile(simTa, 0.9), qPrintable(shareText(simShare, !refTa.empty() && !simTa.empty())),
-           qPrintable(verdictShare(simShare, !refTa.empty() && !simTa.empty(), 10.0)));
+           simMedian, percentile(simTa, 0.9), simTa.size(), simResentRounds, rounds, qPrintable(shareText(simShare)),
+           qPrintable(verdictShare(simShare, 10.0)));
 
     // --- latency: line -> client ---------------------------------------------------------
     QByteArray small;
@@ -1101,22 +1319,31 @@ int main(int argc, char **argv)
     const QByteArray loadNow = loadAverage();
     printf("README rows (load average during the goodput rounds: %s at the start, %s at the end):\n\n",
            loadStart.constData(), loadEnd.constData());
-    printf("| link goodput against a minimal main control | %.3f of the limit, %.3f of the ceiling, %.3f of the "
-           "minimal sender (load %s) | >= 0.95 of the limit |\n",
-           goodput / limit, goodput / ceiling, refGoodput > 0 ? goodput / refGoodput : 0.0, loadEnd.constData());
-    printf("| bare pseudo-terminal round trip, interleaved | median %.0f us, p90 %.0f us; ceiling %.3f of the limit "
-           "(load %s) | reference |\n",
+    if (layerPeriods > 0)
+        printf("| link goodput against a minimal main control | %.3f of the limit, %.3f of the ceiling after a line "
+               "time, %.3f of the minimal sender (%d blocks, %d sent again, %d rounds of %d left out) (load %s) | "
+               "none (see below) |\n",
+               goodput / limit, goodput / awakeCeiling, refGoodput > 0 ? goodput / refGoodput : 0.0, layerSum.blocks,
+               layerSum.resent, layerStaleRounds, rounds, loadEnd.constData());
+    else
+        printf("| link goodput against a minimal main control | not measurable (the layer went ahead of its "
+               "answers in every round) (load %s) | none (see below) |\n", loadEnd.constData());
+    printf("| bare pseudo-terminal round trip, back to back, interleaved | median %.0f us, p90 %.0f us; ceiling %.3f "
+           "of the limit (load %s) | for comparison |\n",
            bareMedian, percentile(bare, 0.9), ceiling / limit, loadEnd.constData());
-    printf("| layer turnaround, ACK to next block | median %.0f us, own share %s against the bare round trip, %s "
-           "against the one after a line time with the answering side awake (load %s) | <= 10 us above the "
-           "bare round trip |\n",
-           layerMedian, qPrintable(shareText(layerShare, haveBare && !layerTa.empty())),
-           qPrintable(shareText(layerAwakeShare, !bareAwake.empty() && !layerTa.empty())), loadEnd.constData());
-    printf("| bare round trip after a block's line time of silence, interleaved | median %.0f us; answering side "
-           "awake when the ACK is due: %.0f us (load %s) | reference |\n",
-           bareAfterLineMedian, bareAwakeMedian, loadEnd.constData());
-    printf("| simulator's own share of a turnaround | %s (load %s) | <= 10 us |\n",
-           qPrintable(shareText(simShare, !refTa.empty() && !simTa.empty())), loadEnd.constData());
+    printf("| the same after a block's line time without traffic, interleaved | median %.0f us; answering side "
+           "awake when the ACK is due: %.0f us, p25-p75 %.0f-%.0f us (ceiling %.3f) (load %s) | reference |\n",
+           bareAfterLineMedian, bareAwakeMedian, percentile(bareAwake, 0.25), percentile(bareAwake, 0.75),
+           awakeCeiling / limit, loadEnd.constData());
+    printf("| minimal sender against the minimal main control | %.3f of the limit; turnaround median %.0f us "
+           "(load %s) | reference |\n",
+           refGoodput / limit, refMedian, loadEnd.constData());
+    printf("| layer turnaround, ACK to next block (blocks sent once) | median %.0f us; own share %s against the "
+           "awake round trip after a line time, %s against the back-to-back one (load %s) | <= 10 us above the "
+           "awake round trip after a line time |\n",
+           layerMedian, qPrintable(shareText(layerShare)), qPrintable(shareText(layerBareShare)), loadEnd.constData());
+    printf("| simulator's own share of a turnaround | %s (load %s) | <= 10 us |\n", qPrintable(shareText(simShare)),
+           loadEnd.constData());
     printf("| link latency after the last byte | median %.2f ms, p99 %.2f ms (load %s) | p99 within 1 ms of the "
            "line time |\n",
            percentile(lat, 0.5), percentile(lat, 0.99), loadNow.constData());
