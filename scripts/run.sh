@@ -158,7 +158,7 @@ for role in "${!gui_disp[@]}"; do
   elif grep -qs "first screen drawn:" "$logs/kx30-$role.log"; then
     say "no screenshot of the $role display (see $logs/kx30-$role.log)"
   else
-    say "the $role display has drawn no screen within 30 s; it saved no screenshot"
+    say "the $role display has drawn no screen within 30 s; it saves its screenshot once it does"
   fi
 done
 
