@@ -17,6 +17,8 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QQmlContext>
 #include <QUrl>
@@ -51,6 +53,10 @@ int main(int argc, char *argv[])
                                   QCoreApplication::translate("main", "Specify the role of the program"),
                                   QCoreApplication::translate("main", "\"internal\" or \"external\""));
     parser.addOption(roleOption);
+    QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                        QCoreApplication::translate("main", "Save the first screen drawn as a picture"),
+                                        QCoreApplication::translate("main", "file"));
+    parser.addOption(screenshotOption);
     parser.process(app);
 
     // The role decides everything that follows, so it is checked before any singleton,
@@ -131,12 +137,16 @@ int main(int argc, char *argv[])
     if (engine.rootObjects().isEmpty())
         return -1;
 
-    // One line once the window has drawn its first screen, for the run and gallery scripts
-    // that take screenshots (a window that exists may still be black).
+    // One line once the window has drawn its first screen, for the scripts that wait for it
+    // (a window that exists may still be black). With --screenshot the window's own
+    // rendering of that screen is saved: a capture of the display could show another
+    // window on top of it, or a frame the display has not shown yet.
+    const QString screenshot = parser.value(screenshotOption);
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
         auto *drawn = new QMetaObject::Connection;
         auto armed = std::make_shared<bool>(false);
-        *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, armed, window, rootContext] {
+        *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, armed, window, rootContext,
+                                                                                screenshot] {
             const QObject *state = rootContext->contextProperty(QStringLiteral("appState")).value<QObject *>();
             const QString screen = state ? state->property("currentScreen").toString() : QString();
             if (screen.isEmpty())
@@ -148,9 +158,31 @@ int main(int argc, char *argv[])
                 window->update();
                 return;
             }
+            // Copies: the disconnect below releases this function's captures.
+            QQuickWindow *const shown = window;
+            const QString file = screenshot;
             QObject::disconnect(*drawn);
             delete drawn;
             qInfo().noquote() << "first screen drawn:" << screen;
+            if (file.isEmpty())
+                return;
+            // The scene rendered once more into a picture: the same on every platform (a
+            // grab of the window needs a backing store that the offscreen platform lacks).
+            const QSharedPointer<QQuickItemGrabResult> grab = shown->contentItem()->grabToImage();
+            if (!grab) {
+                qWarning().noquote() << "screenshot not saved:" << file;
+                return;
+            }
+            // The result lives until its picture is saved; it is released outside its own signal.
+            auto keep = std::make_shared<QSharedPointer<QQuickItemGrabResult>>(grab);
+            QObject::connect(grab.data(), &QQuickItemGrabResult::ready, shown, [keep, shown, file] {
+                const QQuickItemGrabResult *result = keep->data();
+                if (result->saveToFile(file))
+                    qInfo().noquote() << "screenshot saved:" << file;
+                else
+                    qWarning().noquote() << "screenshot not saved:" << file;
+                QMetaObject::invokeMethod(shown, [keep] { keep->reset(); }, Qt::QueuedConnection);
+            });
         });
     }
     return app.exec();

@@ -4,7 +4,7 @@
 # contact sheet.
 #
 #   scripts/gallery.sh [--smoke] [--themes "tavoli pellix calvera default"]
-#                      [--languages "de_de ru_ru"] [--out DIR]
+#                      [--languages "de_de ru_ru"] [--out DIR] [--entries FILE] [--no-build]
 #
 # Entries "qml:<document>" are rendered alone with the real controllers
 # (kx30-qml-shot); entries "sim:<commands>" are pictures of the running system (simulated
@@ -13,10 +13,14 @@
 # 5: the main control's 6 is the Pellix, its 7 the Olvek); no model selects the default theme, so for it the system runs with a style.ini whose Tavoli
 # group holds the default theme's values.
 #
-# --smoke renders one theme and one language (what CI runs). Any QML warning or error
-# and any blank capture (one colour) make the exit status 1; a picture the build does not
-# generate yet and a screen document that does not exist yet are listed in the sheet but
-# do not fail.
+# --smoke renders one theme and one language (what CI runs). Any QML warning or error and
+# any capture that fails make the exit status 1: a capture program that aborts or ends
+# with another status than 0, a picture not written or not readable, a GUI that has ended,
+# and a picture of one colour where the entry does not say "one colour". Each failed
+# capture is named at the end and marked in its cell of the sheet. A picture the build
+# does not generate yet is listed in the sheet but does not fail.
+# --entries reads another entries file (its documents are taken from its own folder);
+# --no-build uses the build as it is (for a run from ctest, which must not build).
 # Environment: KX30_BUILD_DIR (default ./build).
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,6 +29,8 @@ out="$top/gallery"
 themes="tavoli pellix calvera default"
 languages="de_de ru_ru"
 smoke=0
+entries="$top/tests/gui/gallery/entries.txt"
+build_first=1
 args=("$@")
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -32,7 +38,10 @@ while [ $# -gt 0 ]; do
     --themes) themes="$2"; shift ;;
     --languages) languages="$2"; shift ;;
     --out) out="$2"; shift ;;
-    *) echo "usage: $0 [--smoke] [--themes LIST] [--languages LIST] [--out DIR]" >&2; exit 2 ;;
+    --entries) entries="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
+    --no-build) build_first=0 ;;
+    *) echo "usage: $0 [--smoke] [--themes LIST] [--languages LIST] [--out DIR] [--entries FILE] [--no-build]" >&2
+       exit 2 ;;
   esac
   shift
 done
@@ -46,17 +55,20 @@ if [ -z "${KX30_GALLERY_NETNS:-}" ] && [ "$(id -u)" = 0 ] && command -v unshare 
   exec unshare -n -- bash -c 'ip link set lo up && exec "$@"' bash "$0" "${args[@]}"
 fi
 
-entries="$top/tests/gui/gallery/entries.txt"
-docs="$top/tests/gui/gallery"
+[ -f "$entries" ] || { say "no entries file $entries"; exit 2; }
+docs="$(dirname "$entries")"
 
 # Build what the gallery needs.
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ $build_first = 1 ]; then
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build "$build" -j "$(nproc)" --target kx30-qml-shot kx30 kx30-mainctl-sim kx30-telegrambroker kx30-fakedbus >"$build/gallery-build.log" 2>&1 \
+    || { say "build failed, see $build/gallery-build.log"; exit 1; }
 fi
-cmake --build "$build" -j "$(nproc)" --target kx30-qml-shot kx30 kx30-mainctl-sim kx30-telegrambroker kx30-fakedbus >"$build/gallery-build.log" 2>&1 \
-  || { say "build failed, see $build/gallery-build.log"; exit 1; }
 program() { find "$build" -type f -name "$1" -perm -u+x -print -quit; }
 shot="$(program kx30-qml-shot)"
+[ -n "$shot" ] || { say "kx30-qml-shot is not built in $build"; exit 1; }
 
 theme_number() { case "$1" in tavoli) echo 0;; pellix) echo 1;; calvera) echo 2;; default) echo 3;; *) return 1;; esac; }
 # Paragraph 407 as the main control sends it: 1 Tavoli, 6 Pellix, 5 Calvera.
@@ -72,24 +84,46 @@ language_number() {
 for t in $themes; do theme_number "$t" >/dev/null || { say "unknown theme $t"; exit 2; }; done
 for l in $languages; do language_number "$l" >/dev/null || { say "unknown language $l"; exit 2; }; done
 
-# Pictures and screens not built yet are tolerated (see above); everything else from QML
-# counts as a warning.
+# Pictures not built yet are tolerated (see above); everything else from QML counts as a
+# warning, as in the tests (a screen document that does not exist among them: the capture
+# program fails on it too).
 has_pictures=0
 grep -qs "media-intern\|media-custom-helper" "$build"/gui/kx30_media.qrc "$build"/gui/kx30_images.qrc && has_pictures=1
 qml_warnings() {   # log file -> the QML warnings in it
   grep -E '(qrc:/|file:/)[^ ]*\.qml(:[0-9]+)?|^QML |qml: ' "$1" \
     | grep -vE '^qml: |QDEBUG' \
-    | { if [ $has_pictures = 0 ]; then grep -v 'Cannot open: qrc:/'; else cat; fi; } \
-    | grep -vE 'qrc:/qml-(intern|extern|psm)/[A-Za-z0-9_/]+\.qml:?-? ?No such file or directory' || true
+    | { if [ $has_pictures = 0 ]; then grep -v 'Cannot open: qrc:/'; else cat; fi; } || true
 }
 
-# A capture of one colour where a screen is expected: the window had not drawn yet (or
-# drew nothing). It fails the run like a QML warning.
-check_capture() {   # picture caption
+# A capture that failed: listed with the warnings, named at the end and marked in its
+# cell of the sheet.
+capture_failed() {   # theme lang display name reason
+  echo "$1-$2|$3-$(slug "$4").png|$4|$5" >>"$failures"
+  echo "$1 $2 $4: capture failed: $5" >>"$warnings"
+}
+# Why a capture program ended with this status.
+status_reason() {   # program status
+  if [ "$2" -gt 128 ]; then
+    echo "$1 aborted (signal $(kill -l "$(($2 - 128))" 2>/dev/null || echo "$(($2 - 128))"))"
+  else
+    case "$1:$2" in
+      kx30-qml-shot:2) echo "$1: the document did not load (status 2)" ;;
+      kx30-qml-shot:3) echo "$1: QML warnings (status 3)" ;;
+      *) echo "$1 ended with status $2" ;;
+    esac
+  fi
+}
+# The picture a capture wrote: it exists, can be read and, unless the entry is of one
+# colour by design, shows more than one colour (else the window had not drawn yet, or
+# drew nothing).
+check_capture() {   # picture flags theme lang display name
   local colours
-  colours="$(identify -format '%k' "$1" 2>/dev/null || echo 0)"
-  if [ "$colours" = 1 ]; then
-    echo "$2: blank capture (one colour) $(basename "$1")" >>"$warnings"
+  if [ ! -s "$1" ]; then
+    capture_failed "$3" "$4" "$5" "$6" "no picture written"
+  elif ! colours="$(identify -format '%k' "$1" 2>/dev/null)"; then
+    capture_failed "$3" "$4" "$5" "$6" "picture not readable"
+  elif [ "$colours" = 1 ] && [ "$2" != "one colour" ]; then
+    capture_failed "$3" "$4" "$5" "$6" "blank capture (one colour)"
   fi
 }
 
@@ -110,14 +144,16 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# One Xvfb per display size.
+# One Xvfb per display size. Xvfb takes a free display number itself (other runs may
+# start theirs at the same time) and writes it once it accepts clients.
 declare -A xdisp=()
 start_xvfb() {   # role width height
-  local n
-  for n in $(seq 160 260); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
-  Xvfb ":$n" -screen 0 "${2}x${3}x24" -nolisten tcp >"$work/xvfb-$1.log" 2>&1 &
+  local n="" ready="$work/xvfb-$1.display"
+  mkfifo "$ready"
+  Xvfb -displayfd 3 -screen 0 "${2}x${3}x24" -nolisten tcp 3>"$ready" >"$work/xvfb-$1.log" 2>&1 &
   xpids+=($!)
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  read -r -t 30 n <"$ready" || true
+  [ -n "$n" ] || { say "Xvfb for the $1 display did not start:"; cat "$work/xvfb-$1.log" >&2; exit 1; }
   xdisp[$1]=":$n"
 }
 start_xvfb internal 800 480
@@ -126,7 +162,9 @@ start_xvfb external 1280 800
 rm -rf "$out"
 mkdir -p "$out"
 warnings="$work/warnings.txt"
+failures="$work/failures.txt"   # theme-language|picture|name|reason
 : >"$warnings"
+: >"$failures"
 slug() { echo "$1" | tr 'A-Z' 'a-z' | sed 's/[^a-z0-9]\+/-/g; s/^-//; s/-$//'; }
 
 # The entries: display|how|name, comments and blank lines left out.
@@ -166,13 +204,18 @@ render_qml() {   # theme lang dir
     log="$work/shot-$theme-$lang-$display-$(slug "$name").log"
     local root="$work/root-shot"
     rm -rf "$root"; make_root "$root" tavoli
-    if KX30_SYSROOT="$root" TMPDIR="$work" DISPLAY="${xdisp[$display]}" QT_QPA_PLATFORM=xcb \
-         DBUS_SESSION_BUS_ADDRESS=disabled: \
-         "$shot" --role "$display" --theme "$(theme_number "$theme")" --language "$(language_number "$lang")" \
-         --document "$docs/${how#qml:}" --out "$dir/$file" >"$log" 2>&1; then
-      [ "$flags" = "one colour" ] || check_capture "$dir/$file" "$theme $lang $name"
+    local status=0
+    rm -f "$dir/$file"
+    KX30_SYSROOT="$root" TMPDIR="$work" DISPLAY="${xdisp[$display]}" QT_QPA_PLATFORM=xcb \
+      DBUS_SESSION_BUS_ADDRESS=disabled: \
+      "$shot" --role "$display" --theme "$(theme_number "$theme")" --language "$(language_number "$lang")" \
+      --document "$docs/${how#qml:}" --out "$dir/$file" >"$log" 2>&1 || status=$?
+    if [ $status = 0 ]; then
+      check_capture "$dir/$file" "$flags" "$theme" "$lang" "$display" "$name"
     else
-      say "$name ($theme, $lang): kx30-qml-shot failed, see below"; tail -5 "$log" >&2
+      capture_failed "$theme" "$lang" "$display" "$name" "$(status_reason kx30-qml-shot $status)"
+      say "$name ($theme, $lang): $(status_reason kx30-qml-shot $status), its last lines:"
+      tail -5 "$log" >&2
     fi
     qml_warnings "$log" | sed "s|^|$theme $lang $name: |" >>"$warnings"
   done
@@ -212,16 +255,22 @@ render_sim() {   # theme lang dir
   env "${envs[@]}" "$(program kx30-telegrambroker)" >"$logs/telegrambroker.log" 2>&1 &
   pids+=($!)
   local role
+  local -A gui=()
   for role in internal external; do
     env "${envs[@]}" DISPLAY="${xdisp[$role]}" QT_QPA_PLATFORM=xcb "$(program kx30)" -r "$role" \
         >"$logs/kx30-$role.log" 2>&1 &
     pids+=($!)
+    gui[$role]=$!
   done
   # Both windows have drawn their first screen before anything is sent.
   for role in internal external; do
-    for _ in $(seq 300); do grep -qs "first screen drawn:" "$logs/kx30-$role.log" && break; sleep 0.1; done
+    for _ in $(seq 300); do
+      grep -qs "first screen drawn:" "$logs/kx30-$role.log" && break
+      kill -0 "${gui[$role]}" 2>/dev/null || break   # ended: its captures fail below
+      sleep 0.1
+    done
     grep -qs "first screen drawn:" "$logs/kx30-$role.log" \
-      || echo "$theme $lang $role display: no screen drawn within 30 s" >>"$warnings"
+      || echo "$theme $lang $role display: no screen drawn" >>"$warnings"
   done
   echo "model $(theme_model "$theme")" >&4
   echo "language $(language_number "$lang")" >&4
@@ -240,10 +289,14 @@ render_sim() {   # theme lang dir
       [ -n "$cmd" ] && echo "$cmd" >&4
     done
     sleep 2
-    if import -display "${xdisp[$display]}" -window root "$dir/$display-$(slug "$name").png" 2>/dev/null; then
-      check_capture "$dir/$display-$(slug "$name").png" "$theme $lang $name"
+    local picture="$dir/$display-$(slug "$name").png" status=0
+    if ! kill -0 "${gui[$display]}" 2>/dev/null; then
+      wait "${gui[$display]}" || status=$?
+      capture_failed "$theme" "$lang" "$display" "$name" "$(status_reason "the $display GUI (kx30)" $status)"
+    elif import -display "${xdisp[$display]}" -window root "$picture" 2>"$work/import.log"; then
+      check_capture "$picture" "$flags" "$theme" "$lang" "$display" "$name"
     else
-      say "$name ($theme, $lang): no screenshot"
+      capture_failed "$theme" "$lang" "$display" "$name" "no screenshot: $(head -c 200 "$work/import.log")"
     fi
   done
   exec 4>&-
@@ -271,7 +324,7 @@ done
   echo 'img{width:320px;border:1px solid #555} th{text-align:left} .warn{color:#f88}</style></head><body>'
   echo "<h1>kx30 screen gallery</h1><p>Themes: $themes. Languages: $languages.</p>"
   if [ -s "$warnings" ]; then
-    echo '<h2 class="warn">QML warnings and blank captures</h2><pre class="warn">'
+    echo '<h2 class="warn">QML warnings and failed captures</h2><pre class="warn">'
     sed 's/&/\&amp;/g; s/</\&lt;/g' "$warnings"
     echo '</pre>'
   fi
@@ -285,10 +338,19 @@ done
     file="$display-$(slug "$name").png"
     echo "<tr><td>$name<br><small>$display</small></td>"
     for theme in $themes; do for lang in $languages; do
-      if [ -f "$out/$theme-$lang/$file" ]; then
-        echo "<td><a href=\"$theme-$lang/$file\"><img src=\"$theme-$lang/$file\" alt=\"$name\"></a></td>"
+      failed="$(awk -F'|' -v c="$theme-$lang" -v f="$file" '$1 == c && $2 == f { print $4; exit }' "$failures" \
+                | sed 's/&/\&amp;/g; s/</\&lt;/g')"
+      if [ -z "$failed" ] && [ ! -f "$out/$theme-$lang/$file" ]; then
+        # No capture was tried (its theme's run ended early): as much a failure.
+        failed="no picture"
+        capture_failed "$theme" "$lang" "$display" "$name" "$failed"
+      fi
+      if [ -n "$failed" ]; then
+        echo "<td class=\"warn\"><b>failed: $failed</b>"
+        [ -f "$out/$theme-$lang/$file" ] && echo "<br><a href=\"$theme-$lang/$file\"><img src=\"$theme-$lang/$file\" alt=\"$name\"></a>"
+        echo '</td>'
       else
-        echo '<td class="warn">missing</td>'
+        echo "<td><a href=\"$theme-$lang/$file\"><img src=\"$theme-$lang/$file\" alt=\"$name\"></a></td>"
       fi
     done; done
     echo '</tr>'
@@ -298,7 +360,12 @@ done
 
 say "contact sheet: $out/index.html"
 if [ -s "$warnings" ]; then
-  say "QML warnings and blank captures:"
+  say "QML warnings and failed captures:"
   cat "$warnings" >&2
-  exit 1
 fi
+if [ -s "$failures" ]; then
+  say "$(wc -l <"$failures") capture(s) failed:"
+  awk -F'|' '{ printf "  %s: %s: %s\n", $3, $1, $4 }' "$failures" >&2
+fi
+[ -s "$warnings" ] && exit 1
+exit 0

@@ -4,7 +4,7 @@
 #   - a private system D-Bus with the fake UDisks2 and systemd services,
 #   - the broker against both,
 #   - both GUIs, internal (800x480) and external (1280x800), on $DISPLAY, or under Xvfb
-#     when there is none; a screenshot of each window is saved.
+#     when there is none; each saves a screenshot of its first screen.
 # Everything platform-specific lives below a demo root (KX30_SYSROOT, default ./demo-root).
 # The terminal, or a pipe, then drives the simulated main control: its commands ("help"
 # lists them), e.g. printf 'screen session\n' | scripts/run.sh; Ctrl-D or Ctrl-C ends
@@ -82,9 +82,12 @@ if command -v dbus-daemon >/dev/null; then
   echo "$DBUS_SYSTEM_BUS_ADDRESS" >"$root/system-bus-address"
   say "system bus: export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS"
   if [ -n "${have[kx30-fakedbus]:-}" ]; then
-    "$(program kx30-fakedbus)" --root "$root" --boot-partition >"$logs/fakedbus.log" 2>&1 &
+    # The log exists before the wait reads it, whenever the background start opens it.
+    : >"$logs/fakedbus.log"
+    "$(program kx30-fakedbus)" --root "$root" --boot-partition >>"$logs/fakedbus.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do grep -q ready "$logs/fakedbus.log" && break; sleep 0.1; done
+    grep -q ready "$logs/fakedbus.log" || say "the fake D-Bus services are not ready after 5 s (see $logs/fakedbus.log)"
   fi
 else
   say "dbus-daemon missing: the broker runs without D-Bus"
@@ -118,11 +121,13 @@ fi
 # Sets gui_disp[role]; run in this shell (not a subshell) so the Xvfb is stopped at the end.
 gui_display() {   # role width height
   if [ -n "${DISPLAY:-}" ]; then gui_disp[$1]="$DISPLAY"; return; fi
-  local n
-  for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
-  Xvfb ":$n" -screen 0 "${2}x${3}x24" -nolisten tcp >"$logs/xvfb-$1.log" 2>&1 &
+  # Xvfb takes a free display number itself and writes it once it accepts clients.
+  local n="" ready="$run/xvfb-$1.display"
+  mkfifo "$ready"
+  Xvfb -displayfd 3 -screen 0 "${2}x${3}x24" -nolisten tcp 3>"$ready" >"$logs/xvfb-$1.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  read -r -t 30 n <"$ready" || true
+  if [ -z "$n" ]; then say "Xvfb for the $1 display did not start (see $logs/xvfb-$1.log)"; return; fi
   gui_disp[$1]=":$n"
 }
 declare -A gui_disp=()
@@ -132,33 +137,28 @@ if [ -n "${have[kx30]:-}" ]; then
   for layout in "internal 800 480" "external 1280 800"; do
     set -- $layout
     gui_display "$1" "$2" "$3"
+    [ -n "${gui_disp[$1]:-}" ] || continue
+    rm -f "$shots/$1.png"
     DISPLAY="${gui_disp[$1]}" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$gui_session_bus" \
-      "$(program kx30)" -r "$1" >"$logs/kx30-$1.log" 2>&1 &
+      "$(program kx30)" -r "$1" --screenshot "$shots/$1.png" >"$logs/kx30-$1.log" 2>&1 &
     pids+=($!)
   done
 fi
 
-# 8. Screenshots once each window has drawn its first screen (its log says so).
+# 8. Each GUI saves its own rendering of the first screen it draws: a capture of the display
+#    could show the other window on top (on a shared display both open at the same place)
+#    or a frame the display has not shown yet. Its log says when the picture is written.
 for role in "${!gui_disp[@]}"; do
   for _ in $(seq 300); do
-    grep -qs "first screen drawn:" "$logs/kx30-$role.log" && break
+    grep -qs "screenshot \(not \)\?saved:" "$logs/kx30-$role.log" && break
     sleep 0.1
   done
-  grep -qs "first screen drawn:" "$logs/kx30-$role.log" \
-    || say "the $role display has drawn no screen within 30 s; its screenshot may be empty"
-done
-for role in "${!gui_disp[@]}"; do
-  d="${gui_disp[$role]}"
-  if [ -n "${DISPLAY:-}" ]; then
-    id="$(xwininfo -display "$d" -name "kx30 $role display" 2>/dev/null | awk '/Window id:/ {print $4}')"
-    target="${id:-root}"
-  else
-    target=root
-  fi
-  if import -display "$d" -window "$target" "$shots/$role.png" 2>/dev/null; then
+  if grep -qs "screenshot saved:" "$logs/kx30-$role.log"; then
     say "screenshot $shots/$role.png"
+  elif grep -qs "first screen drawn:" "$logs/kx30-$role.log"; then
+    say "no screenshot of the $role display (see $logs/kx30-$role.log)"
   else
-    say "no screenshot of the $role display"
+    say "the $role display has drawn no screen within 30 s; it saves its screenshot once it does"
   fi
 done
 

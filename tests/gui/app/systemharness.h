@@ -177,7 +177,8 @@ public:
 
     // `display` non-empty: the GUI runs on that X display with the xcb platform and Qt
     // Quick's default back end, as the desktop run starts it; otherwise offscreen.
-    qint64 startGui(const QString &role, const QString &display = QString())
+    // `extra` follows the role on the command line.
+    qint64 startGui(const QString &role, const QString &display = QString(), const QStringList &extra = {})
     {
         QProcessEnvironment env = environment();
         if (!display.isEmpty()) {
@@ -188,7 +189,7 @@ public:
         }
         env.insert("QT_PLUGIN_PATH", m_paths.probePlugins);
         env.insert("QT_QPA_GENERIC_PLUGINS", "kx30probe:" + probeName(role));
-        m_guis[role] = start(m_paths.gui, {"-r", role}, "kx30-" + role, env);
+        m_guis[role] = start(m_paths.gui, QStringList{"-r", role} + extra, "kx30-" + role, env);
         return m_guis[role] ? m_guis[role]->processId() : -1;
     }
 

@@ -1,10 +1,13 @@
 // The whole system, every process real, over the pseudo-terminal: the simulated main
-// control, the broker and both GUIs. Both GUIs register and reach the standby screen; the
+// control, the broker and both GUIs. Both GUIs register and reach the standby screen, each
+// saving a picture of it when asked; the
 // internal display follows a session, its cool-down and standby again; a fan command travels from the internal GUI to the line and the reported level back to
 // its controller; a GUI killed and restarted registers again; so do both GUIs when the
 // broker is restarted.
 #include "systemharness.h"
 
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,8 +57,9 @@ void EndToEndTest::wholeSystem()
     QVERIFY2(system.startBus(), qPrintable(system.error()));
     QVERIFY2(system.startSim(), qPrintable(system.error()));
     QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-    QVERIFY(system.startGui("external") > 0);
+    const auto shot = [&base](const char *role) { return base.path() + "/shot-" + role + ".png"; };
+    QVERIFY(system.startGui("internal", QString(), {"--screenshot", shot("internal")}) > 0);
+    QVERIFY(system.startGui("external", QString(), {"--screenshot", shot("external")}) > 0);
 
     // Both register and their telegrams reach the line. The internal display's address is
     // the broker's temporary one while it reads the display configuration, so that GUI's
@@ -78,6 +82,20 @@ void EndToEndTest::wholeSystem()
             return f.open(QIODevice::ReadOnly) ? f.readAll().count("first screen drawn: StartView") : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(drawn(), 1, 10000);
+        // And the picture asked for shows that screen at the window's size: a blank or
+        // half-drawn window is one or two colours, a drawn screen has antialiased text.
+        const auto saved = [&log] {
+            QFile f(log);
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("screenshot saved:");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(saved(), 10000);
+        const QImage picture = QImage(shot(role)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QByteArray(role) == "internal" ? QSize(800, 480) : QSize(1280, 800));
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height() && colours.size() < 64; ++y)
+            for (int x = 0; x < picture.width() && colours.size() < 64; ++x)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY2(colours.size() >= 64, role);
     }
     // Device-not-ready cleared by both: unit status 0x00 from each display.
     QVERIFY(system.waitForSim("08 C8 02 00 00 00", 5000));
