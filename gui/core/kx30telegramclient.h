@@ -56,7 +56,6 @@ private:
     void setUnregistered();
     // Binds the own UDP port (or the next free one above it) if not bound yet.
     bool bindOwnPort();
-    static int peerUid(const QLocalSocket &socket);
 
     QUdpSocket m_udpSocket;
     QLocalSocket m_localSocket;
