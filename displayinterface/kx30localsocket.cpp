@@ -7,12 +7,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Kx30Local {
@@ -90,6 +93,30 @@ const char *kindOf(mode_t mode)
     return "special file";
 }
 
+bool isTrustedUid(uid_t uid)
+{
+    return uid == 0 || uid == ::geteuid();
+}
+
+// The address the server at the other end bound: the path of the name it listens on.
+QByteArray peerAddress(const QLocalSocket &socket)
+{
+    sockaddr_un address = {};
+    socklen_t len = sizeof address;
+    const int fd = int(socket.socketDescriptor());
+    if (fd < 0 || ::getpeername(fd, reinterpret_cast<sockaddr *>(&address), &len) != 0
+        || len <= socklen_t(offsetof(sockaddr_un, sun_path)))
+        return QByteArray();
+    const size_t room = size_t(len) - offsetof(sockaddr_un, sun_path);
+    return QByteArray(address.sun_path, int(::strnlen(address.sun_path, std::min(room, sizeof address.sun_path))));
+}
+
+// At most 64 bytes of a name someone else chose, for a log line.
+QString shown(const QByteArray &bytes)
+{
+    return QString::fromLocal8Bit(bytes.left(64)) + (bytes.size() > 64 ? QStringLiteral("...") : QString());
+}
+
 } // namespace
 
 QString serverPath(const QString &name)
@@ -139,18 +166,76 @@ bool clearServerName(const QString &name, QString *reason)
     return ok;
 }
 
+int listenAt(const QString &name, bool ownerOnly, QString *reason)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return -1;
+    };
+    const QString path = serverPath(name);
+    const QByteArray target = QFile::encodeName(path);
+    if (size_t(target.size()) >= sizeof(sockaddr_un::sun_path))
+        return fail(QStringLiteral("the socket path is too long: %1").arg(path));
+    QString why;
+    if (!clearServerName(name, &why))
+        return fail(why);
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return fail(QStringLiteral("no socket (%1)").arg(errnoText(errno)));
+    // The socket's own mode becomes the file's mode when it is bound: no other user can
+    // connect in the moment between bind and a chmod.
+    if (ownerOnly && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(QStringLiteral("the socket cannot be made owner-only (%1)").arg(errnoText(err)));
+    }
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, target.constData(), size_t(target.size()));
+    // Bound at the name itself, not moved there: a client compares the address the server
+    // bound with the name it asked for, and so notices a link that led it elsewhere.
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return fail(QStringLiteral("%1 cannot be bound (%2)").arg(path, errnoText(err)));
+    }
+    struct stat st;
+    if (ownerOnly && (::lstat(target.constData(), &st) != 0 || !S_ISSOCK(st.st_mode)
+                      || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)) {
+        ::unlink(target.constData());
+        ::close(fd);
+        return fail(QStringLiteral("%1 is not owner-only after binding").arg(path));
+    }
+    if (::listen(fd, SOMAXCONN) != 0) {
+        const int err = errno;
+        ::unlink(target.constData());
+        ::close(fd);
+        return fail(QStringLiteral("%1 cannot listen (%2)").arg(path, errnoText(err)));
+    }
+    return fd;
+}
+
 bool listen(QLocalServer &server, const QString &name, QString *reason)
 {
+    const QLocalServer::SocketOptions options = server.socketOptions();
+    const bool ownerOnly = options.testFlag(QLocalServer::UserAccessOption)
+                           && !options.testFlag(QLocalServer::GroupAccessOption)
+                           && !options.testFlag(QLocalServer::OtherAccessOption);
     QString why;
-    if (!clearServerName(name, &why)) {
+    const int fd = listenAt(name, ownerOnly, &why);
+    if (fd < 0) {
         if (reason)
             *reason = why;
         return false;
     }
-    if (server.listen(name))
+    if (server.listen(qintptr(fd)))
         return true;
     if (reason)
         *reason = server.errorString();
+    ::unlink(QFile::encodeName(serverPath(name)).constData());
+    ::close(fd);
     return false;
 }
 
@@ -167,7 +252,52 @@ int peerUid(const QLocalSocket &socket)
 bool isTrustedPeer(const QLocalSocket &socket)
 {
     const int uid = peerUid(socket);
-    return uid == 0 || (uid > 0 && uid_t(uid) == ::geteuid());
+    return uid >= 0 && isTrustedUid(uid_t(uid));
+}
+
+Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs, QString *reason)
+{
+    const auto result = [reason](Connection c, const QString &why) {
+        if (reason)
+            *reason = why;
+        return c;
+    };
+    const QString path = serverPath(name);
+    const QByteArray encoded = QFile::encodeName(path);
+    // The name itself, not where a link would lead.
+    struct stat st;
+    if (::lstat(encoded.constData(), &st) != 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return result(Connection::NotServed, QStringLiteral("nothing at %1").arg(path));
+        return result(Connection::Refused, QStringLiteral("%1 cannot be checked (%2)").arg(path, errnoText(err)));
+    }
+    if (!S_ISSOCK(st.st_mode))
+        return result(Connection::Refused, QStringLiteral("%1 is a %2 of user %3, not a socket of this system")
+                                               .arg(path, QLatin1String(kindOf(st.st_mode)))
+                                               .arg(st.st_uid));
+    if (!isTrustedUid(st.st_uid))
+        return result(Connection::Refused, QStringLiteral("%1 is a socket of user %2").arg(path).arg(st.st_uid));
+
+    socket.connectToServer(path, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(timeoutMs)) {
+        const QString why = socket.errorString();
+        socket.abort();
+        return result(Connection::NotServed, QStringLiteral("%1 does not accept (%2)").arg(path, why));
+    }
+    // The name may have changed since it was checked: who serves, and where that server
+    // bound, show what was actually reached.
+    const int uid = peerUid(socket);
+    if (uid < 0 || !isTrustedUid(uid_t(uid))) {
+        socket.abort();
+        return result(Connection::Refused, QStringLiteral("%1 is served by user %2").arg(path).arg(uid));
+    }
+    const QByteArray bound = peerAddress(socket);
+    if (bound != encoded) {
+        socket.abort();
+        return result(Connection::Refused, QStringLiteral("%1 led to a socket bound at \"%2\"").arg(path, shown(bound)));
+    }
+    return Connection::Made;
 }
 
 } // namespace Kx30Local

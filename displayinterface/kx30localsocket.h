@@ -21,9 +21,31 @@ KX30DISPLAYINTERFACE_EXPORT QString serverPath(const QString &name);
 // with the reason, when something stays.
 KX30DISPLAYINTERFACE_EXPORT bool clearServerName(const QString &name, QString *reason = nullptr);
 
-// Clears the name and listens on it (with the server's socket options). False, with the
-// reason, when the server does not listen; the caller says so and carries on.
+// Clears the name and returns a socket listening there, bound at the name itself (so a
+// client can see that it reached the socket of the name, not one a link leads to), and
+// accessible to the owner only when ownerOnly is set, from the first moment. -1, with the
+// reason, when the name cannot be taken.
+KX30DISPLAYINTERFACE_EXPORT int listenAt(const QString &name, bool ownerOnly, QString *reason = nullptr);
+
+// Clears the name and listens on it (owner only when the server's socket options ask for
+// it). False, with the reason, when the server does not listen; the caller says so and
+// carries on.
 KX30DISPLAYINTERFACE_EXPORT bool listen(QLocalServer &server, const QString &name, QString *reason = nullptr);
+
+// How a connection to a name in the shared folder ended.
+enum class Connection {
+    Made,        // connected to the socket of the name, served by root or our own user
+    NotServed,   // nothing at the name, or nobody accepts there (in time)
+    Refused      // something else holds the name: nothing may be sent there
+};
+
+// Connects socket to the server of name, but only to the socket at the name itself that
+// root or our own user set up and serves: never through a link, to another kind of file,
+// or to a server of another user. Checked before connecting (the name, not followed) and
+// after (who serves, and that the server's socket is the one bound at the name). On
+// anything but Made the socket is left unconnected and reason says why (for the log).
+KX30DISPLAYINTERFACE_EXPORT Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs,
+                                                 QString *reason = nullptr);
 
 // The user of the process at the other end of a connected socket (for a client: the user
 // that set up the listening server); -1 when unknown.

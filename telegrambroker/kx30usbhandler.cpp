@@ -161,7 +161,16 @@ bool kx30UsbHandler::mountAndNotify(const QString &objectPath)
         return false;
     const kx30UsbStick stick = stickFor(mountPath, objectPath);
     checkUpdate(stick);
-    notifyGui(stick, QLatin1String(ExternalUsbNotify));
+    // Nobody at the name: the service menu's videos page is not open, and the stick stays
+    // mounted as it always did. Something else at the name (another user's link, folder,
+    // file or server, which the page could not clear): no GUI can take the stick now, so
+    // it is not left mounted for nobody.
+    QString reason;
+    if (notify(stick, QLatin1String(ExternalUsbNotify), &reason) == Notified::Refused) {
+        qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 is unmounted")
+                                    .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
+        unmountStick(stick);
+    }
     return true;
 }
 
@@ -204,22 +213,29 @@ bool kx30UsbHandler::checkUpdate(const kx30UsbStick &stick)
 
 bool kx30UsbHandler::notifyGui(const kx30UsbStick &stick, const QString &serverName)
 {
+    QString reason;
+    const Notified result = notify(stick, serverName, &reason);
+    if (result == Notified::Refused)
+        qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent").arg(serverName, reason);
+    return result == Notified::Sent;
+}
+
+kx30UsbHandler::Notified kx30UsbHandler::notify(const kx30UsbStick &stick, const QString &serverName,
+                                                QString *reason)
+{
     auto *socket = new QLocalSocket();
-    socket->connectToServer(serverName, QIODevice::ReadWrite);
-    if (!socket->waitForConnected(m_connectTimeoutMs)) {
-        delete socket;
-        return false;
-    }
     // The names lie in a folder every local user can write to: the stick's path (and the
-    // unmount an echo asks for) goes only to a server of the superuser or the broker's user.
-    if (!Kx30Local::isTrustedPeer(*socket)) {
-        qWarning().noquote() << QStringLiteral("%1 is served by user %2, not by a GUI of this system; "
-                                               "nothing sent")
-                                    .arg(serverName)
-                                    .arg(Kx30Local::peerUid(*socket));
-        socket->abort();
+    // unmount an echo asks for) goes only to the socket of the name that the superuser or
+    // the broker's user serves, never through a link or to another user's server.
+    switch (Kx30Local::connectTo(*socket, serverName, m_connectTimeoutMs, reason)) {
+    case Kx30Local::Connection::Made:
+        break;
+    case Kx30Local::Connection::NotServed:
         delete socket;
-        return false;
+        return Notified::NotServed;
+    case Kx30Local::Connection::Refused:
+        delete socket;
+        return Notified::Refused;
     }
     kx30UsbHandlerConnection *conn = addConnection(socket, stick);
     socket->write(stick.rootPath().toUtf8());
@@ -229,7 +245,13 @@ bool kx30UsbHandler::notifyGui(const kx30UsbStick &stick, const QString &serverN
         socket->disconnectFromServer();
         releaseConnection(conn);
     }
-    return true;
+    return Notified::Sent;
+}
+
+void kx30UsbHandler::unmountStick(const kx30UsbStick &stick)
+{
+    for (const QString &object : resolveDevice(stick.device()))
+        unmountFilesystem(object);
 }
 
 kx30UsbHandlerConnection *kx30UsbHandler::addConnection(QLocalSocket *socket, const kx30UsbStick &stick)
@@ -267,8 +289,7 @@ void kx30UsbHandler::onUsbFilesLoaded(kx30UsbHandlerConnection *conn)
         if (!m_connections.contains(conn))
             return;
     }
-    for (const QString &object : resolveDevice(conn->getStick().device()))
-        unmountFilesystem(object);
+    unmountStick(conn->getStick());
     if (QLocalSocket *s = conn->getSocket())
         s->close();
     releaseConnection(conn);

@@ -75,6 +75,8 @@ public:
 
     bool mountAndNotify(const QString &objectPath);
     bool checkUpdate(const kx30UsbStick &stick);
+    // True when the stick's path went to the GUI's server of that name. A name held by
+    // something other than this system's socket is refused with a log line.
     bool notifyGui(const kx30UsbStick &stick, const QString &serverName);
     void removeConnection(const QString &rootPath);
     void unmountFilesystem(const QString &objectPath);
@@ -108,6 +110,10 @@ private:
     void releaseConnection(kx30UsbHandlerConnection *conn);
     kx30UsbStick stickFor(const QString &mountPath, const QString &objectPath);
     QStringList resolveDevice(const QString &device);
+    enum class Notified { Sent, NotServed, Refused };
+    // notifyGui without the log; reason says why nothing was sent.
+    Notified notify(const kx30UsbStick &stick, const QString &serverName, QString *reason);
+    void unmountStick(const kx30UsbStick &stick);
 
     QDBusConnection m_bus;
     QStringList m_checksumNames;

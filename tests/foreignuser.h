@@ -1,13 +1,15 @@
 #ifndef KX30_TEST_FOREIGNUSER_H
 #define KX30_TEST_FOREIGNUSER_H
 
-// Another local user's process (uid and gid 65534) holding a UDP port, flooding one or
-// listening on a local socket, as an impostor would. The child uses plain system calls only; it is
-// killed when the object goes.
+// Another local user's process (uid and gid 65534) holding a UDP port, flooding one,
+// listening on a local socket, or putting a link or folder into a shared folder, as an
+// impostor would. The child uses plain system calls only; it is killed when the object
+// goes.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <arpa/inet.h>
@@ -108,21 +110,25 @@ public:
         });
     }
 
-    // Listens on the local socket at path; the socket is created before the user changes
-    // (as in a world-writable folder), so only its owner differs. Every byte a client
-    // sends is reported back; bytesReceived() adds them up.
-    bool listenLocal(const QString &path)
+    // Listens on the local socket at path. By default the socket is created before the
+    // user changes, so only the serving process is the other user's and the file is
+    // root's; with fileOfOther the other user creates it too (the folder must let him).
+    // Every byte a client sends is reported back; bytesReceived() adds them up.
+    bool listenLocal(const QString &path, bool fileOfOther = false)
     {
         const QByteArray p = QFile::encodeName(path);
         ::unlink(p.constData());
-        return start([p](int report) {
+        return start([p, fileOfOther](int report) {
+            if (fileOfOther)
+                dropUser();
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un addr = {};
             addr.sun_family = AF_UNIX;
             std::strncpy(addr.sun_path, p.constData(), sizeof addr.sun_path - 1);
             const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
             ::chmod(p.constData(), 0777);
-            dropUser();
+            if (!fileOfOther)
+                dropUser();
             const char ok = bound && ::listen(fd, 8) == 0 ? 'y' : 'n';
             ::write(report, &ok, 1);
             for (;;) {
@@ -141,6 +147,30 @@ public:
                 }
                 ::close(conn);
             }
+        });
+    }
+
+    // Puts a symbolic link to target at path, as the other user would in a shared folder.
+    static bool makeLink(const QString &path, const QString &target)
+    {
+        const QByteArray p = QFile::encodeName(path);
+        const QByteArray t = QFile::encodeName(target);
+        return runOnce([p, t] { return ::symlink(t.constData(), p.constData()) == 0; });
+    }
+
+    // Makes a folder at path as the other user, with depth - 1 folders nested in it.
+    static bool makeFolder(const QString &path, int depth = 1)
+    {
+        // Every path is made here: the child only makes system calls.
+        QList<QByteArray> levels;
+        QByteArray at = QFile::encodeName(path);
+        for (int i = 0; i < depth; ++i, at += "/d")
+            levels.append(at);
+        return runOnce([levels] {
+            for (const QByteArray &level : levels)
+                if (::mkdir(level.constData(), 0755) != 0)
+                    return false;
+            return true;
         });
     }
 
@@ -179,6 +209,21 @@ private:
     {
         if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
             ::_exit(3);
+    }
+
+    // Runs step as the other user in a child process and waits for it to end.
+    template<typename Step>
+    static bool runOnce(Step step)
+    {
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            return false;
+        if (pid == 0) {
+            dropUser();
+            ::_exit(step() ? 0 : 1);
+        }
+        int status = 0;
+        return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     template<typename Body>

@@ -1,5 +1,6 @@
 #include "kx30telegramclient.h"
 
+#include "kx30localsocket.h"
 #include "kx30loopback_p.h"
 
 #include <QDeadlineTimer>
@@ -7,9 +8,6 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QTimer>
-
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
@@ -115,10 +113,18 @@ void kx30TelegramClient::doConnect()
     // this one runs.
     const bool wasBlocked = m_localSocket.blockSignals(true);
     m_localSocket.abort();
-    m_localSocket.connectToServer(QLatin1String(BrokerServerName), QIODevice::ReadWrite);
 
-    if (!m_localSocket.waitForConnected(m_waitTimeout)) {
-        qWarning() << "Could not connect to broker:" << m_localSocket.errorString();
+    // The broker's name lies in a folder other local users can write to: only the socket
+    // of the name itself, served by root or our own user, is used; a link there, another
+    // kind of file or another user's server gets nothing.
+    QString reason;
+    const Kx30Local::Connection connection =
+        Kx30Local::connectTo(m_localSocket, QLatin1String(BrokerServerName), m_waitTimeout, &reason);
+    if (connection != Kx30Local::Connection::Made) {
+        if (connection == Kx30Local::Connection::Refused)
+            qWarning().noquote() << "broker socket refused:" << reason << "- nothing sent";
+        else
+            qWarning().noquote() << "Could not connect to broker:" << reason;
         m_localSocket.abort();
         scheduleReconnect();
         m_localSocket.blockSignals(wasBlocked);
@@ -126,16 +132,6 @@ void kx30TelegramClient::doConnect()
     }
 
     qDebug() << "established";
-    // A socket under the broker's name may have been created by another local user:
-    // nothing is sent to a server that is not run by root or by our own user.
-    const int brokerUid = peerUid(m_localSocket);
-    if (brokerUid != 0 && brokerUid != int(::getuid())) {
-        qWarning() << "broker socket belongs to user" << brokerUid << "- refused, nothing sent";
-        m_localSocket.abort();
-        scheduleReconnect();
-        m_localSocket.blockSignals(wasBlocked);
-        return;
-    }
     // The own port is bound before registering, so the broker can see that it is ours;
     // when another process holds it, the next free port above it is used.
     if (!bindOwnPort()) {
@@ -181,16 +177,6 @@ void kx30TelegramClient::doConnect()
     m_localSocket.blockSignals(wasBlocked);
     // Telegrams sent before this moment went nowhere: whoever needs an answer asks again.
     emit registered();
-}
-
-int kx30TelegramClient::peerUid(const QLocalSocket &socket)
-{
-    struct ucred cred = {};
-    socklen_t len = sizeof cred;
-    const int fd = int(socket.socketDescriptor());
-    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return -1;
-    return int(cred.uid);
 }
 
 bool kx30TelegramClient::bindFirstFreeOwnPort()

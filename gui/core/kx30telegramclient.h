@@ -70,7 +70,6 @@ private:
     // Binds the own UDP port (or a free one, see ownPort()) if not bound yet.
     bool bindOwnPort();
     bool bindFirstFreeOwnPort();
-    static int peerUid(const QLocalSocket &socket);
 
     QUdpSocket m_udpSocket;
     QLocalSocket m_localSocket;

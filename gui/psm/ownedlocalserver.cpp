@@ -1,6 +1,7 @@
 #include "ownedlocalserver.h"
 
-#include <QDir>
+#include "kx30localsocket.h"
+
 #include <QFile>
 #include <QLocalSocket>
 #include <QSocketNotifier>
@@ -10,7 +11,6 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -18,11 +18,6 @@ namespace {
 QString systemError(const char* what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-bool fitsAddress(const QByteArray& path)
-{
-    return path.size() < int(sizeof(sockaddr_un::sun_path));
 }
 
 } // namespace
@@ -41,63 +36,19 @@ bool OwnedLocalServer::listen(const QString& name)
 {
     close();
     m_error.clear();
-    const QString path = QDir::tempPath() + QLatin1Char('/') + name;
-    const QByteArray target = QFile::encodeName(path);
-    if (!fitsAddress(target)) {
-        m_error = QStringLiteral("the socket path is too long: %1").arg(path);
+    // Whatever is at the name (a stale socket, another user's link, file or folder tree) is
+    // removed without following links; the socket is owner-only from the moment it exists
+    // and bound at the name itself, so the broker can tell it from one a link leads to.
+    const int fd = Kx30Local::listenAt(name, true, &m_error);
+    if (fd < 0)
         return false;
-    }
-
-    // A stale entry of the name is removed; a folder is nothing a server leaves behind.
-    struct stat st = {};
-    if (::lstat(target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            m_error = QStringLiteral("a folder is in the way at %1").arg(path);
-            return false;
-        }
-        if (::unlink(target.constData()) != 0 && errno != ENOENT) {
-            m_error = systemError("cannot remove the old entry");
-            return false;
-        }
-    }
-
-    // Bound inside a private folder first and made owner-only there, so that no other
-    // user can connect before the permissions are set; then moved to its name.
-    QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/.kx30-server-XXXXXX"));
-    if (!::mkdtemp(folder.data())) {
-        m_error = systemError("cannot create a private folder");
-        return false;
-    }
-    const QByteArray staging = folder + "/s";
-    const auto removeFolder = [&]() {
-        ::unlink(staging.constData());
-        ::rmdir(folder.constData());
-    };
-    if (!fitsAddress(staging)) {
-        removeFolder();
-        m_error = QStringLiteral("the socket path is too long: %1").arg(QFile::decodeName(staging));
-        return false;
-    }
-
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        removeFolder();
-        m_error = systemError("socket");
-        return false;
-    }
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, staging.constData(), size_t(staging.size()));
+    const QString path = Kx30Local::serverPath(name);
     struct stat own = {};
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0
-        || ::chmod(staging.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0
-        || ::lstat(staging.constData(), &own) != 0 || ::rename(staging.constData(), target.constData()) != 0) {
-        m_error = systemError("cannot listen");
+    if (::lstat(QFile::encodeName(path).constData(), &own) != 0) {
+        m_error = systemError("the socket cannot be checked");
         ::close(fd);
-        removeFolder();
         return false;
     }
-    ::rmdir(folder.constData());
 
     m_fd = fd;
     m_path = path;

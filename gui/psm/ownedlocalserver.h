@@ -21,8 +21,8 @@ public:
     explicit OwnedLocalServer(QObject* parent = nullptr);
     ~OwnedLocalServer() override;
 
-    // Removes a stale entry of the name, then listens there. False with errorString()
-    // when the name cannot be taken.
+    // Clears whatever is at the name (without following links), then listens there. False
+    // with errorString() when the name cannot be taken.
     bool listen(const QString& name);
     void close();
 

@@ -104,11 +104,12 @@ VideosAndPicturesControllerPsm::VideosAndPicturesControllerPsm(QObject* parent)
             &VideosAndPicturesControllerPsm::onCopyFilesFinished);
 
     if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL) {
-        // Only the owner's user may connect; a stale entry of the name is removed first.
-        if (m_server.listen(QString::fromLatin1(ExternalUsbNotify)))
-            connect(&m_server, &OwnedLocalServer::newConnection, this,
-                    &VideosAndPicturesControllerPsm::onUsbNotification);
-        else
+        // Only the owner's user may connect. Whatever is at the name (a stale socket, or a
+        // link, file or folder another user put there) is removed first; if it stays, the
+        // broker finds it there too and unmounts the sticks it cannot hand over.
+        connect(&m_server, &OwnedLocalServer::newConnection, this, &VideosAndPicturesControllerPsm::onUsbNotification);
+        m_usbSticksReadable = m_server.listen(QString::fromLatin1(ExternalUsbNotify));
+        if (!m_usbSticksReadable)
             qWarning().noquote() << "USB stick announcements cannot be received:" << m_server.errorString();
     }
 }

@@ -32,6 +32,10 @@ class VideosAndPicturesControllerPsm : public PsmControllerInterface
     Q_PROPERTY(bool coolingScreenVideoSound READ coolingScreenVideoSound NOTIFY coolingScreenVideoSoundChanged)
     Q_PROPERTY(uint16_t selectedMediumNumberWelcomeScreen READ selectedMediumNumberWelcomeScreen NOTIFY selectedMediumWelcomeScreenChanged)
     Q_PROPERTY(uint16_t selectedMediumNumberCoolingScreen READ selectedMediumNumberCoolingScreen NOTIFY selectedMediaFileCoolingScreenChanged)
+    // False on the external display when the announcement server could not listen (the
+    // name is held by something that cannot be removed): the page says that sticks
+    // cannot be read now. Decided when the page opens.
+    Q_PROPERTY(bool usbSticksReadable READ usbSticksReadable CONSTANT)
 
 public:
     static const char* const ExternalUsbNotify; // "kx30GuiExternalUsbNotify"
@@ -66,6 +70,7 @@ public:
     Q_INVOKABLE void deleteSelectedMedium(int mediumNumber);
 
     bool isListening() const { return m_server.isListening(); }
+    bool usbSticksReadable() const { return m_usbSticksReadable; }
     // How long an announcing connection may stay silent before it is closed.
     int announcementWait() const { return m_announcementWaitMs; }
     void setAnnouncementWait(int ms) { m_announcementWaitMs = ms; }
@@ -124,6 +129,7 @@ private:
     // Removes its socket file only while the file is its own: a page opened later keeps
     // the name when this one goes late.
     OwnedLocalServer m_server;
+    bool m_usbSticksReadable = true;
     int m_announcementWaitMs = 30000;
     // Announced, copy not started: owned here, closed when the page goes.
     QList<VideoPathInfo*> m_pending;

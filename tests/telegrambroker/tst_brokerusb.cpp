@@ -7,11 +7,44 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <unistd.h>
+
+#include <map>
 #include <memory>
+
+namespace {
+
+// Warnings logged while it lives.
+QStringList g_warnings;
+
+class WarningLog
+{
+public:
+    WarningLog()
+    {
+        g_warnings.clear();
+        m_previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                g_warnings << text;
+        });
+    }
+    ~WarningLog() { qInstallMessageHandler(m_previous); }
+    // The warnings that match pattern.
+    static QStringList matching(const QString &pattern)
+    {
+        return g_warnings.filter(QRegularExpression(pattern));
+    }
+
+private:
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
 
 class TestBrokerUsb : public QObject
 {
@@ -303,21 +336,139 @@ private slots:
         ForeignUser impostor;
         if (!impostor.listenLocal(Kx30Local::serverPath(name)))
             QSKIP("needs root to act as another user (uid 65534)");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 is served by user 65534").arg(name)));
+        const QString refusal = QStringLiteral("^%1 refused: %2 is served by user 65534")
+                                    .arg(name, QRegularExpression::escape(Kx30Local::serverPath(name)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(refusal + QStringLiteral("; nothing sent$")));
         QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")), name));
         QCOMPARE(m_handler->connectionCount(), 0);
 
         if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify)) {
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1 is served by user 65534").arg(name)));
+            // No GUI can take a stick now: it is not left mounted.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(refusal + QStringLiteral(".*the stick .* is unmounted$")));
             const QString obj = plugStick({});
-            QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Mount")).size() == 1; }));
-            QVERIFY(waitFor([&] { return m_handler->connectionCount() == 0; }));
-            QVERIFY(m_bus.isMounted(obj));
+            QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")), QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
+            QCOMPARE(m_handler->connectionCount(), 0);
+        } else {
+            QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
         }
         // Give a path that did get through the time to arrive before looking.
         QTest::qWait(300);
         QCOMPARE(impostor.bytesReceived(), 0);
-        QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
+    }
+
+    // Another user puts something at a notification name: a link to one of the other
+    // names, to the broker's own control socket or to his own socket, his own socket, a
+    // folder, or a socket moved there from elsewhere (what a connect through a link swapped
+    // in after the check reaches). The broker connects to none of them and sends nothing,
+    // with one log line; a stick it cannot hand over to the external display is unmounted.
+    void nameNotTheGuisSocket_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");     // "link:<name>", "foreign socket", "folder", "moved"
+        QTest::addColumn<QString>("reason");    // what the log line says about the entry
+        const QStringList names{ QLatin1String(kx30UsbHandler::ExternalUsbNotify),
+                                 QLatin1String(kx30UsbHandler::UpdateStartingNotify),
+                                 QLatin1String(kx30UsbHandler::UpdateSucceededNotify),
+                                 QLatin1String(kx30UsbHandler::UpdateFailedNotify) };
+        const QStringList others = QStringList(names) << QStringLiteral("kx30TelegramBroker")
+                                                      << QStringLiteral("foreignSocket");
+        for (const QString &name : names) {
+            for (const QString &target : others) {
+                if (target == name)
+                    continue;
+                QTest::addRow("%s: link to %s", qPrintable(name), qPrintable(target))
+                    << name << QStringLiteral("link:") + target << QStringLiteral("is a link of user 65534");
+            }
+            QTest::addRow("%s: socket of another user", qPrintable(name))
+                << name << "foreign socket" << "is a socket of user 65534";
+            QTest::addRow("%s: folder of another user", qPrintable(name))
+                << name << "folder" << "is a folder of user 65534";
+            QTest::addRow("%s: socket moved here", qPrintable(name))
+                << name << "moved" << "led to a socket bound at";
+        }
+    }
+    void nameNotTheGuisSocket()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        QFETCH(QString, reason);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        m_external->setEchoMode(RecordingServer::EchoExact);
+        // Every socket a link may lead to; the GUI's server of this name is not running.
+        std::map<QString, RecordingServer *> servers{
+            { QLatin1String(kx30UsbHandler::ExternalUsbNotify), m_external.get() },
+            { QLatin1String(kx30UsbHandler::UpdateStartingNotify), m_starting.get() },
+            { QLatin1String(kx30UsbHandler::UpdateSucceededNotify), m_succeeded.get() },
+            { QLatin1String(kx30UsbHandler::UpdateFailedNotify), m_failed.get() } };
+        RecordingServer broker(QStringLiteral("kx30TelegramBroker"));
+        QVERIFY(broker.listen());
+        servers[QStringLiteral("kx30TelegramBroker")] = &broker;
+        ForeignUser foreign;
+        QVERIFY(foreign.listenLocal(Kx30Local::serverPath(QStringLiteral("foreignSocket")), true));
+        RecordingServer elsewhere(QStringLiteral("elsewhere"));
+        servers[QStringLiteral("elsewhere")] = &elsewhere;
+
+        const QString path = Kx30Local::serverPath(name);
+        // What the row puts there goes with it (Qt's removeServer leaves a dangling link).
+        auto clear = qScopeGuard([name] {
+            for (const QString &n : { name, QStringLiteral("foreignSocket"), QStringLiteral("elsewhere") })
+                Kx30Local::clearServerName(n);
+        });
+        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify))
+            m_external.reset();
+        else if (name == QLatin1String(kx30UsbHandler::UpdateStartingNotify))
+            m_starting.reset();
+        else if (name == QLatin1String(kx30UsbHandler::UpdateSucceededNotify))
+            m_succeeded.reset();
+        else
+            m_failed.reset();
+        servers.erase(name);
+        QVERIFY(!QFileInfo::exists(path));
+
+        if (entry.startsWith(QLatin1String("link:"))) {
+            QVERIFY(ForeignUser::makeLink(path, Kx30Local::serverPath(entry.mid(5))));
+        } else if (entry == QLatin1String("foreign socket")) {
+            QVERIFY(foreign.listenLocal(path, true));
+        } else if (entry == QLatin1String("folder")) {
+            QVERIFY(ForeignUser::makeFolder(path));
+        } else {
+            QVERIFY(elsewhere.listen());
+            QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
+        }
+
+        const QString refusal = QStringLiteral("^%1 refused: %2 %3")
+                                    .arg(name, QRegularExpression::escape(path), QRegularExpression::escape(reason));
+        {
+            WarningLog log;
+            QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")), name));
+            QCOMPARE(WarningLog::matching(refusal + QStringLiteral(".*; nothing sent$")).size(), 1);
+            QCOMPARE(g_warnings.size(), 1);
+        }
+        QCOMPARE(m_handler->connectionCount(), 0);
+
+        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify)) {
+            // A stick plugged in now cannot be handed over: it is not left mounted.
+            WarningLog log;
+            const QString obj = plugStick({});
+            QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
+            QCOMPARE(WarningLog::matching(refusal + QStringLiteral(".*; nothing sent, the stick .* is unmounted$")).size(), 1);
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")),
+                     QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
+        }
+        // Give a path that did get through the time to arrive before looking: none of the
+        // sockets the entry could lead to heard a byte. Only the moved socket is connected
+        // to (that is where the check after connecting finds it out), and dropped at once.
+        QTest::qWait(300);
+        for (const auto &server : servers) {
+            QVERIFY2(server.second->received().join(QString()).isEmpty(), qPrintable(server.first));
+            if (server.second != &elsewhere)
+                QVERIFY2(server.second->connectionCount() == 0, qPrintable(server.first));
+        }
+        QCOMPARE(foreign.bytesReceived(), 0);
+        // The entry itself is left as it was: the broker removes nothing at a GUI's name.
+        QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
     }
 
     // A stick path is handed over as an argument, never through a shell.

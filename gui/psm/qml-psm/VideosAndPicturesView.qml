@@ -48,6 +48,8 @@ PsmPage {
     }
 
     initialItem: PsmRowList {
+        id: rows
+
         objectName: "videosRows"
 
         VideosAndPicturesScreenRow {
@@ -75,6 +77,23 @@ PsmPage {
             onSoundToggled: videosAndPicturesController.setCoolingScreenVideoSound(on)
             onClicked: root.addToStack(root.subviews + "VideosAndPicturesCoolingScreenView.qml",
                                        {objectName: "coolingMedia"})
+        }
+        // The display cannot take stick announcements now (their socket's name is held).
+        Text {
+            objectName: "sticksUnreadable"
+            visible: !videosAndPicturesController.usbSticksReadable
+            width: parent.width
+            height: visible ? rows.rowHeight : 0
+            leftPadding: width * 0.03
+            rightPadding: width * 0.03
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: translationController.emptyString + qsTr("USB-Sticks können zurzeit nicht gelesen werden.")
+            color: StyleController.textColor1
+            font.family: StyleController.font1
+            font.pixelSize: Math.round(rows.rowHeight * 0.3)
         }
     }
 }

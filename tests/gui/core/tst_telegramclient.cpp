@@ -11,9 +11,13 @@
 #include <QUdpSocket>
 #include <QtTest>
 
+#include <map>
+#include <memory>
+
 #include <unistd.h>
 
 #include "kx30telegram.h"
+#include "kx30localsocket.h"
 #include "kx30telegramclient.h"
 #include "tst_fakebroker.h"
 #include "../../foreignuser.h"
@@ -74,6 +78,34 @@ void recordDropLines(QtMsgType type, const QMessageLogContext &context, const QS
         g_dropLines << message;
     else
         g_previousHandler(type, context, message);
+}
+
+// A local server of this user under a name, counting what reaches it.
+struct Listener
+{
+    QLocalServer server;
+    int connections = 0;
+    QByteArray bytes;
+
+    bool listen(const QString &name)
+    {
+        QObject::connect(&server, &QLocalServer::newConnection, &server, [this] {
+            while (QLocalSocket *s = server.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(s, &QLocalSocket::readyRead, &server, [this, s] { bytes += s->readAll(); });
+            }
+        });
+        QLocalServer::removeServer(name);
+        return server.listen(name);
+    }
+};
+
+QStringList g_warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
 }
 
 } // namespace
@@ -475,11 +507,92 @@ private slots:
         // Another user created a socket under the broker's name: nothing is sent to it.
         ForeignUser impostor;
         QVERIFY(impostor.listenLocal(QDir::tempPath() + QStringLiteral("/kx30TelegramBroker")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("broker socket belongs to user 65534"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^broker socket refused: .*/kx30TelegramBroker is "
+                                                              "served by user 65534 - nothing sent$"));
         kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 200);
         QTest::qWait(1000);
         QCOMPARE(client.sendPort(), quint16(0));
         QCOMPARE(impostor.bytesReceived(), 0);
+    }
+
+    // Another user puts something at the broker's name: a link to one of the GUIs' own
+    // notification sockets or to his own socket, his own socket, a folder, or a socket
+    // moved there from elsewhere (what a connect through a link swapped in after the check
+    // reaches). The client registers nowhere, sends nothing, and says so in one line per
+    // attempt.
+    void brokerNameNotTheBrokersSocket_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reason");
+        for (const char *target : {"kx30GuiExternalUsbNotify", "kxNNNGuiNotifyUpdateStarting",
+                                   "kxNNNGuiNotifyUpdateSucceeded", "kxNNNGuiNotifyUpdateFailed", "foreignSocket"})
+            QTest::addRow("link to %s", target) << QStringLiteral("link:") + QLatin1String(target)
+                                                << "is a link of user 65534";
+        QTest::newRow("socket of another user") << "foreign socket" << "is a socket of user 65534";
+        QTest::newRow("folder of another user") << "folder" << "is a folder of user 65534";
+        QTest::newRow("socket moved here") << "moved" << "led to a socket bound at";
+    }
+
+    void brokerNameNotTheBrokersSocket()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, reason);
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        std::map<QString, std::unique_ptr<Listener>> targets;
+        for (const char *name : {"kx30GuiExternalUsbNotify", "kxNNNGuiNotifyUpdateStarting",
+                                 "kxNNNGuiNotifyUpdateSucceeded", "kxNNNGuiNotifyUpdateFailed", "elsewhere"}) {
+            targets[QLatin1String(name)].reset(new Listener);
+            QVERIFY(targets[QLatin1String(name)]->listen(QLatin1String(name)));
+        }
+        ForeignUser foreign;
+        QVERIFY(foreign.listenLocal(Kx30Local::serverPath(QStringLiteral("foreignSocket")), true));
+
+        const QString path = Kx30Local::serverPath(QStringLiteral("kx30TelegramBroker"));
+        // What the row puts there goes with it (Qt's removeServer leaves a dangling link).
+        auto clear = qScopeGuard([] {
+            for (const char *name : {"kx30TelegramBroker", "foreignSocket", "elsewhere"})
+                Kx30Local::clearServerName(QLatin1String(name));
+        });
+        QLocalServer::removeServer(path);
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        if (entry.startsWith(QLatin1String("link:")))
+            QVERIFY(ForeignUser::makeLink(path, Kx30Local::serverPath(entry.mid(5))));
+        else if (entry == QLatin1String("foreign socket"))
+            QVERIFY(foreign.listenLocal(path, true));
+        else if (entry == QLatin1String("folder"))
+            QVERIFY(ForeignUser::makeFolder(path));
+        else
+            QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
+
+        const QRegularExpression refusal("^broker socket refused: " + QRegularExpression::escape(path) + " "
+                                         + QRegularExpression::escape(reason) + ".* - nothing sent$");
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        {
+            // The first attempt runs within the constructor.
+            kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 200);
+            QCOMPARE(g_warnings.size(), 1);
+            QVERIFY2(refusal.match(g_warnings.first()).hasMatch(), qPrintable(g_warnings.first()));
+            // The attempts that follow are refused alike.
+            QTRY_VERIFY_WITH_TIMEOUT(g_warnings.size() >= 3, 5000);
+            QCOMPARE(g_warnings.filter(refusal).size(), g_warnings.size());
+            QCOMPARE(client.sendPort(), quint16(0));
+        }
+        restore.dismiss();
+        qInstallMessageHandler(previous);
+
+        QTest::qWait(200);
+        for (const auto &target : targets) {
+            QVERIFY2(target.second->bytes.isEmpty(), qPrintable(target.first));
+            // Only the moved socket is connected to, which is where the check after
+            // connecting finds it out; it is dropped at once.
+            if (target.first != QLatin1String("elsewhere"))
+                QVERIFY2(target.second->connections == 0, qPrintable(target.first));
+        }
+        QCOMPARE(foreign.bytesReceived(), 0);
+        QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
     }
 };
 

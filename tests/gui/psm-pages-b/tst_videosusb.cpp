@@ -1,6 +1,7 @@
 // USB sticks on the videos page: the announcement server of the external display, which
 // announced paths are taken, the copy onto the SD card, the echo that releases the stick
-// (also after the service menu closed), and the media names of the selected numbers.
+// (also after the service menu closed), foreign entries at the server's name, and the
+// media names of the selected numbers.
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../../foreignuser.h"
 #include "datastorage.h"
 #include "mediafilescontroller.h"
 #include "psmtestsupport.h"
@@ -96,6 +101,8 @@ private slots:
         {
             VideosAndPicturesControllerPsm internal;
             QVERIFY(!internal.isListening());
+            // Nothing to tell on a display that takes no sticks.
+            QVERIFY(internal.usbSticksReadable());
             QLocalSocket s;
             s.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
             QVERIFY(!s.waitForConnected(200));
@@ -312,6 +319,88 @@ private slots:
         QLocalSocket peer;
         peer.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
         QVERIFY(peer.waitForConnected(1000));
+    }
+
+    // Whatever another user put at the announcement name is removed without following a
+    // link, and the page serves there.
+    void foreignEntryAtTheNameIsRemoved_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("kind"); // as the log names it
+        QTest::newRow("empty folder") << "folder" << "folder";
+        QTest::newRow("folder tree") << "tree" << "folder";
+        QTest::newRow("link to a folder") << "link to folder" << "link";
+        QTest::newRow("link to a file") << "link to file" << "link";
+        QTest::newRow("socket of another user") << "socket" << "socket";
+    }
+
+    void foreignEntryAtTheNameIsRemoved()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, kind);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        const QString outside = m_root + "/outside";
+        writeFile(outside + "/keep", "keep");
+        ForeignUser other;
+        if (entry == "folder")
+            QVERIFY(ForeignUser::makeFolder(path));
+        else if (entry == "tree")
+            QVERIFY(ForeignUser::makeFolder(path, 5));
+        else if (entry == "link to folder")
+            QVERIFY(ForeignUser::makeLink(path, outside));
+        else if (entry == "link to file")
+            QVERIFY(ForeignUser::makeLink(path, outside + "/keep"));
+        else
+            QVERIFY(other.listenLocal(path, true));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + " is taken by a "
+                                                              + kind + " of user 65534; removing it$"));
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(page.isListening());
+        QVERIFY(page.usbSticksReadable());
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
+        // Nothing a link led to was touched.
+        QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList{"keep"});
+
+        const QString stickRoot = stick(QStringLiteral("after-foreign"));
+        QVERIFY(QDir().mkpath(stickRoot));
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        QVERIFY(broker.announce(stickRoot.toUtf8()));
+        QTRY_COMPARE(started.count(), 1);
+        QCOMPARE(other.bytesReceived(), 0);
+    }
+
+    // A name that cannot be cleared (a folder tree deeper than is chased): the page does
+    // not listen and says that sticks cannot be read; the broker, finding the folder at the
+    // name, unmounts the sticks it cannot hand over.
+    void nameThatCannotBeClearedIsReported()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+        QVERIFY(ForeignUser::makeFolder(path, 40));
+        auto removeTree = qScopeGuard([path] { QDir(path).removeRecursively(); });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is taken by a folder of user 65534; removing it$"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^USB stick announcements cannot be received: .*too deep"));
+        {
+            VideosAndPicturesControllerPsm page;
+            QVERIFY(!page.isListening());
+            QVERIFY(!page.usbSticksReadable());
+            QVERIFY(QFileInfo(path).isDir());
+        }
+        // Once the name is free again, the next page serves.
+        removeTree.dismiss();
+        QVERIFY(QDir(path).removeRecursively());
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(page.isListening());
+        QVERIFY(page.usbSticksReadable());
     }
 
     void demoFoldersStandInOnlyWhenAskedTo()

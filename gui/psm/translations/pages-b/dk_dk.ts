@@ -488,6 +488,10 @@
         <source>Bilder / Videos werden hinzugefügt.</source>
         <translation>Billeder / videoer tilføjes.</translation>
     </message>
+    <message>
+        <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
+        <translation>USB-nøgler kan ikke læses i øjeblikket.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -488,6 +488,10 @@
         <source>Bilder / Videos werden hinzugefügt.</source>
         <translation>Ajout des images / vidéos en cours.</translation>
     </message>
+    <message>
+        <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
+        <translation>Les clés USB ne peuvent pas être lues pour le moment.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -488,6 +488,10 @@
         <source>Bilder / Videos werden hinzugefügt.</source>
         <translation>Képek / videók hozzáadása folyamatban.</translation>
     </message>
+    <message>
+        <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
+        <translation>Az USB-meghajtók jelenleg nem olvashatók.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -488,6 +488,10 @@
         <source>Bilder / Videos werden hinzugefügt.</source>
         <translation>A adicionar imagens / vídeos.</translation>
     </message>
+    <message>
+        <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
+        <translation>De momento, não é possível ler pens USB.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

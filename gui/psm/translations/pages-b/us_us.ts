@@ -488,6 +488,10 @@
         <source>Bilder / Videos werden hinzugefügt.</source>
         <translation>Pictures / videos are being added.</translation>
     </message>
+    <message>
+        <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
+        <translation>USB sticks cannot be read at the moment.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -20,6 +20,7 @@
 #include "applicationcontroller.h"
 #include "datastorage.h"
 #include "enumproviderclass.h"
+#include "kx30localsocket.h"
 #include "kx30platformpath.h"
 #include "kx30telegram.h"
 #include "kx30telegrammanager.h"
@@ -204,6 +205,20 @@ bool Kx30QmlHarness::writeSystemFile(const QString &absolutePath, const QString 
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+bool Kx30QmlHarness::holdLocalName(const QString &name, bool held) const
+{
+    const QString path = Kx30Local::serverPath(name);
+    // Only inside a private folder of the test.
+    if (!qEnvironmentVariableIsSet("KX30_TEST_DIR") || name.contains(QLatin1Char('/')))
+        return false;
+    if (!held)
+        return QDir(path).removeRecursively();
+    QString deepest = path;
+    for (int level = 0; level < 40; ++level)
+        deepest += QStringLiteral("/d");
+    return QDir().mkpath(deepest);
 }
 
 void Kx30QmlHarness::setBackgroundColor(const QVariant &color)

@@ -4,7 +4,8 @@ import QtTest 1.2
 // Lists longer than their page carry the service menu's scroll bar, coupled to the list;
 // the colour tumbler shows the entries around the reported one and writes only a turn
 // that comes to rest on another entry; the copy of a stick holds the display's modal
-// dialog; the error history shows its records as a table.
+// dialog, and the page says when sticks cannot be read; the error history shows its
+// records as a table.
 Item {
     id: window
     width: 1280
@@ -81,8 +82,12 @@ Item {
             kx30TelegramManager.onPsmModeActiveChanged(false)
         }
 
+        // The main view that openPage made last.
+        property var lastHolder: null
+
         function openPage(key) {
             var holder = createTemporaryObject(mainComponent, window)
+            lastHolder = holder
             tryVerify(function() { return holder.view !== null })
             var entries = holder.view.navigationEntries
             for (var i = 0; i < entries.length; ++i)
@@ -222,6 +227,40 @@ Item {
             page.copyStarted(null)
             page.parent.source = ""
             tryCompare(harness, "calls", [notice, "closeModalNotice()"])
+        }
+
+        // The menu's screen goes, then the menu's controllers.
+        function closeMenu() {
+            lastHolder.destroy()
+            lastHolder = null
+            wait(0)
+            harness.setServiceMenuActive(false)
+        }
+
+        // The page says when sticks cannot be read: the socket for the broker's stick
+        // announcements could not be set up, as its name is held by something that cannot
+        // be removed. Otherwise it says nothing about sticks.
+        function test_sticksUnreadableNotice() {
+            var page = openPage("videos")
+            var notice = findByName(page, "sticksUnreadable")
+            verify(notice)
+            verify(!notice.visible)
+            compare(notice.height, 0)
+
+            // The service menu opens anew while the name is held.
+            closeMenu()
+            tryVerify(function() { return harness.holdLocalName("kx30GuiExternalUsbNotify", true) }, 5000)
+            harness.setServiceMenuActive(true)
+            page = openPage("videos")
+            notice = findByName(page, "sticksUnreadable")
+            verify(notice.visible)
+            verify(notice.height > 0)
+            compare(notice.text, "USB-Sticks können zurzeit nicht gelesen werden.")
+            verify(notice.y >= findByName(page, "rowCooling").y + findByName(page, "rowCooling").height)
+
+            closeMenu()
+            verify(harness.holdLocalName("kx30GuiExternalUsbNotify", false))
+            harness.setServiceMenuActive(true)
         }
 
         function test_errorHistoryTable() {
