@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -108,6 +109,10 @@ public:
 
     void setInterval(int ms) { m_state->intervalMs = ms; }
 
+    // Timers of held-back lines still to fire, in the whole process (each is a QObject
+    // until it has fired; a test that counts objects waits for this to be 0).
+    static int pendingTimers() { return timerCount().load(); }
+
 private:
     struct State
     {
@@ -118,6 +123,12 @@ private:
         FlushMode mode = FlushByTimer;
         bool armed = false;
     };
+
+    static std::atomic<int> &timerCount()
+    {
+        static std::atomic<int> count{0};
+        return count;
+    }
 
     static void flush(State &s)
     {
@@ -142,7 +153,9 @@ private:
         const int left = int(qMax<qint64>(0, s.intervalMs - s.clock.elapsed()));
         // The timer may outlive the limiter: it holds only a weak reference.
         const std::weak_ptr<State> weak = m_state;
+        ++timerCount();
         QTimer::singleShot(left, [weak]() {
+            --timerCount();
             if (const std::shared_ptr<State> state = weak.lock()) {
                 state->armed = false;
                 flush(*state);
