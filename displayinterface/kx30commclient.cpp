@@ -36,13 +36,15 @@ kx30CommClient::kx30CommClient(uchar sdrAddr, QByteArray recAddr, ushort portIn,
     // A registration line: bounded like every line a peer can cause (the list comes from
     // the registering program).
     static Kx30Link::LogLimiter createdLog;
-    if (const int n = createdLog.hit())
+    const QString list = Kx30Link::limitedHex(m_recAddr, '\0');
+    createdLog.report([sdrAddr, list, portIn, portOut](int n) {
         qInfo().noquote() << QStringLiteral("CommClient %1 created. Listening to %2 portIn %3 portOut %4%5")
                                  .arg(sdrAddr)
-                                 .arg(Kx30Link::limitedHex(m_recAddr, '\0'))
+                                 .arg(list)
                                  .arg(portIn)
                                  .arg(portOut)
                                  .arg(Kx30Link::repeatNote(n));
+    });
 }
 
 kx30CommClient::~kx30CommClient() = default;
@@ -119,13 +121,17 @@ void kx30CommClient::onTelegramToSend()
     quint16 fromPort = 0;
     while (Kx30Link::readDatagram(m_socket, datagram, from, fromPort)) {
         if (!Kx30Link::isExpectedPeer(from, fromPort, m_portOut)) {
-            if (const int n = m_foreignLog->hit())
+            const quint8 address = m_sdrAddr;
+            const quint16 expected = m_portOut;
+            const QString sender = from.toString();
+            m_foreignLog->report([address, expected, sender, fromPort](int n) {
                 qDebug().noquote() << QStringLiteral("CommClient %1: %2 datagrams dropped (expected port %3), the latest from %4:%5")
-                                          .arg(m_sdrAddr)
+                                          .arg(address)
                                           .arg(n)
-                                          .arg(m_portOut)
-                                          .arg(from.toString())
+                                          .arg(expected)
+                                          .arg(sender)
                                           .arg(fromPort);
+            });
             continue;
         }
         if (datagram.isEmpty())
@@ -136,12 +142,16 @@ void kx30CommClient::onTelegramToSend()
             if (m_lastPeerCheckMs < 0 || now - m_lastPeerCheckMs >= 1000)
                 checkPeer();
             if (m_peerState != PeerOk) {
-                if (const int n = m_foreignLog->hit())
+                const quint8 address = m_sdrAddr;
+                const quint16 port = m_portOut;
+                const int uid = m_peerUid;
+                m_foreignLog->report([address, port, uid](int n) {
                     qWarning().noquote() << QStringLiteral("CommClient %1: %2 datagrams dropped, port %3 is not held by user %4")
-                                                .arg(m_sdrAddr)
+                                                .arg(address)
                                                 .arg(n)
-                                                .arg(m_portOut)
-                                                .arg(m_peerUid);
+                                                .arg(port)
+                                                .arg(uid);
+                });
                 continue;
             }
         }

@@ -162,11 +162,13 @@ void kx30CommControl::onTelegramReady()
     quint16 fromPort = 0;
     while (Kx30Link::readDatagram(*m_socket, datagram, from, fromPort)) {
         if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::layerPort)) {
-            if (const int n = m_foreignLog->hit())
+            const QString sender = from.toString();
+            m_foreignLog->report([sender, fromPort](int n) {
                 qDebug().noquote() << QStringLiteral("Telegram router: %1 datagrams dropped (not the serial layer), the latest from %2:%3")
                                           .arg(n)
-                                          .arg(from.toString())
+                                          .arg(sender)
                                           .arg(fromPort);
+            });
             continue;
         }
         if (datagram.isEmpty())

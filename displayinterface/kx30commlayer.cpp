@@ -63,11 +63,13 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     : QThread(parent)
     , m_serial(new QSerialPort)
     , m_socket(new QUdpSocket)
-    , m_drops(new Kx30Link::DropWatch)
-    , m_foreignLog(new Kx30Link::LogLimiter)
-    , m_nakLog(new Kx30Link::LogLimiter)
-    , m_offsetLog(new Kx30Link::LogLimiter)
-    , m_shortBlockLog(new Kx30Link::LogLimiter)
+    // The layer's thread runs no event loop: its loop writes the held-back lines.
+    , m_drops(new Kx30Link::DropWatch(Kx30Link::LogLimiter::FlushByPoll))
+    , m_foreignLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_nakLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_offsetLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_shortBlockLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_givenUpLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
 {
     // Room for a read and an open transmission, kept for the layer's life.
     m_receiveBuffer.reserve(2 * readChunk);
@@ -592,8 +594,9 @@ void kx30CommLayer::_takeBlock(const QByteArray &block)
     const quint16 received = static_cast<quint16>((byteAt(block, block.size() - 2) << 8) | byteAt(block, block.size() - 1));
     if (computed != received) {
         _sendBytes(QByteArray::fromRawData(nakCode, 2));
-        if (const int n = m_nakLog->hit())
+        m_nakLog->report([](int n) {
             qDebug("Serial layer: block with a wrong CRC answered with NAK%s", qPrintable(Kx30Link::repeatNote(n)));
+        });
         return;
     }
     _sendBytes(QByteArray::fromRawData(ackCode, 2));
@@ -615,8 +618,10 @@ void kx30CommLayer::insertTime(quint16 key)
 QByteArray kx30CommLayer::_addBlock(const QByteArray &rawBlock)
 {
     if (rawBlock.size() < 6) {
-        if (const int n = m_shortBlockLog->hit())
-            qDebug("Serial layer: raw block of %d bytes ignored%s", rawBlock.size(), qPrintable(Kx30Link::repeatNote(n)));
+        const int size = rawBlock.size();
+        m_shortBlockLog->report([size](int n) {
+            qDebug("Serial layer: raw block of %d bytes ignored%s", size, qPrintable(Kx30Link::repeatNote(n)));
+        });
         return QByteArray();
     }
     const quint16 key = static_cast<quint16>(byteAt(rawBlock, 2) | (byteAt(rawBlock, 3) << 8));
@@ -675,9 +680,10 @@ QByteArray kx30CommLayer::_processRawBlocks(QList<QByteArray> blocks, quint16 ke
     for (;;) {
         QByteArray block = byOffset.take(expected);
         if (block.isEmpty()) {
-            if (const int n = m_offsetLog->hit())
+            m_offsetLog->report([key, expected](int n) {
                 qDebug("Serial layer: blocks of key 0x%04X dropped, offset %u missing%s", key, expected,
                        qPrintable(Kx30Link::repeatNote(n)));
+            });
             return QByteArray();
         }
         const quint8 flags = byteAt(block, 0);
@@ -802,8 +808,12 @@ bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
         if (_attemptToSendTransmission(transmission.bytes))
             return true;
     }
-    qWarning("Serial layer: transmission given up after %d attempts: receiver %u, sender %u, command 0x%02X, telegram id %u",
-             sendAttempts, transmission.receiver, transmission.sender, transmission.command, transmission.telegramId);
+    // A silent main control under a stream of telegrams gives up every one: bounded.
+    const Transmission t = transmission;
+    m_givenUpLog->report([t](int n) {
+        qWarning("Serial layer: transmission given up after %d attempts: receiver %u, sender %u, command 0x%02X, telegram id %u%s",
+                 sendAttempts, t.receiver, t.sender, t.command, t.telegramId, qPrintable(Kx30Link::repeatNote(n)));
+    });
     return false;
 }
 
@@ -874,6 +884,22 @@ void kx30CommLayer::waitForInput(int msecs)
     }
 }
 
+int kx30CommLayer::flushLogs()
+{
+    int due = -1;
+    const auto take = [&due](int ms) {
+        if (ms >= 0 && (due < 0 || ms < due))
+            due = ms;
+    };
+    take(m_drops->flushDue());
+    take(m_foreignLog->flushDue());
+    take(m_nakLog->flushDue());
+    take(m_offsetLog->flushDue());
+    take(m_shortBlockLog->flushDue());
+    take(m_givenUpLog->flushDue());
+    return due;
+}
+
 void kx30CommLayer::cleanOnTimer()
 {
     if (m_blockTimers.isEmpty())
@@ -893,11 +919,13 @@ void kx30CommLayer::readDatagrams()
     quint16 fromPort = 0;
     while (!isInterruptionRequested() && Kx30Link::readDatagram(*m_socket, datagram, from, fromPort)) {
         if (!Kx30Link::isExpectedPeer(from, fromPort, Kx30Link::routerPort)) {
-            if (const int n = m_foreignLog->hit())
+            const QString sender = from.toString();
+            m_foreignLog->report([sender, fromPort](int n) {
                 qDebug().noquote() << QStringLiteral("Serial layer: %1 datagrams dropped (not the router), the latest from %2:%3")
                                           .arg(n)
-                                          .arg(from.toString())
+                                          .arg(sender)
                                           .arg(fromPort);
+            });
             continue;
         }
         if (datagram.isEmpty())
@@ -938,6 +966,9 @@ void kx30CommLayer::run()
         int wait = serialUsable() ? int(m_idleWaitMs) : qMin(int(m_idleWaitMs), reopenIntervalMs / 4);
         if (!m_blockTimers.isEmpty())
             wait = qMin(wait, blockLifetimeMs);
+        const int logDue = flushLogs();
+        if (logDue >= 0)
+            wait = qMin(wait, qMax(1, logDue));
         waitForInput(wait);
         _readSerial(0);
         readDatagrams();

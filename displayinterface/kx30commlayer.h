@@ -145,6 +145,8 @@ private:
     void readDatagrams();
     // Drops blocks of telegrams whose last block never came, also while nothing completes.
     void cleanOnTimer();
+    // Writes the log lines whose second has ended; the milliseconds until the next is due, or -1.
+    int flushLogs();
     bool serialUsable() const;
     void noteHangup(short revents);
     void markHungUp();
@@ -181,6 +183,7 @@ private:
     std::unique_ptr<Kx30Link::LogLimiter> m_nakLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_offsetLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_shortBlockLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_givenUpLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

@@ -119,10 +119,16 @@ inline quint32 receiveDrops(const QAbstractSocket &socket)
 }
 
 // Watches a socket's drop counter and logs new drops, at most once per second.
+// Drops within a second after a line are written, counted, when that second ends.
 class DropWatch
 {
 public:
-    // Returns the number of drops reported now (0 when nothing is logged).
+    explicit DropWatch(LogLimiter::FlushMode mode = LogLimiter::FlushByTimer)
+        : m_limiter(mode)
+    {
+    }
+
+    // Returns the number of drops in the line written now (0 when nothing is written).
     int check(const QAbstractSocket &socket, const QString &who)
     {
         const quint32 drops = receiveDrops(socket);
@@ -130,11 +136,13 @@ public:
             return 0;
         const int fresh = static_cast<int>(drops - m_seen);
         m_seen = drops;
-        const int n = m_limiter.hit(fresh);
-        if (n > 0)
+        return m_limiter.report([who](int n) {
             qWarning("%s: dropped %d datagrams, its receive buffer was full", qPrintable(who), n);
-        return n;
+        }, fresh);
     }
+
+    // For a watch of FlushByPoll: see LogLimiter::flushDue().
+    int flushDue() { return m_limiter.flushDue(); }
 
 private:
     quint32 m_seen = 0;

@@ -86,6 +86,21 @@ void writeFailed(const QString &path, const QString &reason)
     qWarning().noquote() << QStringLiteral("Could not write file %1: %2; the previous file is kept").arg(path, reason);
 }
 
+// A top-level key of letters, digits, '_', '.' or '-', as every key of the file is.
+bool isPlainKey(const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    for (const QChar c : key) {
+        const ushort u = c.unicode();
+        const bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'
+                           || u == '.' || u == '-';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
 // Makes the new file's content durable before it replaces the old one.
 bool syncFile(const QString &path, QString *reason)
 {
@@ -119,8 +134,16 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
         const QSettings old(path, QSettings::IniFormat);
         // Lines the settings class cannot parse are left out; the keys it could read count.
         unreadableLines = old.status() == QSettings::FormatError;
-        for (const QString &key : old.allKeys())
+        for (const QString &key : old.allKeys()) {
+            // The file is flat: a key below a section (a broken section line gives every
+            // key after it one) or with a name that is not plain text came from a line
+            // this file cannot hold. It is left out, not written back in escaped form.
+            if (!isPlainKey(key)) {
+                unreadableLines = true;
+                continue;
+            }
             values.insert(key, old.value(key));
+        }
     }
     const auto stored = [&values](const char *key) { return values.value(QLatin1String(key)); };
     auto put = [&](const QString &key, const QVariant &value) {

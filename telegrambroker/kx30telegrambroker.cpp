@@ -55,10 +55,10 @@ kx30TelegramBroker::kx30TelegramBroker(QObject *parent)
     : QObject(parent),
       m_router(nullptr),  // blocks until the main control's first transmission has arrived
       m_garbageLog(new Kx30Link::LogLimiter),
-      m_confForeignLog(new Kx30Link::LogLimiter)
+      m_confForeignLog(new Kx30Link::LogLimiter),
+      m_confBadLog(new Kx30Link::LogLimiter),
+      m_confAnswerLog(new Kx30Link::LogLimiter)
 {
-    for (auto &limiter : m_registrationLogs)
-        limiter.reset(new Kx30Link::LogLimiter);
     // Without its two fixed ports the broker would run without a link: end, so that the
     // unit starts it again once the port is free.
     if (!m_router.isBound() || !m_router.isLayerRunning()) {
@@ -110,14 +110,25 @@ void kx30TelegramBroker::setGarbageLogInterval(int ms)
 
 void kx30TelegramBroker::setLogInterval(int ms)
 {
+    m_logIntervalMs = ms;
     m_garbageLog->setInterval(ms);
-    for (auto &limiter : m_registrationLogs)
-        limiter->setInterval(ms);
+    m_confForeignLog->setInterval(ms);
+    m_confBadLog->setInterval(ms);
+    m_confAnswerLog->setInterval(ms);
+    for (auto &entry : m_registrationLogs)
+        entry.second.setInterval(ms);
 }
 
-int kx30TelegramBroker::logHit(RegistrationLog kind)
+void kx30TelegramBroker::logRegistration(RegistrationLog kind, Kx30Link::LogLimiter::Writer writer, int address)
 {
-    return m_registrationLogs[kind]->hit();
+    // At most 256 addresses per kind: the map stays small whatever registers.
+    const int key = int(kind) * 257 + (address + 1);
+    auto it = m_registrationLogs.find(key);
+    if (it == m_registrationLogs.end()) {
+        it = m_registrationLogs.emplace(key, Kx30Link::LogLimiter()).first;
+        it->second.setInterval(m_logIntervalMs);
+    }
+    it->second.report(std::move(writer));
 }
 
 kx30TelegramBroker::~kx30TelegramBroker()
@@ -203,10 +214,14 @@ bool kx30TelegramBroker::addClient(kx30telegramclient *client)
     const bool ok = m_router.registerCommClient(*client->getCommClient());
     if (ok)
         m_clients.append(client);
-    else if (const int n = logHit(LogNotRegistered))
-        qWarning().noquote() << QStringLiteral("could not register client with address %1%2")
-                                    .arg(client->getAddress())
-                                    .arg(Kx30Link::repeatNote(n));
+    else {
+        const quint8 address = client->getAddress();
+        logRegistration(LogNotRegistered, [address](int n) {
+            qWarning().noquote() << QStringLiteral("could not register client with address %1%2")
+                                        .arg(address)
+                                        .arg(Kx30Link::repeatNote(n));
+        });
+    }
     return ok;
 }
 
@@ -221,8 +236,9 @@ void kx30TelegramBroker::removeClient(quint8 address)
         m_clients.removeAt(i);
         m_router.unregisterCommClient(*c->getCommClient());
         delete c;
-        if (const int n = logHit(LogRemoved))
+        logRegistration(LogRemoved, [address](int n) {
             qInfo().noquote() << QStringLiteral("removed client with address %1%2").arg(address).arg(Kx30Link::repeatNote(n));
+        }, address);
     }
 }
 
@@ -240,16 +256,18 @@ void kx30TelegramBroker::onConnectionDied(kx30telegramclient *client)
     m_router.unregisterCommClient(*client->getCommClient());
     client->releasePorts();
     client->deleteLater();
-    if (const int n = logHit(LogDied))
+    logRegistration(LogDied, [address](int n) {
         qInfo().noquote() << QStringLiteral("connection for client with address %1 has died; its registration and ports are released%2")
                                  .arg(address)
                                  .arg(Kx30Link::repeatNote(n));
+    }, address);
 }
 
 void kx30TelegramBroker::onNewConnection()
 {
-    if (const int n = logHit(LogNewConnection))
+    logRegistration(LogNewConnection, [](int n) {
         qInfo().noquote() << QStringLiteral("New Connection!%1").arg(Kx30Link::repeatNote(n));
+    });
     while (m_server.hasPendingConnections()) {
         QLocalSocket *socket = m_server.nextPendingConnection();
         if (socket)
@@ -297,13 +315,13 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
 {
     const auto garbage = [&]() {
         // At most one line a second, with the number of messages it stands for.
-        if (const int n = m_garbageLog->hit()) {
+        m_garbageLog->report([shown = hexText(msg)](int n) {
             if (n == 1)
-                qInfo() << "controlserver got garbage:" << qPrintable(hexText(msg));
+                qInfo() << "controlserver got garbage:" << qPrintable(shown);
             else
-                qInfo() << "controlserver got garbage:" << qPrintable(hexText(msg)) << "(" << n
+                qInfo() << "controlserver got garbage:" << qPrintable(shown) << "(" << n
                         << "messages since the last report)";
-        }
+        });
         dropConnection(socket);
     };
 
@@ -331,10 +349,11 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     const QByteArray addressList = msg.mid(4);
     const int peerUid = kx30PeerUid(socket);
     if (peerUid < 0) {
-        if (const int n = logHit(LogRefused))
+        logRegistration(LogRefused, [address](int n) {
             qWarning().noquote() << QStringLiteral("registration for address %1 refused: the peer's user is unknown%2")
                                         .arg(address)
                                         .arg(Kx30Link::repeatNote(n));
+        });
         dropConnection(socket);
         return;
     }
@@ -348,19 +367,21 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     for (int attempt = 0; attempt < 10; ++attempt) {
         const quint16 portIn = findFreePort(start);
         if (portIn == start) {
-            if (const int n = logHit(LogNoPort))
+            logRegistration(LogNoPort, [](int n) {
                 qCritical().noquote() << QStringLiteral("unable to find free port%1").arg(Kx30Link::repeatNote(n));
+            });
             break;
         }
         record = new kx30telegramclient(address, socket, portIn, requested, addressList, nullptr);
         if (record->getCommClient()->isBound())
             break;
         // Taken between the probe and the bind: try the next one.
-        if (const int n = logHit(LogBindFailed))
+        logRegistration(LogBindFailed, [address, portIn](int n) {
             qWarning().noquote() << QStringLiteral("comm client for address %1 could not bind port %2%3")
                                         .arg(address)
                                         .arg(portIn)
                                         .arg(Kx30Link::repeatNote(n));
+        });
         record->releaseSocket();
         delete record;
         record = nullptr;
@@ -376,12 +397,13 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     // user, not by another local process that took it first.
     record->getCommClient()->setPeerUid(peerUid);
     if (record->getCommClient()->checkPeer() == kx30CommClient::PeerForeign) {
-        if (const int n = logHit(LogRefused))
+        logRegistration(LogRefused, [address, requested, peerUid](int n) {
             qWarning().noquote() << QStringLiteral("registration for address %1 refused: port %2 is held by another user than %3%4")
                                         .arg(address)
                                         .arg(requested)
                                         .arg(peerUid)
                                         .arg(Kx30Link::repeatNote(n));
+        });
         delete record;
         logDroppedAttempt();
         return;
@@ -406,14 +428,16 @@ void kx30TelegramBroker::handleMessage(QLocalSocket *socket, const QByteArray &m
     // Written from the event loop; a local socket takes two bytes at once.
     socket->write(reply);
     socket->flush();
-    if (const int n = logHit(LogAdded))
+    logRegistration(LogAdded, [address](int n) {
         qInfo().noquote() << QStringLiteral("added client with addr %1%2").arg(address).arg(Kx30Link::repeatNote(n));
+    }, address);
 }
 
 void kx30TelegramBroker::logDroppedAttempt()
 {
-    if (const int n = logHit(LogDropped))
+    logRegistration(LogDropped, [](int n) {
         qInfo().noquote() << QStringLiteral("dropped a connection attempt%1").arg(Kx30Link::repeatNote(n));
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -450,16 +474,19 @@ void kx30TelegramBroker::parseConfig()
     while (Kx30Link::readDatagram(*m_confSocket, bytes, from, fromPort)) {
         // Only the temporary client forwards the main control's answers to this socket.
         if (!Kx30Link::isExpectedPeer(from, fromPort, m_confInPort)) {
-            if (const int n = m_confForeignLog->hit())
-                qDebug() << "configuration socket dropped" << n << "datagrams, the latest from"
-                         << from.toString() << fromPort;
+            m_confForeignLog->report([sender = from.toString(), fromPort](int n) {
+                qDebug() << "configuration socket dropped" << n << "datagrams, the latest from" << sender << fromPort;
+            });
             continue;
         }
         if (bytes.isEmpty())
             continue;
         const kx30Telegram t(quint8(bytes.back()), bytes.left(bytes.size() - 1));
         if (!t.isValid()) {
-            qDebug() << "configuration answer with a bad checksum dropped:" << qPrintable(hexText(bytes));
+            m_confBadLog->report([shown = hexText(bytes)](int n) {
+                qDebug().noquote() << QStringLiteral("configuration answer with a bad checksum dropped: ") + shown
+                                          + Kx30Link::repeatNote(n);
+            });
             continue;
         }
         if (t.senderAddress() != kMainControl || t.command() != kParagraphAnswer)
@@ -467,7 +494,11 @@ void kx30TelegramBroker::parseConfig()
         const QByteArray data = t.getTdata();
         // Paragraph number (2 bytes) and the value byte.
         if (data.size() < 3) {
-            qInfo() << "got a configuration paragraph response telegram from config controller with length < 2";
+            m_confAnswerLog->report([](int n) {
+                qInfo().noquote() << QStringLiteral("got a configuration paragraph response telegram from config "
+                                                    "controller with length < 2")
+                                         + Kx30Link::repeatNote(n);
+            });
             continue;
         }
         const quint16 paragraph = quint16(quint8(data.at(0)) | (quint8(data.at(1)) << 8));

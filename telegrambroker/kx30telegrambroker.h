@@ -3,6 +3,7 @@
 
 #include "kx30commcontrol.h"
 #include "kx30filewriter.h"
+#include "kx30loglimiter.h"
 #include "kx30telegram.h"
 
 #include <QByteArray>
@@ -12,11 +13,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
-namespace Kx30Link {
-class LogLimiter;
-}
 class kx30CommClient;
 class kx30telegramclient;
 class QLocalSocket;
@@ -56,7 +55,8 @@ public:
     void setRegistrationTimeout(int ms) { m_registrationTimeoutMs = ms; }
     // Shortest time between two log lines about garbage on the control server (1000 ms).
     void setGarbageLogInterval(int ms);
-    // The same for every kind of line a registering peer can cause (garbage included).
+    // The same for every kind of line a registering peer or the configuration's answers
+    // can cause (garbage included).
     void setLogInterval(int ms);
     // The control server listens; while its name cannot be taken it is tried again.
     bool isListening() const { return m_server.isListening(); }
@@ -79,12 +79,14 @@ private:
     void dropConnection(QLocalSocket *socket);
     void finishConfiguration();
 
-    // Registration lines, each kind limited on its own.
+    // Registration lines, each kind limited on its own; the lines of a registration's
+    // course (added, removed, died) once more per address, so that each display's is
+    // written even when both register within the same second.
     enum RegistrationLog {
         LogNewConnection, LogAdded, LogRemoved, LogDied, LogDropped, LogNotRegistered,
         LogRefused, LogNoPort, LogBindFailed, RegistrationLogKinds
     };
-    int logHit(RegistrationLog kind);
+    void logRegistration(RegistrationLog kind, Kx30Link::LogLimiter::Writer writer, int address = -1);
     void logDroppedAttempt();
 
     kx30CommControl m_router;
@@ -110,9 +112,12 @@ private:
     QTimer m_listenRetry;
     int m_listenRetryMs = 5000;
     bool m_listenFailureReported = false;
+    int m_logIntervalMs = 1000;
     std::unique_ptr<Kx30Link::LogLimiter> m_garbageLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_confForeignLog;
-    std::unique_ptr<Kx30Link::LogLimiter> m_registrationLogs[RegistrationLogKinds];
+    std::unique_ptr<Kx30Link::LogLimiter> m_confBadLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_confAnswerLog;
+    std::map<int, Kx30Link::LogLimiter> m_registrationLogs;  // kind and address
 };
 
 #endif // KX30TELEGRAMBROKER_H

@@ -2,6 +2,7 @@
 
 #include "datastorage.h"
 #include "settingsbase.h"
+#include "systemconfigdir.h"
 
 #include <QDebug>
 #include <QDir>
@@ -75,15 +76,24 @@ public:
     explicit StyleSource(const QString &group)
         : m_group(group), m_builtIn(QLatin1String(kBuiltInStyle), QSettings::IniFormat)
     {
-        SettingsBase *installed = DataStorage::getInstance()->getStyleSettings();
-        m_file = installed->fileName();
+        // The size is looked at before the settings object exists: creating it reads
+        // the whole file.
+        m_file = systemConfigDirectory() + QStringLiteral("/kx30/style.ini");
         const QFileInfo info(m_file);
-        if (!info.exists())
+        if (!info.exists()) {
             m_problem = QStringLiteral("is missing");
-        else if (info.size() == 0)
+        } else if (info.size() == 0) {
             m_problem = QStringLiteral("is empty");
-        else if (!installed->getChildGroups().contains(group))
-            m_problem = QStringLiteral("has no group [%1]").arg(group);
+        } else if (info.size() > StylingController::MaxStyleFileBytes) {
+            m_problem = QStringLiteral("is larger than %1 bytes (%2 bytes) and is not read")
+                            .arg(StylingController::MaxStyleFileBytes)
+                            .arg(info.size());
+        } else {
+            SettingsBase *installed = DataStorage::getInstance()->getStyleSettings();
+            m_file = installed->fileName();
+            if (!installed->getChildGroups().contains(group))
+                m_problem = QStringLiteral("has no group [%1]").arg(group);
+        }
     }
 
     QVariant value(const char *key, Kind kind)

@@ -140,6 +140,10 @@ public:
     };
     Q_ENUM(Theme)
 
+    // A theme file above this size is not read (the one installed is a few KiB): one
+    // warning, and the built-in values are used.
+    static constexpr qint64 MaxStyleFileBytes = 1024 * 1024;
+
     static StylingController *getInstance();
     ~StylingController() override;
 

@@ -9,6 +9,7 @@
 #include "defaulttanningcontroller.h"
 #include "deviceinfocontroller.h"
 #include "errorcontroller.h"
+#include "kx30logging.h"
 #include "stylingcontroller.h"
 
 ApplicationController *ApplicationController::getInstance()
@@ -31,7 +32,7 @@ void ApplicationController::emitNfcReadSuccesfully(bool success)
 
 bool ApplicationController::paused() const
 {
-    qDebug() << "paused: " << (m_paused ? "true" : "false");
+    qCDebug(kx30Telegrams) << "paused: " << (m_paused ? "true" : "false");
     return m_paused;
 }
 
@@ -484,21 +485,21 @@ void ApplicationController::setCustomerVariant(EnumProviderClass::CustomerVarian
     QString subFolder;
     switch (value) {
     case EnumProviderClass::CUSTOMER_VARIANT_NONE:
-        qDebug() << "CUSTOMER VARIANT NONE";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT NONE";
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_HESTREL:
         subFolder = QStringLiteral("hestrel") + QDir::separator();
-        qDebug() << "CUSTOMER VARIANT HESTREL";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT HESTREL";
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_CALVERA:
-        qDebug() << "CUSTOMER VARIANT CALVERA";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT CALVERA";
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_QUILLO:
         subFolder = QStringLiteral("quillo") + QDir::separator();
-        qDebug() << "CUSTOMER VARIANT QUILLO";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT QUILLO";
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_ORVANE:
-        qDebug() << "CUSTOMER VARIANT ORVANE";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT ORVANE";
         break;
     default:
         break;

@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include "applicationcontroller.h"
+#include "kx30logging.h"
+#include "kx30loglimiter.h"
 #include "kx30vocabulary.h"
 
 using namespace Kx30Vocabulary;
@@ -10,6 +12,15 @@ using namespace Kx30Vocabulary;
 namespace {
 
 const char kUnknownTelegram[] = "Unknown telegram!";
+
+// Text from the line as it is shown in a log line: at most 64 characters, with the length.
+QString shortened(const QString& text)
+{
+    constexpr int shown = 64;
+    if (text.size() <= shown)
+        return text;
+    return text.left(shown) + QStringLiteral("... (%1 characters)").arg(text.size());
+}
 
 QByteArray upToFirstZero(const QByteArray& bytes)
 {
@@ -48,7 +59,9 @@ void AudioControllerTelegrams::handleFolderEntry(const QByteArray& data)
     if (data.size() > 3)
         name = QString::fromLatin1(upToFirstZero(data.mid(3, data.size() - 4))).trimmed();
 
-    qDebug().noquote() << QStringLiteral("DIR NAME: ") + name + QStringLiteral(" INDEX: ") + QString::number(index);
+    // A folder name from the line: at most 64 characters of it in the log.
+    qCDebug(kx30Telegrams).noquote() << QStringLiteral("DIR NAME: ") + shortened(name) + QStringLiteral(" INDEX: ")
+                                            + QString::number(index);
     ApplicationController::getInstance()->addAudioFolder(name, index);
 }
 
@@ -131,7 +144,7 @@ void InternalDisplayTelegrams::decode()
         emit internalDisplayErrorTelegrams(QString::fromLatin1(kUnknownTelegram));
         break;
     case ToDisplay::Message:
-        qDebug().noquote() << QStringLiteral("arrived data: ") + QString::fromLatin1(m_telegram.getTdata().toHex(' '));
+        qCDebug(kx30Telegrams).noquote() << QStringLiteral("arrived data: ") + Kx30Link::limitedHex(m_telegram.getTdata());
         break;
     default:
         break;
@@ -153,8 +166,8 @@ void ExternalDisplayTelegrams::decode()
         break;
     case ToDisplay::Message:
         // Logged as quoted data, never interpreted.
-        qDebug() << "arrived data " << data.toHex(' ') << " | as string: "
-                 << QString::fromUtf8(upToFirstZero(data));
+        qCDebug(kx30Telegrams) << "arrived data " << Kx30Link::limitedHex(data).toLatin1() << " | as string: "
+                               << shortened(QString::fromUtf8(upToFirstZero(data)));
         break;
     default:
         break;

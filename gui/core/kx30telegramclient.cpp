@@ -255,8 +255,9 @@ void kx30TelegramClient::onTelegramsPending()
         // Only the broker's port for this client may deliver telegrams.
         if (m_sendPort == 0 || !Kx30Link::isExpectedPeer(from, fromPort, m_sendPort)) {
             // Counted and logged at most once a second: foreign datagrams must not flood the log.
-            if (const int n = m_foreignLog.hit())
+            m_foreignLog.report([from, fromPort](int n) {
                 qDebug() << n << "datagrams from unexpected senders dropped, the latest from" << from << fromPort;
+            });
             continue;
         }
         if (bytes.size() < MinimumDatagramSize)
@@ -264,8 +265,9 @@ void kx30TelegramClient::onTelegramsPending()
 
         kx30Telegram telegram(quint8(bytes.at(bytes.size() - 1)), bytes.left(bytes.size() - 1));
         if (!telegram.isValid()) {
-            if (const int n = m_badCrcLog.hit())
+            m_badCrcLog.report([](int n) {
                 qDebug().noquote() << QStringLiteral("telegram with wrong CRC dropped%1").arg(Kx30Link::repeatNote(n));
+            });
             continue;
         }
         emit telegramArrived(telegram);

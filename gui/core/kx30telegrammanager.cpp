@@ -173,8 +173,7 @@ void Kx30TelegramManager::onErrorTelegram(QString error)
     // Reported errors are fixed texts about received telegrams: each is limited on its own.
     if (!m_decoderErrorLogs.contains(error))
         m_decoderErrorLogs[error].setInterval(m_logInterval);
-    if (const int n = m_decoderErrorLogs[error].hit())
-        qDebug().noquote() << error + Kx30Link::repeatNote(n);
+    m_decoderErrorLogs[error].report([error](int n) { qDebug().noquote() << error + Kx30Link::repeatNote(n); });
 }
 
 // ---------------------------------------------------------------- properties

@@ -99,7 +99,11 @@ public:
     void setRebootTimeout(int milliseconds) { m_rebootTimeout = milliseconds; }
     // Log lines that received telegrams can cause, each kind at most once per interval
     // (1000 ms) with the number of events; the decoders use them.
-    enum DecoderLog { LogNoHandler, LogUnknownTanningStatus, DecoderLogKinds };
+    // Lines of the decoders that a stream of telegrams could repeat, limited per kind.
+    enum DecoderLog {
+        LogNoHandler, LogUnknownTanningStatus, LogNoSoftwareId, LogDefaultMasterCode, LogDefaultNfcGroup,
+        LogNoParameterSignal, DecoderLogKinds
+    };
     Kx30Link::LogLimiter &decoderLog(DecoderLog kind) { return m_decoderLogs[kind]; }
     void setLogInterval(int milliseconds);
     // Shortest time between two requests for start-up data still missing (1000 ms).

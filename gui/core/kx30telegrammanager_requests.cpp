@@ -14,6 +14,7 @@
 #include "atomicfile.h"
 #include "customerconversions.h"
 #include "enumproviderclass.h"
+#include "kx30logging.h"
 #include "mediafilescontroller.h"
 #include "settingsbase.h"
 #include "systemconfigdir.h"
@@ -151,10 +152,10 @@ void Kx30TelegramManager::setCurrentMedium(uint16_t medium)
     if (medium != 0) {
         // The media library resolves the number to its file before the display plays it.
         MediaFilesController::getInstance()->setSelectedMediaFile(medium);
-        qDebug() << "start video with medium number: " << medium;
+        qCDebug(kx30Telegrams) << "start video with medium number: " << medium;
         emit startSelectedMedium();
     } else {
-        qDebug() << "stop video with medium number: " << 0;
+        qCDebug(kx30Telegrams) << "stop video with medium number: " << 0;
         emit stopPlayVideo();
     }
 }

@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "applicationcontroller.h"
+#include "kx30logging.h"
 #include "kx30loglimiter.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
@@ -93,7 +94,7 @@ void MainControlTelegrams::decode()
         handleTime(data);
         break;
     case FromMainControl::ParagraphAnswer:
-        qDebug().noquote() << QStringLiteral("cmd: ") + QString::number(command, 16);
+        qCDebug(kx30Telegrams).noquote() << QStringLiteral("cmd: ") + QString::number(command, 16);
         handleParagraphResponse(data);
         break;
     case FromMainControl::RequestChecksum:
@@ -137,7 +138,7 @@ void MainControlTelegrams::handleTanningStatus(const QByteArray& data)
         manager->setIsCoolingState(false);
         break;
     case EnumProviderClass::BOOTING_STATUS:
-        qDebug() << "tanning status: booting";
+        qCDebug(kx30Telegrams) << "tanning status: booting";
         setFlags(false, false, false);
         emit app->goToBootingState();
         break;
@@ -183,9 +184,10 @@ void MainControlTelegrams::handleTanningStatus(const QByteArray& data)
         }
         break;
     default: {
-        if (const int n = Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogUnknownTanningStatus).hit())
-            qDebug().noquote() << QStringLiteral("unknown tanning status: ") + Kx30Link::limitedHex(data)
-                                      + Kx30Link::repeatNote(n);
+        Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogUnknownTanningStatus)
+            .report([shown = Kx30Link::limitedHex(data)](int n) {
+                qDebug().noquote() << QStringLiteral("unknown tanning status: ") + shown + Kx30Link::repeatNote(n);
+            });
         setFlags(false, false, false);
         break;
     }

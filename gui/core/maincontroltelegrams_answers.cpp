@@ -8,6 +8,7 @@
 
 #include "applicationcontroller.h"
 #include "datastorage.h"
+#include "kx30logging.h"
 #include "kx30loglimiter.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
@@ -167,10 +168,10 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
             handleErrorHistory(value);
         break;
     case Paragraph::ChecksumInternal:
-        qDebug() << "crc32 internal display request";
+        qCDebug(kx30Telegrams) << "crc32 internal display request";
         break;
     case Paragraph::ChecksumExternal:
-        qDebug() << "crc32 external display request";
+        qCDebug(kx30Telegrams) << "crc32 external display request";
         sendCrc32Value();
         break;
     default:
@@ -185,23 +186,23 @@ void MainControlTelegrams::handleCustomerVariant(const QByteArray& data)
     int variant = EnumProviderClass::CUSTOMER_VARIANT_ORVANE;
     switch (v) {
     case EnumProviderClass::CUSTOMER_VARIANT_NONE:
-        qDebug() << "CUSTOMER VARIANT NONE";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT NONE";
         variant = v;
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_HESTREL:
-        qDebug() << "CUSTOMER VARIANT HESTREL";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT HESTREL";
         variant = v;
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_CALVERA:
-        qDebug() << "CUSTOMER VARIANT CALVERA";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT CALVERA";
         variant = v;
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_QUILLO:
-        qDebug() << "CUSTOMER VARIANT QUILLO";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT QUILLO";
         variant = v;
         break;
     case EnumProviderClass::CUSTOMER_VARIANT_ORVANE:
-        qDebug() << "CUSTOMER VARIANT ORVANE";
+        qCDebug(kx30Telegrams) << "CUSTOMER VARIANT ORVANE";
         break;
     default:
         break;
@@ -216,7 +217,9 @@ void MainControlTelegrams::handleMasterCode(const QByteArray& value)
     const QByteArray code = value.left(4);
     if (code == QByteArray(4, char(0xFF))) {
         // The main control has no code yet: give it the built-in one.
-        qInfo() << "Mastercode is the default value!";
+        manager->decoderLog(Kx30TelegramManager::LogDefaultMasterCode).report([](int n) {
+            qInfo().noquote() << QStringLiteral("Mastercode is the default value!") + Kx30Link::repeatNote(n);
+        });
         manager->setMasterCode(manager->defaultMasterCode());
         return;
     }
@@ -259,7 +262,7 @@ void MainControlTelegrams::handleDeviceType(const QByteArray& data)
     default:
         break;
     }
-    qDebug().noquote() << QStringLiteral("devicetype: ") + QString::number(type);
+    qCDebug(kx30Telegrams).noquote() << QStringLiteral("devicetype: ") + QString::number(type);
     ApplicationController::getInstance()->setDeviceType(static_cast<EnumProviderClass::DeviceType>(type));
 }
 
@@ -347,7 +350,7 @@ void MainControlTelegrams::handleErrorList(const QByteArray& data)
 {
     ApplicationController* app = ApplicationController::getInstance();
     if (app->error2Mode()) {
-        qDebug() << "set old error handling";
+        qCDebug(kx30Telegrams) << "set old error handling";
         app->setError2Mode(false);
     }
     // An empty list is the main control clearing its errors: it is passed on like any other.
@@ -419,7 +422,7 @@ void MainControlTelegrams::handleReboot(const QByteArray& data)
     if (text == QByteArrayLiteral("boot"))
         Kx30TelegramManager::getInstance()->rebootBaseboard();
     else
-        qDebug() << "wrong reboot data content!";
+        qCDebug(kx30Telegrams) << "wrong reboot data content!";
 }
 
 void MainControlTelegrams::sendCrc32Value()
@@ -435,7 +438,9 @@ void MainControlTelegrams::sendCrc32Value()
         paragraph = Paragraph::ChecksumExternal;
         break;
     default:
-        qWarning() << " Could not set software id!";
+        Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogNoSoftwareId).report([](int n) {
+            qWarning().noquote() << QStringLiteral(" Could not set software id!") + Kx30Link::repeatNote(n);
+        });
         break;
     }
     if (paragraph != 0) {
@@ -483,7 +488,9 @@ void MainControlTelegrams::handleDisplayRequest(uchar command)
             id = SoftwareId::ExternalDisplay;
             break;
         default:
-            qWarning() << " Could not set software id!";
+            Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogNoSoftwareId).report([](int n) {
+            qWarning().noquote() << QStringLiteral(" Could not set software id!") + Kx30Link::repeatNote(n);
+        });
             break;
         }
         QByteArray data;
@@ -498,9 +505,10 @@ void MainControlTelegrams::handleDisplayRequest(uchar command)
         manager->onTelegramToSendToMainControl(ToMainControl::ReservedBlockReply, QByteArray(32, char(0xFF)));
         break;
     default: {
-        if (const int n = Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogNoHandler).hit())
+        Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogNoHandler).report([command](int n) {
             qDebug().noquote() << QStringLiteral("got no handler for command ") + QString::number(command, 16)
                                       + Kx30Link::repeatNote(n);
+        });
         break;
     }
     }

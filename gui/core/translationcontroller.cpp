@@ -1,6 +1,7 @@
 #include "translationcontroller.h"
 
 #include "applicationcontroller.h"
+#include "kx30logging.h"
 #include "mediafilescontroller.h"
 
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ QString TranslationController::catalogueCode(uint8_t language)
 void TranslationController::onSetLanguage(uint8_t language)
 {
     const QString code = catalogueCode(language);
-    qDebug() << "SET LANUGAGE: " << code;
+    qCDebug(kx30Telegrams) << "SET LANUGAGE: " << code;
 
     if (m_translator && !code.isEmpty()) {
         // Loaded into a fresh translator so that a failed load leaves the current texts

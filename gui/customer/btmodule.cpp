@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "customerlink.h"
+#include "kx30logging.h"
 
 using namespace CustomerLink;
 using namespace Kx30Vocabulary;
@@ -17,7 +18,7 @@ BtModule::BtModule(QObject *parent)
 
 void BtModule::onBluetoothPairedChanged(bool paired)
 {
-    qDebug().noquote() << "bt modul: " + QString(paired ? QStringLiteral("true") : QStringLiteral("false"));
+    qCDebug(kx30Telegrams).noquote() << "bt modul: " + QString(paired ? QStringLiteral("true") : QStringLiteral("false"));
     if (paired == m_btActive)
         return;
     m_btActive = paired;

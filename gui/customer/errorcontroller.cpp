@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "applicationcontroller.h"
+#include "kx30logging.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
 
@@ -194,7 +195,7 @@ ErrorController::ErrorController(QObject* parent)
 
 QVariantList ErrorController::currentErrorCodes() const
 {
-    qDebug() << "current error codes:" << m_currentErrorCodes.size();
+    qCDebug(kx30Telegrams) << "current error codes:" << m_currentErrorCodes.size();
     return m_currentErrorCodes;
 }
 

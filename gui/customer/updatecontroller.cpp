@@ -6,6 +6,7 @@
 
 #include "applicationcontroller.h"
 #include "kx30localsocket.h"
+#include "kx30logging.h"
 #include "kx30telegrammanager.h"
 
 const char* const UpdateController::kStartingServerName = "kxNNNGuiNotifyUpdateStarting";
@@ -114,7 +115,7 @@ void UpdateController::setSoftwareVersion(const QString& softwareVersion)
 void UpdateController::setUpdateStatus(uint8_t status)
 {
     if (status == 255) {
-        qDebug() << "Application software update";
+        qCDebug(kx30Telegrams) << "Application software update";
         setUpdateApplication(true);
         setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_RUNNING);
         return;

@@ -8,6 +8,7 @@
 
 #include "enumproviderclass.h"
 #include "demomounts.h"
+#include "kx30logging.h"
 #include "kx30platformpath.h"
 #include "kx30telegrammanager.h"
 #include "kx30vocabulary.h"
@@ -183,13 +184,13 @@ uint16_t DeviceInfoControllerPsm::updateCode() const
 
 bool DeviceInfoControllerPsm::factoryOperationActive() const
 {
-    qDebug() << "Activate: " << m_factoryOperationActive;
+    qCDebug(kx30Telegrams) << "Activate: " << m_factoryOperationActive;
     return m_factoryOperationActive;
 }
 
 bool DeviceInfoControllerPsm::factoryOperationEnabled() const
 {
-    qDebug() << "Enabled: " << m_factoryOperationEnabled;
+    qCDebug(kx30Telegrams) << "Enabled: " << m_factoryOperationEnabled;
     return m_factoryOperationEnabled;
 }
 

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "applicationcontroller.h"
+#include "kx30loglimiter.h"
 #include "kx30onlinelistentry.h"
 #include "kx30telegrammanager.h"
 #include "mediafilescontroller.h"
@@ -102,7 +103,12 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         if (const Sig* sig = std::get_if<Sig>(&row.signal))
             (dc->*(*sig))(decoded);
         else
-            qWarning() << "Parameter table row" << row.number << "has no signal of the decoded type";
+            Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogNoParameterSignal)
+                .report([number = row.number](int n) {
+                    qWarning().noquote() << QStringLiteral("Parameter table row %1 has no signal of the decoded type%2")
+                                                .arg(number)
+                                                .arg(Kx30Link::repeatNote(n));
+                });
     };
     auto raiseFlags = [dc, &row](uint32_t word) {
         for (const FlagSignal& flag : row.flags) {
@@ -170,7 +176,9 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
             if (value == QByteArray::fromHex("FFFFFFFF")) {
                 text = defaultNfcCardGroup();
                 manager->setNfcCardGroup(text);
-                qInfo() << "NFC is the default value!";
+                manager->decoderLog(Kx30TelegramManager::LogDefaultNfcGroup).report([](int n) {
+                    qInfo().noquote() << QStringLiteral("NFC is the default value!") + Kx30Link::repeatNote(n);
+                });
             }
             manager->onSetNfcCardGroup(text);
         }

@@ -369,9 +369,10 @@ void VideosAndPicturesControllerPsm::onUsbNotification()
 void VideosAndPicturesControllerPsm::takeAnnouncement(QLocalSocket* socket)
 {
     if (!peerAllowed(socket)) {
-        if (const int n = foreignUserLog().hit())
+        foreignUserLog().report([](int n) {
             qWarning() << "USB stick announcement from a process of another user refused (" << n
                        << "since the last report)";
+        });
         delete socket;
         return;
     }
@@ -413,15 +414,14 @@ void VideosAndPicturesControllerPsm::readAnnouncement(QLocalSocket* socket)
     const QString root = acceptedStickRoot(announcement, MediaFilesController::getInstance()->sdCardRootPath(),
                                            standIn, &reason);
     if (root.isEmpty()) {
-        if (const int n = refusedLog().hit()) {
-            // Quoted, so control characters show as escapes.
-            const QString shown = QString::fromUtf8(announcement.left(kLoggedBytes));
+        // Quoted, so control characters show as escapes.
+        refusedLog().report([reason, shown = QString::fromUtf8(announcement.left(kLoggedBytes))](int n) {
             if (n == 1)
                 qWarning() << "USB stick announcement refused," << qPrintable(reason) << ":" << shown;
             else
                 qWarning() << "USB stick announcement refused," << qPrintable(reason) << ":" << shown << "("
                            << n << "refusals since the last report)";
-        }
+        });
         socket->deleteLater();
         return;
     }

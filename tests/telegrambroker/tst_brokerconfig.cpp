@@ -342,7 +342,7 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
         QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
         const int reads = m_sim.readCount(236);
-        QVERIFY(runConfiguration(0));
+        QVERIFY(runConfiguration(0, [&] { m_broker->setLogInterval(0); }));  // each short answer has its line
         QCOMPARE(m_broker->answerFlags(), 6);
         QCOMPARE(m_sim.readCount(236) - reads, 3);
         // dual stayed 0: 424 gives the small panel, 425 = 1 falls to the last row.

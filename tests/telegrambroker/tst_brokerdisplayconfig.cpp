@@ -229,6 +229,30 @@ private slots:
         QCOMPARE(int(kx30UpdateLcdEnv(envPath(), cfg)), int(Kx30LcdEnvResult::Unchanged));
     }
 
+    // Lines that cannot be read are not written back in any form: not a broken section
+    // (whose keys would come back under an escaped section name, a second disp0 among
+    // them), not a key of bytes that are no text. The new file holds the set-up and the
+    // plain keys that were there, exactly as the log says.
+    void unreadableLinesAreLeftOut()
+    {
+        writeEnv("displayVariant=100\ndualdisplay=0\nbootdelay=3\ndisp0=ET0700\ndisp2=ET1010\nfbcon=\n"
+                 "disp0_lvdsmode=jeida\ndisp2_lvdsmode=spwg\n"
+                 "[unterminated section\ndisp0=ET0700\n\xFF\xFE=junk\n");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                "^display settings .*/lcdenv had lines that could not be read; the file was written anew without them$")));
+        const Kx30DisplayConfig cfg;  // disp0 ET1010/spwg differs
+        QCOMPARE(int(kx30UpdateLcdEnv(envPath(), cfg)), int(Kx30LcdEnvResult::Changed));
+        QCOMPARE(readEnv(), QByteArray("[General]\n"
+                                       "bootdelay=3\n"
+                                       "disp0=ET1010\n"
+                                       "disp0_lvdsmode=spwg\n"
+                                       "disp2=ET1010\n"
+                                       "disp2_lvdsmode=spwg\n"
+                                       "displayVariant=100\n"
+                                       "dualdisplay=0\n"
+                                       "fbcon=\n"));
+    }
+
     // A link at lcdenv: replaced by a file of its own; the file it pointed to is left
     // byte for byte, also when the change is undone.
     void linkIsReplaced()

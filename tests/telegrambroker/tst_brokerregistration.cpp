@@ -501,8 +501,9 @@ private slots:
         auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
 
         const QByteArray longList(3000, char(0x9C));
-        // The comm client's line is limited process-wide: let the last one's second pass.
-        QTest::qWait(1100);
+        // The comm client's line is limited process-wide: let the last one's second pass,
+        // and the second that a count held back then opens when it is written.
+        QTest::qWait(2100);
         QElapsedTimer clock;
         clock.start();
         int registered = 0;
@@ -531,6 +532,52 @@ private slots:
             QVERIFY(lines.filter(QStringLiteral("New Connection!")).size() <= elapsed / 1000 + 1);
         }
         removeAddress(0x9C);
+    }
+
+    // Both displays registering within one second each have their line at once; garbage
+    // held back within its second is written, counted, when that second ends, without
+    // waiting for another message of its kind.
+    void linesAreNotLostToTheLimiter()
+    {
+        m_broker->setLogInterval(1000);
+        auto restore = qScopeGuard([this] { m_broker->setLogInterval(0); });
+        static QStringList *sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        // Lines of earlier tests opened their kinds' seconds: let them pass (with the
+        // counts they held back).
+        QTest::qWait(1100);
+        lines.clear();
+
+        QElapsedTimer clock;
+        clock.start();
+        QLocalSocket *internal = nullptr;
+        QLocalSocket *external = nullptr;
+        QVERIFY(replyPort(exchange(registerMessage(0xC8, 62800, hex("C8")), &internal).reply) > 0);
+        QVERIFY(replyPort(exchange(registerMessage(0x94, 62810, hex("94")), &external).reply) > 0);
+        const qint64 both = clock.elapsed();
+        if (both < 1000)
+            QCOMPARE(lines.filter(QStringLiteral("added client with addr")),
+                     QStringList({QStringLiteral("added client with addr 200"), QStringLiteral("added client with addr 148")}));
+
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(exchange(hex("02 01")).closed);
+        const qint64 garbageMs = clock.elapsed();
+        // The second's count comes by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(lines.filter(QStringLiteral("controlserver got garbage: 02 01")).size() >= 2, 5000);
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        const QStringList garbage = lines.filter(QStringLiteral("controlserver got garbage: 02 01"));
+        if (garbageMs - both < 1000) {
+            QCOMPARE(garbage.size(), 2);
+            QCOMPARE(garbage.first(), QStringLiteral("controlserver got garbage: 02 01"));
+            QVERIFY2(garbage.last().contains(QStringLiteral("2 messages since the last report")), qPrintable(garbage.last()));
+        }
+        removeAddress(0xC8);
+        removeAddress(0x94);
     }
 
     // Runs last: the broker ends with records still registered and deletes them.

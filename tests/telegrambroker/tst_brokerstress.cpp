@@ -67,6 +67,9 @@ private:
 
     void settle()
     {
+        // Counts of log lines held back within their second are written by timers (objects
+        // until they fire): let them fire, so that they are not taken for a leak.
+        waitFor([] { return Kx30Link::LogLimiter::pendingTimers() == 0; }, 5000);
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

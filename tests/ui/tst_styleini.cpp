@@ -42,6 +42,7 @@ private slots:
     void readable_data();
     void readable();
     void modelThemesLookDifferent();
+    void farBelowTheSizeLimit();
 };
 
 void TestStyleIni::initTestCase()
@@ -187,6 +188,14 @@ void TestStyleIni::modelThemesLookDifferent()
             accents.insert(fileColour(t, "Border_Button_Active_Start_Color").rgb());
     }
     QCOMPARE(accents.size(), 3);
+}
+
+// The controller refuses theme files above a size limit: the installed one stays far
+// below it, with room to grow.
+void TestStyleIni::farBelowTheSizeLimit()
+{
+    const qint64 size = QFileInfo(kSourceFile).size();
+    QVERIFY2(size > 0 && size * 8 < Kx30Ui::StylingController::MaxStyleFileBytes, qPrintable(QString::number(size)));
 }
 
 QTEST_MAIN(TestStyleIni)

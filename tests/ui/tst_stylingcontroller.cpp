@@ -347,6 +347,10 @@ void TestStylingController::fallbackWarnsOnce_data()
         << QByteArray(fullGroup("CALVERA_THEME", kCalvera)).replace("Text_Color2=", "Text_Colour2=")
                .replace("Button_Text_Color=", "Button_Text_Colour=")
         << "lacks usable values for 2 of the keys of [CALVERA_THEME]: Button_Text_Color, Text_Color2";
+    // Complete, but above 1 MiB (1048576 bytes) with comment lines: not read at all.
+    const QByteArray large = fullGroup("CALVERA_THEME", kCalvera) + "\n" + QByteArray("; padding\n").repeated(110000);
+    QTest::newRow("too large") << large
+        << QStringLiteral("is larger than 1048576 bytes (%1 bytes) and is not read").arg(large.size());
 }
 
 void TestStylingController::fallbackWarnsOnce()

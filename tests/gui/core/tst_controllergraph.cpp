@@ -34,6 +34,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The per-telegram trace lines are checked where the decoders write them.
+        QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
         display = qEnvironmentVariableIntValue("KX30_TEST_DISPLAY");
         QVERIFY(display == 1 || display == 2);
         registerTypes();

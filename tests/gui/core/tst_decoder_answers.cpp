@@ -36,6 +36,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The per-telegram trace lines are checked where the decoders write them.
+        QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
         registerTypes();
         setDisplayType(1);
         app = ApplicationController::getInstance();
@@ -316,6 +318,35 @@ private slots:
 
     // Hostile but well-formed telegrams without a handler: one line a second, with the
     // number of telegrams it stands for.
+    // Ordinary well-formed telegrams in a stream (paragraph answers, folder entries with
+    // long names, device-type answers) write nothing while tracing is off, as it is by
+    // default; switched on as a technician does, a folder name shows 64 characters at most.
+    void ordinaryTelegramsLeaveTheLogAlone()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true")); });
+        QStringList lines;
+        static QStringList *sink = nullptr;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        const QByteArray folder = bytes({ 0x02, 0, 0 }) + QByteArray(200, 'N') + bytes({ 0, 0xAA });
+        for (int n = 0; n < 500; ++n) {
+            deliverMain(0x09, paragraph(407, bytes({ n % 2 ? 3 : 5 })));
+            deliverMain(0x09, paragraph(236, bytes({ 1 })));
+            deliver(fromAudioController(0x32, folder));
+        }
+        QCOMPARE(lines, QStringList());
+
+        QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
+        deliver(fromAudioController(0x32, folder));
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        QCOMPARE(lines, QStringList{QStringLiteral("DIR NAME: ") + QString(64, QLatin1Char('N'))
+                                    + QStringLiteral("... (200 characters) INDEX: 2")});
+    }
+
     void unhandledCommandsLogOncePerSecond()
     {
         manager->setLogInterval(1000);
@@ -332,14 +363,22 @@ private slots:
             deliverMain(0x85, bytes({ 0x11 }));
         const qint64 floodMs = clock.elapsed();
         const QStringList flood = lines.filter(QStringLiteral("got no handler for command"));
-        QTest::qWait(1100);
+        const auto written = [&lines] { return lines.filter(QStringLiteral("got no handler for command")); };
+        // The rest of the second is counted in one line when the second ends, without a
+        // further telegram.
+        QTRY_VERIFY_WITH_TIMEOUT(written().size() >= 2, 5000);
+        const qint64 countedMs = clock.elapsed();
+        // A later telegram's line waits at most until its own second ends.
         deliverMain(0x85, bytes({ 0x11 }));
+        QTRY_VERIFY_WITH_TIMEOUT(written().size() >= 3, 5000);
         uninstall.dismiss();
         qInstallMessageHandler(previous);
         if (floodMs < 1000) {
             QCOMPARE(flood, QStringList{QStringLiteral("got no handler for command 85")});
-            QCOMPARE(lines.filter(QStringLiteral("got no handler for command")).last(),
-                     QStringLiteral("got no handler for command 85 (1000 times since the last report)"));
+            QVERIFY2(countedMs >= 1000, qPrintable(QString::number(countedMs)));
+            QCOMPARE(written(), QStringList({QStringLiteral("got no handler for command 85"),
+                                             QStringLiteral("got no handler for command 85 (999 times since the last report)"),
+                                             QStringLiteral("got no handler for command 85")}));
         } else {
             QVERIFY(flood.size() <= floodMs / 1000 + 1);
         }

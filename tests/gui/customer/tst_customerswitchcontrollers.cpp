@@ -311,6 +311,9 @@ void TstCustomerSwitchControllers::kalvorTakesValidityAndLockFromCache()
 
 void TstCustomerSwitchControllers::btModuleLogsEveryReportButEmitsOnChange()
 {
+    // Its line is a per-telegram trace line: checked with tracing on.
+    QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
+    auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     ApplicationController::getInstance()->setBluetoothPaired(false); // the next report is a change
     BtModule module;
     QCOMPARE(module.property("btActive").toBool(), false);

@@ -151,7 +151,7 @@ private slots:
     {
         registerTypes();
         decodertest::setDisplayType(1);
-        Kx30TelegramManager::getInstance();
+        Kx30TelegramManager::getInstance()->setLogInterval(0);  // every line is checked
         decodertest::stopStartupTimer();
         m_engine = new QQmlEngine(this);
     }
