@@ -797,6 +797,22 @@ void PtyMainControl::setAckDelayMs(int ms)
     runInOwner([=]() { m_ackDelayMs = qMax(0, ms); });
 }
 
+void PtyMainControl::setAnswerFault(int nth, Answer how, int lateMs)
+{
+    runInOwner([=]() {
+        if (nth < 1)
+            return;
+        m_answerFaults.insert(m_blockNumber + nth, {how, qMax(0, lateMs)});
+    });
+}
+
+int PtyMainControl::pendingAnswerFaults() const
+{
+    int n = 0;
+    runInOwner([&]() { n = m_answerFaults.size(); });
+    return n;
+}
+
 void PtyMainControl::corruptNext(int blockByteIndex, quint8 xorMask)
 {
     runInOwner([=]() {
@@ -820,6 +836,7 @@ void PtyMainControl::clearFaults()
         m_noAck = 0;
         m_nak = 0;
         m_ackDelayMs = 0;
+        m_answerFaults.clear();
         m_corruptPending = false;
         m_dropPending = false;
     });
@@ -1042,6 +1059,18 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
     emit blockReceived(block, ok);
 
     // Fault injection: a block left unanswered or refused counts as lost.
+    const auto fault = m_answerFaults.find(++m_blockNumber);
+    if (fault != m_answerFaults.end()) {
+        const AnswerFault f = fault.value();
+        m_answerFaults.erase(fault);
+        if (f.how == Answer::None)
+            return;
+        const bool ack = f.how != Answer::Nak;
+        answer(ack, lineEndNs, f.lateMs, f.how == Answer::Twice ? 2 : 1);
+        if (ack && ok)
+            collectBlock(block);
+        return;
+    }
     if (m_noAck != 0) {
         if (m_noAck > 0)
             --m_noAck;
@@ -1053,7 +1082,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         answer(false, lineEndNs);
         return;
     }
-    answer(ok, lineEndNs);
+    answer(ok, lineEndNs, ok ? m_ackDelayMs : 0);
     if (!ok)
         return;
     // Paced, right after an ACK the peer's next block is due at once: what only this side
@@ -1095,27 +1124,40 @@ void PtyMainControl::collectBlock(const QByteArray &block)
     emit telegramReceived(t.wire, t.tid);
 }
 
-void PtyMainControl::answer(bool ok, qint64 lineEndNs)
+void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies)
 {
     const QByteArray code = ok ? ackBytes() : nakBytes();
-    const auto count = [this, ok]() {
+    const auto count = [this, ok, copies]() {
         QMutexLocker lock(&m_mutex);
         if (ok)
-            ++m_counters.acksSent;
+            m_counters.acksSent += copies;
         else
-            ++m_counters.naksSent;
+            m_counters.naksSent += copies;
     };
-    if (ok && m_ackDelayMs > 0) {
-        QTimer::singleShot(m_ackDelayMs, Qt::PreciseTimer, this, [this, code, count]() {
+    // The answer cannot leave before the block has arrived, nor arrive before its own time
+    // on the line is over.
+    const qint64 dueNs = lineEndNs + qint64(code.size() * kLineByteNs);
+    if (lateMs > 0) {
+        const qint64 lateDueNs = dueNs + qint64(lateMs) * 1000000;
+        // The timer wakes within the last millisecond; the rest is waited precisely.
+        const qint64 wholeMs = qMax<qint64>(0, (lateDueNs - monotonicNs()) / 1000000 - 1);
+        QTimer::singleShot(int(wholeMs), Qt::PreciseTimer, this, [this, code, count, copies, lateDueNs]() {
+            sleepUntilNs(lateDueNs);
             count();
-            writeLine(code);
+            for (int n = 0; n < copies; ++n)
+                writeLine(code);
         });
         return;
     }
     count();
-    if (m_pacing && lineEndNs > m_txLineFreeNs)
-        m_txLineFreeNs = lineEndNs; // the answer cannot start before the block has arrived
-    writeLine(code);
+    if (m_pacing) {
+        if (lineEndNs > m_txLineFreeNs)
+            m_txLineFreeNs = lineEndNs;
+    } else {
+        sleepUntilNs(dueNs);
+    }
+    for (int n = 0; n < copies; ++n)
+        writeLine(code);
     if (m_pacing && ok)
         m_ackWrittenNs = monotonicNs();
 }
