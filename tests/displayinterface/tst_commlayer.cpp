@@ -318,7 +318,8 @@ void TestCommLayer::silentPeerGetsFiveAttempts()
     m_layer->setAckTimeout(4);
     (*m_sim)->setNoAck(5);
     m_sim->clearEvents();
-    QTest::ignoreMessage(QtWarningMsg, "Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, command 0x20, telegram id 1");
+    QTest::ignoreMessage(QtWarningMsg, "Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, command 0x20, telegram id 1, "
+                                       "offset 0; the telegram does not arrive whole");
     m_router->writeDatagram(first.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     m_router->writeDatagram(second.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     QTRY_VERIFY(!(*m_sim)->receivedTelegrams().isEmpty());
