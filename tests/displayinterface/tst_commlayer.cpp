@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -60,6 +61,36 @@ QList<QByteArray> readAll(QUdpSocket &socket)
     return datagrams;
 }
 
+// How the simulated main control answers one transmission (1 = the first one of the
+// telegram, retries counted).
+struct AnswerFault
+{
+    int nth;
+    Kx30Sim::PtyMainControl::Answer how;
+    int lateMs;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<AnswerFault>)
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QMutex capturedMutex;
+QStringList capturedWarnings;
+void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings << message;
+    }
+    previousHandler(type, context, message);
+}
+QStringList warnings()
+{
+    QMutexLocker lock(&capturedMutex);
+    return capturedWarnings;
+}
 } // namespace
 
 class TestCommLayer : public QObject
@@ -80,6 +111,8 @@ private slots:
     void invalidTelegramNotSent();
     void silentPeerGetsFiveAttempts();
     void nakRetriesAtOnce();
+    void lateAnswersNeverSkipABlock_data();
+    void lateAnswersNeverSkipABlock();
     void transmissionDuringAckWaitIsHandled();
     void foreignPortNeverReachesLine();
     void stuckLineTimesOutWrites();
@@ -352,6 +385,128 @@ void TestCommLayer::nakRetriesAtOnce()
     QCOMPARE((*m_sim)->counters().naksSent, 1);
 }
 
+void TestCommLayer::lateAnswersNeverSkipABlock_data()
+{
+    using A = Kx30Sim::PtyMainControl::Answer;
+    QTest::addColumn<QList<AnswerFault>>("faults");
+    QTest::addColumn<bool>("delivered"); // else every block is given up
+
+    // An 8-block telegram (offsets 0 to 280): the second transmission is the block at 40.
+    // Its first transmission's answer comes after the 4 ms window, so the block is sent
+    // again and that late answer comes while the block (or the next one) is under way.
+    // "then a NAK": a later block's first transmission is refused; taken for the wrong
+    // block, that NAK makes the layer resend a block the main control has and skip the
+    // refused one.
+    QTest::newRow("ACK 5 ms late") << QList<AnswerFault>{{2, A::Ack, 5}} << true;
+    QTest::newRow("ACK 8 ms late") << QList<AnswerFault>{{2, A::Ack, 8}} << true;
+    QTest::newRow("NAK 5 ms late") << QList<AnswerFault>{{2, A::Nak, 5}} << true;
+    QTest::newRow("NAK 8 ms late") << QList<AnswerFault>{{2, A::Nak, 8}} << true;
+    // Transmission 6 is the block at 160 once the block at 40 went twice.
+    QTest::newRow("ACK 5 ms late, then a NAK") << QList<AnswerFault>{{2, A::Ack, 5}, {6, A::Nak, 0}} << true;
+    // Transmission 9 is the last block, at 280.
+    QTest::newRow("ACK 8 ms late, then a NAK") << QList<AnswerFault>{{2, A::Ack, 8}, {9, A::Nak, 0}} << true;
+    QTest::newRow("NAK 5 ms late, then a NAK") << QList<AnswerFault>{{2, A::Nak, 5}, {9, A::Nak, 0}} << true;
+    QTest::newRow("ACK twice") << QList<AnswerFault>{{2, A::Twice, 0}} << true;
+    QTest::newRow("ACK twice, then a NAK") << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << true;
+    QList<AnswerFault> everyAckLate;
+    for (int n = 1; n <= 16; ++n)
+        everyAckLate << AnswerFault{n, A::Ack, 5};
+    QTest::newRow("every ACK 5 ms late") << everyAckLate << true;
+    QList<AnswerFault> none;
+    for (int n = 1; n <= 8 * kx30CommLayer::sendAttempts; ++n)
+        none << AnswerFault{n, A::None, 0};
+    QTest::newRow("no answer at all") << none << false;
+}
+
+void TestCommLayer::lateAnswersNeverSkipABlock()
+{
+    QFETCH(QList<AnswerFault>, faults);
+    QFETCH(bool, delivered);
+
+    // The main control's answers are what is late here, not its thread: where the process
+    // may, it runs with real-time priority above the layer's.
+    m_sim->inSimThread([](Kx30Sim::PtyMainControl *) {
+        sched_param p{};
+        p.sched_priority = kx30CommLayer::realtimePriority + 10;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
+    });
+    m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
+    QList<int> offsets;
+    for (int n = 0; n < 8; ++n)
+        offsets << 40 * n;
+
+    // A few rounds, since which block a wrongly taken answer hits depends on timing.
+    for (int round = 0; round < 3; ++round) {
+        const quint8 bigId = quint8(0x61 + 2 * round);
+        const kx30Telegram big(bigId, 0x08, 0xC8, 0xA9, patterned(297, 7 + round));
+        QCOMPARE(Kx30Sim::splitToBlocks(big.getTelegram(), bigId).size(), 8);
+        // Sent after the big one and answered at once: once it has arrived, the layer has
+        // finished with the big one.
+        const kx30Telegram after(quint8(bigId + 1), 0x08, 0xC8, 0x20, QByteArray(1, char(round)));
+
+        (*m_sim)->clearFaults();
+        (*m_sim)->clearReceived();
+        m_sim->clearEvents();
+        for (const AnswerFault &f : faults)
+            (*m_sim)->setAnswerFault(f.nth, f.how, f.lateMs);
+        {
+            QMutexLocker lock(&capturedMutex);
+            capturedWarnings.clear();
+        }
+        previousHandler = qInstallMessageHandler(captureWarnings);
+        m_router->writeDatagram(big.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+        m_router->writeDatagram(after.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+        const auto arrived = [this, &after] {
+            for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
+                if (t.wire == after.getTelegram() && t.tid == after.getTId())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(arrived(), 20000);
+        qInstallMessageHandler(previousHandler);
+
+        // The blocks of the big telegram in the order the main control got them: a block
+        // follows only once the one before it was acknowledged or given up.
+        QList<int> got;
+        QStringList line;
+        for (const SimHost::Event &e : m_sim->events()) {
+            if (e.kind != "block")
+                continue;
+            const Kx30Sim::RawBlock raw = Kx30Sim::parseRawBlock(e.bytes.mid(2, e.bytes.size() - 4));
+            if (raw.ok && raw.tid == bigId) {
+                got << raw.offset;
+                line << QString::number(raw.offset);
+            }
+        }
+        const QByteArray trace = QStringLiteral("round %1, offsets on the line: %2").arg(round).arg(line.join(' ')).toLatin1();
+        QList<int> firstSeen;
+        for (int offset : got)
+            if (!firstSeen.contains(offset))
+                firstSeen << offset;
+        QVERIFY2(firstSeen == offsets, trace.constData());
+        QVERIFY2(std::is_sorted(got.begin(), got.end()), trace.constData());
+
+        // The big one comes whole or not at all (the one after it may come more than once:
+        // a late ACK makes the layer resend a single block, and each copy is whole).
+        int bigCount = 0;
+        for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
+            bigCount += t.wire == big.getTelegram();
+        const QStringList givenUp = warnings().filter(QStringLiteral("transmission given up"));
+        if (delivered) {
+            QVERIFY2(bigCount == 1, trace.constData());
+            QVERIFY2(givenUp.isEmpty(), qPrintable(givenUp.join('\n')));
+        } else {
+            // Each block went out five times, and each is reported.
+            QCOMPARE(got.size(), 8 * kx30CommLayer::sendAttempts);
+            QCOMPARE(bigCount, 0);
+            QCOMPARE(givenUp.size(), 8);
+            for (int n = 0; n < 8; ++n)
+                QVERIFY2(givenUp.at(n).contains(QStringLiteral("telegram id %1, offset %2;").arg(bigId).arg(40 * n)),
+                         qPrintable(givenUp.at(n)));
+        }
+    }
+}
+
 void TestCommLayer::transmissionDuringAckWaitIsHandled()
 {
     // The first transmission from the layer goes unanswered; right after it the main
@@ -395,24 +550,6 @@ void TestCommLayer::foreignPortNeverReachesLine()
     QCOMPARE(m_sim->count("block"), 1);
 }
 
-namespace {
-QtMessageHandler previousHandler = nullptr;
-QMutex capturedMutex;
-QStringList capturedWarnings;
-void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        QMutexLocker lock(&capturedMutex);
-        capturedWarnings << message;
-    }
-    previousHandler(type, context, message);
-}
-QStringList warnings()
-{
-    QMutexLocker lock(&capturedMutex);
-    return capturedWarnings;
-}
-} // namespace
 
 void TestCommLayer::stuckLineTimesOutWrites()
 {
