@@ -402,7 +402,8 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     QTest::newRow("NAK 5 ms late") << QList<AnswerFault>{{2, A::Nak, 5}} << true;
     QTest::newRow("NAK 8 ms late") << QList<AnswerFault>{{2, A::Nak, 8}} << true;
     // Transmission 6 is the block at 160 once the block at 40 went twice.
-    QTest::newRow("ACK 5 ms late, then a NAK") << QList<AnswerFault>{{2, A::Ack, 5}, {6, A::Nak, 0}} << true;
+    QTest::newRow("ACK 5 ms late, then a NAK at 160") << QList<AnswerFault>{{2, A::Ack, 5}, {6, A::Nak, 0}} << true;
+    QTest::newRow("ACK 8 ms late, then a NAK at 160") << QList<AnswerFault>{{2, A::Ack, 8}, {6, A::Nak, 0}} << true;
     // Transmission 9 is the last block, at 280.
     QTest::newRow("ACK 8 ms late, then a NAK") << QList<AnswerFault>{{2, A::Ack, 8}, {9, A::Nak, 0}} << true;
     QTest::newRow("NAK 5 ms late, then a NAK") << QList<AnswerFault>{{2, A::Nak, 5}, {9, A::Nak, 0}} << true;
