@@ -871,6 +871,8 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
     m_currentLeftNs = m_lineFreeNs;
     m_currentEarliestAnswerNs = m_currentLeftNs + answerLineNs;
     const qint64 window = m_ackTimeoutMs * nsPerMs;
+    // A port that never empties (a broken driver) is not waited for beyond the write limit.
+    const qint64 askUntilNs = m_currentLeftNs + m_writeTimeoutMs * nsPerMs;
     bool portEmpty = false;
     for (;;) {
         if (m_ack)
@@ -890,7 +892,7 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
             // A UART tells what it still holds (a pseudo-terminal tells nothing, and the
             // line time counted above stands).
             const int pending = outputPending();
-            if (pending > 0) {
+            if (pending > 0 && now < askUntilNs) {
                 m_currentLeftNs = now + pending * lineByteNs;
                 m_currentEarliestAnswerNs = m_currentLeftNs + answerLineNs;
                 m_lineFreeNs = qMax(m_lineFreeNs, m_currentLeftNs);

@@ -79,7 +79,7 @@ public:
     // True when port 8889 is bound (a failed bind is logged at critical level).
     bool isBound() const;
 
-    // Acknowledgement window after a transmission has been written.
+    // Acknowledgement window, from the moment a transmission has left the port.
     void setAckTimeout(int msecs);
     int ackTimeout() const;
     // Upper bound for handing one write to the port.
