@@ -945,7 +945,7 @@ int kx30CommLayer::outputPending() const
 void kx30CommLayer::awaitLateAnswers()
 {
     const qint64 newestLeftNs = m_currentUnanswered ? m_currentLeftNs : m_earlierUnanswered.last();
-    const qint64 untilNs = newestLeftNs + (2 * qint64(m_ackTimeoutMs) + lateAnswerMarginMs) * nsPerMs;
+    const qint64 untilNs = newestLeftNs + lateAnswerWindows * qint64(m_ackTimeoutMs) * nsPerMs;
     for (;;) {
         if (!m_currentUnanswered && m_earlierUnanswered.isEmpty())
             return;

@@ -55,10 +55,11 @@ public:
     static constexpr int sendAttempts = 5;
     static constexpr int defaultAckTimeoutMs = 4;
     // Answers carry no block number. After a block that needed more than one transmission,
-    // the answers still missing are awaited until twice the acknowledgement window and this
-    // margin have passed since the newest of those transmissions left the port (10 ms with
-    // the 4 ms window); an answer later than that cannot be told from one to the next block.
-    static constexpr int lateAnswerMarginMs = 2;
+    // the answers still missing are awaited until this many acknowledgement windows have
+    // passed since the newest of those transmissions left the port (12 ms with the 4 ms
+    // window): an answer up to a window past the window is never taken for the next block,
+    // with a window to spare. One later than that cannot be told from the next block's.
+    static constexpr int lateAnswerWindows = 3;
     static constexpr int defaultWriteTimeoutMs = 100;
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;

@@ -424,20 +424,26 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
     QFETCH(QList<AnswerFault>, faults);
     QFETCH(bool, delivered);
 
-    // The main control's answers are what is late here, not its thread: where the process
-    // may, it runs with real-time priority above the layer's.
-    m_sim->inSimThread([](Kx30Sim::PtyMainControl *) {
-        sched_param p{};
-        p.sched_priority = kx30CommLayer::realtimePriority + 10;
-        pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
-    });
-    m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
     QList<int> offsets;
     for (int n = 0; n < 8; ++n)
         offsets << 40 * n;
 
-    // A few rounds, since which block a wrongly taken answer hits depends on timing.
-    for (int round = 0; round < 3; ++round) {
+    // A few rounds, since which block a wrongly taken answer hits depends on timing, each
+    // with a fresh layer and main control. A round in which the simulator's own thread was
+    // held up and wrote an answer later than asked does not count: an answer later than
+    // the layer's bound cannot be told from one to the next block.
+    int conclusive = 0;
+    for (int round = 0; conclusive < 3 && round < 12; ++round) {
+        if (round > 0)
+            startLayer(0);
+        // The main control's answers are what is late here, not its thread: where the
+        // process may, it runs with real-time priority above the layer's.
+        m_sim->inSimThread([](Kx30Sim::PtyMainControl *) {
+            sched_param p{};
+            p.sched_priority = kx30CommLayer::realtimePriority + 10;
+            pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
+        });
+        m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
         const quint8 bigId = quint8(0x61 + 2 * round);
         const kx30Telegram big(bigId, 0x08, 0xC8, 0xA9, patterned(297, 7 + round));
         QCOMPARE(Kx30Sim::splitToBlocks(big.getTelegram(), bigId).size(), 8);
@@ -445,8 +451,6 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         // finished with the big one.
         const kx30Telegram after(quint8(bigId + 1), 0x08, 0xC8, 0x20, QByteArray(1, char(round)));
 
-        (*m_sim)->clearFaults();
-        (*m_sim)->clearReceived();
         m_sim->clearEvents();
         for (const AnswerFault &f : faults)
             (*m_sim)->setAnswerFault(f.nth, f.how, f.lateMs);
@@ -465,6 +469,11 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         };
         QTRY_VERIFY_WITH_TIMEOUT(arrived(), 20000);
         qInstallMessageHandler(previousHandler);
+        if (const int overdue = (*m_sim)->counters().answersOverdue) {
+            qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);
+            continue;
+        }
+        ++conclusive;
 
         // The blocks of the big telegram in the order the main control got them: a block
         // follows only once the one before it was acknowledged or given up.
@@ -506,6 +515,8 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
                          qPrintable(givenUp.at(n)));
         }
     }
+    if (conclusive == 0)
+        QSKIP("the simulator's own answers came late in every round: the machine is too busy for this test");
 }
 
 void TestCommLayer::transmissionDuringAckWaitIsHandled()

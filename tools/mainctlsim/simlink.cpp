@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -396,11 +397,22 @@ PtyMainControl::PtyMainControl(QObject *parent)
     m_announceTimer = new QTimer(this);
     m_announceTimer->setTimerType(Qt::PreciseTimer);
     connect(m_announceTimer, &QTimer::timeout, this, &PtyMainControl::onAnnounceTick);
+    // Answers are written at their due time by a timer of nanosecond resolution, so the
+    // thread never sleeps while blocks arrive: an answer that is due while another block
+    // comes in is written on time, as by a main control that reads and writes at once.
+    m_answerTimerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_answerTimerFd >= 0) {
+        m_answerNotifier = new QSocketNotifier(m_answerTimerFd, QSocketNotifier::Read, this);
+        connect(m_answerNotifier, &QSocketNotifier::activated, this, &PtyMainControl::writeDueAnswers);
+    }
 }
 
 PtyMainControl::~PtyMainControl()
 {
     close();
+    delete m_answerNotifier;
+    if (m_answerTimerFd >= 0)
+        ::close(m_answerTimerFd);
 }
 
 void PtyMainControl::runInOwner(const std::function<void()> &fn) const
@@ -504,6 +516,8 @@ void PtyMainControl::close()
         m_announceTimer->stop();
         m_scanner.reset();
         m_afterAck.clear();
+        m_dueAnswers.clear();
+        armAnswerTimer();
     });
 }
 
@@ -1066,9 +1080,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         if (f.how == Answer::None)
             return;
         const bool ack = f.how != Answer::Nak;
-        answer(ack, lineEndNs, f.lateMs, f.how == Answer::Twice ? 2 : 1);
-        if (ack && ok)
-            collectBlock(block);
+        answer(ack, lineEndNs, f.lateMs, f.how == Answer::Twice ? 2 : 1, ack && ok ? block : QByteArray());
         return;
     }
     if (m_noAck != 0) {
@@ -1082,17 +1094,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         answer(false, lineEndNs);
         return;
     }
-    answer(ok, lineEndNs, ok ? m_ackDelayMs : 0);
-    if (!ok)
-        return;
-    // Paced, right after an ACK the peer's next block is due at once: what only this side
-    // needs waits until that block's arrival has been noted, so the peer's turnaround does
-    // not include it (the block's own time on the line leaves room for it).
-    if (m_pacing && m_ackWrittenNs > 0) {
-        m_afterAck = block;
-        return;
-    }
-    collectBlock(block);
+    answer(ok, lineEndNs, ok ? m_ackDelayMs : 0, 1, ok ? block : QByteArray());
 }
 
 void PtyMainControl::runAfterAck()
@@ -1124,42 +1126,85 @@ void PtyMainControl::collectBlock(const QByteArray &block)
     emit telegramReceived(t.wire, t.tid);
 }
 
-void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies)
+void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies, const QByteArray &collect)
 {
     const QByteArray code = ok ? ackBytes() : nakBytes();
-    const auto count = [this, ok, copies]() {
+    {
         QMutexLocker lock(&m_mutex);
         if (ok)
             m_counters.acksSent += copies;
         else
             m_counters.naksSent += copies;
-    };
+    }
     // The answer cannot leave before the block has arrived, nor arrive before its own time
     // on the line is over.
-    const qint64 dueNs = lineEndNs + qint64(code.size() * kLineByteNs);
-    if (lateMs > 0) {
-        const qint64 lateDueNs = dueNs + qint64(lateMs) * 1000000;
-        // The timer wakes within the last millisecond; the rest is waited precisely.
-        const qint64 wholeMs = qMax<qint64>(0, (lateDueNs - monotonicNs()) / 1000000 - 1);
-        QTimer::singleShot(int(wholeMs), Qt::PreciseTimer, this, [this, code, count, copies, lateDueNs]() {
-            sleepUntilNs(lateDueNs);
-            count();
-            for (int n = 0; n < copies; ++n)
-                writeLine(code);
-        });
-        return;
-    }
-    count();
-    if (m_pacing) {
+    const qint64 dueNs = lineEndNs + qint64(code.size() * kLineByteNs) + qint64(lateMs) * 1000000;
+    if (m_pacing && lateMs == 0) {
         if (lineEndNs > m_txLineFreeNs)
             m_txLineFreeNs = lineEndNs;
-    } else {
-        sleepUntilNs(dueNs);
+        for (int n = 0; n < copies; ++n)
+            writeLine(code);
+        if (ok)
+            m_ackWrittenNs = monotonicNs();
+        // Right after an ACK the peer's next block is due at once: what only this side
+        // needs waits until that block's arrival has been noted, so the peer's turnaround
+        // does not include it (the block's own time on the line leaves room for it).
+        if (!collect.isEmpty())
+            m_afterAck = collect;
+        return;
     }
+    // A second copy follows the first on the line. The block is taken once it has been
+    // answered, so what it makes this side send follows the answer.
     for (int n = 0; n < copies; ++n)
-        writeLine(code);
-    if (m_pacing && ok)
-        m_ackWrittenNs = monotonicNs();
+        m_dueAnswers.insert(dueNs + qint64(n * code.size() * kLineByteNs), {code, n == 0 ? collect : QByteArray()});
+    if (m_answerTimerFd < 0) {
+        // No timer: written now, late or not.
+        writeDueAnswers();
+        return;
+    }
+    armAnswerTimer();
+}
+
+void PtyMainControl::armAnswerTimer()
+{
+    if (m_answerTimerFd < 0)
+        return;
+    itimerspec spec{};
+    if (!m_dueAnswers.isEmpty()) {
+        // An absolute time already past expires at once; zero would disarm.
+        const qint64 due = qMax<qint64>(1, m_dueAnswers.firstKey());
+        spec.it_value.tv_sec = time_t(due / 1000000000LL);
+        spec.it_value.tv_nsec = long(due % 1000000000LL);
+    }
+    ::timerfd_settime(m_answerTimerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+}
+
+void PtyMainControl::writeDueAnswers()
+{
+    if (m_answerTimerFd >= 0) {
+        quint64 expirations;
+        while (::read(m_answerTimerFd, &expirations, sizeof expirations) > 0) {
+        }
+    }
+    const qint64 now = monotonicNs();
+    while (!m_dueAnswers.isEmpty() && (m_answerTimerFd < 0 || m_dueAnswers.firstKey() <= now)) {
+        const auto first = m_dueAnswers.begin();
+        noteAnswerSlip(first.key());
+        const DueAnswer due = first.value();
+        m_dueAnswers.erase(first);
+        writeLine(due.code);
+        if (!due.collect.isEmpty())
+            collectBlock(due.collect);
+    }
+    armAnswerTimer();
+}
+
+void PtyMainControl::noteAnswerSlip(qint64 dueNs)
+{
+    if (monotonicNs() - dueNs <= 2000000)
+        return;
+    QMutexLocker lock(&m_mutex);
+    ++m_counters.answersOverdue;
 }
 
 // --- inspection ------------------------------------------------------------------------

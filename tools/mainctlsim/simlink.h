@@ -173,6 +173,9 @@ struct LinkCounters
     int retries = 0;
     int givenUp = 0;            // transmissions dropped after the last attempt
     int droppedTransmissions = 0; // transmissions the scanner discarded (bad marker, too long)
+    // Answers this side wrote more than 2 ms after they were due (its own thread was held
+    // up): a test can tell them from the lateness it asked for.
+    int answersOverdue = 0;
 };
 
 class PtyMainControl : public QObject
@@ -304,8 +307,15 @@ private:
     QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineStartNs);
-    // Writes the answer (twice when copies is 2) lateMs after the block has arrived.
-    void answer(bool ok, qint64 lineEndNs, int lateMs = 0, int copies = 1);
+    // Writes the answer (twice when copies is 2) lateMs after the block has arrived, then
+    // takes the block `collect` (if any).
+    void answer(bool ok, qint64 lineEndNs, int lateMs = 0, int copies = 1,
+                const QByteArray &collect = QByteArray());
+    // Counts an answer written more than 2 ms after dueNs.
+    void noteAnswerSlip(qint64 dueNs);
+    // Writes the answers whose time has come, in order, and sets the timer for the next.
+    void writeDueAnswers();
+    void armAnswerTimer();
     // Reassembles an acknowledged block and delivers a completed telegram.
     void collectBlock(const QByteArray &block);
     // Paced mode: collects the block whose ACK was the last thing written, if any.
@@ -358,6 +368,14 @@ private:
         int lateMs = 0;
     };
     QMap<qint64, AnswerFault> m_answerFaults; // by block number (m_blockNumber)
+    struct DueAnswer
+    {
+        QByteArray code;
+        QByteArray collect; // block taken once the answer is written
+    };
+    QMultiMap<qint64, DueAnswer> m_dueAnswers; // by the monotonic time they are due
+    int m_answerTimerFd = -1;
+    QSocketNotifier *m_answerNotifier = nullptr;
     qint64 m_blockNumber = 0;                 // blocks received so far
     bool m_corruptPending = false;
     int m_corruptIndex = -1;
