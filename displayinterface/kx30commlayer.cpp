@@ -17,7 +17,9 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +31,15 @@ constexpr qint64 nsPerMs = 1000000;
 constexpr qint32 lineBaud = 921600;
 // Start bit, eight data bits, stop bit.
 constexpr qint64 lineByteNs = 10 * 1000000000LL / lineBaud;
+// An ACK or NAK on the line.
+constexpr qint64 answerLineNs = 2 * lineByteNs;
+
+qint64 monotonicNs()
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
 
 quint8 byteAt(const QByteArray &bytes, int i)
 {
@@ -70,6 +81,7 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     , m_offsetLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_shortBlockLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_givenUpLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_strayAnswerLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
 {
     // Room for a read and an open transmission, kept for the layer's life.
     m_receiveBuffer.reserve(2 * readChunk);
@@ -209,6 +221,16 @@ int kx30CommLayer::ackFlag() const
 int kx30CommLayer::nakFlag() const
 {
     return m_nak;
+}
+
+int kx30CommLayer::acksReceived() const
+{
+    return m_acksReceived;
+}
+
+int kx30CommLayer::naksReceived() const
+{
+    return m_naksReceived;
 }
 
 void kx30CommLayer::feedBytes(const QByteArray &bytes)
@@ -431,14 +453,18 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
     // polls before it writes, on every block. Bytes the kernel has accepted have left the
     // port, as with the port object's wait for written bytes.
     const int fd = static_cast<int>(m_serial->handle());
+    // The bytes cannot leave before the line has sent what was written before them.
+    const qint64 startNs = qMax(monotonicNs(), m_lineFreeNs);
     // The usual case costs one system call: the port takes the whole transmission, and
-    // nothing is copied and no clock is read.
+    // nothing is copied.
     ssize_t accepted;
     do {
         accepted = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     } while (accepted < 0 && errno == EINTR);
-    if (accepted == bytes.size())
+    if (accepted == bytes.size()) {
+        m_lineFreeNs = startNs + bytes.size() * lineByteNs;
         return true;
+    }
     if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
         return writeFailed(errno);
     QElapsedTimer clock;
@@ -467,6 +493,7 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
         m_outputBytes.clear();
         return false;
     }
+    m_lineFreeNs = qMax(startNs + bytes.size() * lineByteNs, monotonicNs());
     return true;
 }
 
@@ -504,12 +531,12 @@ void kx30CommLayer::_scanBuffer()
                 ++i;
             } else if (b == 0xFF) {
                 if (c == 0xF0) {
-                    m_ack = 1;
+                    takeAnswer(true);
                     _spoolToPos(i + 2);
                     restart = true;
                     break;
                 } else if (c == 0x0F) {
-                    m_nak = 1;
+                    takeAnswer(false);
                     _spoolToPos(i + 2);
                     restart = true;
                     break;
@@ -798,21 +825,43 @@ void kx30CommLayer::_sendBlocks(const QList<QByteArray> &blocks, const kx30Teleg
         t.sender = telegram.senderAddress();
         t.command = telegram.command();
         t.telegramId = telegram.getTId();
+        t.offset = rawBlockOffset(block.mid(2));
         m_queue.append(t);
     }
 }
 
 bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
 {
-    for (int attempt = 0; attempt < sendAttempts; ++attempt) {
-        if (_attemptToSendTransmission(transmission.bytes))
-            return true;
+    // Answers carry no block number: an answer is taken only for a transmission of this
+    // block that can still be answered (see takeAnswer), and an ACK to any of them means
+    // the main control has the block.
+    m_earlierUnanswered.clear();
+    m_currentUnanswered = false;
+    bool acknowledged = false;
+    for (int attempt = 0; attempt < sendAttempts && !acknowledged; ++attempt) {
+        if (m_currentUnanswered) {
+            m_earlierUnanswered.append(m_currentLeftNs);
+            m_currentUnanswered = false;
+        }
+        acknowledged = _attemptToSendTransmission(transmission.bytes);
     }
-    // A silent main control under a stream of telegrams gives up every one: bounded.
+    // Answers to this block's transmissions that are still on the way must not be taken
+    // for the next block. A block acknowledged on its first transmission has none.
+    if (m_currentUnanswered || !m_earlierUnanswered.isEmpty()) {
+        m_ack = 0;
+        awaitLateAnswers();
+        acknowledged = acknowledged || m_ack;
+    }
+    m_earlierUnanswered.clear();
+    m_currentUnanswered = false;
+    if (acknowledged)
+        return true;
+    // A silent main control under a stream of telegrams gives up every block: bounded.
     const Transmission t = transmission;
     m_givenUpLog->report([t](int n) {
-        qWarning("Serial layer: transmission given up after %d attempts: receiver %u, sender %u, command 0x%02X, telegram id %u%s",
-                 sendAttempts, t.receiver, t.sender, t.command, t.telegramId, qPrintable(Kx30Link::repeatNote(n)));
+        qWarning("Serial layer: transmission given up after %d attempts: receiver %u, sender %u, command 0x%02X, telegram id %u, "
+                 "offset %u; the telegram does not arrive whole%s",
+                 sendAttempts, t.receiver, t.sender, t.command, t.telegramId, t.offset, qPrintable(Kx30Link::repeatNote(n)));
     });
     return false;
 }
@@ -821,30 +870,101 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
 {
     m_ack = 0;
     m_nak = 0;
-    // A write that does not complete in time counts as a failed attempt.
+    // A write that does not complete in time counts as a failed attempt; its remains were
+    // flushed, so nothing answers it.
     if (!_sendBytes(transmission))
         return false;
-    QElapsedTimer clock;
-    clock.start();
+    // The window starts when the transmission has left the port, and no answer to it can
+    // arrive before the answer, too, has had its time on the line.
+    m_currentUnanswered = true;
+    m_currentLeftNs = m_lineFreeNs;
+    m_currentEarliestAnswerNs = m_currentLeftNs + answerLineNs;
     const qint64 window = m_ackTimeoutMs * nsPerMs;
-    // The ACK is not due before the transmission and the ACK have had their time on the
-    // line. The wait is split there (an early ACK still ends the first part at once): a
-    // thread that slept through the whole window is woken from the processor's idle state
-    // by the ACK itself, and that wake-up was the largest part of the time between blocks.
-    const qint64 lineNs = (transmission.size() + 2) * lineByteNs;
+    // A port that never empties (a broken driver) is not waited for beyond the write limit.
+    const qint64 askUntilNs = m_currentLeftNs + m_writeTimeoutMs * nsPerMs;
+    bool portEmpty = false;
     for (;;) {
         if (m_ack)
             return true;
         if (m_nak)
             return false;
-        const qint64 elapsed = clock.nsecsElapsed();
-        const qint64 left = window - elapsed;
-        if (left <= 0)
-            return false;
-        if (elapsed < lineNs)
-            readSerialFor(qMin(left, lineNs - elapsed));
-        else
+        const qint64 now = monotonicNs();
+        if (now < m_currentEarliestAnswerNs) {
+            // Sleeping until the answer is due, not through the whole window: a thread that
+            // slept through it is woken from the processor's idle state by the answer itself,
+            // and that wake-up was the largest part of the time between blocks. An answer to
+            // an earlier transmission still ends the wait at once.
+            readSerialFor(m_currentEarliestAnswerNs - now);
+            continue;
+        }
+        if (!portEmpty) {
+            // A UART tells what it still holds (a pseudo-terminal tells nothing, and the
+            // line time counted above stands).
+            const int pending = outputPending();
+            if (pending > 0 && now < askUntilNs) {
+                m_currentLeftNs = now + pending * lineByteNs;
+                m_currentEarliestAnswerNs = m_currentLeftNs + answerLineNs;
+                m_lineFreeNs = qMax(m_lineFreeNs, m_currentLeftNs);
+                continue;
+            }
+            portEmpty = true;
+        }
+        const qint64 left = m_currentLeftNs + window - now;
+        if (left > 0) {
             readSerialFor(left);
+            continue;
+        }
+        // What has arrived by now is read before the window is declared over.
+        readSerialFor(0);
+        return m_ack != 0;
+    }
+}
+
+void kx30CommLayer::takeAnswer(bool ack)
+{
+    (ack ? m_acksReceived : m_naksReceived) += 1;
+    if (m_currentUnanswered && monotonicNs() >= m_currentEarliestAnswerNs) {
+        m_currentUnanswered = false;
+        (ack ? m_ack : m_nak) = 1;
+        return;
+    }
+    if (!m_earlierUnanswered.isEmpty()) {
+        // Too early for the current transmission: the answer to an earlier one of this
+        // block. Its ACK still means the block has arrived; its NAK does not fail the
+        // current attempt.
+        m_earlierUnanswered.removeFirst();
+        if (ack)
+            m_ack = 1;
+        return;
+    }
+    // No transmission waits for it: a doubled answer, or one later than the bound.
+    m_strayAnswerLog->report([ack](int n) {
+        qDebug("Serial layer: %s that no transmission could take ignored%s", ack ? "ACK" : "NAK",
+               qPrintable(Kx30Link::repeatNote(n)));
+    });
+}
+
+int kx30CommLayer::outputPending() const
+{
+    int pending = 0;
+    if (::ioctl(static_cast<int>(m_serial->handle()), TIOCOUTQ, &pending) != 0)
+        return 0;
+    return qMax(0, pending);
+}
+
+void kx30CommLayer::awaitLateAnswers()
+{
+    const qint64 newestLeftNs = m_currentUnanswered ? m_currentLeftNs : m_earlierUnanswered.last();
+    const qint64 untilNs = newestLeftNs + lateAnswerWindows * qint64(m_ackTimeoutMs) * nsPerMs;
+    for (;;) {
+        if (!m_currentUnanswered && m_earlierUnanswered.isEmpty())
+            return;
+        const qint64 left = untilNs - monotonicNs();
+        if (left <= 0) {
+            readSerialFor(0);
+            return;
+        }
+        readSerialFor(left);
     }
 }
 
@@ -897,6 +1017,7 @@ int kx30CommLayer::flushLogs()
     take(m_offsetLog->flushDue());
     take(m_shortBlockLog->flushDue());
     take(m_givenUpLog->flushDue());
+    take(m_strayAnswerLog->flushDue());
     return due;
 }
 

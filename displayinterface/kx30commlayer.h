@@ -47,12 +47,19 @@ public:
         quint8 sender = 0;
         quint8 command = 0;
         quint8 telegramId = 0;
+        quint16 offset = 0;
     };
 
     static constexpr int maxChunk = 40;
     static constexpr int maxTransmission = 104;
     static constexpr int sendAttempts = 5;
     static constexpr int defaultAckTimeoutMs = 4;
+    // Answers carry no block number. After a block that needed more than one transmission,
+    // the answers still missing are awaited until this many acknowledgement windows have
+    // passed since the newest of those transmissions left the port (12 ms with the 4 ms
+    // window): an answer up to a window past the window is never taken for the next block,
+    // with a window to spare. One later than that cannot be told from the next block's.
+    static constexpr int lateAnswerWindows = 3;
     static constexpr int defaultWriteTimeoutMs = 100;
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
@@ -73,7 +80,7 @@ public:
     // True when port 8889 is bound (a failed bind is logged at critical level).
     bool isBound() const;
 
-    // Acknowledgement window after a transmission has been written.
+    // Acknowledgement window, from the moment a transmission has left the port.
     void setAckTimeout(int msecs);
     int ackTimeout() const;
     // Upper bound for handing one write to the port.
@@ -97,8 +104,13 @@ public:
     int storedBlockCount(quint16 key) const;
     int blockTimerCount() const;
     int queuedTransmissionCount() const;
+    // Set when an answer is taken for the block being sent (ACK) or for its current
+    // transmission (NAK); cleared before each attempt.
     int ackFlag() const;
     int nakFlag() const;
+    // Control codes the scan has found, whether or not a transmission could take them.
+    int acksReceived() const;
+    int naksReceived() const;
     // Appends received bytes to the receive buffer and scans it, as a read from the
     // port does.
     void feedBytes(const QByteArray &bytes);
@@ -138,6 +150,13 @@ private:
     // Asks for SCHED_FIFO at realtimePriority for the calling thread; logs once when refused.
     void requestRealtime();
     bool readSerialFor(qint64 nsecs);
+    // Takes an answer the scan found for the transmission it can belong to.
+    void takeAnswer(bool ack);
+    // Bytes the port still holds for sending; 0 where it cannot tell (pseudo-terminal).
+    int outputPending() const;
+    // After the last attempt of a block: reads until every transmission of the block has
+    // been answered or the bound for late answers has passed.
+    void awaitLateAnswers();
     // Handles a failed write (errno value): a hung-up line is reopened later.
     bool writeFailed(int error);
     bool pollSerial(qint64 nsecs);
@@ -163,6 +182,19 @@ private:
     QList<Transmission> m_queue;
     int m_ack = 0;
     int m_nak = 0;
+    int m_acksReceived = 0;
+    int m_naksReceived = 0;
+    // Monotonic time (ns) when the bytes written so far have left the port, counted at the
+    // line rate: a pseudo-terminal cannot tell, a UART is asked on top.
+    qint64 m_lineFreeNs = 0;
+    // The block being sent: whether its current transmission still awaits its answer, when
+    // that transmission left the port and the earliest time its answer can arrive, and when
+    // its earlier transmissions that are still unanswered left, oldest first. Each
+    // transmission gets at most one answer.
+    bool m_currentUnanswered = false;
+    qint64 m_currentLeftNs = 0;
+    qint64 m_currentEarliestAnswerNs = 0;
+    QList<qint64> m_earlierUnanswered;
     // Per key, the newest raw block for each offset: looked up by offset, not scanned.
     QHash<quint16, QMap<quint16, QByteArray>> m_blockStore;
     std::atomic<int> m_storedBlocks{0};
@@ -184,6 +216,7 @@ private:
     std::unique_ptr<Kx30Link::LogLimiter> m_offsetLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_shortBlockLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_givenUpLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_strayAnswerLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

@@ -4,9 +4,11 @@
 #include "kx30telegram.h"
 #include "simhost.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -60,6 +62,36 @@ QList<QByteArray> readAll(QUdpSocket &socket)
     return datagrams;
 }
 
+// How the simulated main control answers one transmission (1 = the first one of the
+// telegram, retries counted).
+struct AnswerFault
+{
+    int nth;
+    Kx30Sim::PtyMainControl::Answer how;
+    int lateMs;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<AnswerFault>)
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+QMutex capturedMutex;
+QStringList capturedWarnings;
+void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings << message;
+    }
+    previousHandler(type, context, message);
+}
+QStringList warnings()
+{
+    QMutexLocker lock(&capturedMutex);
+    return capturedWarnings;
+}
 } // namespace
 
 class TestCommLayer : public QObject
@@ -80,6 +112,8 @@ private slots:
     void invalidTelegramNotSent();
     void silentPeerGetsFiveAttempts();
     void nakRetriesAtOnce();
+    void lateAnswersNeverSkipABlock_data();
+    void lateAnswersNeverSkipABlock();
     void transmissionDuringAckWaitIsHandled();
     void foreignPortNeverReachesLine();
     void stuckLineTimesOutWrites();
@@ -318,7 +352,8 @@ void TestCommLayer::silentPeerGetsFiveAttempts()
     m_layer->setAckTimeout(4);
     (*m_sim)->setNoAck(5);
     m_sim->clearEvents();
-    QTest::ignoreMessage(QtWarningMsg, "Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, command 0x20, telegram id 1");
+    QTest::ignoreMessage(QtWarningMsg, "Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, command 0x20, telegram id 1, "
+                                       "offset 0; the telegram does not arrive whole");
     m_router->writeDatagram(first.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     m_router->writeDatagram(second.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     QTRY_VERIFY(!(*m_sim)->receivedTelegrams().isEmpty());
@@ -349,6 +384,154 @@ void TestCommLayer::nakRetriesAtOnce()
     QTRY_COMPARE_WITH_TIMEOUT((*m_sim)->receivedTelegrams().size(), 1, 2000);
     QCOMPARE(m_sim->count("block"), 2);
     QCOMPARE((*m_sim)->counters().naksSent, 1);
+}
+
+void TestCommLayer::lateAnswersNeverSkipABlock_data()
+{
+    using A = Kx30Sim::PtyMainControl::Answer;
+    QTest::addColumn<QList<AnswerFault>>("faults");
+    QTest::addColumn<bool>("delivered"); // else every block is given up
+
+    // An 8-block telegram (offsets 0 to 280): the second transmission is the block at 40.
+    // Its first transmission's answer comes after the 4 ms window, so the block is sent
+    // again and that late answer comes while the block (or the next one) is under way.
+    // "then a NAK": a later block's first transmission is refused; taken for the wrong
+    // block, that NAK makes the layer resend a block the main control has and skip the
+    // refused one.
+    QTest::newRow("ACK 5 ms late") << QList<AnswerFault>{{2, A::Ack, 5}} << true;
+    QTest::newRow("ACK 8 ms late") << QList<AnswerFault>{{2, A::Ack, 8}} << true;
+    QTest::newRow("NAK 5 ms late") << QList<AnswerFault>{{2, A::Nak, 5}} << true;
+    QTest::newRow("NAK 8 ms late") << QList<AnswerFault>{{2, A::Nak, 8}} << true;
+    // Transmission 6 is the block at 160 once the block at 40 went twice.
+    QTest::newRow("ACK 5 ms late, then a NAK at 160") << QList<AnswerFault>{{2, A::Ack, 5}, {6, A::Nak, 0}} << true;
+    QTest::newRow("ACK 8 ms late, then a NAK at 160") << QList<AnswerFault>{{2, A::Ack, 8}, {6, A::Nak, 0}} << true;
+    // Transmission 9 is the last block, at 280.
+    QTest::newRow("ACK 8 ms late, then a NAK") << QList<AnswerFault>{{2, A::Ack, 8}, {9, A::Nak, 0}} << true;
+    QTest::newRow("NAK 5 ms late, then a NAK") << QList<AnswerFault>{{2, A::Nak, 5}, {9, A::Nak, 0}} << true;
+    QTest::newRow("ACK twice") << QList<AnswerFault>{{2, A::Twice, 0}} << true;
+    QTest::newRow("ACK twice, then a NAK") << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << true;
+    QList<AnswerFault> everyAckLate;
+    for (int n = 1; n <= 16; ++n)
+        everyAckLate << AnswerFault{n, A::Ack, 5};
+    QTest::newRow("every ACK 5 ms late") << everyAckLate << true;
+    QList<AnswerFault> none;
+    for (int n = 1; n <= 8 * kx30CommLayer::sendAttempts; ++n)
+        none << AnswerFault{n, A::None, 0};
+    QTest::newRow("no answer at all") << none << false;
+}
+
+void TestCommLayer::lateAnswersNeverSkipABlock()
+{
+    QFETCH(QList<AnswerFault>, faults);
+    QFETCH(bool, delivered);
+
+    QList<int> offsets;
+    for (int n = 0; n < 8; ++n)
+        offsets << 40 * n;
+
+    // A few rounds, since which block a wrongly taken answer hits depends on timing, each
+    // with a fresh layer and main control. A round in which the simulator's own thread was
+    // held up and wrote an answer later than asked does not count: an answer later than
+    // the layer's bound cannot be told from one to the next block.
+    int conclusive = 0;
+    for (int round = 0; conclusive < 3 && round < 12; ++round) {
+        if (round > 0)
+            startLayer(0);
+        // The main control's answers are what is late here, not its thread: where the
+        // process may, it runs with real-time priority above the layer's.
+        m_sim->inSimThread([](Kx30Sim::PtyMainControl *) {
+            sched_param p{};
+            p.sched_priority = kx30CommLayer::realtimePriority + 10;
+            pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
+        });
+        m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
+        const quint8 bigId = quint8(0x61 + 2 * round);
+        const kx30Telegram big(bigId, 0x08, 0xC8, 0xA9, patterned(297, 7 + round));
+        QCOMPARE(Kx30Sim::splitToBlocks(big.getTelegram(), bigId).size(), 8);
+        // Sent after the big one and answered at once: once it has arrived, the layer has
+        // finished with the big one.
+        const kx30Telegram after(quint8(bigId + 1), 0x08, 0xC8, 0x20, QByteArray(1, char(round)));
+
+        m_sim->clearEvents();
+        for (const AnswerFault &f : faults)
+            (*m_sim)->setAnswerFault(f.nth, f.how, f.lateMs);
+        {
+            QMutexLocker lock(&capturedMutex);
+            capturedWarnings.clear();
+        }
+        previousHandler = qInstallMessageHandler(captureWarnings);
+        m_router->writeDatagram(big.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+        m_router->writeDatagram(after.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+        const auto arrived = [this, &after] {
+            for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
+                if (t.wire == after.getTelegram() && t.tid == after.getTId())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(arrived(), 20000);
+        // Given-up lines are limited to one a second: the rest of a second's blocks come
+        // in one line with their count when the second ends.
+        const auto givenUpEvents = [this] {
+            int events = 0;
+            static const QRegularExpression times(QStringLiteral("\\((\\d+) times since the last report\\)$"));
+            for (const QString &line : warnings().filter(QStringLiteral("transmission given up"))) {
+                const QRegularExpressionMatch m = times.match(line);
+                events += m.hasMatch() ? m.captured(1).toInt() : 1;
+            }
+            return events;
+        };
+        if (!delivered)
+            QTRY_COMPARE_WITH_TIMEOUT(givenUpEvents(), 8, 5000);
+        qInstallMessageHandler(previousHandler);
+        if (const int overdue = (*m_sim)->counters().answersOverdue) {
+            qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);
+            continue;
+        }
+        ++conclusive;
+
+        // The blocks of the big telegram in the order the main control got them: a block
+        // follows only once the one before it was acknowledged or given up.
+        QList<int> got;
+        QStringList line;
+        for (const SimHost::Event &e : m_sim->events()) {
+            if (e.kind != "block")
+                continue;
+            const Kx30Sim::RawBlock raw = Kx30Sim::parseRawBlock(e.bytes.mid(2, e.bytes.size() - 4));
+            if (raw.ok && raw.tid == bigId) {
+                got << raw.offset;
+                line << QString::number(raw.offset);
+            }
+        }
+        const QByteArray trace = QStringLiteral("round %1, offsets on the line: %2").arg(round).arg(line.join(' ')).toLatin1();
+        QList<int> firstSeen;
+        for (int offset : got)
+            if (!firstSeen.contains(offset))
+                firstSeen << offset;
+        QVERIFY2(firstSeen == offsets, trace.constData());
+        QVERIFY2(std::is_sorted(got.begin(), got.end()), trace.constData());
+
+        // The big one comes whole or not at all (the one after it may come more than once:
+        // a late ACK makes the layer resend a single block, and each copy is whole).
+        int bigCount = 0;
+        for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
+            bigCount += t.wire == big.getTelegram();
+        const QStringList givenUp = warnings().filter(QStringLiteral("transmission given up"));
+        if (delivered) {
+            QVERIFY2(bigCount == 1, trace.constData());
+            QVERIFY2(givenUp.isEmpty(), qPrintable(givenUp.join('\n')));
+        } else {
+            // Each block went out five times, and each is reported.
+            QCOMPARE(got.size(), 8 * kx30CommLayer::sendAttempts);
+            QCOMPARE(bigCount, 0);
+            QVERIFY(givenUp.size() >= 2);
+            QVERIFY2(givenUp.first().contains(QStringLiteral("telegram id %1, offset 0;").arg(bigId)),
+                     qPrintable(givenUp.first()));
+            QVERIFY2(givenUp.last().contains(QStringLiteral("telegram id %1, offset 280;").arg(bigId)),
+                     qPrintable(givenUp.last()));
+        }
+    }
+    if (conclusive == 0)
+        QSKIP("the simulator's own answers came late in every round: the machine is too busy for this test");
 }
 
 void TestCommLayer::transmissionDuringAckWaitIsHandled()
@@ -394,24 +577,6 @@ void TestCommLayer::foreignPortNeverReachesLine()
     QCOMPARE(m_sim->count("block"), 1);
 }
 
-namespace {
-QtMessageHandler previousHandler = nullptr;
-QMutex capturedMutex;
-QStringList capturedWarnings;
-void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg || type == QtCriticalMsg) {
-        QMutexLocker lock(&capturedMutex);
-        capturedWarnings << message;
-    }
-    previousHandler(type, context, message);
-}
-QStringList warnings()
-{
-    QMutexLocker lock(&capturedMutex);
-    return capturedWarnings;
-}
-} // namespace
 
 void TestCommLayer::stuckLineTimesOutWrites()
 {

@@ -227,7 +227,9 @@ void TestLinkFraming::scanKeepsTrailingFF()
     layer.feedBytes(QByteArray::fromHex("1234FF"));
     QCOMPARE(layer.receiveBuffer(), QByteArray::fromHex("FF"));
     layer.feedBytes(QByteArray::fromHex("F0"));
-    QCOMPARE(layer.ackFlag(), 1);
+    QCOMPARE(layer.acksReceived(), 1);
+    // Nothing was sent, so nothing takes it.
+    QCOMPARE(layer.ackFlag(), 0);
     QVERIFY(layer.receiveBuffer().isEmpty());
 
     layer.feedBytes(QByteArray::fromHex("12345678"));
@@ -242,11 +244,11 @@ void TestLinkFraming::scanControlCodes()
     QByteArray list = QByteArray::fromHex("C8");
     layer.onAdrListChanged(list);
     layer.feedBytes(QByteArray::fromHex("FF0F"));
-    QCOMPARE(layer.nakFlag(), 1);
-    QCOMPARE(layer.ackFlag(), 0);
+    QCOMPARE(layer.naksReceived(), 1);
+    QCOMPARE(layer.acksReceived(), 0);
     // An ACK in front of a block in the same read: both recognised.
     layer.feedBytes(QByteArray::fromHex("FFF0") + frame(probeBlock()));
-    QCOMPARE(layer.ackFlag(), 1);
+    QCOMPARE(layer.acksReceived(), 1);
     QCOMPARE(layer.storedBlockCount(probeKey), 1);
 }
 

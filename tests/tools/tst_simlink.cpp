@@ -3,8 +3,10 @@
 // separately (simtesthelpers.h); the pseudo-terminal side is driven through a raw slave descriptor.
 
 #include "simlink.h"
+#include "simconsole.h"
 #include "simtesthelpers.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -33,6 +35,10 @@ private slots:
     void ptyAnswersBlocks();
     void ptySendRetries();
     void ptyFaults();
+    void answerFaultsByNumber();
+    void faultCommands_data();
+    void faultCommands();
+    void faultsFromCommandLine();
 };
 
 void TstSimLink::crcCheckValues()
@@ -360,6 +366,131 @@ void TstSimLink::ptyFaults()
     sim.writeNoise(64, 42, false);
     QCOMPARE(layer.readBytes(64, 1000), n1);
     QVERIFY(!n1.contains('\xFF'));
+}
+
+void TstSimLink::answerFaultsByNumber()
+{
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    LayerEnd layer(sim.slavePath());
+    const QByteArray blk = withCrc(hex("00008508C807000089EC00CFD7"));
+    const QByteArray t = frame(blk);
+
+    // Even a plain answer comes only after the block's and its own time on the line.
+    QElapsedTimer clock;
+    clock.start();
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QVERIFY2(clock.nsecsElapsed() >= qint64((t.size() + 2) * kLineByteNs),
+             qPrintable(QString::number(clock.nsecsElapsed())));
+
+    // Counted from the call: the 2nd block from now is answered 30 ms late, the 3rd twice,
+    // the 4th with a NAK, the 5th not at all, the 6th as usual.
+    sim.setAnswerFault(2, PtyMainControl::Answer::Ack, 30);
+    sim.setAnswerFault(3, PtyMainControl::Answer::Twice);
+    sim.setAnswerFault(4, PtyMainControl::Answer::Nak);
+    sim.setAnswerFault(5, PtyMainControl::Answer::None);
+    QCOMPARE(sim.pendingAnswerFaults(), 4);
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    clock.start();
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QVERIFY2(clock.elapsed() >= 30, qPrintable(QString::number(clock.elapsed())));
+    layer.write(t);
+    QCOMPARE(layer.readBytes(4, 2000), hex("FFF0FFF0"));
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FF0F"));
+    layer.write(t);
+    QCOMPARE(layer.readFor(30), QByteArray());
+    layer.write(t);
+    QCOMPARE(layer.readBytes(3, 200), hex("FFF0"));
+    QCOMPARE(sim.pendingAnswerFaults(), 0);
+    // Acknowledged copies are delivered (a single-block telegram each time, the first one
+    // included), the refused and the unanswered one are lost.
+    QTRY_COMPARE(sim.receivedTelegrams().size(), 5);
+
+    // A fault for a block with a wrong CRC answers it all the same; ok clears the rest.
+    sim.setAnswerFault(1, PtyMainControl::Answer::None);
+    sim.setAnswerFault(2, PtyMainControl::Answer::Nak);
+    QByteArray bad = blk;
+    bad[8] = char(bad.at(8) ^ 1);
+    layer.write(frame(bad));
+    QCOMPARE(layer.readFor(30), QByteArray());
+    sim.clearFaults();
+    QCOMPARE(sim.pendingAnswerFaults(), 0);
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+}
+
+void TstSimLink::faultCommands_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("answerFaults"); // pending afterwards
+    QTest::newRow("late ACK") << "answer 2 ack late 5" << true << 1;
+    QTest::newRow("NAK") << "answer 3 nak" << true << 1;
+    QTest::newRow("late NAK") << "answer 3 nak late 8" << true << 1;
+    QTest::newRow("twice") << "answer 1 twice" << true << 1;
+    QTest::newRow("none") << "answer 7 none" << true << 1;
+    QTest::newRow("none cannot be late") << "answer 7 none late 5" << false << 0;
+    QTest::newRow("block 0") << "answer 0 ack" << false << 0;
+    QTest::newRow("unknown answer") << "answer 2 maybe" << false << 0;
+    QTest::newRow("late without ms") << "answer 2 ack late" << false << 0;
+    QTest::newRow("negative delay") << "answer 2 ack late -1" << false << 0;
+    QTest::newRow("noack count") << "noack 3" << true << 0;
+    QTest::newRow("noack bad") << "noack x" << false << 0;
+    QTest::newRow("delayack") << "delayack 5" << true << 0;
+    QTest::newRow("delayack extra") << "delayack 5 6" << false << 0;
+}
+
+void TstSimLink::faultCommands()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, accepted);
+    QFETCH(int, answerFaults);
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    FILE *sink = fopen("/dev/null", "w");
+    QVERIFY(sink);
+    {
+        SimConsole console(&sim, sink);
+        QCOMPARE(console.execute(line), accepted);
+        QCOMPARE(sim.pendingAnswerFaults(), answerFaults);
+        QVERIFY(console.execute(QStringLiteral("ok")));
+        QCOMPARE(sim.pendingAnswerFaults(), 0);
+    }
+    fclose(sink);
+}
+
+void TstSimLink::faultsFromCommandLine()
+{
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    LayerEnd layer(sim.slavePath());
+    FILE *sink = fopen("/dev/null", "w");
+    QVERIFY(sink);
+    SimConsole console(&sim, sink);
+    QCommandLineParser parser;
+    SimConsole::addOptions(parser);
+    QVERIFY(parser.parse({QStringLiteral("kx30-mainctl-sim"), QStringLiteral("--fault"), QStringLiteral("answer,1,nak"),
+                          QStringLiteral("--fault"), QStringLiteral("answer 3 twice")}));
+    QString error;
+    QVERIFY2(console.applyOptions(parser, &error), qPrintable(error));
+    const QByteArray t = frame(withCrc(hex("00008508C807000089EC00CFD7")));
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FF0F"));
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    layer.write(t);
+    QCOMPARE(layer.readBytes(4, 2000), hex("FFF0FFF0"));
+
+    QCommandLineParser bad;
+    SimConsole::addOptions(bad);
+    QVERIFY(bad.parse({QStringLiteral("kx30-mainctl-sim"), QStringLiteral("--fault"), QStringLiteral("answer,1,sometimes")}));
+    QVERIFY(!console.applyOptions(bad, &error));
+    QCOMPARE(error, QStringLiteral("bad --fault answer,1,sometimes"));
+    fclose(sink);
 }
 
 QTEST_GUILESS_MAIN(TstSimLink)

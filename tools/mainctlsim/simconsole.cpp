@@ -4,6 +4,7 @@
 #include "simresponder.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <unistd.h>
@@ -70,6 +71,11 @@ void SimConsole::addOptions(QCommandLineParser &parser)
         QStringLiteral("Answer reads of paragraph N with the value bytes HEX (repeatable), "
                        "e.g. --para 424=64."),
         QStringLiteral("N=HEX")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("fault"),
+        QStringLiteral("Run a link-fault command at the start (repeatable; commas may stand for "
+                       "blanks), e.g. --fault answer,2,ack,late,5 or --fault 'noack 3'."),
+        QStringLiteral("command")));
     parser.addOption(QCommandLineOption(QStringLiteral("silent"),
                                         QStringLiteral("Never answer reads of paragraph N (repeatable)."),
                                         QStringLiteral("N")));
@@ -77,6 +83,14 @@ void SimConsole::addOptions(QCommandLineParser &parser)
 
 bool SimConsole::applyOptions(const QCommandLineParser &parser, QString *error)
 {
+    for (const QString &f : parser.values(QStringLiteral("fault"))) {
+        QStringList args = f.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        const QString cmd = args.isEmpty() ? QString() : args.takeFirst().toLower();
+        if (!faultCommand(cmd, args)) {
+            *error = QStringLiteral("bad --fault ") + f;
+            return false;
+        }
+    }
     const QStringList paras = parser.values(QStringLiteral("para"));
     const QStringList silents = parser.values(QStringLiteral("silent"));
     if ((!paras.isEmpty() || !silents.isEmpty()) && !m_responder) {
@@ -168,7 +182,10 @@ void SimConsole::printHelp()
         QStringLiteral("stats                link counters"),
         QStringLiteral("noack <n|on>         leave the next n blocks (or all) unanswered"),
         QStringLiteral("nak <n|on>           answer the next n good blocks (or all) with NAK"),
-        QStringLiteral("delayack <ms>        acknowledge good blocks after ms"),
+        QStringLiteral("delayack <ms>        acknowledge good blocks ms after they arrived"),
+        QStringLiteral("answer <n> ack|nak|twice|none [late <ms>]"),
+        QStringLiteral("                     answer the nth block from now (1 = next, retries count)"),
+        QStringLiteral("                     so, ms after it arrived; twice = two ACKs, none = no answer"),
         QStringLiteral("corrupt [index]      flip a bit of the next outgoing transmission"),
         QStringLiteral("drop [index]         leave out one byte of the next outgoing transmission"),
         QStringLiteral("noise <n> [seed]     write n random bytes"),
@@ -198,6 +215,64 @@ static bool parseCount(const QStringList &args, int *out)
     bool ok = false;
     *out = args.at(0).toInt(&ok, 0);
     return ok && *out >= 0;
+}
+
+bool SimConsole::isFaultCommand(const QString &cmd)
+{
+    return cmd == QLatin1String("noack") || cmd == QLatin1String("nak") || cmd == QLatin1String("delayack")
+           || cmd == QLatin1String("answer");
+}
+
+bool SimConsole::faultCommand(const QString &cmd, const QStringList &args)
+{
+    bool ok = false;
+    if (cmd == QLatin1String("noack") || cmd == QLatin1String("nak")) {
+        int n = 0;
+        if (!parseCount(args, &n))
+            return false;
+        if (cmd == QLatin1String("noack"))
+            m_sim->setNoAck(n);
+        else
+            m_sim->setNak(n);
+        return true;
+    }
+    if (cmd == QLatin1String("delayack")) {
+        const int ms = args.value(0).toInt(&ok, 0);
+        if (!ok || ms < 0 || args.size() != 1)
+            return false;
+        m_sim->setAckDelayMs(ms);
+        return true;
+    }
+    if (cmd == QLatin1String("answer")) {
+        // answer <n> ack|nak|twice|none [late <ms>]
+        if (args.size() != 2 && args.size() != 4)
+            return false;
+        const int nth = args.at(0).toInt(&ok, 0);
+        if (!ok || nth < 1)
+            return false;
+        const QString how = args.at(1).toLower();
+        PtyMainControl::Answer answer;
+        if (how == QLatin1String("ack"))
+            answer = PtyMainControl::Answer::Ack;
+        else if (how == QLatin1String("nak"))
+            answer = PtyMainControl::Answer::Nak;
+        else if (how == QLatin1String("twice"))
+            answer = PtyMainControl::Answer::Twice;
+        else if (how == QLatin1String("none"))
+            answer = PtyMainControl::Answer::None;
+        else
+            return false;
+        int lateMs = 0;
+        if (args.size() == 4) {
+            lateMs = args.at(3).toInt(&ok, 0);
+            if (args.at(2).toLower() != QLatin1String("late") || !ok || lateMs < 0 || lateMs > 60000
+                || answer == PtyMainControl::Answer::None)
+                return false;
+        }
+        m_sim->setAnswerFault(nth, answer, lateMs);
+        return true;
+    }
+    return false;
 }
 
 bool SimConsole::execute(const QString &lineIn)
@@ -295,21 +370,9 @@ bool SimConsole::execute(const QString &lineIn)
                   .arg(c.givenUp).arg(c.acksReceived).arg(c.naksReceived));
         return true;
     }
-    if (cmd == QLatin1String("noack") || cmd == QLatin1String("nak")) {
-        int n = 0;
-        if (!parseCount(args, &n))
-            return bad(QStringLiteral("bad count"));
-        if (cmd == QLatin1String("noack"))
-            m_sim->setNoAck(n);
-        else
-            m_sim->setNak(n);
-        return true;
-    }
-    if (cmd == QLatin1String("delayack")) {
-        const int ms = args.value(0).toInt(&ok, 0);
-        if (!ok || ms < 0)
-            return bad(QStringLiteral("bad delay"));
-        m_sim->setAckDelayMs(ms);
+    if (isFaultCommand(cmd)) {
+        if (!faultCommand(cmd, args))
+            return bad(QStringLiteral("bad arguments"));
         return true;
     }
     if (cmd == QLatin1String("corrupt") || cmd == QLatin1String("drop")) {

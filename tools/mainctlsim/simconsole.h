@@ -51,6 +51,9 @@ private:
     void printHelp();
 
     bool paragraphCommand(const QString &cmd, const QStringList &args);
+    static bool isFaultCommand(const QString &cmd);
+    // noack, nak, delayack and answer, from the console or the command line.
+    bool faultCommand(const QString &cmd, const QStringList &args);
 
     PtyMainControl *m_sim;
     Responder *m_responder = nullptr;

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -396,11 +397,22 @@ PtyMainControl::PtyMainControl(QObject *parent)
     m_announceTimer = new QTimer(this);
     m_announceTimer->setTimerType(Qt::PreciseTimer);
     connect(m_announceTimer, &QTimer::timeout, this, &PtyMainControl::onAnnounceTick);
+    // Answers are written at their due time by a timer of nanosecond resolution, so the
+    // thread never sleeps while blocks arrive: an answer that is due while another block
+    // comes in is written on time, as by a main control that reads and writes at once.
+    m_answerTimerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_answerTimerFd >= 0) {
+        m_answerNotifier = new QSocketNotifier(m_answerTimerFd, QSocketNotifier::Read, this);
+        connect(m_answerNotifier, &QSocketNotifier::activated, this, &PtyMainControl::writeDueAnswers);
+    }
 }
 
 PtyMainControl::~PtyMainControl()
 {
     close();
+    delete m_answerNotifier;
+    if (m_answerTimerFd >= 0)
+        ::close(m_answerTimerFd);
 }
 
 void PtyMainControl::runInOwner(const std::function<void()> &fn) const
@@ -504,6 +516,8 @@ void PtyMainControl::close()
         m_announceTimer->stop();
         m_scanner.reset();
         m_afterAck.clear();
+        m_dueAnswers.clear();
+        armAnswerTimer();
     });
 }
 
@@ -797,6 +811,22 @@ void PtyMainControl::setAckDelayMs(int ms)
     runInOwner([=]() { m_ackDelayMs = qMax(0, ms); });
 }
 
+void PtyMainControl::setAnswerFault(int nth, Answer how, int lateMs)
+{
+    runInOwner([=]() {
+        if (nth < 1)
+            return;
+        m_answerFaults.insert(m_blockNumber + nth, {how, qMax(0, lateMs)});
+    });
+}
+
+int PtyMainControl::pendingAnswerFaults() const
+{
+    int n = 0;
+    runInOwner([&]() { n = m_answerFaults.size(); });
+    return n;
+}
+
 void PtyMainControl::corruptNext(int blockByteIndex, quint8 xorMask)
 {
     runInOwner([=]() {
@@ -820,6 +850,7 @@ void PtyMainControl::clearFaults()
         m_noAck = 0;
         m_nak = 0;
         m_ackDelayMs = 0;
+        m_answerFaults.clear();
         m_corruptPending = false;
         m_dropPending = false;
     });
@@ -1042,6 +1073,16 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
     emit blockReceived(block, ok);
 
     // Fault injection: a block left unanswered or refused counts as lost.
+    const auto fault = m_answerFaults.find(++m_blockNumber);
+    if (fault != m_answerFaults.end()) {
+        const AnswerFault f = fault.value();
+        m_answerFaults.erase(fault);
+        if (f.how == Answer::None)
+            return;
+        const bool ack = f.how != Answer::Nak;
+        answer(ack, lineEndNs, f.lateMs, f.how == Answer::Twice ? 2 : 1, ack && ok ? block : QByteArray());
+        return;
+    }
     if (m_noAck != 0) {
         if (m_noAck > 0)
             --m_noAck;
@@ -1053,17 +1094,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         answer(false, lineEndNs);
         return;
     }
-    answer(ok, lineEndNs);
-    if (!ok)
-        return;
-    // Paced, right after an ACK the peer's next block is due at once: what only this side
-    // needs waits until that block's arrival has been noted, so the peer's turnaround does
-    // not include it (the block's own time on the line leaves room for it).
-    if (m_pacing && m_ackWrittenNs > 0) {
-        m_afterAck = block;
-        return;
-    }
-    collectBlock(block);
+    answer(ok, lineEndNs, ok ? m_ackDelayMs : 0, 1, ok ? block : QByteArray());
 }
 
 void PtyMainControl::runAfterAck()
@@ -1095,29 +1126,85 @@ void PtyMainControl::collectBlock(const QByteArray &block)
     emit telegramReceived(t.wire, t.tid);
 }
 
-void PtyMainControl::answer(bool ok, qint64 lineEndNs)
+void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies, const QByteArray &collect)
 {
     const QByteArray code = ok ? ackBytes() : nakBytes();
-    const auto count = [this, ok]() {
+    {
         QMutexLocker lock(&m_mutex);
         if (ok)
-            ++m_counters.acksSent;
+            m_counters.acksSent += copies;
         else
-            ++m_counters.naksSent;
-    };
-    if (ok && m_ackDelayMs > 0) {
-        QTimer::singleShot(m_ackDelayMs, Qt::PreciseTimer, this, [this, code, count]() {
-            count();
+            m_counters.naksSent += copies;
+    }
+    // The answer cannot leave before the block has arrived, nor arrive before its own time
+    // on the line is over.
+    const qint64 dueNs = lineEndNs + qint64(code.size() * kLineByteNs) + qint64(lateMs) * 1000000;
+    if (m_pacing && lateMs == 0) {
+        if (lineEndNs > m_txLineFreeNs)
+            m_txLineFreeNs = lineEndNs;
+        for (int n = 0; n < copies; ++n)
             writeLine(code);
-        });
+        if (ok)
+            m_ackWrittenNs = monotonicNs();
+        // Right after an ACK the peer's next block is due at once: what only this side
+        // needs waits until that block's arrival has been noted, so the peer's turnaround
+        // does not include it (the block's own time on the line leaves room for it).
+        if (!collect.isEmpty())
+            m_afterAck = collect;
         return;
     }
-    count();
-    if (m_pacing && lineEndNs > m_txLineFreeNs)
-        m_txLineFreeNs = lineEndNs; // the answer cannot start before the block has arrived
-    writeLine(code);
-    if (m_pacing && ok)
-        m_ackWrittenNs = monotonicNs();
+    // A second copy follows the first on the line. The block is taken once it has been
+    // answered, so what it makes this side send follows the answer.
+    for (int n = 0; n < copies; ++n)
+        m_dueAnswers.insert(dueNs + qint64(n * code.size() * kLineByteNs), {code, n == 0 ? collect : QByteArray()});
+    if (m_answerTimerFd < 0) {
+        // No timer: written now, late or not.
+        writeDueAnswers();
+        return;
+    }
+    armAnswerTimer();
+}
+
+void PtyMainControl::armAnswerTimer()
+{
+    if (m_answerTimerFd < 0)
+        return;
+    itimerspec spec{};
+    if (!m_dueAnswers.isEmpty()) {
+        // An absolute time already past expires at once; zero would disarm.
+        const qint64 due = qMax<qint64>(1, m_dueAnswers.firstKey());
+        spec.it_value.tv_sec = time_t(due / 1000000000LL);
+        spec.it_value.tv_nsec = long(due % 1000000000LL);
+    }
+    ::timerfd_settime(m_answerTimerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+}
+
+void PtyMainControl::writeDueAnswers()
+{
+    if (m_answerTimerFd >= 0) {
+        quint64 expirations;
+        while (::read(m_answerTimerFd, &expirations, sizeof expirations) > 0) {
+        }
+    }
+    const qint64 now = monotonicNs();
+    while (!m_dueAnswers.isEmpty() && (m_answerTimerFd < 0 || m_dueAnswers.firstKey() <= now)) {
+        const auto first = m_dueAnswers.begin();
+        noteAnswerSlip(first.key());
+        const DueAnswer due = first.value();
+        m_dueAnswers.erase(first);
+        writeLine(due.code);
+        if (!due.collect.isEmpty())
+            collectBlock(due.collect);
+    }
+    armAnswerTimer();
+}
+
+void PtyMainControl::noteAnswerSlip(qint64 dueNs)
+{
+    if (monotonicNs() - dueNs <= 2000000)
+        return;
+    QMutexLocker lock(&m_mutex);
+    ++m_counters.answersOverdue;
 }
 
 // --- inspection ------------------------------------------------------------------------

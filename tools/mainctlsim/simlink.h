@@ -173,6 +173,9 @@ struct LinkCounters
     int retries = 0;
     int givenUp = 0;            // transmissions dropped after the last attempt
     int droppedTransmissions = 0; // transmissions the scanner discarded (bad marker, too long)
+    // Answers this side wrote more than 2 ms after they were due (its own thread was held
+    // up): a test can tell them from the lateness it asked for.
+    int answersOverdue = 0;
 };
 
 class PtyMainControl : public QObject
@@ -228,9 +231,19 @@ public:
     int maxAttempts() const;
 
     // --- fault injection ---------------------------------------------------------------
+    // Every answer (ACK or NAK) is written when the block and the answer have had their
+    // time on a 921600 baud line after the block's first bytes were read, as a real main
+    // control's answer comes; the faults below come on top of that.
     void setNoAck(int count);        // leave the next `count` good blocks unanswered; -1 until cleared
     void setNak(int count);          // answer the next `count` good blocks with NAK; -1 until cleared
-    void setAckDelayMs(int ms);      // answer good blocks only after ms
+    void setAckDelayMs(int ms);      // answer good blocks only ms after they arrived
+    // How one particular block is answered, whatever its CRC: the nth block received from
+    // now (1 = the next one; every transmission with a block counts, retries included).
+    // An ACK (also a doubled one) delivers the block, a NAK or no answer loses it.
+    enum class Answer { Ack, Nak, Twice, None };
+    void setAnswerFault(int nth, Answer how, int lateMs = 0);
+    // Answer faults not yet used.
+    int pendingAnswerFaults() const;
     // Next outgoing queued transmission: xor one data byte (block byte index, -1 = middle).
     void corruptNext(int blockByteIndex = -1, quint8 xorMask = 0x01);
     // Next outgoing queued transmission: leave out one data byte (block byte index, -1 = middle).
@@ -294,7 +307,15 @@ private:
     QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineStartNs);
-    void answer(bool ok, qint64 lineEndNs);
+    // Writes the answer (twice when copies is 2) lateMs after the block has arrived, then
+    // takes the block `collect` (if any).
+    void answer(bool ok, qint64 lineEndNs, int lateMs = 0, int copies = 1,
+                const QByteArray &collect = QByteArray());
+    // Counts an answer written more than 2 ms after dueNs.
+    void noteAnswerSlip(qint64 dueNs);
+    // Writes the answers whose time has come, in order, and sets the timer for the next.
+    void writeDueAnswers();
+    void armAnswerTimer();
     // Reassembles an acknowledged block and delivers a completed telegram.
     void collectBlock(const QByteArray &block);
     // Paced mode: collects the block whose ACK was the last thing written, if any.
@@ -341,6 +362,21 @@ private:
     int m_noAck = 0;
     int m_nak = 0;
     int m_ackDelayMs = 0;
+    struct AnswerFault
+    {
+        Answer how = Answer::Ack;
+        int lateMs = 0;
+    };
+    QMap<qint64, AnswerFault> m_answerFaults; // by block number (m_blockNumber)
+    struct DueAnswer
+    {
+        QByteArray code;
+        QByteArray collect; // block taken once the answer is written
+    };
+    QMultiMap<qint64, DueAnswer> m_dueAnswers; // by the monotonic time they are due
+    int m_answerTimerFd = -1;
+    QSocketNotifier *m_answerNotifier = nullptr;
+    qint64 m_blockNumber = 0;                 // blocks received so far
     bool m_corruptPending = false;
     int m_corruptIndex = -1;
     quint8 m_corruptMask = 0x01;

@@ -760,5 +760,13 @@
         <source>&quot;internal&quot; or &quot;external&quot;</source>
         <translation>&quot;internal&quot; või &quot;external&quot;</translation>
     </message>
+    <message>
+        <source>Save the first screen drawn as a picture</source>
+        <translation>Salvesta esimene joonistatud ekraan pildina</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fail</translation>
+    </message>
 </context>
 </TS>

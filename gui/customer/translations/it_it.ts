@@ -760,5 +760,13 @@
         <source>&quot;internal&quot; or &quot;external&quot;</source>
         <translation>&quot;internal&quot; o &quot;external&quot;</translation>
     </message>
+    <message>
+        <source>Save the first screen drawn as a picture</source>
+        <translation>Salva la prima schermata disegnata come immagine</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>file</translation>
+    </message>
 </context>
 </TS>

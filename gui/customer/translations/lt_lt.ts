@@ -760,5 +760,13 @@
         <source>&quot;internal&quot; or &quot;external&quot;</source>
         <translation>&quot;internal&quot; arba &quot;external&quot;</translation>
     </message>
+    <message>
+        <source>Save the first screen drawn as a picture</source>
+        <translation>Išsaugoti pirmąjį nupieštą ekraną kaip paveikslėlį</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>failas</translation>
+    </message>
 </context>
 </TS>

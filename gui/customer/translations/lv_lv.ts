@@ -760,5 +760,13 @@
         <source>&quot;internal&quot; or &quot;external&quot;</source>
         <translation>&quot;internal&quot; vai &quot;external&quot;</translation>
     </message>
+    <message>
+        <source>Save the first screen drawn as a picture</source>
+        <translation>Saglabāt pirmo uzzīmēto ekrānu kā attēlu</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fails</translation>
+    </message>
 </context>
 </TS>

@@ -760,5 +760,13 @@
         <source>&quot;internal&quot; or &quot;external&quot;</source>
         <translation>&quot;internal&quot; или &quot;external&quot;</translation>
     </message>
+    <message>
+        <source>Save the first screen drawn as a picture</source>
+        <translation>Сохранить первый нарисованный экран как изображение</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>файл</translation>
+    </message>
 </context>
 </TS>

@@ -760,5 +760,13 @@
         <source>&quot;internal&quot; or &quot;external&quot;</source>
         <translation>&quot;internal&quot; eller &quot;external&quot;</translation>
     </message>
+    <message>
+        <source>Save the first screen drawn as a picture</source>
+        <translation>Spara den första ritade skärmen som bild</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fil</translation>
+    </message>
 </context>
 </TS>
