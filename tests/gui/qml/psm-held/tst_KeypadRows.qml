@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 
-// The views page's keypad rows show an accepted number at once, until the next answer of
+// The keypad rows of every page show an accepted number at once, until the next answer of
 // its paragraph, then that answer, changed or not; an entry that writes nothing shows
 // nothing new.
 Item {
@@ -138,6 +138,150 @@ Item {
                 answer(data.paragraph, data.answer)
             wait(20)
             compare(row.valueText, data.shownAfter)
+        }
+
+        // The keypad rows of the other pages, each with the main control's answer to the
+        // write: none (write echo off), the written value, another value, or the value
+        // before the write. Writes are "paragraph-low paragraph-high value...".
+        function otherPageRows() {
+            return [
+                { tag: "heating maximum", page: "climate", path: [], row: "maxTemp", paragraph: 123,
+                  before: [45], shownBefore: "45 °C", typed: "28", written: ["7b 00 1c"], shown: "28 °C",
+                  echo: [28], other: [30], shownOther: "30 °C" },
+                { tag: "heating minimum", page: "climate", path: [], row: "minTemp", paragraph: 124,
+                  before: [10], shownBefore: "10 °C", typed: "15", written: ["7c 00 0f"], shown: "15 °C",
+                  echo: [15], other: [12], shownOther: "12 °C" },
+                { tag: "heating start", page: "climate", path: [], row: "startTemp", paragraph: 125,
+                  before: [18], shownBefore: "18 °C", typed: "19", written: ["7d 00 13"], shown: "19 °C",
+                  echo: [19], other: [17], shownOther: "17 °C" },
+                { tag: "cabin", page: "climate", path: [], row: "cabinTemp", paragraph: 35,
+                  before: [22], shownBefore: "22 °C", typed: "20", written: ["23 00 14"], shown: "20 °C",
+                  echo: [20], other: [21], shownOther: "21 °C" },
+                // 77 °F goes out as 25 °C, which reads back as 77 °F; 20 °C reads as 68 °F.
+                { tag: "cabin in Fahrenheit", page: "climate", path: [], row: "cabinTemp", paragraph: 35,
+                  fahrenheit: true,
+                  before: [20], shownBefore: "68 °F", typed: "77", written: ["23 00 19"], shown: "77 °F",
+                  echo: [25], other: [30], shownOther: "86 °F" },
+                { tag: "fan run-on", page: "climate", path: [], row: "coolingTime", paragraph: 32,
+                  before: [3], shownBefore: "3 Minuten", typed: "5", written: ["20 00 05"], shown: "5 Minuten",
+                  echo: [5], other: [7], shownOther: "7 Minuten" },
+                { tag: "mist output", page: "brumix", path: [], row: "pumpAdjust", paragraph: 145,
+                  before: [50], shownBefore: "50 %", typed: "60", written: ["91 00 3c"], shown: "60 %",
+                  echo: [60], other: [40], shownOther: "40 %" },
+                { tag: "studio channels", page: "sound", path: ["psmRow_studioChannels"], row: "amount", paragraph: 45,
+                  before: [4], shownBefore: "4", typed: "8", written: ["2d 00 08"], shown: "8",
+                  echo: [8], other: [6], shownOther: "6" },
+                { tag: "studio channel standby", page: "sound", path: ["psmRow_studioChannels"], row: "standby",
+                  paragraph: 220,
+                  before: [1], shownBefore: "1", typed: "3", written: ["dc 00 03"], shown: "3",
+                  echo: [3], other: [4], shownOther: "4" },
+                { tag: "studio channel session", page: "sound", path: ["psmRow_studioChannels"], row: "sessionStart",
+                  paragraph: 221,
+                  before: [1], shownBefore: "1", typed: "2", written: ["dd 00 02"], shown: "2",
+                  echo: [2], other: [4], shownOther: "4" },
+                { tag: "Bluetooth cabin", page: "sound", path: ["psmRow_bluetooth"], row: "cabin", paragraph: 54,
+                  before: [3], shownBefore: "3", typed: "12", written: ["36 00 0c"], shown: "12",
+                  echo: [12], other: [9], shownOther: "9" },
+                { tag: "filter interval", page: "hours", path: ["psmRow_filter"], row: "threshold", paragraph: 60,
+                  before: [0x03, 0xe8], shownBefore: "1000 Stunden", typed: "500", written: ["3c 00 01 f4"],
+                  shown: "500 Stunden", echo: [0x01, 0xf4], other: [0x07, 0xd0], shownOther: "2000 Stunden" },
+                { tag: "low-pressure interval", page: "hours", path: ["psmRow_lowPressure"], row: "threshold",
+                  paragraph: 58,
+                  before: [0x01, 0xf4], shownBefore: "500 Stunden", typed: "750", written: ["3a 00 02 ee"],
+                  shown: "750 Stunden", echo: [0x02, 0xee], other: [0x03, 0x20], shownOther: "800 Stunden" },
+                { tag: "IP address", page: "network", path: ["rowNetworkSettings"], row: "ipAddress", paragraph: 377,
+                  named: "row_ipAddress",
+                  before: [10, 0, 0, 1], shownBefore: "10.0.0.1", typed: "192.168.001.010",
+                  written: ["79 01 c0 a8 01 0a"], shown: "192.168.1.10",
+                  echo: [192, 168, 1, 10], other: [10, 0, 0, 2], shownOther: "10.0.0.2" },
+                { tag: "second DNS", page: "network", path: ["rowNetworkSettings"], row: "dns2", paragraph: 381,
+                  named: "row_dns2",
+                  before: [10, 0, 0, 1], shownBefore: "10.0.0.1", typed: "008.008.004.004",
+                  written: ["7d 01 08 08 04 04"], shown: "8.8.4.4",
+                  echo: [8, 8, 4, 4], other: [9, 9, 9, 9], shownOther: "9.9.9.9" }
+            ]
+        }
+
+        function test_otherPageKeypadRow_data() {
+            var out = []
+            var rows = otherPageRows()
+            for (var i = 0; i < rows.length; ++i) {
+                var r = rows[i]
+                var answers = [
+                    { kind: "no answer", answer: null, shownAfter: r.shown },
+                    { kind: "same value", answer: r.echo, shownAfter: r.shown },
+                    { kind: "new value", answer: r.other, shownAfter: r.shownOther },
+                    { kind: "old value", answer: r.before, shownAfter: r.shownBefore }
+                ]
+                for (var j = 0; j < answers.length; ++j) {
+                    var d = Object.assign({}, r)
+                    d.tag = r.tag + ", " + answers[j].kind
+                    d.answer = answers[j].answer
+                    d.shownAfter = answers[j].shownAfter
+                    out.push(d)
+                }
+            }
+            return out
+        }
+
+        function test_otherPageKeypadRow(data) {
+            var page = openPage(data.page)
+            // The display flags: Fahrenheit (bit 0) or Celsius.
+            answer(225, [0x00, data.fahrenheit ? 0x01 : 0x00])
+            if (data.page === "network") {
+                networkSettingsController.onDesiredRemoteAccessModeChanged(0)
+                answer(376, [0])
+            }
+            for (var i = 0; i < data.path.length; ++i)
+                openRow(page, data.path[i])
+            var list = page.currentItem
+            var rowName = data.named || ("psmRow_" + data.row)
+            answer(data.paragraph, data.before)
+            var row = findByName(list, rowName)
+            verify(row, rowName)
+            verify(row.enabled)
+            compare(row.valueText, data.shownBefore)
+
+            var keypad = openRow(page, rowName)
+            compare(keypad.objectName, "dynamicKeypadView")
+            harness.clearSent()
+            keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
+            compare(page.currentItem, list)
+            compare(writes(), data.written)
+            compare(row.valueText, data.shown)
+
+            if (data.answer !== null)
+                answer(data.paragraph, data.answer)
+            wait(20)
+            compare(row.valueText, data.shownAfter)
+        }
+
+        // An entry that writes nothing (below 0 °C in Fahrenheit, not a number) shows
+        // nothing new.
+        function test_entryWritingNothing_data() {
+            return [
+                { tag: "31 °F", page: "climate", row: "cabinTemp", paragraph: 35, fahrenheit: true,
+                  before: [20], shown: "68 °F", typed: "31", warning: "below 0" },
+                { tag: "empty minutes", page: "climate", row: "coolingTime", paragraph: 32,
+                  before: [3], shown: "3 Minuten", typed: "", warning: "not a number" },
+                { tag: "empty percent", page: "brumix", row: "pumpAdjust", paragraph: 145,
+                  before: [50], shown: "50 %", typed: " ", warning: "not a number" }
+            ]
+        }
+
+        function test_entryWritingNothing(data) {
+            var page = openPage(data.page)
+            // The display flags: Fahrenheit (bit 0) or Celsius.
+            answer(225, [0x00, data.fahrenheit ? 0x01 : 0x00])
+            answer(data.paragraph, data.before)
+            var row = findByName(page, "psmRow_" + data.row)
+            var keypad = openRow(page, "psmRow_" + data.row)
+            harness.clearSent()
+            ignoreWarning(new RegExp(data.warning))
+            keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
+            compare(page.depth, 1)
+            compare(writes(), [])
+            compare(row.valueText, data.shown)
         }
     }
 }
