@@ -114,11 +114,58 @@ Item {
                 { tag: "delay out of range", row: "autoStartDelay", paragraph: 144, before: [30], shownBefore: "60 Sek.",
                   typed: "19", written: [], shownAtOnce: "60 Sek.", answer: null, shownAfter: "60 Sek.",
                   warning: "Auto-start delay" }
+            ].concat(clockRows())
+        }
+
+        // Time (paragraph 24: hour, minute in BCD) and date (paragraph 23: day, month,
+        // year in BCD from the second byte) go out together through paragraph 25:
+        // 0, minute, hour, day, month, year, all BCD. The other half comes from the clock.
+        function clockRows() {
+            var clock = [0x09, 0x30, 0, 0, 0, 0, 0, 0, 0]
+            var date = [0x00, 0x15, 0x06, 0x27]
+            var time = { row: "time", paragraph: 24, setup: [[23, date]], before: clock, shownBefore: "09:30 Uhr",
+                         typed: "07:05", written: ["19 00 00 05 07 15 06 27"], shownAtOnce: "07:05 Uhr" }
+            var day = { row: "date", paragraph: 23, setup: [[24, clock]], before: date, shownBefore: "15. Juni 2027",
+                        typed: "01 12 2027", written: ["19 00 00 30 09 01 12 27"], shownAtOnce: "01. Dezember 2027" }
+            var answers = [
+                { kind: "no answer", time: null, shownTime: "07:05 Uhr", date: null, shownDate: "01. Dezember 2027" },
+                { kind: "same value", time: [0x07, 0x05, 0, 0, 0, 0, 0, 0, 0], shownTime: "07:05 Uhr",
+                  date: [0x00, 0x01, 0x12, 0x27], shownDate: "01. Dezember 2027" },
+                { kind: "new value", time: [0x07, 0x06, 0, 0, 0, 0, 0, 0, 0], shownTime: "07:06 Uhr",
+                  date: [0x00, 0x02, 0x12, 0x27], shownDate: "02. Dezember 2027" },
+                { kind: "old value", time: clock, shownTime: "09:30 Uhr", date: date, shownDate: "15. Juni 2027" }
             ]
+            var out = []
+            for (var i = 0; i < answers.length; ++i) {
+                var t = Object.assign({}, time)
+                t.tag = "time, " + answers[i].kind
+                t.answer = answers[i].time
+                t.shownAfter = answers[i].shownTime
+                out.push(t)
+                var d = Object.assign({}, day)
+                d.tag = "date, " + answers[i].kind
+                d.answer = answers[i].date
+                d.shownAfter = answers[i].shownDate
+                out.push(d)
+            }
+            // Two digits of the year tell only 2000 to 2099 apart.
+            var early = Object.assign({}, day)
+            early.tag = "date before 2000"
+            early.typed = "01 12 1999"
+            early.written = []
+            early.shownAtOnce = "15. Juni 2027"
+            early.answer = null
+            early.shownAfter = "15. Juni 2027"
+            early.warning = "year"
+            out.push(early)
+            return out
         }
 
         function test_keypadRow(data) {
             var page = openPage("views")
+            var setup = data.setup || []
+            for (var i = 0; i < setup.length; ++i)
+                answer(setup[i][0], setup[i][1])
             answer(data.paragraph, data.before)
             var row = findByName(page, "psmRow_" + data.row)
             verify(row)
@@ -265,7 +312,9 @@ Item {
                 { tag: "empty minutes", page: "climate", row: "coolingTime", paragraph: 32,
                   before: [3], shown: "3 Minuten", typed: "", warning: "not a number" },
                 { tag: "empty percent", page: "brumix", row: "pumpAdjust", paragraph: 145,
-                  before: [50], shown: "50 %", typed: " ", warning: "not a number" }
+                  before: [50], shown: "50 %", typed: " ", warning: "not a number" },
+                { tag: "empty run time", page: "lighting", row: "runTime", named: "rowRunTime", paragraph: 53,
+                  before: [0x00, 0x1e], shown: "30", typed: "", warning: "run time" }
             ]
         }
 
@@ -274,8 +323,10 @@ Item {
             // The display flags: Fahrenheit (bit 0) or Celsius.
             answer(225, [0x00, data.fahrenheit ? 0x01 : 0x00])
             answer(data.paragraph, data.before)
-            var row = findByName(page, "psmRow_" + data.row)
-            var keypad = openRow(page, "psmRow_" + data.row)
+            var rowName = data.named || ("psmRow_" + data.row)
+            var row = findByName(page, rowName)
+            compare(row.valueText, data.shown)
+            var keypad = openRow(page, rowName)
             harness.clearSent()
             ignoreWarning(new RegExp(data.warning))
             keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
