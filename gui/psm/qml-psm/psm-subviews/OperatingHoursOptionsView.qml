@@ -3,7 +3,8 @@ import "../psm-page-items"
 
 // Options of one operating-hours row: its change or cleaning interval and the reset.
 // The interval row shows the threshold in hours, an accepted entry at once until the
-// next answer; the threshold is read again when the page opens.
+// next answer; the threshold is read again when the page opens. The row is enabled
+// from the start, as its page opens only after the counters have been read.
 PsmRowList {
     id: view
 
@@ -19,7 +20,7 @@ PsmRowList {
     signal resetted()
 
     rows: [
-        { name: "threshold", kind: "link", notify: view.thresholdAnswered,
+        { name: "threshold", kind: "link", answered: view.thresholdAnswered,
           text: function() { return view.option1Text },
           value: function() { return view.threshold ? view.stackViewItemToAddOption.hours(view.threshold()) : "" },
           entered: function(typed) {
