@@ -272,6 +272,7 @@ Item {
         }
 
         function test_otherPageKeypadRow(data) {
+            harness.clearSent()
             var page = openPage(data.page)
             // The display flags: Fahrenheit (bit 0) or Celsius.
             answer(225, [0x00, data.fahrenheit ? 0x01 : 0x00])
@@ -279,8 +280,12 @@ Item {
                 networkSettingsController.onDesiredRemoteAccessModeChanged(0)
                 answer(376, [0])
             }
-            for (var i = 0; i < data.path.length; ++i)
+            for (var i = 0; i < data.path.length; ++i) {
+                harness.clearSent()
                 openRow(page, data.path[i])
+            }
+            // The page that holds the row reads the row's paragraph when it opens.
+            verify(readsOf(data.paragraph) > 0)
             var list = page.currentItem
             var rowName = data.named || ("psmRow_" + data.row)
             answer(data.paragraph, data.before)
