@@ -34,10 +34,10 @@ PsmPage {
               entered: function(typed) { return page.keypadEntered("pumpAdjust", typed, page.percent) },
               open: function() {
                   return page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("BRUMIX Ausstoßmenge"),
-                                    "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
-                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                                    "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                    "attributeKeyName": "pumpAdjust" }, "Could not create keypad view!")
+                                           "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
+                                           "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                           "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                           "attributeKeyName": "pumpAdjust" }, "Could not create keypad view!")
               } },
             { name: "cabinAroma", kind: "toggle", notify: page.c.cabinAromaChanged,
               text: function() { return translationController.emptyString + qsTr("Kabinenduft") },

@@ -24,10 +24,10 @@ PsmPage {
 
     function openTemperatureKeypad(header, key, infoFahrenheit, infoCelsius) {
         return page.openKeypad({ "keypadHeaderText": header,
-                          "infoText": page.c.showTempInFahrenheit() ? infoFahrenheit : infoCelsius,
-                          "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                          "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                          "attributeKeyName": key })
+                                 "infoText": page.c.showTempInFahrenheit() ? infoFahrenheit : infoCelsius,
+                                 "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                 "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                 "attributeKeyName": key })
     }
 
     function temperatureRow(name, notify, text, current, key, infoFahrenheit, infoCelsius) {
@@ -113,10 +113,10 @@ PsmPage {
               entered: function(typed) { return page.keypadEntered("coolingTime", typed, page.minutes) },
               open: function() {
                   return page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Lüfternachlauf"),
-                                    "infoText": translationController.emptyString + qsTr("Zeit in Minuten (default 3Min)"),
-                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                                    "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                    "attributeKeyName": "coolingTime" })
+                                           "infoText": translationController.emptyString + qsTr("Zeit in Minuten (default 3Min)"),
+                                           "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                           "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                           "attributeKeyName": "coolingTime" })
               } },
             page.toggleRow("bodyFanAutomatic", page.c.bodyFanAutomaticChanged,
                            function() { return translationController.emptyString + qsTr("Körperlüfterautomatik") },

@@ -111,11 +111,11 @@ StackView {
     }
 
     // What a keypad row shows from an accepted entry until the next answer of its
-    // paragraph: the number the controller writes for the text, formatted as the row
-    // formats the answer; undefined when the controller writes nothing for it.
+    // paragraph: the value the page's controller writes for the text, formatted as the
+    // row formats the answer; undefined when the controller writes nothing for it.
     function keypadEntered(attributeKeyName, text, format) {
-        var number = page.controller.keypadEntryValue(attributeKeyName, text)
-        return number === undefined ? undefined : format(number)
+        var value = page.controller.keypadEntryValue(attributeKeyName, text)
+        return value === undefined ? undefined : format(value)
     }
 
     focus: true

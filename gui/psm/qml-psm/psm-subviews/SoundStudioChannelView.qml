@@ -20,10 +20,10 @@ PsmSoundSubView {
     }
     function channelKeypad(header, key, max) {
         return v.page.openKeypad({ "keypadHeaderText": header,
-                            "infoText": translationController.emptyString + qsTr("Studiokanal eingeben"),
-                            "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": max,
-                            "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                            "attributeKeyName": key }, "Could not create keypad view!")
+                                   "infoText": translationController.emptyString + qsTr("Studiokanal eingeben"),
+                                   "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": max,
+                                   "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                   "attributeKeyName": key }, "Could not create keypad view!")
     }
 
     rows: [
@@ -37,10 +37,10 @@ PsmSoundSubView {
           entered: function(typed) { return v.page.keypadEntered("amountStudioChannel", typed, String) },
           open: function() {
               return v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Anzahl der Studiokanäle"),
-                                  "infoText": (translationController.emptyString + qsTr("Anzahl der Studiokanäle eingeben. (Max. %1)")).arg(v.maxChannels()),
-                                  "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": v.maxChannels(),
-                                  "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                  "attributeKeyName": "amountStudioChannel" }, "Could not create keypad view!")
+                                         "infoText": (translationController.emptyString + qsTr("Anzahl der Studiokanäle eingeben. (Max. %1)")).arg(v.maxChannels()),
+                                         "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": v.maxChannels(),
+                                         "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                         "attributeKeyName": "amountStudioChannel" }, "Could not create keypad view!")
           } },
         { name: "standby", kind: "link", notify: v.c.audioChannelStandbyChanged,
           text: function() { return translationController.emptyString + qsTr("Studiokanal Standby") },
