@@ -117,17 +117,25 @@ void BrumixAromaControllerPsm::setCabinAroma(bool cabinAroma)
     dc->writeFunctionFlagBit(15, cabinAroma);
 }
 
+QVariant BrumixAromaControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    int value = 0;
+    if (attributeKeyName != QLatin1String("pumpAdjust") || !PsmKeypadText::number(text, 99, &value))
+        return QVariant();
+    return value;
+}
+
 bool BrumixAromaControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
 {
     if (attributeKeyName != QLatin1String("pumpAdjust")) {
         qWarning() << "Unknown keypad key" << attributeKeyName;
         return false;
     }
-    int value = 0;
-    if (!PsmKeypadText::number(text, 99, &value)) {
+    const QVariant value = keypadEntryValue(attributeKeyName, text);
+    if (!value.isValid()) {
         qWarning() << "Pump output is not a number of 0 to 99; nothing sent";
         return false;
     }
-    setBrumixPumpAdjust(uint8_t(value));
+    setBrumixPumpAdjust(uint8_t(value.toInt()));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 #include <QTimer>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -37,6 +38,9 @@ public:
     // The pump-output keypad's OK ("pumpAdjust", 0 to 99). False (nothing sent)
     // for another key or text.
     Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+    // The percent a keypad entry stands for, as acceptKeypadValue writes it; undefined
+    // when it writes nothing for the text.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
     bool brumixTestProgram() const;
     bool brumixFillProgram() const;

@@ -12,6 +12,16 @@ namespace {
 // Read in this order when the page opens.
 const uint16_t kInitialReads[] = {124, 123, 125, 35, 32, 225, 98};
 
+using Page = KalvorAndFanControllerPsm;
+
+const PsmKeypadText::ByteKey<Page> kKeypadKeys[] = {
+    {"maxTemp", &Page::setMaximumKalvorTemperature},
+    {"minTemp", &Page::setMinimumKalvorTemperature},
+    {"startTemp", &Page::setStartKalvorTemperature},
+    {"cabinTemp", &Page::setDesiredCabinTemperature},
+    {"coolingTime", &Page::setCoolingTime},
+};
+
 } // namespace
 
 KalvorAndFanControllerPsm::KalvorAndFanControllerPsm(QObject* parent)
@@ -162,17 +172,26 @@ int32_t KalvorAndFanControllerPsm::convertFahrenheitToCelcius(uint8_t temp) cons
     return int32_t(((temp + 0.5) - 32.0) * 5.0 / 9.0);
 }
 
-void KalvorAndFanControllerPsm::writeTemperature(uint16_t paragraph, uint8_t shown)
+bool KalvorAndFanControllerPsm::celsiusOf(uint8_t shown, uint8_t* celsius) const
 {
     // Below 32 °F the Celsius value is negative, even where cutting toward zero
     // would make it 0.
     const bool belowZero = m_showTempInFahrenheitFlag && (shown + 0.5) < 32.0;
-    const int32_t celsius = convertFahrenheitToCelcius(shown);
-    if (belowZero || celsius < 0 || celsius > 255) {
+    const int32_t value = convertFahrenheitToCelcius(shown);
+    if (belowZero || value < 0 || value > 255)
+        return false;
+    *celsius = uint8_t(value);
+    return true;
+}
+
+void KalvorAndFanControllerPsm::writeTemperature(uint16_t paragraph, uint8_t shown)
+{
+    uint8_t celsius = 0;
+    if (!celsiusOf(shown, &celsius)) {
         qWarning() << "Temperature" << shown << "°F is below 0 °C; nothing sent for paragraph" << paragraph;
         return;
     }
-    PsmParameterTable::writeValue(paragraph, uint8_t(celsius));
+    PsmParameterTable::writeValue(paragraph, celsius);
 }
 
 void KalvorAndFanControllerPsm::writeFunctionFlag(int bit, bool on)
@@ -240,14 +259,28 @@ void KalvorAndFanControllerPsm::setCoolingTime(uint8_t coolingTime)
     PsmParameterTable::writeValue(32, coolingTime);
 }
 
+QVariant KalvorAndFanControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    const QVariant value = PsmKeypadText::byteEntry(kKeypadKeys, attributeKeyName, text);
+    uint8_t celsius = 0;
+    if (value.isValid() && attributeKeyName != QLatin1String("coolingTime")
+        && !celsiusOf(uint8_t(value.toInt()), &celsius))
+        return QVariant();
+    return value;
+}
+
 bool KalvorAndFanControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
 {
-    static const PsmKeypadText::ByteKey<KalvorAndFanControllerPsm> keys[] = {
-        {"maxTemp", &KalvorAndFanControllerPsm::setMaximumKalvorTemperature},
-        {"minTemp", &KalvorAndFanControllerPsm::setMinimumKalvorTemperature},
-        {"startTemp", &KalvorAndFanControllerPsm::setStartKalvorTemperature},
-        {"cabinTemp", &KalvorAndFanControllerPsm::setDesiredCabinTemperature},
-        {"coolingTime", &KalvorAndFanControllerPsm::setCoolingTime},
-    };
-    return PsmKeypadText::dispatchByte(this, keys, attributeKeyName, text);
+    const PsmKeypadText::ByteKey<Page>* entry = PsmKeypadText::findKey(kKeypadKeys, attributeKeyName);
+    if (!entry) {
+        qWarning() << "Unknown keypad key" << attributeKeyName;
+        return false;
+    }
+    const QVariant value = keypadEntryValue(attributeKeyName, text);
+    if (!value.isValid()) {
+        qWarning() << "Keypad entry for" << attributeKeyName << "is not a number of 0 to 99 or lies below 0 °C; nothing sent";
+        return false;
+    }
+    (this->*entry->setter)(uint8_t(value.toInt()));
+    return true;
 }

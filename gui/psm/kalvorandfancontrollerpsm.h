@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -67,8 +68,12 @@ public:
     Q_INVOKABLE int32_t convertCelciusToFahrenheit(uint8_t temp) const;
     Q_INVOKABLE int32_t convertFahrenheitToCelcius(uint8_t temp) const;
     // The keypads' OK: "maxTemp", "minTemp", "startTemp", "cabinTemp", "coolingTime";
-    // two digits. False (nothing sent) for another key or text.
+    // two digits. False (nothing sent) for another key or text, and for a temperature
+    // below 0 °C.
     Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+    // The number a keypad entry stands for, in the units the row shows (the typed
+    // temperature, the minutes); undefined when acceptKeypadValue writes nothing for it.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
 signals:
     void showTempInFahrenheitChanged();
@@ -98,6 +103,8 @@ public slots:
 
 private:
     uint8_t displayUnits(uint8_t celsius) const;
+    // The Celsius byte written for a temperature in display units; false below 0 °C.
+    bool celsiusOf(uint8_t shown, uint8_t* celsius) const;
     void writeTemperature(uint16_t paragraph, uint8_t shown);
     void writeFunctionFlag(int bit, bool on);
     bool m_showTempInFahrenheitFlag = false;

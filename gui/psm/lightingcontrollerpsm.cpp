@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "psmkeypadtext.h"
 #include "psmparameterio.h"
 #include "psmparametertable.h"
 
@@ -76,6 +77,25 @@ void LightingControllerPsm::standbyEffectLightingAnimationDown()
 void LightingControllerPsm::setEffectLightingRunTime(uint16_t effectLightingRunTime)
 {
     PsmParameterTable::writeValue(kRunTime, effectLightingRunTime);
+}
+
+QVariant LightingControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    int minutes = 0;
+    if (attributeKeyName != QLatin1String("effectLightingRunTime") || !PsmKeypadText::number(text, 9999, &minutes))
+        return QVariant();
+    return minutes;
+}
+
+bool LightingControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
+{
+    const QVariant minutes = keypadEntryValue(attributeKeyName, text);
+    if (!minutes.isValid()) {
+        qWarning() << "Keypad entry for" << attributeKeyName << "is not a run time of 0 to 9999 minutes; nothing sent";
+        return false;
+    }
+    setEffectLightingRunTime(uint16_t(minutes.toInt()));
+    return true;
 }
 
 void LightingControllerPsm::setActiveEffectLightingConfig(uint8_t activeEffectLightingConfig)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -49,6 +50,12 @@ public:
     Q_INVOKABLE void standbyEffectLightingAnimationUp();
     Q_INVOKABLE void standbyEffectLightingAnimationDown();
     Q_INVOKABLE void setEffectLightingRunTime(uint16_t effectLightingRunTime);
+    // The run-time keypad's OK ("effectLightingRunTime", minutes of up to four digits;
+    // 1441 is always on). False (nothing sent) for another key or text.
+    Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+    // The minutes a keypad entry stands for, as acceptKeypadValue writes them;
+    // undefined when it writes nothing for the text.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
     Q_INVOKABLE void setActiveEffectLightingConfig(uint8_t activeEffectLightingConfig);
     Q_INVOKABLE void setCustomColor1(uint8_t customColor1);
     // Each takes an "hh:mm" text; anything else is not written.

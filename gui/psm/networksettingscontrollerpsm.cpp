@@ -20,6 +20,18 @@ constexpr uint16_t kCurrentAddress[] = {383, 384, 385, 386, 387};
 
 const uint16_t kInitialReads[] = {388, 18, 376, 377, 378, 379, 380, 381, 383, 384, 385, 386, 387, 389, 390};
 
+// The address keypads' keys, in the order of kConfiguredAddress.
+const char* const kAddressKeys[] = {"ipAddress", "subNet", "gateway", "dns1", "dns2"};
+
+int addressSlot(const QString& attributeKeyName)
+{
+    for (int slot = IpAddress; slot <= Dns2; ++slot) {
+        if (attributeKeyName == QLatin1String(kAddressKeys[slot]))
+            return slot;
+    }
+    return -1;
+}
+
 } // namespace
 
 NetworkSettingsControllerPsm::NetworkSettingsControllerPsm(QObject* parent)
@@ -66,6 +78,34 @@ void NetworkSettingsControllerPsm::writeAddress(uint16_t paragraph, const QStrin
     }
     PsmParameterTable::writeValue(paragraph, qint64(quint8(octets[0])) << 24 | quint8(octets[1]) << 16
                                                  | quint8(octets[2]) << 8 | quint8(octets[3]));
+}
+
+QVariant NetworkSettingsControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    const QByteArray octets = octetsOf(text);
+    if (addressSlot(attributeKeyName) < 0 || octets.isEmpty())
+        return QVariant();
+    // As the answer shows it: no leading zeros.
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(quint8(octets[0]))
+        .arg(quint8(octets[1]))
+        .arg(quint8(octets[2]))
+        .arg(quint8(octets[3]));
+}
+
+bool NetworkSettingsControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
+{
+    const int slot = addressSlot(attributeKeyName);
+    if (slot < 0) {
+        qWarning() << "Unknown keypad key" << attributeKeyName;
+        return false;
+    }
+    if (!keypadEntryValue(attributeKeyName, text).isValid()) {
+        qWarning() << "Not an IPv4 address, nothing written for paragraph" << kConfiguredAddress[slot];
+        return false;
+    }
+    writeAddress(kConfiguredAddress[slot], text);
+    return true;
 }
 
 void NetworkSettingsControllerPsm::setDesiredRemoteAccessMode(

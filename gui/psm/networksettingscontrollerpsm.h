@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 #include <QHostAddress>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -54,6 +55,12 @@ public:
     Q_INVOKABLE void setCurrentGateway(QString address);
     Q_INVOKABLE void setCurrentDns1(QString address);
     Q_INVOKABLE void setCurrentDns2(QString address);
+    // The address keypads' OK: "ipAddress", "subNet", "gateway", "dns1", "dns2" write
+    // the configured address. False (nothing sent) for another key or text.
+    Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+    // The address a keypad entry stands for, as the answer shows it ("192.168.1.10");
+    // undefined when acceptKeypadValue writes nothing for the text.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
     // The four octets of a dotted text: exactly four parts of one to three decimal
     // digits, each at most 255. Empty when the text is not such an address.

@@ -252,19 +252,49 @@ void OperatingHoursControllerPsm::setBrumixHoursThreshold(uint16_t brumixHoursTh
     PsmParameterTable::writeValue(394, brumixHoursThreshold);
 }
 
-bool OperatingHoursControllerPsm::acceptThresholdValue(const QString& attributeKeyName, const QString& text)
+namespace {
+
+const ThresholdKey* thresholdKey(const QString& attributeKeyName)
 {
     for (const ThresholdKey& entry : kThresholdKeys) {
-        if (attributeKeyName != QLatin1String(entry.key))
-            continue;
-        int value = 0;
-        if (!PsmKeypadText::number(text, kMaxThreshold, &value)) {
-            qWarning() << "Threshold entry is not a number of 0 to 9999; nothing sent";
-            return false;
-        }
-        PsmParameterTable::writeValue(entry.paragraph, uint16_t(value));
-        return true;
+        if (attributeKeyName == QLatin1String(entry.key))
+            return &entry;
     }
-    qWarning() << "Unknown threshold key" << attributeKeyName;
-    return false;
+    return nullptr;
+}
+
+} // namespace
+
+QVariant OperatingHoursControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    int value = 0;
+    if (!thresholdKey(attributeKeyName) || !PsmKeypadText::number(text, kMaxThreshold, &value))
+        return QVariant();
+    return value;
+}
+
+bool OperatingHoursControllerPsm::acceptThresholdValue(const QString& attributeKeyName, const QString& text)
+{
+    const ThresholdKey* entry = thresholdKey(attributeKeyName);
+    if (!entry) {
+        qWarning() << "Unknown threshold key" << attributeKeyName;
+        return false;
+    }
+    const QVariant value = keypadEntryValue(attributeKeyName, text);
+    if (!value.isValid()) {
+        qWarning() << "Threshold entry is not a number of 0 to 9999; nothing sent";
+        return false;
+    }
+    PsmParameterTable::writeValue(entry->paragraph, uint16_t(value.toInt()));
+    return true;
+}
+
+void OperatingHoursControllerPsm::readThreshold(const QString& attributeKeyName)
+{
+    const ThresholdKey* entry = thresholdKey(attributeKeyName);
+    if (!entry) {
+        qWarning() << "Unknown threshold key" << attributeKeyName;
+        return;
+    }
+    PsmParameterIo::requestParagraph(entry->paragraph);
 }

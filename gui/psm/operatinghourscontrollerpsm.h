@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QTime>
 
 #include <cstdint>
@@ -53,6 +54,11 @@ public:
     // "filterThreshold", "airConditionHoursThreshold"); the text is 0 to 9999.
     // False (nothing sent) for another key or text.
     Q_INVOKABLE bool acceptThresholdValue(const QString& attributeKeyName, const QString& text);
+    // The hours a threshold keypad entry stands for, as acceptThresholdValue writes
+    // them; undefined when it writes nothing for the text.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
+    // Reads the threshold of a keypad key again (its options page shows it).
+    Q_INVOKABLE void readThreshold(const QString& attributeKeyName);
 
     uint32_t totalHours() const;
     uint32_t lowPressureHours() const;

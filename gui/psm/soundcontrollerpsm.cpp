@@ -625,13 +625,23 @@ void SoundControllerPsm::setBluetoothDeviceName(const QString& bluetoothDeviceNa
     PsmParameterTable::writeText(326, bluetoothDeviceName);
 }
 
+namespace {
+
+const PsmKeypadText::ByteKey<SoundControllerPsm> kKeypadKeys[] = {
+    {"amountStudioChannel", &SoundControllerPsm::setAmountStudioChannel},
+    {"audioSourceStandby", &SoundControllerPsm::setAudioChannelStandby},
+    {"audioSourceSessionStart", &SoundControllerPsm::setAudioChannelSessionStart},
+    {"btCabinNumber", &SoundControllerPsm::setBluetoothCabinNumber},
+};
+
+} // namespace
+
 bool SoundControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
 {
-    static const PsmKeypadText::ByteKey<SoundControllerPsm> keys[] = {
-        {"amountStudioChannel", &SoundControllerPsm::setAmountStudioChannel},
-        {"audioSourceStandby", &SoundControllerPsm::setAudioChannelStandby},
-        {"audioSourceSessionStart", &SoundControllerPsm::setAudioChannelSessionStart},
-        {"btCabinNumber", &SoundControllerPsm::setBluetoothCabinNumber},
-    };
-    return PsmKeypadText::dispatchByte(this, keys, attributeKeyName, text);
+    return PsmKeypadText::dispatchByte(this, kKeypadKeys, attributeKeyName, text);
+}
+
+QVariant SoundControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
+{
+    return PsmKeypadText::byteEntry(kKeypadKeys, attributeKeyName, text);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 #include <cstdint>
 
@@ -110,6 +111,9 @@ public:
     // "audioSourceStandby", "audioSourceSessionStart", "btCabinNumber"; two digits.
     // False (nothing sent) for another key or text.
     Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
+    // The number a keypad entry stands for, as acceptKeypadValue writes it; undefined
+    // when it writes nothing for the text.
+    Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
     uint8_t permittedSourceStudioChannel() const;
     uint8_t permittedSourceLineIn() const;

@@ -38,6 +38,36 @@ bool twoDigits(const QString& text, int at, int* out)
     return true;
 }
 
+// "hh:mm" as the time keypad hands it over; invalid for anything else.
+QTime typedTime(const QString& text)
+{
+    int hours = 0;
+    int minutes = 0;
+    if (text.size() < 4 || !twoDigits(text, 0, &hours) || !twoDigits(text, text.size() - 2, &minutes))
+        return QTime();
+    return QTime(hours, minutes, 0, 0);
+}
+
+// "dd mm yyyy" as the date keypad hands it over; invalid for anything else.
+QDate typedDate(const QString& text)
+{
+    int day = 0;
+    int month = 0;
+    int century = 0;
+    int yearInCentury = 0;
+    if (text.size() == 10 && twoDigits(text, 0, &day) && twoDigits(text, 3, &month)
+        && twoDigits(text, 6, &century) && twoDigits(text, 8, &yearInCentury))
+        return QDate(century * 100 + yearInCentury, month, day);
+    return QDate();
+}
+
+// Date and time go out together: both must be known, and two BCD digits of the year
+// tell only 2000 to 2099 apart.
+bool writableDateAndTime(const QTime& time, const QDate& date)
+{
+    return time.isValid() && date.isValid() && date.year() >= 2000 && date.year() <= 2099;
+}
+
 struct ProgramRow {
     int program;
     const char* text;
@@ -110,9 +140,13 @@ QString ViewsAndOperationControllerPsm::currentTime() const
 QString ViewsAndOperationControllerPsm::currentDate() const
 {
     // The month in the language the menu is shown in; the board's own locale is not it.
-    return m_currentDate.isValid()
-               ? TranslationController::getInstance()->locale().toString(m_currentDate, QStringLiteral("dd. MMMM yyyy"))
-               : QString();
+    return dateText(m_currentDate);
+}
+
+QString ViewsAndOperationControllerPsm::dateText(const QDate& date)
+{
+    return date.isValid() ? TranslationController::getInstance()->locale().toString(date, QStringLiteral("dd. MMMM yyyy"))
+                          : QString();
 }
 
 bool ViewsAndOperationControllerPsm::displayTime12hMode() const
@@ -265,11 +299,7 @@ void ViewsAndOperationControllerPsm::setCurrentTime(const QString& newTime)
 {
     if (newTime.size() < 4)
         return;
-    int hours = 0;
-    int minutes = 0;
-    const QTime time = twoDigits(newTime, 0, &hours) && twoDigits(newTime, newTime.size() - 2, &minutes)
-                           ? QTime(hours, minutes, 0, 0)
-                           : QTime();
+    const QTime time = typedTime(newTime);
     if (!time.isValid()) {
         qWarning() << "Couldn't set time! New time format was wrong.";
         return;
@@ -280,14 +310,7 @@ void ViewsAndOperationControllerPsm::setCurrentTime(const QString& newTime)
 
 void ViewsAndOperationControllerPsm::setCurrentDate(const QString& newDate)
 {
-    int day = 0;
-    int month = 0;
-    int century = 0;
-    int yearInCentury = 0;
-    QDate date;
-    if (newDate.size() == 10 && twoDigits(newDate, 0, &day) && twoDigits(newDate, 3, &month)
-        && twoDigits(newDate, 6, &century) && twoDigits(newDate, 8, &yearInCentury))
-        date = QDate(century * 100 + yearInCentury, month, day);
+    const QDate date = typedDate(newDate);
     if (!date.isValid()) {
         qWarning() << "Couldn't set date! New date format was wrong.";
         return;
@@ -386,13 +409,16 @@ void ViewsAndOperationControllerPsm::setPostConditioningTime(uint8_t postConditi
 
 bool ViewsAndOperationControllerPsm::acceptKeypadValue(const QString& attributeKeyName, const QString& text)
 {
+    // The setters log why nothing went out.
     if (attributeKeyName == QLatin1String("time")) {
+        const bool writes = keypadEntryValue(attributeKeyName, text).isValid();
         setCurrentTime(text);
-        return true;
+        return writes;
     }
     if (attributeKeyName == QLatin1String("date")) {
+        const bool writes = keypadEntryValue(attributeKeyName, text).isValid();
         setCurrentDate(text);
-        return true;
+        return writes;
     }
     const QVariant value = keypadEntryValue(attributeKeyName, text);
     if (attributeKeyName == QLatin1String("autoStartDelay")) {
@@ -430,6 +456,18 @@ bool ViewsAndOperationControllerPsm::acceptKeypadValue(const QString& attributeK
 
 QVariant ViewsAndOperationControllerPsm::keypadEntryValue(const QString& attributeKeyName, const QString& text) const
 {
+    if (attributeKeyName == QLatin1String("time")) {
+        const QTime time = typedTime(text);
+        if (!writableDateAndTime(time, m_dateToSend))
+            return QVariant();
+        return time.toString(QStringLiteral("hh:mm"));
+    }
+    if (attributeKeyName == QLatin1String("date")) {
+        const QDate date = typedDate(text);
+        if (!writableDateAndTime(m_timeToSend, date))
+            return QVariant();
+        return dateText(date);
+    }
     static const struct {
         const char* key;
         int min;

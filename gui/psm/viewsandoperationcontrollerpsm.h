@@ -80,7 +80,9 @@ public:
     // another key or a text outside the key's range.
     Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
     // The number a numeric keypad entry stands for (the seconds of "autoStartDelay"),
-    // as acceptKeypadValue writes it; undefined when it writes nothing for the text.
+    // as acceptKeypadValue writes it, and for "time" and "date" the text the row shows
+    // for the answer ("07:05", the date in the menu's language); undefined when
+    // acceptKeypadValue writes nothing for the text.
     Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
     // The name of a session program (140 to 144, 255) on this kind of device;
@@ -143,6 +145,8 @@ private slots:
 
 private:
     void writeDateAndTime();
+    // A date as the page shows it, in the menu's language.
+    static QString dateText(const QDate& date);
 
     bool m_isSummerPeriod = false;
     QTime m_currentTime;

@@ -11,6 +11,10 @@ PsmPage {
 
     readonly property var c: brumixAromaControllerPsm
 
+    function percent(value) {
+        return value + " %"
+    }
+
     onKeypadAccepted: c.acceptKeypadValue(attributeKeyName, text)
 
     initialItem: PsmRowList {
@@ -26,13 +30,14 @@ PsmPage {
               toggled: function(on) { page.c.setBrumixFillProgram(on) } },
             { name: "pumpAdjust", kind: "link", notify: page.c.brumixPumpAdjustChanged,
               text: function() { return translationController.emptyString + qsTr("BRUMIX Ausstoßmenge") },
-              value: function() { return page.c.brumixPumpAdjust + " %" },
+              value: function() { return page.percent(page.c.brumixPumpAdjust) },
+              entered: function(typed) { return page.keypadEntered("pumpAdjust", typed, page.percent) },
               open: function() {
-                  page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("BRUMIX Ausstoßmenge"),
-                                    "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
-                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                                    "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                    "attributeKeyName": "pumpAdjust" }, "Could not create keypad view!")
+                  return page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("BRUMIX Ausstoßmenge"),
+                                           "infoText": translationController.emptyString + qsTr("Ausstoßmenge in % (default 50%)"),
+                                           "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                           "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                           "attributeKeyName": "pumpAdjust" }, "Could not create keypad view!")
               } },
             { name: "cabinAroma", kind: "toggle", notify: page.c.cabinAromaChanged,
               text: function() { return translationController.emptyString + qsTr("Kabinenduft") },

@@ -18,18 +18,23 @@ PsmPage {
         return value + (page.fahrenheit ? " °F" : " °C")
     }
 
+    function minutes(value) {
+        return value + translationController.emptyString + qsTr(" Minuten")
+    }
+
     function openTemperatureKeypad(header, key, infoFahrenheit, infoCelsius) {
-        page.openKeypad({ "keypadHeaderText": header,
-                          "infoText": page.c.showTempInFahrenheit() ? infoFahrenheit : infoCelsius,
-                          "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                          "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                          "attributeKeyName": key })
+        return page.openKeypad({ "keypadHeaderText": header,
+                                 "infoText": page.c.showTempInFahrenheit() ? infoFahrenheit : infoCelsius,
+                                 "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                 "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                 "attributeKeyName": key })
     }
 
     function temperatureRow(name, notify, text, current, key, infoFahrenheit, infoCelsius) {
         return { name: name, kind: "link", notify: notify, text: text,
                  value: function() { return page.temperature(current()) },
-                 open: function() { page.openTemperatureKeypad(text(), key, infoFahrenheit(), infoCelsius()) } }
+                 open: function() { return page.openTemperatureKeypad(text(), key, infoFahrenheit(), infoCelsius()) },
+                 entered: function(typed) { return page.keypadEntered(key, typed, page.temperature) } }
     }
 
     function toggleRow(name, notify, text, checked, toggled) {
@@ -104,13 +109,14 @@ PsmPage {
                            function(on) { page.c.setWarmAirRecovery(on) }),
             { name: "coolingTime", kind: "link", notify: page.c.coolingTimeChanged,
               text: function() { return translationController.emptyString + qsTr("Lüfternachlauf") },
-              value: function() { return page.c.coolingTime + translationController.emptyString + qsTr(" Minuten") },
+              value: function() { return page.minutes(page.c.coolingTime) },
+              entered: function(typed) { return page.keypadEntered("coolingTime", typed, page.minutes) },
               open: function() {
-                  page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Lüfternachlauf"),
-                                    "infoText": translationController.emptyString + qsTr("Zeit in Minuten (default 3Min)"),
-                                    "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                                    "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                    "attributeKeyName": "coolingTime" })
+                  return page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Lüfternachlauf"),
+                                           "infoText": translationController.emptyString + qsTr("Zeit in Minuten (default 3Min)"),
+                                           "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                           "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                           "attributeKeyName": "coolingTime" })
               } },
             page.toggleRow("bodyFanAutomatic", page.c.bodyFanAutomaticChanged,
                            function() { return translationController.emptyString + qsTr("Körperlüfterautomatik") },

@@ -16,7 +16,6 @@ PsmPage {
     property bool animationReported: false
     property bool colorReported: false
     property bool intensityReported: false
-    property bool runTimeReported: false
     property bool configReported: false
 
     // Editors that write show the user's choice from the tap until the next answer of
@@ -28,10 +27,6 @@ PsmPage {
     property PsmHeldValue colorHeld: PsmHeldValue {
         reported: lightingControllerPsm.customColor1
         answered: lightingControllerPsm.customColor1Changed
-    }
-    property PsmHeldValue runTimeHeld: PsmHeldValue {
-        reported: lightingControllerPsm.effectLightingRunTime
-        answered: lightingControllerPsm.effectLightingRunTimeChanged
     }
 
     // The main control steps the program itself; until the read after the step answers,
@@ -82,16 +77,13 @@ PsmPage {
         })
         if (!keypad) {
             console.warn("Could not create keypad view!")
-            return
+            return null
         }
         keypad.okButtonClicked.connect(function(key, text) {
-            var minutes = parseInt(text, 10)
-            if (!isNaN(minutes)) {
-                root.runTimeHeld.hold(minutes)
-                lightingControllerPsm.setEffectLightingRunTime(minutes)
-            }
+            lightingControllerPsm.acceptKeypadValue(key, text)
             root.backButtonClicked()
         })
+        return keypad
     }
 
     controller: lightingControllerPsm
@@ -101,7 +93,6 @@ PsmPage {
         function onStandbyEffectLightingAnimationChanged() { root.animationReported = true }
         function onCustomColor1Changed() { root.colorReported = true }
         function onIntensityReduceChanged() { root.intensityReported = true }
-        function onEffectLightingRunTimeChanged() { root.runTimeReported = true }
         function onActiveEffectLightingConfigChanged() { root.configReported = true }
     }
 
@@ -168,14 +159,17 @@ PsmPage {
                 answered: lightingControllerPsm.intensityReduceChanged
             }
         }
-        PsmListItemTemplate {
+        // The accepted run time shows at once, until the next answer of its paragraph.
+        PsmRow {
             objectName: "rowRunTime"
-            descriptionTextItem.width: width * 0.65
             width: parent.width
-            enabled: root.runTimeReported
-            descriptionText: translationController.emptyString + qsTr("Laufzeit Dekorleuchtung")
-            valueText: String(root.runTimeHeld.value)
-            onClicked: root.openRunTimeKeypad()
+            rowData: ({ name: "runTime", kind: "link", notify: lightingControllerPsm.effectLightingRunTimeChanged,
+                        text: function() { return translationController.emptyString + qsTr("Laufzeit Dekorleuchtung") },
+                        value: function() { return String(lightingControllerPsm.effectLightingRunTime) },
+                        open: function() { return root.openRunTimeKeypad() },
+                        entered: function(typed) {
+                            return root.keypadEntered("effectLightingRunTime", typed, String)
+                        } })
         }
         PsmListItemTemplate {
             objectName: "rowWeekdayTimer"

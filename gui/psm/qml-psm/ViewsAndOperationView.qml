@@ -14,19 +14,13 @@ PsmPage {
     readonly property int programSet: deviceInfoController.isTavoli4Programs() ? 1
                                       : (deviceInfoController.isCalvera() ? 2 : 0)
 
-    // A keypad row; with a formatter the row shows an accepted number at once, until the
-    // next answer of its paragraph, and otherwise the formatted reported value.
+    // A keypad row: it shows the reported value formatted, and an accepted entry at once,
+    // formatted alike, until the next answer of its paragraph.
     function keypadRow(name, notify, text, value, attributes, format) {
-        var row = { name: name, kind: "link", notify: notify, text: text, value: value,
-                    open: function() { return page.openKeypad(attributes()) } }
-        if (format) {
-            row.value = function() { return format(value()) }
-            row.entered = function(typed) {
-                var number = page.c.keypadEntryValue(attributes().attributeKeyName, typed)
-                return number === undefined ? undefined : format(number)
-            }
-        }
-        return row
+        return { name: name, kind: "link", notify: notify, text: text,
+                 value: function() { return format(value()) },
+                 open: function() { return page.openKeypad(attributes()) },
+                 entered: function(typed) { return page.keypadEntered(attributes().attributeKeyName, typed, format) } }
     }
 
     function minutes(value) {
@@ -68,14 +62,14 @@ PsmPage {
         rows: [
             page.keypadRow("time", page.c.currentTimeChanged,
                 function() { return translationController.emptyString + qsTr("Uhrzeit") },
-                function() { return page.c.currentTime.length > 0
-                                 ? page.c.currentTime + translationController.emptyString + qsTr(" Uhr") : "-" },
+                function() { return page.c.currentTime },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Uhrzeit"),
                                       "infoText": translationController.emptyString + qsTr("Uhrzeit eingeben"),
                                       "inputMask": "99:99;_", "inputMaskSpecialCharVal": 1,
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.21093),
                                       "inputValidator": /^([0-1|_\s]?[0-9|_\s]|2[0-3|_\s]):([0-5|_\s][0-9|_\s])$/,
-                                      "attributeKeyName": "time" } }),
+                                      "attributeKeyName": "time" } },
+                function(v) { return v.length > 0 ? v + translationController.emptyString + qsTr(" Uhr") : "-" }),
             { name: "clockMode", kind: "link", notify: page.c.displayTime12hModeChanged,
               text: function() { return "12h / 24h" },
               value: function() { return page.c.displayTime12hMode ? translationController.emptyString + qsTr("12h")
@@ -90,12 +84,13 @@ PsmPage {
             page.keypadRow("date", page.c.currentDateChanged,
                 function() { return translationController.emptyString + qsTr("Datum") },
                 // Named in the menu's language: follows a change of it.
-                function() { return translationController.emptyString + page.c.currentDate },
+                function() { return page.c.currentDate },
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Datum"),
                                       "infoText": translationController.emptyString + qsTr("Datum eingeben (Tag / Monat / Jahr)"),
                                       "inputMask": "99 99 9999;_", "inputMaskSpecialCharVal": 2, "isDateField": true,
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.36875),
-                                      "attributeKeyName": "date" } }),
+                                      "attributeKeyName": "date" } },
+                function(v) { return translationController.emptyString + v }),
             { name: "summerWinter", kind: "link", notify: page.c.winterSettingsActiveChanged,
               text: function() { return translationController.emptyString + qsTr("Sommer-/Winterbetrieb") },
               value: function() { return page.c.winterSettingsActive ? translationController.emptyString + qsTr("Winterbetrieb")

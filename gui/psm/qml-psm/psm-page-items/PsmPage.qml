@@ -110,6 +110,14 @@ StackView {
         return keypad
     }
 
+    // What a keypad row shows from an accepted entry until the next answer of its
+    // paragraph: the value the page's controller writes for the text, formatted as the
+    // row formats the answer; undefined when the controller writes nothing for it.
+    function keypadEntered(attributeKeyName, text, format) {
+        var value = page.controller.keypadEntryValue(attributeKeyName, text)
+        return value === undefined ? undefined : format(value)
+    }
+
     focus: true
     clip: true
     Keys.onBackPressed: backButtonClicked()

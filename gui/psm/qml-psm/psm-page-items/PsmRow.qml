@@ -15,6 +15,8 @@ import "../psm-custom-helper-items"
 //   entered(text)  for a "link" whose open() returns a keypad page: the value text
 //             an accepted entry shows until the next answer (undefined: the entry
 //             writes nothing)
+//   answered  the signal of every answer of the entry's paragraph, where it is not
+//             notify (a row enabled from the start; optional)
 // Only a user action calls toggled or moved: with a state different from the
 // controller's, or again while the previous choice is unanswered (the main control's
 // state is then unknown). Values that bindings or range clamping set send nothing.
@@ -55,7 +57,8 @@ PsmListItemTemplate {
 
     Component.onCompleted: {
         // An editor without its answer signal would hold the user's choice for ever.
-        if ((rowData.kind === "toggle" || rowData.kind === "slider") && rowData.notify === undefined)
+        if ((rowData.kind === "toggle" || rowData.kind === "slider" || rowData.entered !== undefined)
+                && rowData.notify === undefined && rowData.answered === undefined)
             console.warn("Row " + rowData.name + " writes but has no answer signal")
         if (rowData.notify !== undefined)
             rowData.notify.connect(row.markReady)
@@ -130,7 +133,9 @@ PsmListItemTemplate {
     PsmHeldValue {
         id: entryHeld
 
-        answered: row.rowData.entered !== undefined && row.rowData.notify !== undefined ? row.rowData.notify : null
+        answered: row.rowData.entered === undefined ? null
+                  : (row.rowData.answered !== undefined ? row.rowData.answered
+                                                        : (row.rowData.notify !== undefined ? row.rowData.notify : null))
     }
 
     PsmSlider {

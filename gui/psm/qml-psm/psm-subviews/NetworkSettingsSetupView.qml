@@ -4,42 +4,46 @@ import "../psm-custom-helper-items"
 import "../psm-page-items"
 
 // The configured network of the main control: DHCP or fixed addresses, each typed on
-// the address keypad.
+// the address keypad. An accepted address shows at once, until the next answer of its
+// paragraph.
 Item {
     id: root
 
     property bool serialReported: false
     property bool dhcpReported: false
-    property var reported: ({})
-    // Row key, label, keypad header, controller property and setter.
+    // Row key (the keypad's key), label, keypad header and controller property.
     readonly property var addressRows: [
         { key: "ipAddress", label: translationController.emptyString + qsTr("IP-Adresse"),
           header: translationController.emptyString + qsTr("IP-Adresse eingeben"),
-          prop: "configuredIpAddress", setter: "setConfiguredIpAddress" },
+          prop: "configuredIpAddress" },
         { key: "subNet", label: translationController.emptyString + qsTr("SUB-Net"),
           header: translationController.emptyString + qsTr("SUB-Net eingeben"),
-          prop: "configuredMask", setter: "setConfiguredMask" },
+          prop: "configuredMask" },
         { key: "gateway", label: translationController.emptyString + qsTr("Standard Gateway"),
           header: translationController.emptyString + qsTr("Standard Gateway eingeben"),
-          prop: "configuredGateway", setter: "setConfiguredGateway" },
+          prop: "configuredGateway" },
         { key: "dns1", label: translationController.emptyString + qsTr("Bevorzugter DNS-Server"),
           header: translationController.emptyString + qsTr("Bevorzugter DNS-Server eingeben"),
-          prop: "configuredDns1", setter: "setConfiguredDns1" },
+          prop: "configuredDns1" },
         { key: "dns2", label: translationController.emptyString + qsTr("Alternativer DNS-Server"),
           header: translationController.emptyString + qsTr("Alternativer DNS-Server eingeben"),
-          prop: "configuredDns2", setter: "setConfiguredDns2" }
+          prop: "configuredDns2" }
     ]
 
-    function markReported(prop) {
-        var r = Object.assign({}, reported)
-        r[prop] = true
-        reported = r
+    // A table row (see PsmRow) of an address.
+    function addressRow(index) {
+        var entry = addressRows[index]
+        return { name: entry.key, kind: "link", notify: networkSettingsController[entry.prop + "Changed"],
+                 text: function() { return root.addressRows[index].label },
+                 value: function() { return networkSettingsController[entry.prop] },
+                 open: function() { return root.openKeypad(index, "row_" + entry.key) },
+                 entered: function(typed) { return networkSettingsController.keypadEntryValue(entry.key, typed) } }
     }
 
     function openKeypad(index, rowName) {
         var view = root.StackView.view
         if (!view)
-            return
+            return null
         var entry = addressRows[index]
         var keypad = view.addToStack("qrc:/qml-psm/psm-custom-helper-items/PsmKeypadView.qml", {
             objectName: "dynamicKeypadView",
@@ -56,23 +60,19 @@ Item {
         })
         if (!keypad) {
             console.warn("could not create keypod in " + rowName)
-            return
+            return null
         }
         keypad.okButtonClicked.connect(function(key, text) {
-            networkSettingsController[entry.setter](text)
+            networkSettingsController.acceptKeypadValue(key, text)
             view.backButtonClicked()
         })
+        return keypad
     }
 
     Connections {
         target: networkSettingsController
         function onDeviceSerialNumberChanged() { root.serialReported = true }
         function onDhcpModeChanged() { root.dhcpReported = true }
-        function onConfiguredIpAddressChanged() { root.markReported("configuredIpAddress") }
-        function onConfiguredMaskChanged() { root.markReported("configuredMask") }
-        function onConfiguredGatewayChanged() { root.markReported("configuredGateway") }
-        function onConfiguredDns1Changed() { root.markReported("configuredDns1") }
-        function onConfiguredDns2Changed() { root.markReported("configuredDns2") }
     }
 
     Component.onCompleted: networkSettingsController.initView()
@@ -126,14 +126,11 @@ Item {
         }
         Repeater {
             model: root.addressRows.length
-            PsmListItemTemplate {
+            PsmRow {
                 objectName: "row_" + root.addressRows[index].key
                 width: parent.width
                 visible: !networkSettingsController.dhcp
-                enabled: root.reported[root.addressRows[index].prop] === true
-                descriptionText: root.addressRows[index].label
-                valueText: networkSettingsController[root.addressRows[index].prop]
-                onClicked: root.openKeypad(index, objectName)
+                rowData: root.addressRow(index)
             }
         }
     }

@@ -29,12 +29,13 @@ PsmSoundSubView {
         { name: "cabin", kind: "link", notify: v.c.bluetoothCabinNumberChanged,
           text: function() { return translationController.emptyString + qsTr("Bluetooth® Kabinen-Nummer") },
           value: function() { return "" + v.c.bluetoothCabinNumber },
+          entered: function(typed) { return v.page.keypadEntered("btCabinNumber", typed, String) },
           open: function() {
-              v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Bluetooth ® Kabinen-Nummer"),
-                                  "infoText": translationController.emptyString + qsTr("Kabinen-Nummer eingeben"),
-                                  "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
-                                  "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                  "attributeKeyName": "btCabinNumber" }, "Could not create keypad view!")
+              return v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Bluetooth ® Kabinen-Nummer"),
+                                         "infoText": translationController.emptyString + qsTr("Kabinen-Nummer eingeben"),
+                                         "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": 99,
+                                         "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                         "attributeKeyName": "btCabinNumber" }, "Could not create keypad view!")
           } },
         { name: "deviceName", kind: "link", notify: v.c.bluetoothResultNameChanged,
           text: function() { return translationController.emptyString + qsTr("Gerätebezeichnung Bluetooth®") },

@@ -19,11 +19,11 @@ PsmSoundSubView {
         }
     }
     function channelKeypad(header, key, max) {
-        v.page.openKeypad({ "keypadHeaderText": header,
-                            "infoText": translationController.emptyString + qsTr("Studiokanal eingeben"),
-                            "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": max,
-                            "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                            "attributeKeyName": key }, "Could not create keypad view!")
+        return v.page.openKeypad({ "keypadHeaderText": header,
+                                   "infoText": translationController.emptyString + qsTr("Studiokanal eingeben"),
+                                   "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": max,
+                                   "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                   "attributeKeyName": key }, "Could not create keypad view!")
     }
 
     rows: [
@@ -34,22 +34,25 @@ PsmSoundSubView {
         { name: "amount", kind: "link", notify: v.c.amountStudioChannelChanged,
           text: function() { return translationController.emptyString + qsTr("Anzahl Studiokanäle") },
           value: function() { return "" + v.c.amountStudioChannel },
+          entered: function(typed) { return v.page.keypadEntered("amountStudioChannel", typed, String) },
           open: function() {
-              v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Anzahl der Studiokanäle"),
-                                  "infoText": (translationController.emptyString + qsTr("Anzahl der Studiokanäle eingeben. (Max. %1)")).arg(v.maxChannels()),
-                                  "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": v.maxChannels(),
-                                  "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
-                                  "attributeKeyName": "amountStudioChannel" }, "Could not create keypad view!")
+              return v.page.openKeypad({ "keypadHeaderText": translationController.emptyString + qsTr("Anzahl der Studiokanäle"),
+                                         "infoText": (translationController.emptyString + qsTr("Anzahl der Studiokanäle eingeben. (Max. %1)")).arg(v.maxChannels()),
+                                         "inputMask": "00;_", "inputValidator": /^[0-9]*[_\s]*$/, "inputMaxValue": v.maxChannels(),
+                                         "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937),
+                                         "attributeKeyName": "amountStudioChannel" }, "Could not create keypad view!")
           } },
         { name: "standby", kind: "link", notify: v.c.audioChannelStandbyChanged,
           text: function() { return translationController.emptyString + qsTr("Studiokanal Standby") },
           value: function() { return "" + v.c.audioChannelStandby },
-          open: function() { v.channelKeypad(translationController.emptyString + qsTr("Studiokanal Standby"),
+          entered: function(typed) { return v.page.keypadEntered("audioSourceStandby", typed, String) },
+          open: function() { return v.channelKeypad(translationController.emptyString + qsTr("Studiokanal Standby"),
                                              "audioSourceStandby", v.c.amountStudioChannel) } },
         { name: "sessionStart", kind: "link", notify: v.c.audioChannelSessionStartChanged,
           text: function() { return translationController.emptyString + qsTr("Start Studiokanal Besonnung") },
           value: function() { return "" + v.c.audioChannelSessionStart },
-          open: function() { v.channelKeypad(translationController.emptyString + qsTr("Studiokanal Besonnung"),
+          entered: function(typed) { return v.page.keypadEntered("audioSourceSessionStart", typed, String) },
+          open: function() { return v.channelKeypad(translationController.emptyString + qsTr("Studiokanal Besonnung"),
                                              "audioSourceSessionStart", v.c.amountStudioChannel) } },
         v.percentSlider("maxVolume", v.c.studioChannelMaxVolumeChanged,
                         function() { return translationController.emptyString + qsTr("Maximale Lautstärke") }, 0, 100,

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 
-// The views page's keypad rows show an accepted number at once, until the next answer of
+// The keypad rows of every page show an accepted number at once, until the next answer of
 // its paragraph, then that answer, changed or not; an entry that writes nothing shows
 // nothing new.
 Item {
@@ -114,11 +114,58 @@ Item {
                 { tag: "delay out of range", row: "autoStartDelay", paragraph: 144, before: [30], shownBefore: "60 Sek.",
                   typed: "19", written: [], shownAtOnce: "60 Sek.", answer: null, shownAfter: "60 Sek.",
                   warning: "Auto-start delay" }
+            ].concat(clockRows())
+        }
+
+        // Time (paragraph 24: hour, minute in BCD) and date (paragraph 23: day, month,
+        // year in BCD from the second byte) go out together through paragraph 25:
+        // 0, minute, hour, day, month, year, all BCD. The other half comes from the clock.
+        function clockRows() {
+            var clock = [0x09, 0x30, 0, 0, 0, 0, 0, 0, 0]
+            var date = [0x00, 0x15, 0x06, 0x27]
+            var time = { row: "time", paragraph: 24, setup: [[23, date]], before: clock, shownBefore: "09:30 Uhr",
+                         typed: "07:05", written: ["19 00 00 05 07 15 06 27"], shownAtOnce: "07:05 Uhr" }
+            var day = { row: "date", paragraph: 23, setup: [[24, clock]], before: date, shownBefore: "15. Juni 2027",
+                        typed: "01 12 2027", written: ["19 00 00 30 09 01 12 27"], shownAtOnce: "01. Dezember 2027" }
+            var answers = [
+                { kind: "no answer", time: null, shownTime: "07:05 Uhr", date: null, shownDate: "01. Dezember 2027" },
+                { kind: "same value", time: [0x07, 0x05, 0, 0, 0, 0, 0, 0, 0], shownTime: "07:05 Uhr",
+                  date: [0x00, 0x01, 0x12, 0x27], shownDate: "01. Dezember 2027" },
+                { kind: "new value", time: [0x07, 0x06, 0, 0, 0, 0, 0, 0, 0], shownTime: "07:06 Uhr",
+                  date: [0x00, 0x02, 0x12, 0x27], shownDate: "02. Dezember 2027" },
+                { kind: "old value", time: clock, shownTime: "09:30 Uhr", date: date, shownDate: "15. Juni 2027" }
             ]
+            var out = []
+            for (var i = 0; i < answers.length; ++i) {
+                var t = Object.assign({}, time)
+                t.tag = "time, " + answers[i].kind
+                t.answer = answers[i].time
+                t.shownAfter = answers[i].shownTime
+                out.push(t)
+                var d = Object.assign({}, day)
+                d.tag = "date, " + answers[i].kind
+                d.answer = answers[i].date
+                d.shownAfter = answers[i].shownDate
+                out.push(d)
+            }
+            // Two digits of the year tell only 2000 to 2099 apart.
+            var early = Object.assign({}, day)
+            early.tag = "date before 2000"
+            early.typed = "01 12 1999"
+            early.written = []
+            early.shownAtOnce = "15. Juni 2027"
+            early.answer = null
+            early.shownAfter = "15. Juni 2027"
+            early.warning = "year"
+            out.push(early)
+            return out
         }
 
         function test_keypadRow(data) {
             var page = openPage("views")
+            var setup = data.setup || []
+            for (var i = 0; i < setup.length; ++i)
+                answer(setup[i][0], setup[i][1])
             answer(data.paragraph, data.before)
             var row = findByName(page, "psmRow_" + data.row)
             verify(row)
@@ -138,6 +185,159 @@ Item {
                 answer(data.paragraph, data.answer)
             wait(20)
             compare(row.valueText, data.shownAfter)
+        }
+
+        // The keypad rows of the other pages, each with the main control's answer to the
+        // write: none (write echo off), the written value, another value, or the value
+        // before the write. Writes are "paragraph-low paragraph-high value...".
+        function otherPageRows() {
+            return [
+                { tag: "heating maximum", page: "climate", path: [], row: "maxTemp", paragraph: 123,
+                  before: [45], shownBefore: "45 °C", typed: "28", written: ["7b 00 1c"], shown: "28 °C",
+                  echo: [28], other: [30], shownOther: "30 °C" },
+                { tag: "heating minimum", page: "climate", path: [], row: "minTemp", paragraph: 124,
+                  before: [10], shownBefore: "10 °C", typed: "15", written: ["7c 00 0f"], shown: "15 °C",
+                  echo: [15], other: [12], shownOther: "12 °C" },
+                { tag: "heating start", page: "climate", path: [], row: "startTemp", paragraph: 125,
+                  before: [18], shownBefore: "18 °C", typed: "19", written: ["7d 00 13"], shown: "19 °C",
+                  echo: [19], other: [17], shownOther: "17 °C" },
+                { tag: "cabin", page: "climate", path: [], row: "cabinTemp", paragraph: 35,
+                  before: [22], shownBefore: "22 °C", typed: "20", written: ["23 00 14"], shown: "20 °C",
+                  echo: [20], other: [21], shownOther: "21 °C" },
+                // 77 °F goes out as 25 °C, which reads back as 77 °F; 20 °C reads as 68 °F.
+                { tag: "cabin in Fahrenheit", page: "climate", path: [], row: "cabinTemp", paragraph: 35,
+                  fahrenheit: true,
+                  before: [20], shownBefore: "68 °F", typed: "77", written: ["23 00 19"], shown: "77 °F",
+                  echo: [25], other: [30], shownOther: "86 °F" },
+                { tag: "fan run-on", page: "climate", path: [], row: "coolingTime", paragraph: 32,
+                  before: [3], shownBefore: "3 Minuten", typed: "5", written: ["20 00 05"], shown: "5 Minuten",
+                  echo: [5], other: [7], shownOther: "7 Minuten" },
+                { tag: "mist output", page: "brumix", path: [], row: "pumpAdjust", paragraph: 145,
+                  before: [50], shownBefore: "50 %", typed: "60", written: ["91 00 3c"], shown: "60 %",
+                  echo: [60], other: [40], shownOther: "40 %" },
+                { tag: "studio channels", page: "sound", path: ["psmRow_studioChannels"], row: "amount", paragraph: 45,
+                  before: [4], shownBefore: "4", typed: "8", written: ["2d 00 08"], shown: "8",
+                  echo: [8], other: [6], shownOther: "6" },
+                { tag: "studio channel standby", page: "sound", path: ["psmRow_studioChannels"], row: "standby",
+                  paragraph: 220,
+                  before: [1], shownBefore: "1", typed: "3", written: ["dc 00 03"], shown: "3",
+                  echo: [3], other: [4], shownOther: "4" },
+                { tag: "studio channel session", page: "sound", path: ["psmRow_studioChannels"], row: "sessionStart",
+                  paragraph: 221,
+                  before: [1], shownBefore: "1", typed: "2", written: ["dd 00 02"], shown: "2",
+                  echo: [2], other: [4], shownOther: "4" },
+                { tag: "Bluetooth cabin", page: "sound", path: ["psmRow_bluetooth"], row: "cabin", paragraph: 54,
+                  before: [3], shownBefore: "3", typed: "12", written: ["36 00 0c"], shown: "12",
+                  echo: [12], other: [9], shownOther: "9" },
+                { tag: "filter interval", page: "hours", path: ["psmRow_filter"], row: "threshold", paragraph: 60,
+                  before: [0x03, 0xe8], shownBefore: "1000 Stunden", typed: "500", written: ["3c 00 01 f4"],
+                  shown: "500 Stunden", echo: [0x01, 0xf4], other: [0x07, 0xd0], shownOther: "2000 Stunden" },
+                { tag: "low-pressure interval", page: "hours", path: ["psmRow_lowPressure"], row: "threshold",
+                  paragraph: 58,
+                  before: [0x01, 0xf4], shownBefore: "500 Stunden", typed: "750", written: ["3a 00 02 ee"],
+                  shown: "750 Stunden", echo: [0x02, 0xee], other: [0x03, 0x20], shownOther: "800 Stunden" },
+                { tag: "IP address", page: "network", path: ["rowNetworkSettings"], row: "ipAddress", paragraph: 377,
+                  named: "row_ipAddress",
+                  before: [10, 0, 0, 1], shownBefore: "10.0.0.1", typed: "192.168.001.010",
+                  written: ["79 01 c0 a8 01 0a"], shown: "192.168.1.10",
+                  echo: [192, 168, 1, 10], other: [10, 0, 0, 2], shownOther: "10.0.0.2" },
+                { tag: "second DNS", page: "network", path: ["rowNetworkSettings"], row: "dns2", paragraph: 381,
+                  named: "row_dns2",
+                  before: [10, 0, 0, 1], shownBefore: "10.0.0.1", typed: "008.008.004.004",
+                  written: ["7d 01 08 08 04 04"], shown: "8.8.4.4",
+                  echo: [8, 8, 4, 4], other: [9, 9, 9, 9], shownOther: "9.9.9.9" }
+            ]
+        }
+
+        function test_otherPageKeypadRow_data() {
+            var out = []
+            var rows = otherPageRows()
+            for (var i = 0; i < rows.length; ++i) {
+                var r = rows[i]
+                var answers = [
+                    { kind: "no answer", answer: null, shownAfter: r.shown },
+                    { kind: "same value", answer: r.echo, shownAfter: r.shown },
+                    { kind: "new value", answer: r.other, shownAfter: r.shownOther },
+                    { kind: "old value", answer: r.before, shownAfter: r.shownBefore }
+                ]
+                for (var j = 0; j < answers.length; ++j) {
+                    var d = Object.assign({}, r)
+                    d.tag = r.tag + ", " + answers[j].kind
+                    d.answer = answers[j].answer
+                    d.shownAfter = answers[j].shownAfter
+                    out.push(d)
+                }
+            }
+            return out
+        }
+
+        function test_otherPageKeypadRow(data) {
+            harness.clearSent()
+            var page = openPage(data.page)
+            // The display flags: Fahrenheit (bit 0) or Celsius.
+            answer(225, [0x00, data.fahrenheit ? 0x01 : 0x00])
+            if (data.page === "network") {
+                networkSettingsController.onDesiredRemoteAccessModeChanged(0)
+                answer(376, [0])
+            }
+            for (var i = 0; i < data.path.length; ++i) {
+                harness.clearSent()
+                openRow(page, data.path[i])
+            }
+            // The page that holds the row reads the row's paragraph when it opens.
+            verify(readsOf(data.paragraph) > 0)
+            var list = page.currentItem
+            var rowName = data.named || ("psmRow_" + data.row)
+            answer(data.paragraph, data.before)
+            var row = findByName(list, rowName)
+            verify(row, rowName)
+            verify(row.enabled)
+            compare(row.valueText, data.shownBefore)
+
+            var keypad = openRow(page, rowName)
+            compare(keypad.objectName, "dynamicKeypadView")
+            harness.clearSent()
+            keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
+            compare(page.currentItem, list)
+            compare(writes(), data.written)
+            compare(row.valueText, data.shown)
+
+            if (data.answer !== null)
+                answer(data.paragraph, data.answer)
+            wait(20)
+            compare(row.valueText, data.shownAfter)
+        }
+
+        // An entry that writes nothing (below 0 °C in Fahrenheit, not a number) shows
+        // nothing new.
+        function test_entryWritingNothing_data() {
+            return [
+                { tag: "31 °F", page: "climate", row: "cabinTemp", paragraph: 35, fahrenheit: true,
+                  before: [20], shown: "68 °F", typed: "31", warning: "below 0" },
+                { tag: "empty minutes", page: "climate", row: "coolingTime", paragraph: 32,
+                  before: [3], shown: "3 Minuten", typed: "", warning: "not a number" },
+                { tag: "empty percent", page: "brumix", row: "pumpAdjust", paragraph: 145,
+                  before: [50], shown: "50 %", typed: " ", warning: "not a number" },
+                { tag: "empty run time", page: "lighting", row: "runTime", named: "rowRunTime", paragraph: 53,
+                  before: [0x00, 0x1e], shown: "30", typed: "", warning: "run time" }
+            ]
+        }
+
+        function test_entryWritingNothing(data) {
+            var page = openPage(data.page)
+            // The display flags: Fahrenheit (bit 0) or Celsius.
+            answer(225, [0x00, data.fahrenheit ? 0x01 : 0x00])
+            answer(data.paragraph, data.before)
+            var rowName = data.named || ("psmRow_" + data.row)
+            var row = findByName(page, rowName)
+            compare(row.valueText, data.shown)
+            var keypad = openRow(page, rowName)
+            harness.clearSent()
+            ignoreWarning(new RegExp(data.warning))
+            keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
+            compare(page.depth, 1)
+            compare(writes(), [])
+            compare(row.valueText, data.shown)
         }
     }
 }
