@@ -1063,7 +1063,7 @@ int main(int argc, char **argv)
             printf("layer thread %s: %.1f blocks sent again per 300 (%d of %d; %d sent five times)\n"
                    "    blocks written before the main control had answered the transmission before them: %d; "
                    "blocks never sent: %d; load average %s\n",
-                   kind == 0 ? "SCHED_OTHER (before)" : qPrintable(QStringLiteral("as set up (%1)")
+                   kind == 0 ? "at normal priority (SCHED_OTHER)" : qPrintable(QStringLiteral("as set up (%1)")
                                                                       .arg(asSet == SCHED_FIFO ? QStringLiteral("SCHED_FIFO %1").arg(asSetParam.sched_priority)
                                                                                                : QStringLiteral("SCHED_OTHER"))),
                    blocks[kind] > 0 ? 300.0 * resent[kind] / blocks[kind] : 0.0, resent[kind], blocks[kind],
