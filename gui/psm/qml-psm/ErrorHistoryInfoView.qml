@@ -13,9 +13,17 @@ Item {
     readonly property int fontSize: Math.round(getMainHeight() * 0.033)
     // Share of the table width per column: time, number, message, device state.
     readonly property var columnShares: [0.27, 0.15, 0.33, 0.25]
+    // The table keeps this margin to the page on both sides.
+    readonly property int sideMargin: Math.round(root.width * 0.02)
 
+    // The last column takes what the others leave, so the columns fill the rows.
     function columnWidth(column) {
-        return Math.floor(table.width * columnShares[column])
+        if (column < columnShares.length - 1)
+            return Math.floor(table.width * columnShares[column])
+        var rest = table.width
+        for (var i = 0; i < columnShares.length - 1; ++i)
+            rest -= Math.floor(table.width * columnShares[i])
+        return rest
     }
 
     Text {
@@ -26,6 +34,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: Math.round(root.width * 0.03)
+        anchors.rightMargin: anchors.leftMargin
         height: Math.round(getMainHeight() * 0.1)
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -43,7 +52,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: scrollBar.visible ? scrollBar.left : parent.right
-        anchors.leftMargin: Math.round(root.width * 0.02)
+        anchors.leftMargin: root.sideMargin
+        anchors.rightMargin: root.sideMargin
 
         Row {
             id: columnTitles

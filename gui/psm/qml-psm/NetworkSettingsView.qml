@@ -17,6 +17,28 @@ PsmPage {
     readonly property alias readToggle: readToggle
     readonly property alias readWriteToggle: readWriteToggle
 
+    // What the main control reports of the connection it has.
+    readonly property var connectedRows: [
+        { name: "currentIpAddress", kind: "info",
+          text: function() { return translationController.emptyString + qsTr("IP-Adresse") },
+          value: function() { return networkSettingsController.currentIpAddress } },
+        { name: "currentMask", kind: "info",
+          text: function() { return translationController.emptyString + qsTr("SUB-Net") },
+          value: function() { return networkSettingsController.currentMask } },
+        { name: "currentGateway", kind: "info",
+          text: function() { return translationController.emptyString + qsTr("Standard Gateway") },
+          value: function() { return networkSettingsController.currentGateway } },
+        { name: "currentDns1", kind: "info",
+          text: function() { return translationController.emptyString + qsTr("Bevorzugter DNS-Server") },
+          value: function() { return networkSettingsController.currentDns1 } },
+        { name: "currentDns2", kind: "info",
+          text: function() { return translationController.emptyString + qsTr("Alternativer DNS-Server") },
+          value: function() { return networkSettingsController.currentDns2 } },
+        { name: "macAddress", kind: "info",
+          text: function() { return translationController.emptyString + qsTr("Mac-Adresse") },
+          value: function() { return networkSettingsController.macAddress } }
+    ]
+
     function updateStateArea() {
         var mode = networkSettingsController.currentRemoteAccessMode
         if (mode === 0)
@@ -138,42 +160,26 @@ PsmPage {
                 }
             }
 
+            // The connected state's table: the menu's header and rows.
             Column {
                 id: stateColumn
 
                 objectName: "connectedTable"
                 width: parent.width
                 visible: root.stateArea === 2
-                spacing: 2
 
-                Text {
+                PsmListHeader {
+                    objectName: "connectedTableHeader"
                     width: parent.width
-                    height: 48
-                    leftPadding: parent.width * 0.03
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
                     text: translationController.emptyString + qsTr("Netzwerk Eigenschaften")
-                    color: StyleController.textColor1
-                    font.family: StyleController.font1
-                    font.pixelSize: 22
-                    font.bold: true
                 }
+                // A count, not the table: a table as model turns the rows' functions into
+                // undefined values.
                 Repeater {
-                    model: [
-                        { label: translationController.emptyString + qsTr("IP-Adresse"), value: networkSettingsController.currentIpAddress },
-                        { label: translationController.emptyString + qsTr("SUB-Net"), value: networkSettingsController.currentMask },
-                        { label: translationController.emptyString + qsTr("Standard Gateway"), value: networkSettingsController.currentGateway },
-                        { label: translationController.emptyString + qsTr("Bevorzugter DNS-Server"), value: networkSettingsController.currentDns1 },
-                        { label: translationController.emptyString + qsTr("Alternativer DNS-Server"), value: networkSettingsController.currentDns2 },
-                        { label: translationController.emptyString + qsTr("Mac-Adresse"), value: networkSettingsController.macAddress }
-                    ]
-                    PsmListItemTemplate {
+                    model: root.connectedRows.length
+                    PsmRow {
                         width: stateColumn.width
-                        height: 44
-                        enabled: true
-                        iconVisible: false
-                        descriptionText: modelData.label
-                        valueText: modelData.value
+                        rowData: root.connectedRows[index]
                     }
                 }
             }

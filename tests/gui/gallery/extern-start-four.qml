@@ -1,6 +1,7 @@
 import QtQuick 2.15
 
-// The four-program start screen of the external display, ROSALEN confirmed.
+// The four-program start screen of the external display, ROSALEN confirmed. Four programs
+// are a Tavoli's: the device model is Tavoli in every theme's column.
 Item {
     width: 1280
     height: 800
@@ -21,6 +22,7 @@ Item {
     }
 
     Component.onCompleted: {
+        harness.inject(0x08, 0x09, [0x97, 0x01, 1])
         harness.inject(0x08, 0x21, [0x17, 1, 0, 0, 4])
         loader.source = "qrc:/qml-extern/StartViewTavoli4ProgramsExtern.qml"
     }

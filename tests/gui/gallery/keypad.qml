@@ -1,29 +1,17 @@
 import QtQuick 2.15
-import "qrc:/qml-custom-helper"
-import "qrc:/translations"
 
-// The keypad page as the service menu opens it for the date, half filled.
-Rectangle {
-    width: 800
-    height: 480
-    color: StyleController.backgroundColorPsm
-
-    CustomKeypadView {
-        id: view
-        isInStackView: false
-        keypadHeaderText: TranslationStrings.enter_master_code
-        // The date page's own text, so the sheet shows it in the sheet's language.
-        infoText: translationController.emptyString + qsTranslate("ViewsAndOperationView", "Datum eingeben (Tag / Monat / Jahr)")
-        inputMask: "99 99 9999;_"
-        inputMaskSpecialCharVal: 2
-        isDateField: true
-        inputTextFieldWidth: 0.36875 * 800
-        attributeKeyName: "date"
-    }
-
-    Component.onCompleted: {
-        var keys = "290220"
-        for (var i = 0; i < keys.length; ++i)
-            view.textField.insertText(keys.charAt(i))
+// The keypad page as the service menu opens it for the date ("Anzeigen & Bedienung"),
+// half filled.
+PsmPageShot {
+    entry: "views"
+    answers: [[23, [0x00, 0x03, 0x03, 0x26]], [24, [0x07, 0x05, 0, 0, 0, 0, 0, 0, 0]], [382, [0x02]], [49, [0x19]],
+              [144, [0x0A]], [404, [0x05]], [225, [0x00, 0x08]], [429, [0x05]], [430, [0x05]], [138, [0x0F]],
+              [406, [0x00, 0x00]]]
+    onShown: {
+        var rows = page.currentItem.rows
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].name === "date")
+                typeKeys(rows[i].open(), "290220")
+        }
     }
 }

@@ -3,6 +3,8 @@
 //   kx30-qml-shot --role internal|external --theme 0-3 --language N
 //                 --document file.qml --out picture.png [--setup real|fake] [--wait ms]
 // The document may be an Item (shown in a window of the display's size) or a Window.
+// With the real controllers the theme's device model is reported first, as the main
+// control reports it (a document may report another one).
 // Exit status 2 when the document does not load, 3 when QML reported a warning.
 #include <QCommandLineParser>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <cstdio>
 
 #include "qmltestsetup.h"
+#include "stylingcontroller.h"
 #include "translationcontroller.h"
 
 namespace {
@@ -68,6 +71,20 @@ bool isOneColour(const QImage &image)
     return true;
 }
 
+// The device model (paragraph 407 as the main control numbers it) whose look a theme is:
+// Tavoli 1, Pellix 6, Calvera 5. The default theme is of the Tavoli family.
+int themeModel(int theme)
+{
+    switch (theme) {
+    case Kx30Ui::StylingController::PELLIX_THEME:
+        return 6;
+    case Kx30Ui::StylingController::CALVERA_THEME:
+        return 5;
+    default:
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -99,6 +116,14 @@ int main(int argc, char **argv)
     QQmlEngine engine;
     setup.prepareEngine(&engine);
     TranslationController::getInstance()->onSetLanguage(uint8_t(parser.value(language).toInt()));
+    if (parser.value(setupKind) == QLatin1String("real")) {
+        // A theme's screens are those of its device model: texts and rows follow the model.
+        const int themeNumber = parser.value(theme).toInt();
+        setup.harness()->inject(0x08, 0x09, { 407 & 0xFF, 407 >> 8, themeModel(themeNumber) });
+        // The model sets its own theme; the default theme has no model of its own.
+        Kx30Ui::StylingController::getInstance()->Initialize(
+            static_cast<Kx30Ui::StylingController::Theme>(themeNumber));
+    }
 
     QQmlComponent component(&engine, QUrl::fromLocalFile(doc.absoluteFilePath()));
     QObject *object = component.create();

@@ -101,6 +101,7 @@ public:
     // The context a document expects (controllers or fakes, StyleController,
     // translationController, harness), without QtTest; the gallery's pictures use it.
     void prepareEngine(QQmlEngine *engine);
+    Kx30QmlHarness *harness() const { return m_harness; }
 
 public slots:
     void applicationAvailable();

@@ -1,10 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.2
 
-// The sub-pages of the sound, device information, operating hours and network pages, with
-// long answers from the main control, in every language: no label is cut. Labels that do
-// not fit go on a second line or are set smaller; only the cut is an error here. The
-// display's test gives the page area.
+// The sub-pages of the sound, device information, operating hours and network pages, and
+// the network page's table of the connection, with long answers from the main control, in
+// every language: no label is cut. Labels that do not fit go on a second line or are set
+// smaller; only the cut is an error here. The display's test gives the page area.
 TestCase {
     id: fit
 
@@ -64,7 +64,10 @@ TestCase {
                        [3, [0x08, 0x95, 0x44, 0x00]], [59, [0x27, 0x0F]], [360, [0x02, 0xA6, 0x21, 0x90]],
                        [60, [0x27, 0x0F]], [388, [0x00]], [18, [0x3B, 0x9A, 0xC9, 0xFF]], [376, [0x00]],
                        [377, [192, 168, 100, 210]], [378, [255, 255, 255, 0]], [379, [192, 168, 100, 254]],
-                       [380, [192, 168, 100, 253]], [381, [208, 67, 222, 222]]]
+                       [380, [192, 168, 100, 253]], [381, [208, 67, 222, 222]], [389, [0x02]],
+                       [383, [192, 168, 100, 210]], [384, [255, 255, 255, 0]], [385, [192, 168, 100, 254]],
+                       [386, [192, 168, 100, 253]], [387, [208, 67, 222, 222]],
+                       [390, [0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E]]]
         var nodes = []
         var addresses = [9, 33, 129, 131, 147, 149, 151, 153, 155, 157, 161, 193, 195, 197, 199, 201,
                          203, 243, 249, 251, 253, 255]
@@ -112,7 +115,7 @@ TestCase {
                 page.openResetSettings("Reset")
             else
                 page.addToStack(subviews + sub + ".qml", {})
-        } else {
+        } else if (sub !== "connected") {
             var setup = page.addToStack(subviews + "NetworkSettingsSetupView.qml", {})
             if (sub === "keypad")
                 setup.openKeypad(3, "row_dns1")
@@ -127,7 +130,8 @@ TestCase {
                      "sound:SoundSdCardView", "sound:SoundStudioChannelView", "sound:SoundBluetoothView",
                      "sound:SoundVoiceGuideView", "sound:BluetoothPrefixNameView", "sound:BluetoothDeviceNameView",
                      "hours:options", "hours:keypad", "hours:reset", "info:UsageCounterView",
-                     "info:DeviceSoftwareInfoView", "info:reset", "network:setup", "network:keypad"]
+                     "info:DeviceSoftwareInfoView", "info:reset", "network:setup", "network:keypad",
+                     "network:connected"]
         var rows = []
         for (var l = 0; l < languages.length; ++l)
             for (var p = 0; p < pages.length; ++p)
