@@ -450,8 +450,9 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
     if (!serialUsable())
         return false;
     // Written straight to the descriptor: the port object's own path arms a notifier and
-    // polls before it writes, on every block. Bytes the kernel has accepted have left the
-    // port, as with the port object's wait for written bytes.
+    // polls before it writes, on every block. Bytes the kernel has accepted have not yet
+    // left the port: when they will is counted at the line rate (m_lineFreeNs), and the
+    // acknowledgement window starts only then.
     const int fd = static_cast<int>(m_serial->handle());
     // The bytes cannot leave before the line has sent what was written before them.
     const qint64 startNs = qMax(monotonicNs(), m_lineFreeNs);

@@ -5,6 +5,7 @@
 #include "simhost.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QUdpSocket>
 
@@ -460,6 +461,8 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
             capturedWarnings.clear();
         }
         previousHandler = qInstallMessageHandler(captureWarnings);
+        // Restored also when a check below fails, so no later test chains the capture to itself.
+        auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
         m_router->writeDatagram(big.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
         m_router->writeDatagram(after.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
         const auto arrived = [this, &after] {
@@ -482,6 +485,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         };
         if (!delivered)
             QTRY_COMPARE_WITH_TIMEOUT(givenUpEvents(), 8, 5000);
+        restoreHandler.dismiss();
         qInstallMessageHandler(previousHandler);
         if (const int overdue = (*m_sim)->counters().answersOverdue) {
             qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);

@@ -404,7 +404,8 @@ void TstSimLink::answerFaultsByNumber()
     layer.write(t);
     QCOMPARE(layer.readFor(30), QByteArray());
     layer.write(t);
-    QCOMPARE(layer.readBytes(3, 200), hex("FFF0"));
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QCOMPARE(layer.readFor(30), QByteArray()); // one answer, not two
     QCOMPARE(sim.pendingAnswerFaults(), 0);
     // Acknowledged copies are delivered (a single-block telegram each time, the first one
     // included), the refused and the unanswered one are lost.

@@ -306,7 +306,7 @@ private:
     bool awaitNextTransmission(qint64 *readNs);
     QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
-    void takeBlock(const QByteArray &block, qint64 lineStartNs);
+    void takeBlock(const QByteArray &block, qint64 lineEndNs);
     // Writes the answer (twice when copies is 2) lateMs after the block has arrived, then
     // takes the block `collect` (if any).
     void answer(bool ok, qint64 lineEndNs, int lateMs = 0, int copies = 1,
