@@ -75,7 +75,7 @@ public:
         }
         s.pending += events;
         s.writer = std::move(writer);
-        arm();
+        arm(m_state);
         return 0;
     }
 
@@ -142,9 +142,9 @@ private:
         writer(n);
     }
 
-    void arm()
+    static void arm(const std::shared_ptr<State> &state)
     {
-        State &s = *m_state;
+        State &s = *state;
         // Without an event loop in this thread no timer can fire: the events then go into
         // the next line that passes.
         if (s.mode != FlushByTimer || s.armed || !QAbstractEventDispatcher::instance())
@@ -152,14 +152,22 @@ private:
         s.armed = true;
         const int left = int(qMax<qint64>(0, s.intervalMs - s.clock.elapsed()));
         // The timer may outlive the limiter: it holds only a weak reference.
-        const std::weak_ptr<State> weak = m_state;
+        const std::weak_ptr<State> weak = state;
         ++timerCount();
         QTimer::singleShot(left, [weak]() {
             --timerCount();
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                state->armed = false;
+            const std::shared_ptr<State> state = weak.lock();
+            if (!state)
+                return;
+            state->armed = false;
+            if (state->pending == 0 || !state->writer)
+                return;
+            // A line written directly since the timer was set opened a new interval: what
+            // was held back after it waits for that interval's end, not for this timer.
+            if (state->clock.isValid() && state->clock.elapsed() < state->intervalMs)
+                arm(state);
+            else
                 flush(*state);
-            }
         });
     }
 

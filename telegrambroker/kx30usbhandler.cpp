@@ -160,16 +160,25 @@ bool kx30UsbHandler::mountAndNotify(const QString &objectPath)
     if (mountPath.isEmpty())
         return false;
     const kx30UsbStick stick = stickFor(mountPath, objectPath);
-    checkUpdate(stick);
+    // The update script reads the stick it was started for: that one stays mounted
+    // whatever stands at the external display's name.
+    const bool updatingFromIt = checkUpdate(stick) && updateRunning()
+                                && m_updateStick.rootPath() == stick.rootPath();
     // Nobody at the name: the service menu's videos page is not open, and the stick stays
     // mounted as it always did. Something else at the name (another user's link, folder,
     // file or server, which the page could not clear): no GUI can take the stick now, so
     // it is not left mounted for nobody.
     QString reason;
     if (notify(stick, QLatin1String(ExternalUsbNotify), &reason) == Notified::Refused) {
-        qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 is unmounted")
-                                    .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
-        unmountStick(stick);
+        if (updatingFromIt) {
+            qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 stays mounted for "
+                                                   "the update that runs from it")
+                                        .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
+        } else {
+            qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 is unmounted")
+                                        .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
+            unmountStick(stick);
+        }
     }
     return true;
 }

@@ -82,6 +82,9 @@ public:
         const QFileInfo info(m_file);
         if (!info.exists()) {
             m_problem = QStringLiteral("is missing");
+        } else if (!info.isFile()) {
+            // A pipe or device reports no size and could be read without end.
+            m_problem = QStringLiteral("is not a regular file");
         } else if (info.size() == 0) {
             m_problem = QStringLiteral("is empty");
         } else if (info.size() > StylingController::MaxStyleFileBytes) {

@@ -90,6 +90,29 @@ private slots:
         QCOMPARE(m_lines.at(1).events, 35);
     }
 
+    // The event loop is busy past the interval's end: the next event is written at once
+    // (with the held one's count) before the timer runs. An event held after that line
+    // waits for the new interval's end; the stale timer must not write it early.
+    void lineWrittenBeforeTheTimerOpensANewInterval()
+    {
+        LogLimiter limiter;
+        limiter.setInterval(300);
+        QCOMPARE(limiter.report(writer(QStringLiteral("a"))), 1);
+        QCOMPARE(limiter.report(writer(QStringLiteral("b"))), 0);
+        QElapsedTimer busy;
+        busy.start();
+        while (busy.elapsed() < 320) {
+            // no event processing: the timer of "b" is due but cannot run
+        }
+        QCOMPARE(limiter.report(writer(QStringLiteral("c"))), 2);
+        QCOMPARE(limiter.report(writer(QStringLiteral("d"))), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_lines.size(), 3, 5000);
+        QCOMPARE(m_lines.at(2).text, QStringLiteral("d"));
+        QCOMPARE(m_lines.at(2).events, 1);
+        const qint64 gap = m_lines.at(2).atMs - m_lines.at(1).atMs;
+        QVERIFY2(gap >= 290, qPrintable(QStringLiteral("%1 ms after the line before").arg(gap)));
+    }
+
     // A limiter that is gone takes its held line with it (the timer outlives it).
     void destroyedLimiterWritesNothing()
     {

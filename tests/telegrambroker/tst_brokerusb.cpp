@@ -471,6 +471,44 @@ private slots:
         QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
     }
 
+    // Another user's folder at the external display's name while an update stick comes
+    // in: the update runs from that stick, so it is not unmounted under the script (other
+    // sticks are, see above); the update is reported as usual.
+    void updateStickStaysMountedWhenTheNameIsHeld()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        QVERIFY(writeFakeUpdateScript(QStringLiteral(
+                "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\nexit 0")));
+        const QString path = Kx30Local::serverPath(QLatin1String(kx30UsbHandler::ExternalUsbNotify));
+        m_external.reset();
+        auto clear = qScopeGuard([] { Kx30Local::clearServerName(QLatin1String(kx30UsbHandler::ExternalUsbNotify)); });
+        QVERIFY(ForeignUser::makeFolder(path));
+
+        QString obj;
+        {
+            WarningLog log;
+            obj = plugStick({ QStringLiteral("dtb.sha256") });
+            // Told in the same turn as the refusal: once it arrived, the refusal is done.
+            QVERIFY(waitFor([&] { return m_starting->received() == QStringList{ rootOf(obj) }; }));
+            QCOMPARE(WarningLog::matching(QStringLiteral("^%1 refused: .*is a folder of user 65534.*; nothing sent, "
+                                                         "the stick .* stays mounted for the update")
+                                              .arg(QLatin1String(kx30UsbHandler::ExternalUsbNotify)))
+                         .size(),
+                     1);
+            QCOMPARE(g_warnings.size(), 1);
+        }
+        QVERIFY(m_handler->updateRunning());
+        QVERIFY(m_bus.isMounted(obj));
+        QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
+
+        QFile release(releaseFile());
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.close();
+        QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ rootOf(obj) }; }, 10000));
+        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + rootOf(obj) });
+    }
+
     // A stick path is handed over as an argument, never through a shell.
     void pathWithShellCharacters()
     {

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Kx30Ui::StylingController;
 
 namespace {
@@ -342,6 +344,9 @@ void TestStylingController::fallbackWarnsOnce_data()
     QTest::addColumn<QString>("finding");
     QTest::newRow("missing file") << QByteArray() << "is missing";
     QTest::newRow("empty file") << QByteArray("") << "is empty";
+    // A pipe (or a device) is never opened: reading it would block or never end. (The
+    // warning comes once per file and finding in a process: one such case only.)
+    QTest::newRow("named pipe") << QByteArray("fifo") << "is not a regular file";
     QTest::newRow("no group") << QByteArray("[TAVOLI_THEME]\nFont_1=X\n") << "has no group [CALVERA_THEME]";
     QTest::newRow("keys missing")
         << QByteArray(fullGroup("CALVERA_THEME", kCalvera)).replace("Text_Color2=", "Text_Colour2=")
@@ -364,6 +369,7 @@ void TestStylingController::fallbackWarnsOnce()
         QString file;
         ~Restore()
         {
+            QFile::remove(file);  // a pipe put there by the case goes first
             UiTest::writeFile(file, fullGroup("TAVOLI_THEME", kTavoli) + "\n" + kPellixGroup + "\n"
                                         + fullGroup("CALVERA_THEME", kCalvera));
             Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
@@ -371,9 +377,14 @@ void TestStylingController::fallbackWarnsOnce()
         }
     } restore{file};
     QFile::remove(file);
-    if (!content.isNull())
+    const bool special = QTest::currentDataTag() == QLatin1String("named pipe");
+    if (special)
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
+    else if (!content.isNull())
         QVERIFY(UiTest::writeFile(file, content));
-    Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
+    // Syncing the settings object would read the file: not for a pipe.
+    if (!special)
+        Kx30Ui::DataStorage::getInstance()->getStyleSettings()->sync();
 
     static QStringList messages;
     messages.clear();
