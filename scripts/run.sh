@@ -130,7 +130,7 @@ gui_display() {   # role width height
   if [ -z "$n" ]; then say "Xvfb for the $1 display did not start (see $logs/xvfb-$1.log)"; return; fi
   gui_disp[$1]=":$n"
 }
-declare -A gui_disp=()
+declare -A gui_disp=() gui_pid=()
 # Without a session bus the GUIs would autolaunch one per display and leave it behind.
 gui_session_bus="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 if [ -n "${have[kx30]:-}" ]; then
@@ -139,9 +139,13 @@ if [ -n "${have[kx30]:-}" ]; then
     gui_display "$1" "$2" "$3"
     [ -n "${gui_disp[$1]:-}" ] || continue
     rm -f "$shots/$1.png"
+    # Emptied here, not by the background start: the wait below must not read the last
+    # run's lines in it.
+    : >"$logs/kx30-$1.log"
     DISPLAY="${gui_disp[$1]}" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$gui_session_bus" \
-      "$(program kx30)" -r "$1" --screenshot "$shots/$1.png" >"$logs/kx30-$1.log" 2>&1 &
+      "$(program kx30)" -r "$1" --screenshot "$shots/$1.png" >>"$logs/kx30-$1.log" 2>&1 &
     pids+=($!)
+    gui_pid[$1]=$!
   done
 fi
 
@@ -151,10 +155,13 @@ fi
 for role in "${!gui_disp[@]}"; do
   for _ in $(seq 300); do
     grep -qs "screenshot \(not \)\?saved:" "$logs/kx30-$role.log" && break
+    kill -0 "${gui_pid[$role]}" 2>/dev/null || break
     sleep 0.1
   done
   if grep -qs "screenshot saved:" "$logs/kx30-$role.log"; then
     say "screenshot $shots/$role.png"
+  elif ! kill -0 "${gui_pid[$role]}" 2>/dev/null; then
+    say "the $role GUI has ended without a screenshot (see $logs/kx30-$role.log)"
   elif grep -qs "first screen drawn:" "$logs/kx30-$role.log"; then
     say "no screenshot of the $role display (see $logs/kx30-$role.log)"
   else
