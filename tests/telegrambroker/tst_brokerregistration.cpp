@@ -80,6 +80,26 @@ private:
         m.append(char(0x01)).append(char(address)).append(char(port >> 8)).append(char(port & 0xFF));
         return m + list;
     }
+    // Writes a telegram datagram from a GUI's port to the broker and waits until its wire
+    // bytes reach the main control; every wire the main control got meanwhile goes to got.
+    bool reachesLine(QUdpSocket &gui, int portIn, const QByteArray &wire, char tid, QList<QByteArray> &got)
+    {
+        if (gui.writeDatagram(wire + tid, QHostAddress(QHostAddress::LocalHost), quint16(portIn)) <= 0)
+            return false;
+        return waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(wire); }, 5000);
+    }
+
+    // Waits until the GUI's port has received the datagram.
+    static bool reachesGui(QUdpSocket &gui, const QByteArray &datagram)
+    {
+        return waitFor([&] {
+            while (gui.hasPendingDatagrams())
+                if (gui.receiveDatagram().data() == datagram)
+                    return true;
+            return false;
+        }, 5000);
+    }
+
     static int replyPort(const QByteArray &reply)
     {
         return reply.size() == 2 ? (quint8(reply.at(0)) << 8) | quint8(reply.at(1)) : -1;
@@ -172,9 +192,8 @@ private slots:
         // GUI to main control: a unit command to the fan.
         const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("05 82"));
         QCOMPARE(down, hex("08 C8 03 00 B1 05 82") + down.right(2));
-        QVERIFY(gui.writeDatagram(down + char(0x2A), QHostAddress(QHostAddress::LocalHost), quint16(portIn)) > 0);
         QList<QByteArray> got;
-        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        QVERIFY(reachesLine(gui, portIn, down, char(0x2A), got));
 
         // Main control to GUI: a unit state.
         m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 05"), 0x33);
@@ -217,17 +236,11 @@ private slots:
 
         m_sim.takeReceivedWires();
         const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("05 82"));
-        QVERIFY(gui.writeDatagram(down + char(0x2B), QHostAddress(QHostAddress::LocalHost), quint16(portIn)) > 0);
         QList<QByteArray> got;
-        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        QVERIFY(reachesLine(gui, portIn, down, char(0x2B), got));
         m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 06"), 0x34);
         const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 06")) + char(0x34);
-        QVERIFY(waitFor([&] {
-            while (gui.hasPendingDatagrams())
-                if (gui.receiveDatagram().data() == up)
-                    return true;
-            return false;
-        }, 5000));
+        QVERIFY(reachesGui(gui, up));
         removeAddress(200);
     }
 
@@ -255,17 +268,11 @@ private slots:
         QVERIFY(forger.floodUdp(0, quint16(portIn), forged + char(0x67)));
         m_sim.takeReceivedWires();
         const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xB1, hex("05 84"));
-        QVERIFY(gui.writeDatagram(down + char(0x2D), QHostAddress(QHostAddress::LocalHost), quint16(portIn)) > 0);
         QList<QByteArray> got;
-        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        QVERIFY(reachesLine(gui, portIn, down, char(0x2D), got));
         m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 08"), 0x36);
         const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 08")) + char(0x36);
-        QVERIFY(waitFor([&] {
-            while (gui.hasPendingDatagrams())
-                if (gui.receiveDatagram().data() == up)
-                    return true;
-            return false;
-        }, 5000));
+        QVERIFY(reachesGui(gui, up));
         forger.stop();
         got += m_sim.takeReceivedWires();
         QVERIFY(!got.contains(forged));
@@ -471,17 +478,11 @@ private slots:
         // A report for the internal display reaches the registered display only.
         m_sim.sendTelegram(0xC8, 0x08, 0x21, hex("05 02 00 07"), 0x35);
         const QByteArray up = Kx30Sim::buildWireTelegram(0xC8, 0x08, 0x21, hex("05 02 00 07")) + char(0x35);
-        QVERIFY(waitFor([&] {
-            while (other.hasPendingDatagrams())
-                if (other.receiveDatagram().data() == up)
-                    return true;
-            return false;
-        }, 5000));
+        QVERIFY(reachesGui(other, up));
         // And the registered display's telegram reaches the line, the forged ones do not.
         const QByteArray down = Kx30Sim::buildWireTelegram(0x08, 0x94, 0xB1, hex("05 82"));
-        QVERIFY(other.writeDatagram(down + char(0x2C), QHostAddress(QHostAddress::LocalHost), quint16(otherPortIn)) > 0);
         QList<QByteArray> got;
-        QVERIFY(waitFor([&] { got += m_sim.takeReceivedWires(); return got.contains(down); }, 5000));
+        QVERIFY(reachesLine(other, otherPortIn, down, char(0x2C), got));
         QVERIFY(!got.contains(forged));
         QCOMPARE(listener.bytesReceived(), 0);
         removeAddress(148);

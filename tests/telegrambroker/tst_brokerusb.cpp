@@ -66,6 +66,19 @@ private:
     }
     QString rootOf(const QString &obj) { return m_bus.storageDir(obj); }
 
+    // The GUI's server at a notification name goes, so that the name is free for a row.
+    void stopGuiServer(const QString &name)
+    {
+        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify))
+            m_external.reset();
+        else if (name == QLatin1String(kx30UsbHandler::UpdateStartingNotify))
+            m_starting.reset();
+        else if (name == QLatin1String(kx30UsbHandler::UpdateSucceededNotify))
+            m_succeeded.reset();
+        else
+            m_failed.reset();
+    }
+
     static QString releaseFile() { return qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release"); }
 
 private slots:
@@ -325,14 +338,7 @@ private slots:
     void foreignServer()
     {
         QFETCH(QString, name);
-        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify))
-            m_external.reset();
-        else if (name == QLatin1String(kx30UsbHandler::UpdateStartingNotify))
-            m_starting.reset();
-        else if (name == QLatin1String(kx30UsbHandler::UpdateSucceededNotify))
-            m_succeeded.reset();
-        else
-            m_failed.reset();
+        stopGuiServer(name);
         ForeignUser impostor;
         if (!impostor.listenLocal(Kx30Local::serverPath(name)))
             QSKIP("needs root to act as another user (uid 65534)");
@@ -416,14 +422,7 @@ private slots:
             for (const QString &n : { name, QStringLiteral("foreignSocket"), QStringLiteral("elsewhere") })
                 Kx30Local::clearServerName(n);
         });
-        if (name == QLatin1String(kx30UsbHandler::ExternalUsbNotify))
-            m_external.reset();
-        else if (name == QLatin1String(kx30UsbHandler::UpdateStartingNotify))
-            m_starting.reset();
-        else if (name == QLatin1String(kx30UsbHandler::UpdateSucceededNotify))
-            m_succeeded.reset();
-        else
-            m_failed.reset();
+        stopGuiServer(name);
         servers.erase(name);
         QVERIFY(!QFileInfo::exists(path));
 

@@ -11,6 +11,41 @@
 
 using namespace decodertest;
 
+namespace {
+
+// Every message written while it lives, in order; the handler before it comes back when it
+// is released or goes.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines = &lines;
+        m_previous = qInstallMessageHandler(record);
+    }
+    ~LogCapture() { release(); }
+    void release()
+    {
+        if (s_lines != &lines)
+            return;
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
+
+    QStringList lines;
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (s_lines)
+            *s_lines << message;
+    }
+    static inline QStringList *s_lines = nullptr;
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
 class DecoderAnswersTest : public QObject
 {
     Q_OBJECT
@@ -316,8 +351,6 @@ private slots:
         QTest::newRow("0xB2 ignored") << 1 << 0xB2 << -1 << QByteArray();
     }
 
-    // Hostile but well-formed telegrams without a handler: one line a second, with the
-    // number of telegrams it stands for.
     // Ordinary well-formed telegrams in a stream (paragraph answers, folder entries with
     // long names, device-type answers) write nothing while tracing is off, as it is by
     // default; switched on as a technician does, a folder name shows 64 characters at most.
@@ -325,12 +358,8 @@ private slots:
     {
         QLoggingCategory::setFilterRules(QString());
         auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true")); });
-        QStringList lines;
-        static QStringList *sink = nullptr;
-        sink = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
-        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        LogCapture log;
+        QStringList &lines = log.lines;
         const QByteArray folder = bytes({ 0x02, 0, 0 }) + QByteArray(200, 'N') + bytes({ 0, 0xAA });
         for (int n = 0; n < 500; ++n) {
             deliverMain(0x09, paragraph(407, bytes({ n % 2 ? 3 : 5 })));
@@ -341,22 +370,19 @@ private slots:
 
         QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
         deliver(fromAudioController(0x32, folder));
-        uninstall.dismiss();
-        qInstallMessageHandler(previous);
+        log.release();
         QCOMPARE(lines, QStringList{QStringLiteral("DIR NAME: ") + QString(64, QLatin1Char('N'))
                                     + QStringLiteral("... (200 characters) INDEX: 2")});
     }
 
+    // Hostile but well-formed telegrams without a handler: one line a second, with the
+    // number of telegrams it stands for.
     void unhandledCommandsLogOncePerSecond()
     {
         manager->setLogInterval(1000);
         auto restore = qScopeGuard([this] { manager->setLogInterval(0); });
-        QStringList lines;
-        static QStringList *sink = nullptr;
-        sink = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
-        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        LogCapture log;
+        QStringList &lines = log.lines;
         QElapsedTimer clock;
         clock.start();
         for (int n = 0; n < 1000; ++n)
@@ -371,8 +397,7 @@ private slots:
         // A later telegram's line waits at most until its own second ends.
         deliverMain(0x85, bytes({ 0x11 }));
         QTRY_VERIFY_WITH_TIMEOUT(written().size() >= 3, 5000);
-        uninstall.dismiss();
-        qInstallMessageHandler(previous);
+        log.release();
         if (floodMs < 1000) {
             QCOMPARE(flood, QStringList{QStringLiteral("got no handler for command 85")});
             QVERIFY2(countedMs >= 1000, qPrintable(QString::number(countedMs)));
