@@ -95,6 +95,10 @@ qml_warnings() {   # log file -> the QML warnings in it
     | { if [ $has_pictures = 0 ]; then grep -v 'Cannot open: qrc:/'; else cat; fi; } || true
 }
 
+# A capture program that hangs (an X server that never answers, say) fails its entry
+# instead of holding the run up.
+shot_limit=120
+
 # A capture that failed: listed with the warnings, named at the end and marked in its
 # cell of the sheet.
 capture_failed() {   # theme lang display name reason
@@ -109,6 +113,7 @@ status_reason() {   # program status
     case "$1:$2" in
       kx30-qml-shot:2) echo "$1: the document did not load (status 2)" ;;
       kx30-qml-shot:3) echo "$1: QML warnings (status 3)" ;;
+      *:124) echo "$1 did not end within $shot_limit s" ;;
       *) echo "$1 ended with status $2" ;;
     esac
   fi
@@ -208,7 +213,7 @@ render_qml() {   # theme lang dir
     rm -f "$dir/$file"
     KX30_SYSROOT="$root" TMPDIR="$work" DISPLAY="${xdisp[$display]}" QT_QPA_PLATFORM=xcb \
       DBUS_SESSION_BUS_ADDRESS=disabled: \
-      "$shot" --role "$display" --theme "$(theme_number "$theme")" --language "$(language_number "$lang")" \
+      timeout --kill-after=10 "$shot_limit" "$shot" --role "$display" --theme "$(theme_number "$theme")" --language "$(language_number "$lang")" \
       --document "$docs/${how#qml:}" --out "$dir/$file" >"$log" 2>&1 || status=$?
     if [ $status = 0 ]; then
       check_capture "$dir/$file" "$flags" "$theme" "$lang" "$display" "$name"
