@@ -30,9 +30,7 @@ const char nakCode[] = {'\xFF', '\x0F'};
 constexpr qint64 nsPerMs = 1000000;
 constexpr qint32 lineBaud = 921600;
 // Start bit, eight data bits, stop bit.
-constexpr qint64 lineByteNs = 10 * 1000000000LL / lineBaud;
-// An ACK or NAK on the line.
-constexpr qint64 answerLineNs = 2 * lineByteNs;
+constexpr qint64 lineByteNs = Kx30Link::AnswerLedger::lineByteNs;
 
 qint64 monotonicNs()
 {
@@ -70,6 +68,41 @@ int pollFor(struct pollfd *fds, nfds_t count, qint64 nsecs)
 
 } // namespace
 
+// Telegrams to name in the next line of one limited kind, each once.
+struct kx30CommLayer::NameList
+{
+    QList<TelegramName> names;
+    int more = 0;
+
+    void add(const TelegramName &name)
+    {
+        if (names.contains(name))
+            return;
+        if (names.size() < namedTelegrams)
+            names.append(name);
+        else
+            ++more;
+    }
+
+    // "receiver 8, sender 200, command 0xA9, telegram id 97; ..." and empties the list.
+    QString take()
+    {
+        QStringList parts;
+        for (const TelegramName &n : qAsConst(names))
+            parts << QStringLiteral("receiver %1, sender %2, command 0x%3, telegram id %4")
+                         .arg(n.receiver)
+                         .arg(n.sender)
+                         .arg(QString::number(n.command, 16).toUpper().rightJustified(2, QLatin1Char('0')))
+                         .arg(n.telegramId);
+        QString text = parts.join(QStringLiteral("; "));
+        if (more > 0)
+            text += QStringLiteral("; and %1 more").arg(more);
+        names.clear();
+        more = 0;
+        return text;
+    }
+};
+
 kx30CommLayer::kx30CommLayer(QObject *parent)
     : QThread(parent)
     , m_serial(new QSerialPort)
@@ -82,6 +115,9 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     , m_shortBlockLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_givenUpLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_strayAnswerLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_wrongAnswerLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_givenUpNames(std::make_shared<NameList>())
+    , m_strayNames(std::make_shared<NameList>())
 {
     // Room for a read and an open transmission, kept for the layer's life.
     m_receiveBuffer.reserve(2 * readChunk);
@@ -140,6 +176,11 @@ void kx30CommLayer::setAckTimeout(int msecs)
 int kx30CommLayer::ackTimeout() const
 {
     return m_ackTimeoutMs;
+}
+
+void kx30CommLayer::setPendingProbe(PendingProbe probe)
+{
+    m_pendingProbe = std::move(probe);
 }
 
 void kx30CommLayer::setWriteTimeout(int msecs)
@@ -451,11 +492,10 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
         return false;
     // Written straight to the descriptor: the port object's own path arms a notifier and
     // polls before it writes, on every block. Bytes the kernel has accepted have not yet
-    // left the port: when they will is counted at the line rate (m_lineFreeNs), and the
-    // acknowledgement window starts only then.
+    // left the port: when they will is counted at the line rate (the ledger's line clock),
+    // and the acknowledgement window starts only then.
     const int fd = static_cast<int>(m_serial->handle());
-    // The bytes cannot leave before the line has sent what was written before them.
-    const qint64 startNs = qMax(monotonicNs(), m_lineFreeNs);
+    const qint64 startNs = monotonicNs();
     // The usual case costs one system call: the port takes the whole transmission, and
     // nothing is copied.
     ssize_t accepted;
@@ -463,7 +503,7 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
         accepted = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
     } while (accepted < 0 && errno == EINTR);
     if (accepted == bytes.size()) {
-        m_lineFreeNs = startNs + bytes.size() * lineByteNs;
+        m_ledger.noteWrite(startNs, bytes.size(), startNs);
         return true;
     }
     if (accepted < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
@@ -494,7 +534,7 @@ bool kx30CommLayer::_sendBytes(const QByteArray &bytes)
         m_outputBytes.clear();
         return false;
     }
-    m_lineFreeNs = qMax(startNs + bytes.size() * lineByteNs, monotonicNs());
+    m_ledger.noteWrite(startNs, bytes.size(), monotonicNs());
     return true;
 }
 
@@ -833,36 +873,59 @@ void kx30CommLayer::_sendBlocks(const QList<QByteArray> &blocks, const kx30Teleg
 
 bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
 {
-    // Answers carry no block number: an answer is taken only for a transmission of this
-    // block that can still be answered (see takeAnswer), and an ACK to any of them means
-    // the main control has the block.
-    m_earlierUnanswered.clear();
-    m_currentUnanswered = false;
+    // Answers carry no block number: the ledger counts an answer only while a transmission
+    // of this block can still have given it, and an ACK to any of them means the main
+    // control has the block.
+    const qint64 startNs = monotonicNs();
+    if (!m_ledger.inBlock() && startNs > m_runQuietNs) {
+        // Nothing of the blocks before can still be on the way.
+        m_acknowledgedRun.clear();
+        m_acknowledgedRunMore = 0;
+    }
+    m_ledger.setWindowNs(m_ackTimeoutMs * nsPerMs);
+    m_ledger.beginBlock();
     bool acknowledged = false;
-    for (int attempt = 0; attempt < sendAttempts && !acknowledged; ++attempt) {
-        if (m_currentUnanswered) {
-            m_earlierUnanswered.append(m_currentLeftNs);
-            m_currentUnanswered = false;
-        }
+    for (int attempt = 0; attempt < sendAttempts && !acknowledged; ++attempt)
         acknowledged = _attemptToSendTransmission(transmission.bytes);
-    }
+    const TelegramName name{transmission.receiver, transmission.sender, transmission.command, transmission.telegramId};
+    const auto noteAcknowledged = [this, &name] {
+        if (!m_acknowledgedRun.isEmpty() && m_acknowledgedRun.last() == name)
+            return;
+        m_acknowledgedRun.append(name);
+        // Bounded: the oldest go first, counted.
+        if (m_acknowledgedRun.size() > namedTelegrams) {
+            m_acknowledgedRun.removeFirst();
+            ++m_acknowledgedRunMore;
+        }
+    };
+    if (acknowledged)
+        noteAcknowledged();
     // Answers to this block's transmissions that are still on the way must not be taken
-    // for the next block. A block acknowledged on its first transmission has none.
-    if (m_currentUnanswered || !m_earlierUnanswered.isEmpty()) {
-        m_ack = 0;
+    // for the next block. A block acknowledged on its first transmission owes none.
+    if (m_ledger.owed() > 0) {
         awaitLateAnswers();
-        acknowledged = acknowledged || m_ack;
+        if (!acknowledged && m_ledger.acknowledged()) {
+            acknowledged = true;
+            m_ack = 1;
+            noteAcknowledged();
+        }
     }
-    m_earlierUnanswered.clear();
-    m_currentUnanswered = false;
+    m_runQuietNs = m_ledger.lateBoundNs();
+    m_ledger.endBlock();
     if (acknowledged)
         return true;
-    // A silent main control under a stream of telegrams gives up every block: bounded.
+    // A silent main control under a stream of telegrams gives up every block: bounded, and
+    // the line written for many names each telegram lost since the line before.
     const Transmission t = transmission;
-    m_givenUpLog->report([t](int n) {
+    m_givenUpNames->add(name);
+    const std::shared_ptr<NameList> names = m_givenUpNames;
+    m_givenUpLog->report([t, names](int n) {
+        const QString lost = names->take();
+        const QString list = n > 1 ? QStringLiteral("; telegrams given up since the last report: %1").arg(lost) : QString();
         qWarning("Serial layer: transmission given up after %d attempts: receiver %u, sender %u, command 0x%02X, telegram id %u, "
-                 "offset %u; the telegram does not arrive whole%s",
-                 sendAttempts, t.receiver, t.sender, t.command, t.telegramId, t.offset, qPrintable(Kx30Link::repeatNote(n)));
+                 "offset %u; the telegram does not arrive whole%s%s",
+                 sendAttempts, t.receiver, t.sender, t.command, t.telegramId, t.offset, qPrintable(list),
+                 qPrintable(Kx30Link::repeatNote(n)));
     });
     return false;
 }
@@ -877,25 +940,27 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
         return false;
     // The window starts when the transmission has left the port, and no answer to it can
     // arrive before the answer, too, has had its time on the line.
-    m_currentUnanswered = true;
-    m_currentLeftNs = m_lineFreeNs;
-    m_currentEarliestAnswerNs = m_currentLeftNs + answerLineNs;
-    const qint64 window = m_ackTimeoutMs * nsPerMs;
+    m_ledger.noteTransmission();
     // A port that never empties (a broken driver) is not waited for beyond the write limit.
-    const qint64 askUntilNs = m_currentLeftNs + m_writeTimeoutMs * nsPerMs;
+    const qint64 askUntilNs = m_ledger.currentLeftNs() + m_writeTimeoutMs * nsPerMs;
     bool portEmpty = false;
     for (;;) {
-        if (m_ack)
+        if (m_ledger.acknowledged()) {
+            m_ack = 1;
             return true;
-        if (m_nak)
+        }
+        if (m_ledger.refused()) {
+            m_nak = 1;
             return false;
+        }
         const qint64 now = monotonicNs();
-        if (now < m_currentEarliestAnswerNs) {
+        const qint64 earliest = m_ledger.earliestAnswerNs();
+        if (now < earliest) {
             // Sleeping until the answer is due, not through the whole window: a thread that
             // slept through it is woken from the processor's idle state by the answer itself,
             // and that wake-up was the largest part of the time between blocks. An answer to
             // an earlier transmission still ends the wait at once.
-            readSerialFor(m_currentEarliestAnswerNs - now);
+            readSerialFor(earliest - now);
             continue;
         }
         if (!portEmpty) {
@@ -903,20 +968,19 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
             // line time counted above stands).
             const int pending = outputPending();
             if (pending > 0 && now < askUntilNs) {
-                m_currentLeftNs = now + pending * lineByteNs;
-                m_currentEarliestAnswerNs = m_currentLeftNs + answerLineNs;
-                m_lineFreeNs = qMax(m_lineFreeNs, m_currentLeftNs);
+                m_ledger.notePending(now, pending);
                 continue;
             }
             portEmpty = true;
         }
-        const qint64 left = m_currentLeftNs + window - now;
+        const qint64 left = m_ledger.windowEndNs() - now;
         if (left > 0) {
             readSerialFor(left);
             continue;
         }
         // What has arrived by now is read before the window is declared over.
         readSerialFor(0);
+        m_ack = m_ledger.acknowledged() ? 1 : 0;
         return m_ack != 0;
     }
 }
@@ -924,29 +988,47 @@ bool kx30CommLayer::_attemptToSendTransmission(const QByteArray &transmission)
 void kx30CommLayer::takeAnswer(bool ack)
 {
     (ack ? m_acksReceived : m_naksReceived) += 1;
-    if (m_currentUnanswered && monotonicNs() >= m_currentEarliestAnswerNs) {
-        m_currentUnanswered = false;
-        (ack ? m_ack : m_nak) = 1;
+    if (m_ledger.take(ack, monotonicNs()) == Kx30Link::AnswerLedger::Taken::Stray)
+        noteStrayAnswer(ack);
+}
+
+void kx30CommLayer::noteStrayAnswer(bool ack)
+{
+    if (!m_ledger.inBlock() && monotonicNs() > m_runQuietNs) {
+        m_acknowledgedRun.clear();
+        m_acknowledgedRunMore = 0;
+    }
+    if (m_acknowledgedRun.isEmpty()) {
+        // No block has taken an answer since the line was quiet: a doubled answer, or one
+        // later than the bound, that went nowhere.
+        m_strayAnswerLog->report([ack](int n) {
+            qDebug("Serial layer: %s that no transmission could take ignored%s", ack ? "ACK" : "NAK",
+                   qPrintable(Kx30Link::repeatNote(n)));
+        });
         return;
     }
-    if (!m_earlierUnanswered.isEmpty()) {
-        // Too early for the current transmission: the answer to an earlier one of this
-        // block. Its ACK still means the block has arrived; its NAK does not fail the
-        // current attempt.
-        m_earlierUnanswered.removeFirst();
-        if (ack)
-            m_ack = 1;
-        return;
-    }
-    // No transmission waits for it: a doubled answer, or one later than the bound.
-    m_strayAnswerLog->report([ack](int n) {
-        qDebug("Serial layer: %s that no transmission could take ignored%s", ack ? "ACK" : "NAK",
-               qPrintable(Kx30Link::repeatNote(n)));
+    // One answer more than the transmissions could have given: this one, or one taken
+    // earlier for a block it did not belong to, whose own answer then went to the block
+    // after it. Which block lost its answer cannot be told; every telegram of the blocks
+    // acknowledged since the line was quiet is named once. (A block cannot safely be sent
+    // again: a repeated last block delivers its telegram a second time.)
+    for (const TelegramName &name : qAsConst(m_acknowledgedRun))
+        m_strayNames->add(name);
+    m_strayNames->more += m_acknowledgedRunMore;
+    m_acknowledgedRun.clear();
+    m_acknowledgedRunMore = 0;
+    const std::shared_ptr<NameList> names = m_strayNames;
+    m_wrongAnswerLog->report([ack, names](int n) {
+        qWarning("Serial layer: %s that no transmission was waiting for: an answer went to the wrong block; "
+                 "telegrams that may not have arrived whole: %s%s",
+                 ack ? "ACK" : "NAK", qPrintable(names->take()), qPrintable(Kx30Link::repeatNote(n)));
     });
 }
 
 int kx30CommLayer::outputPending() const
 {
+    if (m_pendingProbe)
+        return qMax(0, m_pendingProbe());
     int pending = 0;
     if (::ioctl(static_cast<int>(m_serial->handle()), TIOCOUTQ, &pending) != 0)
         return 0;
@@ -955,11 +1037,10 @@ int kx30CommLayer::outputPending() const
 
 void kx30CommLayer::awaitLateAnswers()
 {
-    const qint64 newestLeftNs = m_currentUnanswered ? m_currentLeftNs : m_earlierUnanswered.last();
-    const qint64 untilNs = newestLeftNs + lateAnswerWindows * qint64(m_ackTimeoutMs) * nsPerMs;
-    for (;;) {
-        if (!m_currentUnanswered && m_earlierUnanswered.isEmpty())
-            return;
+    // Counted from the block's newest transmission: the answers still owed may be any of
+    // its transmissions', in any order.
+    const qint64 untilNs = m_ledger.lateBoundNs();
+    while (m_ledger.owed() > 0) {
         const qint64 left = untilNs - monotonicNs();
         if (left <= 0) {
             readSerialFor(0);
@@ -1019,6 +1100,7 @@ int kx30CommLayer::flushLogs()
     take(m_shortBlockLog->flushDue());
     take(m_givenUpLog->flushDue());
     take(m_strayAnswerLog->flushDue());
+    take(m_wrongAnswerLog->flushDue());
     return due;
 }
 

@@ -1,6 +1,7 @@
 #ifndef KX30COMMLAYER_H
 #define KX30COMMLAYER_H
 
+#include "kx30answerledger.h"
 #include "kx30displayinterface_global.h"
 #include "kx30telegram.h"
 
@@ -13,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace Kx30Link {
@@ -55,11 +57,13 @@ public:
     static constexpr int sendAttempts = 5;
     static constexpr int defaultAckTimeoutMs = 4;
     // Answers carry no block number. After a block that needed more than one transmission,
-    // the answers still missing are awaited until this many acknowledgement windows have
-    // passed since the newest of those transmissions left the port (12 ms with the 4 ms
+    // the answers its transmissions still owe are awaited until this many acknowledgement
+    // windows have passed since the newest of them left the port (12 ms with the 4 ms
     // window): an answer up to a window past the window is never taken for the next block,
     // with a window to spare. One later than that cannot be told from the next block's.
-    static constexpr int lateAnswerWindows = 3;
+    static constexpr int lateAnswerWindows = Kx30Link::AnswerLedger::lateAnswerWindows;
+    // Telegrams named in one log line at most; the rest are counted.
+    static constexpr int namedTelegrams = 8;
     static constexpr int defaultWriteTimeoutMs = 100;
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
@@ -83,6 +87,10 @@ public:
     // Acknowledgement window, from the moment a transmission has left the port.
     void setAckTimeout(int msecs);
     int ackTimeout() const;
+    // What the port reports it still holds for sending, in place of asking it (tests).
+    // Set before start().
+    using PendingProbe = std::function<int()>;
+    void setPendingProbe(PendingProbe probe);
     // Upper bound for handing one write to the port.
     void setWriteTimeout(int msecs);
     int writeTimeout() const;
@@ -157,6 +165,9 @@ private:
     // After the last attempt of a block: reads until every transmission of the block has
     // been answered or the bound for late answers has passed.
     void awaitLateAnswers();
+    // An answer that no transmission still waiting could have had: an earlier answer may
+    // have gone to the wrong block. Names the telegrams that may not have arrived whole.
+    void noteStrayAnswer(bool ack);
     // Handles a failed write (errno value): a hung-up line is reopened later.
     bool writeFailed(int error);
     bool pollSerial(qint64 nsecs);
@@ -184,17 +195,31 @@ private:
     int m_nak = 0;
     int m_acksReceived = 0;
     int m_naksReceived = 0;
-    // Monotonic time (ns) when the bytes written so far have left the port, counted at the
-    // line rate: a pseudo-terminal cannot tell, a UART is asked on top.
-    qint64 m_lineFreeNs = 0;
-    // The block being sent: whether its current transmission still awaits its answer, when
-    // that transmission left the port and the earliest time its answer can arrive, and when
-    // its earlier transmissions that are still unanswered left, oldest first. Each
-    // transmission gets at most one answer.
-    bool m_currentUnanswered = false;
-    qint64 m_currentLeftNs = 0;
-    qint64 m_currentEarliestAnswerNs = 0;
-    QList<qint64> m_earlierUnanswered;
+    // When the bytes written so far leave the port, and the answers of the block being sent.
+    Kx30Link::AnswerLedger m_ledger;
+    PendingProbe m_pendingProbe;
+    // Telegrams of the blocks acknowledged since the line was last quiet (no answer could
+    // still be on the way): an answer taken for the wrong block shifts the answers of the
+    // blocks after it, so any of them may be the one that did not arrive. Oldest first.
+    struct TelegramName
+    {
+        quint8 receiver;
+        quint8 sender;
+        quint8 command;
+        quint8 telegramId;
+        bool operator==(const TelegramName &o) const
+        {
+            return receiver == o.receiver && sender == o.sender && command == o.command && telegramId == o.telegramId;
+        }
+    };
+    QList<TelegramName> m_acknowledgedRun;
+    int m_acknowledgedRunMore = 0;
+    // No answer to the run's blocks can come after this (the last block's late bound).
+    qint64 m_runQuietNs = 0;
+    // Telegrams waiting to be named in the next line of a limited kind.
+    struct NameList;
+    std::shared_ptr<NameList> m_givenUpNames;
+    std::shared_ptr<NameList> m_strayNames;
     // Per key, the newest raw block for each offset: looked up by offset, not scanned.
     QHash<quint16, QMap<quint16, QByteArray>> m_blockStore;
     std::atomic<int> m_storedBlocks{0};
@@ -217,6 +242,7 @@ private:
     std::unique_ptr<Kx30Link::LogLimiter> m_shortBlockLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_givenUpLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_strayAnswerLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_wrongAnswerLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

@@ -513,8 +513,10 @@ private:
                         pollfd q{m_master, POLLIN, 0};
                         pending = ::poll(&q, 1, 0) > 0 && (q.revents & POLLIN);
                     }
-                    writeAll(m_master, "\xFF\xF0", 2);
+                    // Taken before the write: a thread held up on its way back from the
+                    // write would note the ACK after the sender had already answered it.
                     const qint64 ackNs = monotonicNs();
+                    writeAll(m_master, "\xFF\xF0", 2);
                     m_acked.fetch_add(1);
                     std::lock_guard<std::mutex> lock(m_mutex);
                     m_events.push_back({firstReadNs, ackNs, pending, tx});
@@ -1013,8 +1015,9 @@ int main(int argc, char **argv)
     if (resends) {
         if (hogs < 0)
             hogs = 2 * QThread::idealThreadCount();
-        printf("kx30-bench-link --resends: %d blocks through the layer, twice, with %d busy threads of "
-               "normal priority in this process\n", resendBlocks, hogs);
+        printf("kx30-bench-link --resends: %d blocks through the layer, three times each with the layer's thread at "
+               "normal priority and as the layer sets it up (in turn), with %d busy threads of normal priority in "
+               "this process\n", resendBlocks, hogs);
         printf("the minimal main control's thread: %s\n\n",
                deviceRt ? "SCHED_FIFO 20 (its ACKs are not delayed by the load)"
                         : "normal priority (real-time refused: its own ACKs may come late under load)");
@@ -1162,6 +1165,18 @@ int main(int argc, char **argv)
     load.reset();
     const QByteArray loadEnd = loadAverage();
 
+    // No turnaround can be shorter than the fastest bare round trip, which has the same two
+    // hops and no work in between: a pair below it was timed wrongly and is left out.
+    const double floorUs = bare.empty() ? 0.0 : *std::min_element(bare.begin(), bare.end());
+    const auto dropBelowFloor = [floorUs](std::vector<double> &v) {
+        const size_t before = v.size();
+        v.erase(std::remove_if(v.begin(), v.end(), [floorUs](double x) { return x < floorUs; }), v.end());
+        return int(before - v.size());
+    };
+    const int layerBelow = dropBelowFloor(layerTa);
+    const int refBelow = dropBelowFloor(refTa);
+    const int simBelow = dropBelowFloor(simTa);
+
     const double bareMedian = percentile(bare, 0.5);
     const double layerMedian = percentile(layerTa, 0.5);
     const double refMedian = percentile(refTa, 0.5);
@@ -1188,6 +1203,9 @@ int main(int argc, char **argv)
            bareMedian, percentile(bare, 0.25), percentile(bare, 0.75), percentile(bare, 0.9), percentile(bare, 0.99),
            bare.size());
     printf("    ceiling from it: %.0f B/s = %.3f of the limit %.0f B/s\n", ceiling, ceiling / limit, limit);
+    printf("    turnarounds below its fastest exchange (%.0f us) left out as wrongly timed: layer %d, minimal sender "
+           "against the minimal main control %d, against the simulator %d\n",
+           floorUs, layerBelow, refBelow, simBelow);
     printf("the same round trip after a block's time on the line without traffic (%.0f us), as every turnaround "
            "comes:\n    median %.0f us, p90 %.0f us (%zu exchanges); ceiling from it %.3f of the limit\n",
            106 * byteNs / 1e3, bareAfterLineMedian, percentile(bareAfterLine, 0.9), bareAfterLine.size(),

@@ -64,17 +64,27 @@ QList<QByteArray> readAll(QUdpSocket &socket)
 }
 
 // How the simulated main control answers one transmission (1 = the first one of the
-// telegram, retries counted).
+// telegram, retries counted), late by lateUs after the transmission and the answer have
+// had their time on the line; a doubled answer's second copy gapUs after the first.
 struct AnswerFault
 {
     int nth;
     Kx30Sim::PtyMainControl::Answer how;
-    int lateMs;
+    int lateUs;
+    int gapUs = 0;
+};
+
+// What becomes of the 8-block telegram.
+enum class Outcome {
+    Whole,        // it arrives whole, nothing is given up
+    GivenUp,      // every block is given up
+    WholeOrWarned // it arrives whole, or a warning names it as possibly lost
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(QList<AnswerFault>)
+Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
@@ -115,6 +125,7 @@ private slots:
     void nakRetriesAtOnce();
     void lateAnswersNeverSkipABlock_data();
     void lateAnswersNeverSkipABlock();
+    void windowStartsAfterBytesThePortHolds();
     void transmissionDuringAckWaitIsHandled();
     void foreignPortNeverReachesLine();
     void stuckLineTimesOutWrites();
@@ -127,7 +138,7 @@ private slots:
     void brokerUnitAllowsTheLayersPriority();
 
 private:
-    void startLayer(quint8 marker);
+    void startLayer(quint8 marker, const std::function<void(kx30CommLayer &)> &setUp = {});
     QList<QByteArray> datagramsUpToSync();
 
     std::unique_ptr<SimHost> m_sim;
@@ -149,7 +160,7 @@ void TestCommLayer::cleanup()
     m_sim.reset();
 }
 
-void TestCommLayer::startLayer(quint8 marker)
+void TestCommLayer::startLayer(quint8 marker, const std::function<void(kx30CommLayer &)> &setUp)
 {
     cleanup(); // also what a failed init() left (it is not followed by cleanup())
     m_sim.reset(new SimHost);
@@ -165,6 +176,8 @@ void TestCommLayer::startLayer(quint8 marker)
     QVERIFY(m_layer->isBound());
     QByteArray list = QByteArray::fromHex("C894");
     m_layer->onAdrListChanged(list);
+    if (setUp)
+        setUp(*m_layer);
     m_layer->start();
 }
 
@@ -390,8 +403,9 @@ void TestCommLayer::nakRetriesAtOnce()
 void TestCommLayer::lateAnswersNeverSkipABlock_data()
 {
     using A = Kx30Sim::PtyMainControl::Answer;
+    QTest::addColumn<int>("answerUs"); // how late every other block is answered
     QTest::addColumn<QList<AnswerFault>>("faults");
-    QTest::addColumn<bool>("delivered"); // else every block is given up
+    QTest::addColumn<Outcome>("outcome");
 
     // An 8-block telegram (offsets 0 to 280): the second transmission is the block at 40.
     // Its first transmission's answer comes after the 4 ms window, so the block is sent
@@ -399,32 +413,61 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     // "then a NAK": a later block's first transmission is refused; taken for the wrong
     // block, that NAK makes the layer resend a block the main control has and skip the
     // refused one.
-    QTest::newRow("ACK 5 ms late") << QList<AnswerFault>{{2, A::Ack, 5}} << true;
-    QTest::newRow("ACK 8 ms late") << QList<AnswerFault>{{2, A::Ack, 8}} << true;
-    QTest::newRow("NAK 5 ms late") << QList<AnswerFault>{{2, A::Nak, 5}} << true;
-    QTest::newRow("NAK 8 ms late") << QList<AnswerFault>{{2, A::Nak, 8}} << true;
+    QTest::newRow("ACK 5 ms late") << 0 << QList<AnswerFault>{{2, A::Ack, 5000}} << Outcome::Whole;
+    QTest::newRow("ACK 8 ms late") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}} << Outcome::Whole;
+    QTest::newRow("NAK 5 ms late") << 0 << QList<AnswerFault>{{2, A::Nak, 5000}} << Outcome::Whole;
+    QTest::newRow("NAK 8 ms late") << 0 << QList<AnswerFault>{{2, A::Nak, 8000}} << Outcome::Whole;
     // Transmission 6 is the block at 160 once the block at 40 went twice.
-    QTest::newRow("ACK 5 ms late, then a NAK at 160") << QList<AnswerFault>{{2, A::Ack, 5}, {6, A::Nak, 0}} << true;
-    QTest::newRow("ACK 8 ms late, then a NAK at 160") << QList<AnswerFault>{{2, A::Ack, 8}, {6, A::Nak, 0}} << true;
+    QTest::newRow("ACK 5 ms late, then a NAK at 160") << 0 << QList<AnswerFault>{{2, A::Ack, 5000}, {6, A::Nak, 0}}
+                                                      << Outcome::Whole;
+    QTest::newRow("ACK 8 ms late, then a NAK at 160") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}, {6, A::Nak, 0}}
+                                                      << Outcome::Whole;
     // Transmission 9 is the last block, at 280.
-    QTest::newRow("ACK 8 ms late, then a NAK") << QList<AnswerFault>{{2, A::Ack, 8}, {9, A::Nak, 0}} << true;
-    QTest::newRow("NAK 5 ms late, then a NAK") << QList<AnswerFault>{{2, A::Nak, 5}, {9, A::Nak, 0}} << true;
-    QTest::newRow("ACK twice") << QList<AnswerFault>{{2, A::Twice, 0}} << true;
-    QTest::newRow("ACK twice, then a NAK") << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << true;
+    QTest::newRow("ACK 8 ms late, then a NAK") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}, {9, A::Nak, 0}} << Outcome::Whole;
+    QTest::newRow("NAK 5 ms late, then a NAK") << 0 << QList<AnswerFault>{{2, A::Nak, 5000}, {9, A::Nak, 0}} << Outcome::Whole;
+    QTest::newRow("ACK twice") << 0 << QList<AnswerFault>{{2, A::Twice, 0}} << Outcome::Whole;
+    QTest::newRow("ACK twice, then a NAK") << 0 << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << Outcome::Whole;
     QList<AnswerFault> everyAckLate;
     for (int n = 1; n <= 16; ++n)
-        everyAckLate << AnswerFault{n, A::Ack, 5};
-    QTest::newRow("every ACK 5 ms late") << everyAckLate << true;
+        everyAckLate << AnswerFault{n, A::Ack, 5000};
+    QTest::newRow("every ACK 5 ms late") << 0 << everyAckLate << Outcome::Whole;
     QList<AnswerFault> none;
     for (int n = 1; n <= 8 * kx30CommLayer::sendAttempts; ++n)
         none << AnswerFault{n, A::None, 0};
-    QTest::newRow("no answer at all") << none << false;
+    QTest::newRow("no answer at all") << 0 << none << Outcome::GivenUp;
+
+    // A main control that takes its time for every answer, inside the window. The late
+    // answer of the block at 40 comes while its retry is still owed one (taken for the
+    // next block without the wait after a resent block); transmission 6 is the block at 160.
+    QTest::newRow("answers after 3 ms, ACK 6 ms late, then a NAK at 160")
+        << 3000 << QList<AnswerFault>{{2, A::Ack, 6000}, {6, A::Nak, 3000}} << Outcome::Whole;
+    // The retry is answered in time, the first transmission only 14 or 15.5 ms after it
+    // left: within 12 ms of the retry leaving, not of the first. Transmission 4 is the
+    // block at 80.
+    QTest::newRow("answers after 1.3 ms, first ACK 14 ms late, then a late NAK")
+        << 1300 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
+    QTest::newRow("answers after 1.3 ms, first ACK 15.5 ms late, then a late NAK")
+        << 1300 << QList<AnswerFault>{{2, A::Ack, 15500}, {4, A::Nak, 3000}} << Outcome::Whole;
+    QTest::newRow("answers after 3 ms, first ACK 14 ms late, then a late NAK")
+        << 3000 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
+    QTest::newRow("answers after 1.3 ms, first NAK 14 ms late, then a late NAK")
+        << 1300 << QList<AnswerFault>{{2, A::Nak, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
+    // The block at 40 acknowledged twice, 2 ms apart: the second ACK cannot be told from
+    // the answer to the block at 80 (transmission 3), which the main control refuses.
+    // The layer cannot always resend it, but it never loses the telegram without saying so.
+    QTest::newRow("ACK twice 2 ms apart, then a late NAK")
+        << 0 << QList<AnswerFault>{{2, A::Twice, 0, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned;
+    QTest::newRow("answers after 1.3 ms, ACK twice 2 ms apart, then a late NAK")
+        << 1300 << QList<AnswerFault>{{2, A::Twice, 1300, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned;
+    QTest::newRow("answers after 3 ms, ACK twice 2 ms apart, then a late NAK")
+        << 3000 << QList<AnswerFault>{{2, A::Twice, 3000, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned;
 }
 
 void TestCommLayer::lateAnswersNeverSkipABlock()
 {
+    QFETCH(int, answerUs);
     QFETCH(QList<AnswerFault>, faults);
-    QFETCH(bool, delivered);
+    QFETCH(Outcome, outcome);
 
     QList<int> offsets;
     for (int n = 0; n < 8; ++n)
@@ -454,8 +497,9 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         const kx30Telegram after(quint8(bigId + 1), 0x08, 0xC8, 0x20, QByteArray(1, char(round)));
 
         m_sim->clearEvents();
+        (*m_sim)->setAckDelayUs(answerUs);
         for (const AnswerFault &f : faults)
-            (*m_sim)->setAnswerFault(f.nth, f.how, f.lateMs);
+            (*m_sim)->setAnswerFaultUs(f.nth, f.how, f.lateUs, f.gapUs);
         {
             QMutexLocker lock(&capturedMutex);
             capturedWarnings.clear();
@@ -483,8 +527,26 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
             }
             return events;
         };
-        if (!delivered)
+        if (outcome == Outcome::GivenUp)
             QTRY_COMPARE_WITH_TIMEOUT(givenUpEvents(), 8, 5000);
+        int bigCount = 0;
+        for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
+            bigCount += t.wire == big.getTelegram();
+        // A telegram that may be lost is named in a warning; the answer that shows it may
+        // come after the telegram sent behind it has arrived.
+        const QString bigName = QStringLiteral("receiver 8, sender 200, command 0xA9, telegram id %1").arg(bigId);
+        const auto namedAsLost = [&bigName] {
+            for (const QString &line : warnings())
+                if (line.contains(QStringLiteral("may not have arrived whole")) && line.contains(bigName))
+                    return true;
+            return false;
+        };
+        if (outcome == Outcome::WholeOrWarned && bigCount == 0) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!namedAsLost() && clock.elapsed() < 3000)
+                QTest::qWait(5);
+        }
         restoreHandler.dismiss();
         qInstallMessageHandler(previousHandler);
         if (const int overdue = (*m_sim)->counters().answersOverdue) {
@@ -516,12 +578,15 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
 
         // The big one comes whole or not at all (the one after it may come more than once:
         // a late ACK makes the layer resend a single block, and each copy is whole).
-        int bigCount = 0;
-        for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
-            bigCount += t.wire == big.getTelegram();
         const QStringList givenUp = warnings().filter(QStringLiteral("transmission given up"));
-        if (delivered) {
+        if (outcome == Outcome::Whole) {
             QVERIFY2(bigCount == 1, trace.constData());
+            QVERIFY2(givenUp.isEmpty(), qPrintable(givenUp.join('\n')));
+        } else if (outcome == Outcome::WholeOrWarned) {
+            QVERIFY2(bigCount <= 1, trace.constData());
+            QVERIFY2(bigCount == 1 || namedAsLost(),
+                     qPrintable(QStringLiteral("the telegram was lost without a warning naming it; %1; warnings: %2")
+                                    .arg(QString::fromLatin1(trace), warnings().join('\n'))));
             QVERIFY2(givenUp.isEmpty(), qPrintable(givenUp.join('\n')));
         } else {
             // Each block went out five times, and each is reported.
@@ -534,8 +599,57 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
                      qPrintable(givenUp.last()));
         }
     }
+    // Never a pass without a round that counted.
     if (conclusive == 0)
-        QSKIP("the simulator's own answers came late in every round: the machine is too busy for this test");
+        QFAIL("the simulator's own answers came more than 2 ms late in all 12 rounds: the machine is too busy to run "
+              "this test (run it with real-time scheduling allowed, or on a quieter machine)");
+}
+
+void TestCommLayer::windowStartsAfterBytesThePortHolds()
+{
+    // The port still holds 1000 bytes when the transmission's own line time is over: they
+    // leave 10.85 ms later at the line rate, and only then can the main control have the
+    // transmission. Its answer 12.8 ms after the transmission's line time comes 2 ms into
+    // the window counted from there, and the block goes out once. A window counted from the
+    // write alone ends 8 ms before that answer, and the block would be sent again.
+    int conclusive = 0;
+    for (int round = 0; conclusive < 2 && round < 6; ++round) {
+        auto asked = std::make_shared<std::atomic<int>>(0);
+        startLayer(0, [asked](kx30CommLayer &layer) {
+            layer.setPendingProbe([asked] { return asked->fetch_add(1) == 0 ? 1000 : 0; });
+        });
+        m_sim->inSimThread([](Kx30Sim::PtyMainControl *) {
+            sched_param p{};
+            p.sched_priority = kx30CommLayer::realtimePriority + 10;
+            pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
+        });
+        m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
+        const quint8 id = quint8(0x0B + 2 * round);
+        const kx30Telegram first(id, 0x08, 0xC8, 0x20, QByteArray(1, char(round)));
+        const kx30Telegram second(quint8(id + 1), 0x08, 0xC8, 0x20, QByteArray(1, char(round + 0x40)));
+        (*m_sim)->setAnswerFaultUs(1, Kx30Sim::PtyMainControl::Answer::Ack, 12800);
+        m_sim->clearEvents();
+        m_router->writeDatagram(first.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+        m_router->writeDatagram(second.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+        // The second follows once the layer is done with the first.
+        QTRY_VERIFY_WITH_TIMEOUT((*m_sim)->receivedTelegrams().size() >= 2, 5000);
+        if (const int overdue = (*m_sim)->counters().answersOverdue) {
+            qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);
+            continue;
+        }
+        ++conclusive;
+        QVERIFY(asked->load() >= 1);
+        QList<QByteArray> blocks;
+        for (const SimHost::Event &e : m_sim->events())
+            if (e.kind == "block")
+                blocks << e.bytes;
+        const QByteArray firstBlock = Kx30Sim::splitToBlocks(first.getTelegram(), first.getTId()).first();
+        const QByteArray secondBlock = Kx30Sim::splitToBlocks(second.getTelegram(), second.getTId()).first();
+        QCOMPARE(blocks, (QList<QByteArray>{firstBlock, secondBlock}));
+    }
+    if (conclusive == 0)
+        QFAIL("the simulator's own answers came more than 2 ms late in all 6 rounds: the machine is too busy to run "
+              "this test (run it with real-time scheduling allowed, or on a quieter machine)");
 }
 
 void TestCommLayer::transmissionDuringAckWaitIsHandled()

@@ -808,15 +808,25 @@ void PtyMainControl::setNak(int count)
 
 void PtyMainControl::setAckDelayMs(int ms)
 {
-    runInOwner([=]() { m_ackDelayMs = qMax(0, ms); });
+    runInOwner([=]() { m_ackDelayUs = qMax(0, ms) * 1000; });
+}
+
+void PtyMainControl::setAckDelayUs(int us)
+{
+    runInOwner([=]() { m_ackDelayUs = qMax(0, us); });
 }
 
 void PtyMainControl::setAnswerFault(int nth, Answer how, int lateMs)
 {
+    setAnswerFaultUs(nth, how, qMax(0, lateMs) * 1000);
+}
+
+void PtyMainControl::setAnswerFaultUs(int nth, Answer how, int lateUs, int copyGapUs)
+{
     runInOwner([=]() {
         if (nth < 1)
             return;
-        m_answerFaults.insert(m_blockNumber + nth, {how, qMax(0, lateMs)});
+        m_answerFaults.insert(m_blockNumber + nth, {how, qMax(0, lateUs), qMax(0, copyGapUs)});
     });
 }
 
@@ -849,7 +859,7 @@ void PtyMainControl::clearFaults()
     runInOwner([=]() {
         m_noAck = 0;
         m_nak = 0;
-        m_ackDelayMs = 0;
+        m_ackDelayUs = 0;
         m_answerFaults.clear();
         m_corruptPending = false;
         m_dropPending = false;
@@ -1080,7 +1090,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         if (f.how == Answer::None)
             return;
         const bool ack = f.how != Answer::Nak;
-        answer(ack, lineEndNs, f.lateMs, f.how == Answer::Twice ? 2 : 1, ack && ok ? block : QByteArray());
+        answer(ack, lineEndNs, f.lateUs, f.how == Answer::Twice ? 2 : 1, f.copyGapUs, ack && ok ? block : QByteArray());
         return;
     }
     if (m_noAck != 0) {
@@ -1094,7 +1104,7 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         answer(false, lineEndNs);
         return;
     }
-    answer(ok, lineEndNs, ok ? m_ackDelayMs : 0, 1, ok ? block : QByteArray());
+    answer(ok, lineEndNs, ok ? m_ackDelayUs : 0, 1, 0, ok ? block : QByteArray());
 }
 
 void PtyMainControl::runAfterAck()
@@ -1126,7 +1136,7 @@ void PtyMainControl::collectBlock(const QByteArray &block)
     emit telegramReceived(t.wire, t.tid);
 }
 
-void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies, const QByteArray &collect)
+void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateUs, int copies, int copyGapUs, const QByteArray &collect)
 {
     const QByteArray code = ok ? ackBytes() : nakBytes();
     {
@@ -1138,8 +1148,8 @@ void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies, c
     }
     // The answer cannot leave before the block has arrived, nor arrive before its own time
     // on the line is over.
-    const qint64 dueNs = lineEndNs + qint64(code.size() * kLineByteNs) + qint64(lateMs) * 1000000;
-    if (m_pacing && lateMs == 0) {
+    const qint64 dueNs = lineEndNs + qint64(code.size() * kLineByteNs) + qint64(lateUs) * 1000;
+    if (m_pacing && lateUs == 0 && copyGapUs == 0) {
         if (lineEndNs > m_txLineFreeNs)
             m_txLineFreeNs = lineEndNs;
         for (int n = 0; n < copies; ++n)
@@ -1156,7 +1166,8 @@ void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateMs, int copies, c
     // A second copy follows the first on the line. The block is taken once it has been
     // answered, so what it makes this side send follows the answer.
     for (int n = 0; n < copies; ++n)
-        m_dueAnswers.insert(dueNs + qint64(n * code.size() * kLineByteNs), {code, n == 0 ? collect : QByteArray()});
+        m_dueAnswers.insert(dueNs + qint64(n * code.size() * kLineByteNs) + qint64(n) * copyGapUs * 1000,
+                            {code, n == 0 ? collect : QByteArray()});
     if (m_answerTimerFd < 0) {
         // No timer: written now, late or not.
         writeDueAnswers();

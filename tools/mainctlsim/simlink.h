@@ -237,11 +237,15 @@ public:
     void setNoAck(int count);        // leave the next `count` good blocks unanswered; -1 until cleared
     void setNak(int count);          // answer the next `count` good blocks with NAK; -1 until cleared
     void setAckDelayMs(int ms);      // answer good blocks only ms after they arrived
+    void setAckDelayUs(int us);      // the same in microseconds
     // How one particular block is answered, whatever its CRC: the nth block received from
     // now (1 = the next one; every transmission with a block counts, retries included).
     // An ACK (also a doubled one) delivers the block, a NAK or no answer loses it.
     enum class Answer { Ack, Nak, Twice, None };
     void setAnswerFault(int nth, Answer how, int lateMs = 0);
+    // The same with the lateness in microseconds; a doubled answer's second copy follows
+    // the first copyGapUs later (0: right behind it on the line).
+    void setAnswerFaultUs(int nth, Answer how, int lateUs, int copyGapUs = 0);
     // Answer faults not yet used.
     int pendingAnswerFaults() const;
     // Next outgoing queued transmission: xor one data byte (block byte index, -1 = middle).
@@ -307,9 +311,10 @@ private:
     QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineEndNs);
-    // Writes the answer (twice when copies is 2) lateMs after the block has arrived, then
+    // Writes the answer (twice when copies is 2, the second copyGapUs after the first)
+    // lateUs after the block has arrived, then
     // takes the block `collect` (if any).
-    void answer(bool ok, qint64 lineEndNs, int lateMs = 0, int copies = 1,
+    void answer(bool ok, qint64 lineEndNs, int lateUs = 0, int copies = 1, int copyGapUs = 0,
                 const QByteArray &collect = QByteArray());
     // Counts an answer written more than 2 ms after dueNs.
     void noteAnswerSlip(qint64 dueNs);
@@ -361,11 +366,12 @@ private:
 
     int m_noAck = 0;
     int m_nak = 0;
-    int m_ackDelayMs = 0;
+    int m_ackDelayUs = 0;
     struct AnswerFault
     {
         Answer how = Answer::Ack;
-        int lateMs = 0;
+        int lateUs = 0;
+        int copyGapUs = 0;
     };
     QMap<qint64, AnswerFault> m_answerFaults; // by block number (m_blockNumber)
     struct DueAnswer
