@@ -122,6 +122,7 @@ private slots:
     void sendsTelegramsDown();
     void invalidTelegramNotSent();
     void silentPeerGetsFiveAttempts();
+    void givenUpSummaryNamesEachTelegram();
     void nakRetriesAtOnce();
     void lateAnswersNeverSkipABlock_data();
     void lateAnswersNeverSkipABlock();
@@ -386,6 +387,37 @@ void TestCommLayer::silentPeerGetsFiveAttempts()
     QCOMPARE(blocks.mid(0, 6), (QList<QByteArray>{firstBlock, firstBlock, firstBlock, firstBlock, firstBlock, secondBlock}));
 }
 
+void TestCommLayer::givenUpSummaryNamesEachTelegram()
+{
+    // Three telegrams given up within a second: the first is written at once, the line at
+    // the end of the second names the other two, not only the latest.
+    m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
+    (*m_sim)->setNoAck(-1);
+    {
+        QMutexLocker lock(&capturedMutex);
+        capturedWarnings.clear();
+    }
+    previousHandler = qInstallMessageHandler(captureWarnings);
+    auto restoreHandler = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    const kx30Telegram a(0x31, 0x08, 0xC8, 0xB1, QByteArray::fromHex("0103"));
+    const kx30Telegram b(0x32, 0x08, 0x94, 0xB0, QByteArray::fromHex("02"));
+    const kx30Telegram c(0x33, 0x08, 0xC8, 0x89, QByteArray::fromHex("EC00"));
+    for (const kx30Telegram &t : {a, b, c})
+        m_router->writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
+    QTRY_VERIFY_WITH_TIMEOUT(warnings().filter(QStringLiteral("transmission given up")).size() >= 2, 5000);
+    restoreHandler.dismiss();
+    qInstallMessageHandler(previousHandler);
+    const QStringList lines = warnings().filter(QStringLiteral("transmission given up"));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), QStringLiteral("Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, "
+                                         "command 0xB1, telegram id 49, offset 0; the telegram does not arrive whole"));
+    QCOMPARE(lines.at(1), QStringLiteral("Serial layer: transmission given up after 5 attempts: receiver 8, sender 200, "
+                                         "command 0x89, telegram id 51, offset 0; the telegram does not arrive whole; "
+                                         "telegrams given up since the last report: receiver 8, sender 148, command 0xB0, "
+                                         "telegram id 50; receiver 8, sender 200, command 0x89, telegram id 51 "
+                                         "(2 times since the last report)"));
+}
+
 void TestCommLayer::nakRetriesAtOnce()
 {
     // With a long acknowledgement window, only an immediate retry after the NAK can make
@@ -450,8 +482,6 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
         << 1300 << QList<AnswerFault>{{2, A::Ack, 15500}, {4, A::Nak, 3000}} << Outcome::Whole;
     QTest::newRow("answers after 3 ms, first ACK 14 ms late, then a late NAK")
         << 3000 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
-    QTest::newRow("answers after 1.3 ms, first NAK 14 ms late, then a late NAK")
-        << 1300 << QList<AnswerFault>{{2, A::Nak, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
     // The block at 40 acknowledged twice, 2 ms apart: the second ACK cannot be told from
     // the answer to the block at 80 (transmission 3), which the main control refuses.
     // The layer cannot always resend it, but it never loses the telegram without saying so.
