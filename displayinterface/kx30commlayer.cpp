@@ -73,6 +73,7 @@ struct kx30CommLayer::NameList
 {
     QList<TelegramName> names;
     int more = 0;
+    int earlierBlocks = 0; // blocks whose telegrams were no longer kept
 
     void add(const TelegramName &name)
     {
@@ -97,8 +98,11 @@ struct kx30CommLayer::NameList
         QString text = parts.join(QStringLiteral("; "));
         if (more > 0)
             text += QStringLiteral("; and %1 more").arg(more);
+        if (earlierBlocks > 0)
+            text += QStringLiteral("; and the telegrams of %1 blocks before them").arg(earlierBlocks);
         names.clear();
         more = 0;
+        earlierBlocks = 0;
         return text;
     }
 };
@@ -116,6 +120,7 @@ kx30CommLayer::kx30CommLayer(QObject *parent)
     , m_givenUpLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_strayAnswerLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_wrongAnswerLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
+    , m_sentAgainLog(new Kx30Link::LogLimiter(Kx30Link::LogLimiter::FlushByPoll))
     , m_givenUpNames(std::make_shared<NameList>())
     , m_strayNames(std::make_shared<NameList>())
 {
@@ -867,6 +872,7 @@ void kx30CommLayer::_sendBlocks(const QList<QByteArray> &blocks, const kx30Teleg
         t.command = telegram.command();
         t.telegramId = telegram.getTId();
         t.offset = rawBlockOffset(block.mid(2));
+        t.last = (byteAt(block, 2) & 0x80) != 0;
         m_queue.append(t);
     }
 }
@@ -888,12 +894,10 @@ bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
     for (int attempt = 0; attempt < sendAttempts && !acknowledged; ++attempt)
         acknowledged = _attemptToSendTransmission(transmission.bytes);
     const TelegramName name{transmission.receiver, transmission.sender, transmission.command, transmission.telegramId};
-    const auto noteAcknowledged = [this, &name] {
-        if (!m_acknowledgedRun.isEmpty() && m_acknowledgedRun.last() == name)
-            return;
-        m_acknowledgedRun.append(name);
+    const auto noteAcknowledged = [this, &transmission] {
+        m_acknowledgedRun.append(transmission);
         // Bounded: the oldest go first, counted.
-        if (m_acknowledgedRun.size() > namedTelegrams) {
+        if (m_acknowledgedRun.size() > runBlocks) {
             m_acknowledgedRun.removeFirst();
             ++m_acknowledgedRunMore;
         }
@@ -1009,14 +1013,48 @@ void kx30CommLayer::noteStrayAnswer(bool ack)
     }
     // One answer more than the transmissions could have given: this one, or one taken
     // earlier for a block it did not belong to, whose own answer then went to the block
-    // after it. Which block lost its answer cannot be told; every telegram of the blocks
-    // acknowledged since the line was quiet is named once. (A block cannot safely be sent
-    // again: a repeated last block delivers its telegram a second time.)
-    for (const TelegramName &name : qAsConst(m_acknowledgedRun))
-        m_strayNames->add(name);
-    m_strayNames->more += m_acknowledgedRunMore;
+    // after it. Which block lost its answer cannot be told, so every block acknowledged
+    // since the line was quiet is suspect. A block that is not its telegram's last, of a
+    // telegram whose last block is still queued, is sent again before it (once): a repeated
+    // middle block does no harm at the main control. Any other (a last block delivers its
+    // telegram again when repeated) is named in a warning.
+    const auto stillQueued = [this](const Transmission &b) {
+        for (const Transmission &q : qAsConst(m_queue))
+            if (q.receiver == b.receiver && q.sender == b.sender && q.telegramId == b.telegramId && q.command == b.command)
+                return true;
+        return false;
+    };
+    QList<Transmission> again;
+    bool named = false;
+    for (const Transmission &b : qAsConst(m_acknowledgedRun)) {
+        if (!b.last && !b.sentAgain && stillQueued(b)) {
+            again.append(b);
+            again.last().sentAgain = true;
+        } else {
+            m_strayNames->add({b.receiver, b.sender, b.command, b.telegramId});
+            named = true;
+        }
+    }
+    if (m_acknowledgedRunMore > 0) {
+        m_strayNames->earlierBlocks += m_acknowledgedRunMore;
+        named = true;
+    }
     m_acknowledgedRun.clear();
     m_acknowledgedRunMore = 0;
+    if (!again.isEmpty()) {
+        for (int n = again.size() - 1; n >= 0; --n)
+            m_queue.prepend(again.at(n));
+        const Transmission first = again.first();
+        const int count = again.size();
+        m_sentAgainLog->report([ack, first, count](int n) {
+            qInfo("Serial layer: %s that no transmission was waiting for: %d blocks of the telegram to receiver %u, "
+                  "sender %u, command 0x%02X, telegram id %u sent again, from offset %u%s",
+                  ack ? "ACK" : "NAK", count, first.receiver, first.sender, first.command, first.telegramId, first.offset,
+                  qPrintable(Kx30Link::repeatNote(n)));
+        });
+    }
+    if (!named)
+        return;
     const std::shared_ptr<NameList> names = m_strayNames;
     m_wrongAnswerLog->report([ack, names](int n) {
         qWarning("Serial layer: %s that no transmission was waiting for: an answer went to the wrong block; "
@@ -1101,6 +1139,7 @@ int kx30CommLayer::flushLogs()
     take(m_givenUpLog->flushDue());
     take(m_strayAnswerLog->flushDue());
     take(m_wrongAnswerLog->flushDue());
+    take(m_sentAgainLog->flushDue());
     return due;
 }
 

@@ -50,6 +50,10 @@ public:
         quint8 command = 0;
         quint8 telegramId = 0;
         quint16 offset = 0;
+        bool last = false; // the telegram's last block
+        // Queued again because an answer may have gone to the wrong block; never again for
+        // that reason, so a main control that doubles every answer cannot hold a telegram up.
+        bool sentAgain = false;
     };
 
     static constexpr int maxChunk = 40;
@@ -64,6 +68,9 @@ public:
     static constexpr int lateAnswerWindows = Kx30Link::AnswerLedger::lateAnswerWindows;
     // Telegrams named in one log line at most; the rest are counted.
     static constexpr int namedTelegrams = 8;
+    // Acknowledged blocks kept, while answers may still be on the way, to send again or
+    // name when one of them may have taken a wrong answer.
+    static constexpr int runBlocks = 16;
     static constexpr int defaultWriteTimeoutMs = 100;
     static constexpr int defaultIdleWaitMs = 1000;
     static constexpr int blockLifetimeMs = 100;
@@ -198,9 +205,12 @@ private:
     // When the bytes written so far leave the port, and the answers of the block being sent.
     Kx30Link::AnswerLedger m_ledger;
     PendingProbe m_pendingProbe;
-    // Telegrams of the blocks acknowledged since the line was last quiet (no answer could
-    // still be on the way): an answer taken for the wrong block shifts the answers of the
-    // blocks after it, so any of them may be the one that did not arrive. Oldest first.
+    // Blocks acknowledged since the line was last quiet (no answer could still be on the
+    // way): an answer taken for the wrong block shifts the answers of the blocks after it,
+    // so any of them may be the one that did not arrive. Oldest first; at most runBlocks,
+    // the older ones counted.
+    QList<Transmission> m_acknowledgedRun;
+    int m_acknowledgedRunMore = 0;
     struct TelegramName
     {
         quint8 receiver;
@@ -212,8 +222,6 @@ private:
             return receiver == o.receiver && sender == o.sender && command == o.command && telegramId == o.telegramId;
         }
     };
-    QList<TelegramName> m_acknowledgedRun;
-    int m_acknowledgedRunMore = 0;
     // No answer to the run's blocks can come after this (the last block's late bound).
     qint64 m_runQuietNs = 0;
     // Telegrams waiting to be named in the next line of a limited kind.
@@ -243,6 +251,7 @@ private:
     std::unique_ptr<Kx30Link::LogLimiter> m_givenUpLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_strayAnswerLog;
     std::unique_ptr<Kx30Link::LogLimiter> m_wrongAnswerLog;
+    std::unique_ptr<Kx30Link::LogLimiter> m_sentAgainLog;
     int m_wakeFd = -1;
     std::atomic<int> m_ackTimeoutMs{defaultAckTimeoutMs};
     std::atomic<int> m_writeTimeoutMs{defaultWriteTimeoutMs};

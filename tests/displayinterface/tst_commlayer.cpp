@@ -78,6 +78,7 @@ struct AnswerFault
 enum class Outcome {
     Whole,        // it arrives whole, nothing is given up
     GivenUp,      // every block is given up
+    WholeAgain,   // it arrives whole, blocks that may have taken a wrong answer sent again
     WholeOrWarned // it arrives whole, or a warning names it as possibly lost
 };
 
@@ -438,6 +439,10 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     QTest::addColumn<int>("answerUs"); // how late every other block is answered
     QTest::addColumn<QList<AnswerFault>>("faults");
     QTest::addColumn<Outcome>("outcome");
+    // The offsets of the first transmissions, up to the last fault, as the row means them:
+    // a round in which the main control's own answers came so late that a block before was
+    // sent again (its faults then hit other blocks) does not count. Empty: not checked.
+    QTest::addColumn<QList<int>>("prefix");
 
     // An 8-block telegram (offsets 0 to 280): the second transmission is the block at 40.
     // Its first transmission's answer comes after the 4 ms window, so the block is sent
@@ -445,52 +450,60 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     // "then a NAK": a later block's first transmission is refused; taken for the wrong
     // block, that NAK makes the layer resend a block the main control has and skip the
     // refused one.
-    QTest::newRow("ACK 5 ms late") << 0 << QList<AnswerFault>{{2, A::Ack, 5000}} << Outcome::Whole;
-    QTest::newRow("ACK 8 ms late") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}} << Outcome::Whole;
-    QTest::newRow("NAK 5 ms late") << 0 << QList<AnswerFault>{{2, A::Nak, 5000}} << Outcome::Whole;
-    QTest::newRow("NAK 8 ms late") << 0 << QList<AnswerFault>{{2, A::Nak, 8000}} << Outcome::Whole;
+    QTest::newRow("ACK 5 ms late") << 0 << QList<AnswerFault>{{2, A::Ack, 5000}} << Outcome::Whole << QList<int>{};
+    QTest::newRow("ACK 8 ms late") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}} << Outcome::Whole << QList<int>{};
+    QTest::newRow("NAK 5 ms late") << 0 << QList<AnswerFault>{{2, A::Nak, 5000}} << Outcome::Whole << QList<int>{};
+    QTest::newRow("NAK 8 ms late") << 0 << QList<AnswerFault>{{2, A::Nak, 8000}} << Outcome::Whole << QList<int>{};
     // Transmission 6 is the block at 160 once the block at 40 went twice.
     QTest::newRow("ACK 5 ms late, then a NAK at 160") << 0 << QList<AnswerFault>{{2, A::Ack, 5000}, {6, A::Nak, 0}}
-                                                      << Outcome::Whole;
+                                                      << Outcome::Whole << QList<int>{};
     QTest::newRow("ACK 8 ms late, then a NAK at 160") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}, {6, A::Nak, 0}}
-                                                      << Outcome::Whole;
+                                                      << Outcome::Whole << QList<int>{};
     // Transmission 9 is the last block, at 280.
-    QTest::newRow("ACK 8 ms late, then a NAK") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}, {9, A::Nak, 0}} << Outcome::Whole;
-    QTest::newRow("NAK 5 ms late, then a NAK") << 0 << QList<AnswerFault>{{2, A::Nak, 5000}, {9, A::Nak, 0}} << Outcome::Whole;
-    QTest::newRow("ACK twice") << 0 << QList<AnswerFault>{{2, A::Twice, 0}} << Outcome::Whole;
-    QTest::newRow("ACK twice, then a NAK") << 0 << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << Outcome::Whole;
+    QTest::newRow("ACK 8 ms late, then a NAK") << 0 << QList<AnswerFault>{{2, A::Ack, 8000}, {9, A::Nak, 0}} << Outcome::Whole << QList<int>{};
+    QTest::newRow("NAK 5 ms late, then a NAK") << 0 << QList<AnswerFault>{{2, A::Nak, 5000}, {9, A::Nak, 0}} << Outcome::Whole << QList<int>{};
+    // The second ACK comes while the next block is too new to have been answered: the
+    // blocks acknowledged before it are sent again, as it may have been an earlier one's.
+    QTest::newRow("ACK twice") << 0 << QList<AnswerFault>{{2, A::Twice, 0}} << Outcome::WholeAgain << QList<int>{};
+    QTest::newRow("ACK twice, then a NAK") << 0 << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << Outcome::WholeAgain
+                                           << QList<int>{};
     QList<AnswerFault> everyAckLate;
     for (int n = 1; n <= 16; ++n)
         everyAckLate << AnswerFault{n, A::Ack, 5000};
-    QTest::newRow("every ACK 5 ms late") << 0 << everyAckLate << Outcome::Whole;
+    QTest::newRow("every ACK 5 ms late") << 0 << everyAckLate << Outcome::Whole << QList<int>{};
     QList<AnswerFault> none;
     for (int n = 1; n <= 8 * kx30CommLayer::sendAttempts; ++n)
         none << AnswerFault{n, A::None, 0};
-    QTest::newRow("no answer at all") << 0 << none << Outcome::GivenUp;
+    QTest::newRow("no answer at all") << 0 << none << Outcome::GivenUp << QList<int>{};
 
     // A main control that takes its time for every answer, inside the window. The late
     // answer of the block at 40 comes while its retry is still owed one (taken for the
     // next block without the wait after a resent block); transmission 6 is the block at 160.
     QTest::newRow("answers after 3 ms, ACK 6 ms late, then a NAK at 160")
-        << 3000 << QList<AnswerFault>{{2, A::Ack, 6000}, {6, A::Nak, 3000}} << Outcome::Whole;
+        << 3000 << QList<AnswerFault>{{2, A::Ack, 6000}, {6, A::Nak, 3000}} << Outcome::Whole
+        << QList<int>{0, 40, 40, 80, 120, 160};
     // The retry is answered in time, the first transmission only 14 or 15.5 ms after it
     // left: within 12 ms of the retry leaving, not of the first. Transmission 4 is the
     // block at 80.
     QTest::newRow("answers after 1.3 ms, first ACK 14 ms late, then a late NAK")
-        << 1300 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
+        << 1300 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole << QList<int>{0, 40, 40, 80};
     QTest::newRow("answers after 1.3 ms, first ACK 15.5 ms late, then a late NAK")
-        << 1300 << QList<AnswerFault>{{2, A::Ack, 15500}, {4, A::Nak, 3000}} << Outcome::Whole;
+        << 1300 << QList<AnswerFault>{{2, A::Ack, 15500}, {4, A::Nak, 3000}} << Outcome::Whole << QList<int>{0, 40, 40, 80};
     QTest::newRow("answers after 3 ms, first ACK 14 ms late, then a late NAK")
-        << 3000 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole;
+        << 3000 << QList<AnswerFault>{{2, A::Ack, 14000}, {4, A::Nak, 3000}} << Outcome::Whole << QList<int>{0, 40, 40, 80};
     // The block at 40 acknowledged twice, 2 ms apart: the second ACK cannot be told from
     // the answer to the block at 80 (transmission 3), which the main control refuses.
-    // The layer cannot always resend it, but it never loses the telegram without saying so.
+    // Where the answer that shows it comes while the telegram's last block is still
+    // queued, the blocks before are sent again; otherwise the telegram is named as lost.
     QTest::newRow("ACK twice 2 ms apart, then a late NAK")
-        << 0 << QList<AnswerFault>{{2, A::Twice, 0, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned;
+        << 0 << QList<AnswerFault>{{2, A::Twice, 0, 2000}, {3, A::Nak, 3000}} << Outcome::WholeAgain
+        << QList<int>{0, 40, 80};
     QTest::newRow("answers after 1.3 ms, ACK twice 2 ms apart, then a late NAK")
-        << 1300 << QList<AnswerFault>{{2, A::Twice, 1300, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned;
+        << 1300 << QList<AnswerFault>{{2, A::Twice, 1300, 2000}, {3, A::Nak, 3000}} << Outcome::WholeAgain
+        << QList<int>{0, 40, 80};
     QTest::newRow("answers after 3 ms, ACK twice 2 ms apart, then a late NAK")
-        << 3000 << QList<AnswerFault>{{2, A::Twice, 3000, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned;
+        << 3000 << QList<AnswerFault>{{2, A::Twice, 3000, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned
+        << QList<int>{0, 40, 80};
 }
 
 void TestCommLayer::lateAnswersNeverSkipABlock()
@@ -498,6 +511,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
     QFETCH(int, answerUs);
     QFETCH(QList<AnswerFault>, faults);
     QFETCH(Outcome, outcome);
+    QFETCH(QList<int>, prefix);
 
     QList<int> offsets;
     for (int n = 0; n < 8; ++n)
@@ -583,6 +597,16 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
             qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);
             continue;
         }
+        QList<int> onLine;
+        for (const SimHost::Event &e : m_sim->events()) {
+            const Kx30Sim::RawBlock raw = Kx30Sim::parseRawBlock(e.bytes.mid(2, e.bytes.size() - 4));
+            if (e.kind == "block" && raw.ok && raw.tid == bigId)
+                onLine << raw.offset;
+        }
+        if (!prefix.isEmpty() && onLine.mid(0, prefix.size()) != prefix) {
+            qInfo("round %d not counted: the simulator's own answers came so late that the faults hit other blocks", round);
+            continue;
+        }
         ++conclusive;
 
         // The blocks of the big telegram in the order the main control got them: a block
@@ -604,12 +628,14 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
             if (!firstSeen.contains(offset))
                 firstSeen << offset;
         QVERIFY2(firstSeen == offsets, trace.constData());
-        QVERIFY2(std::is_sorted(got.begin(), got.end()), trace.constData());
+        // Blocks go in order, unless one that may have taken a wrong answer is sent again.
+        if (outcome == Outcome::Whole || outcome == Outcome::GivenUp)
+            QVERIFY2(std::is_sorted(got.begin(), got.end()), trace.constData());
 
         // The big one comes whole or not at all (the one after it may come more than once:
         // a late ACK makes the layer resend a single block, and each copy is whole).
         const QStringList givenUp = warnings().filter(QStringLiteral("transmission given up"));
-        if (outcome == Outcome::Whole) {
+        if (outcome == Outcome::Whole || outcome == Outcome::WholeAgain) {
             QVERIFY2(bigCount == 1, trace.constData());
             QVERIFY2(givenUp.isEmpty(), qPrintable(givenUp.join('\n')));
         } else if (outcome == Outcome::WholeOrWarned) {
@@ -631,8 +657,9 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
     }
     // Never a pass without a round that counted.
     if (conclusive == 0)
-        QFAIL("the simulator's own answers came more than 2 ms late in all 12 rounds: the machine is too busy to run "
-              "this test (run it with real-time scheduling allowed, or on a quieter machine)");
+        QFAIL("the simulator's own answers came late in all 12 rounds (more than 2 ms after they were due, or so late "
+              "that the faults hit other blocks): the machine is too busy to run this test (run it with real-time "
+              "scheduling allowed, or on a quieter machine)");
 }
 
 void TestCommLayer::windowStartsAfterBytesThePortHolds()
