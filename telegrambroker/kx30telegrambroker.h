@@ -48,6 +48,8 @@ public:
     quint16 configInPort() const { return m_confInPort; }
     quint16 configOutPort() const { return m_confOutPort; }
     bool isConfiguring() const { return m_tempClient != nullptr; }
+    // The display set-up changed while a software update ran: the reboot waits for its end.
+    bool isRebootPending() const { return m_rebootPending; }
     int retries() const { return m_retries; }
     int answerFlags() const { return m_answerFlags; }
     QList<kx30telegramclient *> clients() const { return m_clients; }
@@ -78,6 +80,9 @@ private:
     void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
     void finishConfiguration();
+    // Reboots now, or once a running software update has ended.
+    void rebootWhenNoUpdateRuns();
+    void onUpdateEnded();
 
     // Registration lines, each kind limited on its own; the lines of a registration's
     // course (added, removed, died) once more per address, so that each display's is
@@ -107,6 +112,7 @@ private:
     int m_answer424 = -1;
     int m_answer425 = -1;
     int m_retries = 0;
+    bool m_rebootPending = false;
 
     int m_registrationTimeoutMs = 30000;
     QTimer m_listenRetry;
