@@ -48,8 +48,6 @@ public:
     quint16 configInPort() const { return m_confInPort; }
     quint16 configOutPort() const { return m_confOutPort; }
     bool isConfiguring() const { return m_tempClient != nullptr; }
-    // The display set-up changed while a software update ran: the reboot waits for its end.
-    bool isRebootPending() const { return m_rebootPending; }
     int retries() const { return m_retries; }
     int answerFlags() const { return m_answerFlags; }
     QList<kx30telegramclient *> clients() const { return m_clients; }
@@ -112,7 +110,7 @@ private:
     int m_answer424 = -1;
     int m_answer425 = -1;
     int m_retries = 0;
-    bool m_rebootPending = false;
+    bool m_rebootPending = false;  // the display set-up changed while an update ran
 
     int m_registrationTimeoutMs = 30000;
     QTimer m_listenRetry;

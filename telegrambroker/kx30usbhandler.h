@@ -87,9 +87,6 @@ public:
 
     int connectionCount() const;
     bool updateRunning() const { return m_updateProcess.state() != QProcess::NotRunning; }
-    // The update stick's release was asked for while its script runs: it is unmounted
-    // when the script has ended.
-    bool releaseAfterUpdate() const { return m_releaseAfterUpdate; }
     kx30UsbStick updateStick() const { return m_updateStick; }
     QStringList checksumNames() const { return m_checksumNames; }
 
@@ -133,7 +130,7 @@ private:
     QProcess m_updateProcess;
     kx30UsbStick m_updateStick;
     bool m_updateActive = false;        // from the script's start until its end is handled
-    bool m_releaseAfterUpdate = false;
+    bool m_releaseAfterUpdate = false;  // its release was asked for while the script ran
     int m_connectTimeoutMs = 250;
     int m_writeTimeoutMs = 30000;
 
