@@ -1,10 +1,65 @@
 #include "kx30commclient.h"
 
+#include "kx30loglimiter.h"
 #include "kx30loopback_p.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QtDebug>
+
+#include <map>
+
+namespace {
+
+// The "created" line of every comm client, limited per bus address and program port: the
+// lines of different clients made within one second (the broker's own, each display's, a
+// refused attempt) are all written at once, while one program that registers again and
+// again still gets one line a second, with its count. A key unused for two intervals holds
+// nothing any more and is dropped; beyond kMaxKeys keys in use at once (a flood over many
+// ports), the rest share one limiter.
+class CreatedLog
+{
+public:
+    void report(quint8 address, quint16 portOut, Kx30Link::LogLimiter::Writer writer)
+    {
+        QMutexLocker lock(&m_mutex);
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            // flushDue() writes a held line that is due; -1: nothing is held any more.
+            if (it->second.lastUse.elapsed() > 2 * kIntervalMs && it->second.limiter.flushDue() < 0)
+                it = m_entries.erase(it);
+            else
+                ++it;
+        }
+        const quint32 key = (quint32(address) << 16) | portOut;
+        auto it = m_entries.find(key);
+        if (it == m_entries.end()) {
+            if (m_entries.size() >= kMaxKeys) {
+                m_overflow.report(std::move(writer));
+                return;
+            }
+            it = m_entries.emplace(key, Entry()).first;
+        }
+        it->second.lastUse.start();
+        it->second.limiter.report(std::move(writer));
+    }
+
+private:
+    static constexpr int kIntervalMs = 1000;  // the limiter's interval
+    static constexpr std::size_t kMaxKeys = 64;
+    struct Entry
+    {
+        Kx30Link::LogLimiter limiter;
+        QElapsedTimer lastUse;
+    };
+    QMutex m_mutex;
+    std::map<quint32, Entry> m_entries;
+    Kx30Link::LogLimiter m_overflow;
+};
+
+} // namespace
 
 kx30CommClient::kx30CommClient(uchar sdrAddr, QByteArray recAddr, ushort portIn, ushort portOut, QObject *parent)
     : QObject(parent)
@@ -35,9 +90,9 @@ kx30CommClient::kx30CommClient(uchar sdrAddr, QByteArray recAddr, ushort portIn,
     connect(&m_socket, &QUdpSocket::readyRead, this, &kx30CommClient::onTelegramToSend);
     // A registration line: bounded like every line a peer can cause (the list comes from
     // the registering program).
-    static Kx30Link::LogLimiter createdLog;
+    static CreatedLog createdLog;
     const QString list = Kx30Link::limitedHex(m_recAddr, '\0');
-    createdLog.report([sdrAddr, list, portIn, portOut](int n) {
+    createdLog.report(sdrAddr, portOut, [sdrAddr, list, portIn, portOut](int n) {
         qInfo().noquote() << QStringLiteral("CommClient %1 created. Listening to %2 portIn %3 portOut %4%5")
                                  .arg(sdrAddr)
                                  .arg(list)

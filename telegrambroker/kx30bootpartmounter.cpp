@@ -38,7 +38,7 @@ kx30BootPartMounter::~kx30BootPartMounter()
 {
     // Leave the partition as it was before the broker looked at it: unmounted.
     if (!m_objectPath.isEmpty() && !getMountPoint().isEmpty())
-        unmount();
+        callUnmount();
 }
 
 bool kx30BootPartMounter::findBootPartition()
@@ -133,6 +133,14 @@ QString kx30BootPartMounter::rootPath() const
 }
 
 void kx30BootPartMounter::unmount()
+{
+    // Only what mount() found or mounted: after a failed mount there is nothing to undo.
+    if (m_rootPath.isEmpty())
+        return;
+    callUnmount();
+}
+
+void kx30BootPartMounter::callUnmount()
 {
     if (m_objectPath.isEmpty())
         return;

@@ -27,6 +27,8 @@ public:
     QString objectPath() const { return m_objectPath; }
 
 private:
+    void callUnmount();
+
     QString m_objectPath;
     QStorageInfo m_storage;
     QString m_rootPath;

@@ -282,9 +282,11 @@ Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path)
 bool kx30RestoreLcdEnv(const QString &path, const Kx30LcdEnvBackup &backup)
 {
     bool ok;
-    const QString folder = QFileInfo(path).absolutePath();
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
     if (backup.existed && backup.isLink) {
-        const QByteArray scratch = QFile::encodeName(folder + QStringLiteral("/.lcdenv.new"));
+        const QByteArray scratch = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()
+                                                     + QStringLiteral(".new"));
         ::unlink(scratch.constData());
         ok = ::symlink(backup.content.constData(), scratch.constData()) == 0
              && ::rename(scratch.constData(), QFile::encodeName(path).constData()) == 0;
@@ -299,6 +301,6 @@ bool kx30RestoreLcdEnv(const QString &path, const Kx30LcdEnvBackup &backup)
         ok = ok && Kx30Ui::syncDirectory(folder);
     }
     if (!ok)
-        qCritical() << "could not put the previous display settings back into" << path;
+        qCritical() << "could not put the previous content back into" << path;
     return ok;
 }

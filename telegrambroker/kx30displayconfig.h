@@ -44,8 +44,9 @@ enum class Kx30LcdEnvResult {
 // folder) and reads it back. The settings object is released before this returns.
 Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &cfg);
 
-// The file's bytes before a change, so a change that cannot be completed (the unit files
-// could not be written) can be undone and is tried again at the next start.
+// A file's bytes before a change (lcdenv, a GUI unit file), so a change that cannot be
+// completed (a unit file could not be written) can be undone and is tried again at the
+// next start.
 struct Kx30LcdEnvBackup
 {
     bool existed = false;

@@ -124,9 +124,19 @@ bool Kx30Filewriter::writeLines(const QString &path, const QStringList &lines)
     return Kx30Ui::writeFileAtomically(path, content);
 }
 
+QString Kx30Filewriter::internalServicePath()
+{
+    return Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-internal.service"));
+}
+
+QString Kx30Filewriter::externalServicePath()
+{
+    return Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-external.service"));
+}
+
 bool Kx30Filewriter::writeInternalService(bool dual, bool databyteMarkerIs2)
 {
-    if (!writeLines(Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-internal.service")),
+    if (!writeLines(internalServicePath(),
                     internalServiceLines(dual, databyteMarkerIs2))) {
         qDebug() << " Could not open kx30-internal.service file!!!";
         return false;
@@ -136,7 +146,7 @@ bool Kx30Filewriter::writeInternalService(bool dual, bool databyteMarkerIs2)
 
 bool Kx30Filewriter::writeExternalService(bool dual, bool databyteMarkerIs2, quint16 displayVariant)
 {
-    if (!writeLines(Kx30::platformPath(QStringLiteral("/lib/systemd/system/kx30-external.service")),
+    if (!writeLines(externalServicePath(),
                     externalServiceLines(dual, databyteMarkerIs2, displayVariant))) {
         qDebug() << " Could not open kx30-external.service file!!!";
         return false;

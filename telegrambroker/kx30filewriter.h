@@ -22,6 +22,10 @@ public:
     static QStringList externalServiceLines(bool dual, bool databyteMarkerIs2, quint16 displayVariant);
     static QStringList vm52ServiceLines();
 
+    // Where the two GUI units are written.
+    static QString internalServicePath();
+    static QString externalServicePath();
+
 private:
     static bool writeLines(const QString &path, const QStringList &lines);
 };

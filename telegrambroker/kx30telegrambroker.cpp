@@ -6,6 +6,7 @@
 #include "kx30platformpath.h"
 #include "kx30telegramclient.h"
 #include "kx30localsocket.h"
+#include "kx30usbhandler.h"
 #include "kx30loopback_p.h"
 
 #include <QDBusConnection>
@@ -557,14 +558,23 @@ void kx30TelegramBroker::finishConfiguration()
     const Kx30LcdEnvResult result = kx30UpdateLcdEnv(envPath, cfg);
     if (result == Kx30LcdEnvResult::Changed) {
         // Reboot only with every changed file on disk. When a unit file cannot be written,
-        // lcdenv goes back to what it was, so the next start sees the difference again and
-        // retries instead of booting the new display set-up with stale units.
+        // lcdenv and the unit file already written go back to what they were: the board
+        // never holds the new display set-up beside an old unit (or the other way round),
+        // and the next start sees the difference again and retries.
+        const QString externalUnit = Kx30Filewriter::externalServicePath();
+        const QString internalUnit = Kx30Filewriter::internalServicePath();
+        const Kx30LcdEnvBackup previousExternal = kx30BackupLcdEnv(externalUnit);
+        const Kx30LcdEnvBackup previousInternal = kx30BackupLcdEnv(internalUnit);
         const bool external = m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
         const bool internal = m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
         if (external && internal) {
-            rebootSystem();
+            rebootWhenNoUpdateRuns();
         } else {
-            qCritical() << "GUI unit files could not be written; display settings put back, no reboot";
+            qCritical() << "GUI unit files could not be written; display settings and unit files put back, no reboot";
+            if (external)
+                kx30RestoreLcdEnv(externalUnit, previousExternal);
+            if (internal)
+                kx30RestoreLcdEnv(internalUnit, previousInternal);
             kx30RestoreLcdEnv(envPath, previousEnv);
         }
     }
@@ -576,6 +586,31 @@ void kx30TelegramBroker::finishConfiguration()
     m_confSocket->deleteLater();  // may be inside its own readyRead
     m_confSocket = nullptr;
     mounter.reset();
+}
+
+void kx30TelegramBroker::rebootWhenNoUpdateRuns()
+{
+    // A reboot now would kill the update script part-way; the new display set-up is on
+    // disk and takes effect with the reboot once the update has ended.
+    kx30UsbHandler *usb = kx30UsbHandler::existingInstance();
+    if (usb && usb->updateRunning()) {
+        m_rebootPending = true;
+        connect(usb, &kx30UsbHandler::updateEnded, this, &kx30TelegramBroker::onUpdateEnded, Qt::UniqueConnection);
+        qInfo().noquote() << QStringLiteral("display set-up changed; the reboot is put off until the software update "
+                                            "from %1 has ended")
+                                 .arg(usb->updateStick().rootPath().left(64));
+        return;
+    }
+    rebootSystem();
+}
+
+void kx30TelegramBroker::onUpdateEnded()
+{
+    if (!m_rebootPending)
+        return;
+    m_rebootPending = false;
+    qInfo() << "the software update has ended; rebooting for the new display set-up";
+    rebootSystem();
 }
 
 void kx30TelegramBroker::rebootSystem()

@@ -78,6 +78,9 @@ private:
     void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
     void finishConfiguration();
+    // Reboots now, or once a running software update has ended.
+    void rebootWhenNoUpdateRuns();
+    void onUpdateEnded();
 
     // Registration lines, each kind limited on its own; the lines of a registration's
     // course (added, removed, died) once more per address, so that each display's is
@@ -107,6 +110,7 @@ private:
     int m_answer424 = -1;
     int m_answer425 = -1;
     int m_retries = 0;
+    bool m_rebootPending = false;  // the display set-up changed while an update ran
 
     int m_registrationTimeoutMs = 30000;
     QTimer m_listenRetry;

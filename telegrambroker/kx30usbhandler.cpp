@@ -160,19 +160,17 @@ bool kx30UsbHandler::mountAndNotify(const QString &objectPath)
     if (mountPath.isEmpty())
         return false;
     const kx30UsbStick stick = stickFor(mountPath, objectPath);
-    // The update script reads the stick it was started for: that one stays mounted
-    // whatever stands at the external display's name.
-    const bool updatingFromIt = checkUpdate(stick) && updateRunning()
-                                && m_updateStick.rootPath() == stick.rootPath();
+    checkUpdate(stick);
     // Nobody at the name: the service menu's videos page is not open, and the stick stays
     // mounted as it always did. Something else at the name (another user's link, folder,
     // file or server, which the page could not clear): no GUI can take the stick now, so
-    // it is not left mounted for nobody.
+    // it is not left mounted for nobody, though not under an update that runs from it.
     QString reason;
     if (notify(stick, QLatin1String(ExternalUsbNotify), &reason) == Notified::Refused) {
-        if (updatingFromIt) {
+        if (updatingFrom(stick)) {
+            m_releaseAfterUpdate = true;
             qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 stays mounted for "
-                                                   "the update that runs from it")
+                                                   "the update that runs from it and is unmounted when it has ended")
                                         .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
         } else {
             qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 is unmounted")
@@ -212,6 +210,8 @@ bool kx30UsbHandler::checkUpdate(const kx30UsbStick &stick)
     notifyGui(stick, QLatin1String(UpdateStartingNotify));
     if (m_updateProcess.state() == QProcess::NotRunning) {
         m_updateStick = stick;
+        m_updateActive = true;
+        m_releaseAfterUpdate = false;
         // Only the installed script runs; nothing on the stick is executed by the broker.
         m_updateProcess.start(QStringLiteral("systemupdate.sh"),
                               { QStringLiteral("-d"), root.absolutePath() }, QIODevice::ReadWrite);
@@ -257,10 +257,27 @@ kx30UsbHandler::Notified kx30UsbHandler::notify(const kx30UsbStick &stick, const
     return Notified::Sent;
 }
 
-void kx30UsbHandler::unmountStick(const kx30UsbStick &stick)
+bool kx30UsbHandler::updatingFrom(const kx30UsbStick &stick) const
 {
+    if (!m_updateActive || m_updateStick.isEmpty())
+        return false;
+    return stick.rootPath() == m_updateStick.rootPath()
+           || (!stick.device().isEmpty() && stick.device() == m_updateStick.device());
+}
+
+bool kx30UsbHandler::unmountStick(const kx30UsbStick &stick)
+{
+    if (updatingFrom(stick)) {
+        // The script reads its files from the stick: unmounting it now would break the
+        // update part-way. The release is carried out when the script has ended.
+        m_releaseAfterUpdate = true;
+        qInfo().noquote() << QStringLiteral("the stick %1 stays mounted until the update that runs from it has ended")
+                                 .arg(stick.rootPath().left(64));
+        return false;
+    }
     for (const QString &object : resolveDevice(stick.device()))
         unmountFilesystem(object);
+    return true;
 }
 
 kx30UsbHandlerConnection *kx30UsbHandler::addConnection(QLocalSocket *socket, const kx30UsbStick &stick)
@@ -393,10 +410,7 @@ void kx30UsbHandler::onReadUpdateData()
 
 void kx30UsbHandler::onUpdateFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    if (exitCode == 0 && exitStatus == QProcess::NormalExit)
-        notifyGui(m_updateStick, QLatin1String(UpdateSucceededNotify));
-    else
-        notifyGui(m_updateStick, QLatin1String(UpdateFailedNotify));
+    endUpdate(exitCode == 0 && exitStatus == QProcess::NormalExit);
 }
 
 void kx30UsbHandler::onRunUpdateError(QProcess::ProcessError error)
@@ -406,6 +420,21 @@ void kx30UsbHandler::onRunUpdateError(QProcess::ProcessError error)
     if (error == QProcess::FailedToStart) {
         // No end will ever be reported for a script that never ran: tell the GUIs now.
         qWarning() << "could not start systemupdate.sh:" << m_updateProcess.errorString();
-        notifyGui(m_updateStick, QLatin1String(UpdateFailedNotify));
+        endUpdate(false);
     }
+}
+
+void kx30UsbHandler::endUpdate(bool succeeded)
+{
+    if (!m_updateActive)
+        return;
+    m_updateActive = false;
+    notifyGui(m_updateStick, QLatin1String(succeeded ? UpdateSucceededNotify : UpdateFailedNotify));
+    if (m_releaseAfterUpdate) {
+        m_releaseAfterUpdate = false;
+        qInfo().noquote() << QStringLiteral("the update has ended; the stick %1 is unmounted")
+                                 .arg(m_updateStick.rootPath().left(64));
+        unmountStick(m_updateStick);
+    }
+    emit updateEnded(succeeded);
 }

@@ -64,6 +64,8 @@ class kx30UsbHandler : public QObject
     Q_OBJECT
 public:
     static kx30UsbHandler *instance();
+    // The handler if one exists, without creating it.
+    static kx30UsbHandler *existingInstance() { return s_instance; }
     // Ends the handler before the application object goes; instance() makes a new one.
     static void destroyInstance();
     ~kx30UsbHandler() override;
@@ -94,6 +96,8 @@ public:
 
 signals:
     void filesystemReady(QStorageInfo &storage);
+    // The update script ended (or could not start); the GUIs have been told.
+    void updateEnded(bool succeeded);
 
 public slots:
     void onUsbFilesLoaded(kx30UsbHandlerConnection *conn);
@@ -113,7 +117,11 @@ private:
     enum class Notified { Sent, NotServed, Refused };
     // notifyGui without the log; reason says why nothing was sent.
     Notified notify(const kx30UsbStick &stick, const QString &serverName, QString *reason);
-    void unmountStick(const kx30UsbStick &stick);
+    // Unmounts the stick, unless an update runs from it: then it stays mounted until the
+    // script has ended. False when put off.
+    bool unmountStick(const kx30UsbStick &stick);
+    bool updatingFrom(const kx30UsbStick &stick) const;
+    void endUpdate(bool succeeded);
 
     QDBusConnection m_bus;
     QStringList m_checksumNames;
@@ -121,6 +129,8 @@ private:
     mutable QMutex m_connectionLock;
     QProcess m_updateProcess;
     kx30UsbStick m_updateStick;
+    bool m_updateActive = false;        // from the script's start until its end is handled
+    bool m_releaseAfterUpdate = false;  // its release was asked for while the script ran
     int m_connectTimeoutMs = 250;
     int m_writeTimeoutMs = 30000;
 

@@ -65,6 +65,14 @@ void captureCriticals(QtMsgType type, const QMessageLogContext &context, const Q
     previousHandler(type, context, message);
 }
 
+QStringList capturedInfos;
+void captureInfos(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // The serial layer's thread logs too, at any time: only the clients' lines count.
+    if (type == QtInfoMsg && message.startsWith(QLatin1String("CommClient ")))
+        capturedInfos << message;
+}
+
 } // namespace
 
 class TestCommControl : public QObject
@@ -90,6 +98,7 @@ private slots:
     void interfaceAndMethodTable();
     void repeatedConstructionAndDestruction();
     void destructionWhileSending();
+    void createdLinesOfSeveralClients();
 
 private:
     void startRouter(quint8 marker = 1);
@@ -420,6 +429,32 @@ void TestCommControl::destructionWhileSending()
     qInstallMessageHandler(previousHandler);
     QCOMPARE(capturedCriticals, QStringList()); // ended by itself, not terminated
     QVERIFY2(took < 5000, qPrintable(QStringLiteral("destruction took %1 ms").arg(took)));
+}
+
+// Clients made within one second (the broker's own, a display's refused attempt, the other
+// display) each have their "created" line at once; only the same program again within the
+// second is held back.
+void TestCommControl::createdLinesOfSeveralClients()
+{
+    capturedInfos.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureInfos);
+    auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    QElapsedTimer clock;
+    clock.start();
+    // Ports of this test only, so no earlier test's line holds one back.
+    m_clients << new kx30CommClient(200, QByteArray::fromHex("C8"), 19501, 18501);
+    m_clients << new kx30CommClient(200, QByteArray::fromHex("000206C8"), 19502, 18502);
+    m_clients << new kx30CommClient(148, QByteArray::fromHex("00020694"), 19503, 18503);
+    QCOMPARE(capturedInfos, QStringList({
+        QStringLiteral("CommClient 200 created. Listening to c8 portIn 19501 portOut 18501"),
+        QStringLiteral("CommClient 200 created. Listening to 000206c8 portIn 19502 portOut 18502"),
+        QStringLiteral("CommClient 148 created. Listening to 00020694 portIn 19503 portOut 18503"),
+    }));
+    // The second display's program again, at once: one line a second for it still holds.
+    delete m_clients.takeLast();
+    m_clients << new kx30CommClient(148, QByteArray::fromHex("00020694"), 19503, 18503);
+    if (clock.elapsed() < 1000)
+        QCOMPARE(capturedInfos.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestCommControl)

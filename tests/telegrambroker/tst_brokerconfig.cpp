@@ -6,6 +6,7 @@
 #include "../fulldisk.h"
 #include "kx30commlayer.h"
 #include "kx30telegrambroker.h"
+#include "kx30usbhandler.h"
 #include "simlink.h"
 #include "simresponder.h"
 
@@ -287,6 +288,101 @@ private slots:
         QCOMPARE(readFile(envPath()), env);
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
         QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+    }
+
+    // One GUI unit cannot be replaced (a folder stands at its name): the other unit, if
+    // already written, and lcdenv go back to what they were, so the boot partition never
+    // holds the new display set-up beside old units or a new unit beside the old set-up.
+    // Nothing reboots.
+    void oneUnitFileBlocked_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("otherExisted");
+        QTest::newRow("internal blocked, old external") << "kx30-internal.service" << true;
+        QTest::newRow("internal blocked, no external") << "kx30-internal.service" << false;
+        QTest::newRow("external blocked, old internal") << "kx30-external.service" << true;
+    }
+    void oneUnitFileBlocked()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, otherExisted);
+        const QString other = blocked == QLatin1String("kx30-internal.service") ? QStringLiteral("kx30-external.service")
+                                                                                : QStringLiteral("kx30-internal.service");
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        QDir().mkpath(bootDir());
+        const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(env);
+        }
+        QVERIFY(QDir().mkpath(unitDir() + QLatin1Char('/') + blocked));
+        const QByteArray old = "old " + other.toUtf8() + "\n";
+        if (otherExisted) {
+            QFile f(unitDir() + QLatin1Char('/') + other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("unit files could not be written.*no reboot")));
+        QVERIFY(runConfiguration(0));
+        QCOMPARE(readFile(envPath()), env);
+        QVERIFY(QFileInfo(unitDir() + QLatin1Char('/') + blocked).isDir());
+        if (otherExisted)
+            QCOMPARE(readFile(unitDir() + QLatin1Char('/') + other), old);
+        else
+            QVERIFY(!QFileInfo::exists(unitDir() + QLatin1Char('/') + other));
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QVERIFY(!m_bus.isMounted(m_boot));
+    }
+
+    // A software update runs from a stick when the display set-up has changed: the files
+    // are written at once, but the reboot, which would kill the update script part-way,
+    // waits until the script has ended, whatever its outcome.
+    void rebootWaitsForARunningUpdate_data()
+    {
+        QTest::addColumn<QString>("exit");
+        QTest::newRow("update succeeds") << "exit 0";
+        QTest::newRow("update fails") << "exit 3";
+    }
+    void rebootWaitsForARunningUpdate()
+    {
+        QFETCH(QString, exit);
+        const QString release = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release");
+        QFile::remove(release);
+        clearFakeUpdateCalls();
+        QVERIFY(writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n")
+                                      + exit));
+        auto done = qScopeGuard([release] {
+            kx30UsbHandler::destroyInstance();
+            QFile::remove(release);
+            removeFakeUpdateScript();
+        });
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        kx30UsbHandler *usb = kx30UsbHandler::instance();
+        const QString stick = m_bus.addFilesystem(QStringLiteral("sdu"), QString(), { QStringLiteral("dtb.sha256") },
+                                                  false, true);
+        QVERIFY(waitFor([&] { return usb->updateRunning(); }));
+
+        QVERIFY(runConfiguration(0));
+        checkEnv(envPath(), 100, 1, "ET1010", "spwg", "ET0700", "jeida");
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")),
+                 expectedUnit(QStringLiteral("kx30-internal-dual.service")));
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-external.service")),
+                 expectedUnit(QStringLiteral("kx30-external-dual.service")));
+        QVERIFY(!m_bus.isMounted(m_boot));
+        QVERIFY(usb->updateRunning());
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+
+        QFile f(release);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+        QVERIFY(!usb->updateRunning());
+        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + m_bus.storageDir(stick) });
     }
 
     // A full boot partition: lcdenv stays as it was, no unit file is touched, no reboot.

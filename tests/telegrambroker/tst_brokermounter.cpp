@@ -159,6 +159,9 @@ private slots:
         QVERIFY(!m.mount());
         QVERIFY(m.rootPath().isEmpty());
         QVERIFY(!m_bus.isMounted(obj));
+        // Nothing was mounted, so nothing is unmounted.
+        m.unmount();
+        QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
     }
 
     // A failed look at the mount points still tries to mount.

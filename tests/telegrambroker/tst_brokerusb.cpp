@@ -264,6 +264,45 @@ private slots:
         Q_UNUSED(root);
     }
 
+    // The videos page copies the media from an update stick and echoes its path while the
+    // update script still runs from the stick: the stick stays mounted until the script has
+    // ended, whatever its outcome, and is unmounted then, once.
+    void updateStickStaysMountedWhileItsScriptRuns_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("exit");
+        QTest::addColumn<bool>("succeeded");
+        QTest::newRow("echo, update succeeds") << int(RecordingServer::EchoExact) << "exit 0" << true;
+        QTest::newRow("echo, update fails") << int(RecordingServer::EchoExact) << "exit 3" << false;
+        QTest::newRow("echo, then the GUI hangs up") << int(RecordingServer::EchoAndClose) << "exit 0" << true;
+    }
+    void updateStickStaysMountedWhileItsScriptRuns()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, exit);
+        QFETCH(bool, succeeded);
+        QVERIFY(writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n")
+                                      + exit));
+        m_external->setEchoMode(RecordingServer::EchoMode(mode));
+        const QString obj = plugStick({ QStringLiteral("dtb.sha256"), QStringLiteral("1001_video.mp4") });
+        const QString root = rootOf(obj);
+        QVERIFY(waitFor([&] { return m_external->received() == QStringList{ root }; }));
+        // The echo has been handled once its connection is released.
+        QVERIFY(waitFor([&] { return m_handler->connectionCount() == 0; }));
+        QVERIFY(m_handler->updateRunning());
+        QVERIFY(m_bus.isMounted(obj));
+        QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
+
+        QFile release(releaseFile());
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.close();
+        RecordingServer *end = succeeded ? m_succeeded.get() : m_failed.get();
+        QVERIFY(waitFor([&] { return end->received() == QStringList{ root }; }, 10000));
+        QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")), QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
+        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + root });
+    }
+
     // Release calls that fail are logged; the connection is released all the same.
     void unmountCallsFail_data()
     {
@@ -472,7 +511,7 @@ private slots:
 
     // Another user's folder at the external display's name while an update stick comes
     // in: the update runs from that stick, so it is not unmounted under the script (other
-    // sticks are, see above); the update is reported as usual.
+    // sticks are, see above), but once the script has ended; the update is reported as usual.
     void updateStickStaysMountedWhenTheNameIsHeld()
     {
         if (::geteuid() != 0)
@@ -506,6 +545,9 @@ private slots:
         release.close();
         QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ rootOf(obj) }; }, 10000));
         QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + rootOf(obj) });
+        // With the script ended, the stick no GUI can take is not left mounted.
+        QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")), QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
     }
 
     // A stick path is handed over as an argument, never through a shell.
