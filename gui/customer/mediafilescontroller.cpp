@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "datastorage.h"
 #include "kx30platformpath.h"
 #include "mediafilescopyhelper.h"
 #include "systemconfigdir.h"
@@ -93,6 +94,10 @@ MediaFilesController::MediaFilesController()
         connect(app, &QCoreApplication::aboutToQuit, this, &MediaFilesController::shutdownCopyThread);
     qAddPostRoutine(&MediaFilesController::shutdownAtExit);
 
+    // A copy cut short by the GUI's end left its files on the card; only the display that
+    // copies clears them, as the other may start while a copy is under way.
+    if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL)
+        m_copyHelper->removeLeftovers(sdCardRootPath());
     updateMediaModels();
 }
 

@@ -38,6 +38,11 @@ bool isInside(const QString &path, const QString &folder)
     return path.startsWith(folder + QLatin1Char('/'));
 }
 
+bool isNoRoom(int err)
+{
+    return err == ENOSPC || err == EDQUOT;
+}
+
 bool isMakerNumber(int n)
 {
     return (n >= 1001 && n <= 1099) || (n >= 2001 && n <= 2099);
@@ -164,25 +169,37 @@ bool MediaFilesCopyHelper::stickRootAccepted(const QString &stickRoot, const QSt
 
 void MediaFilesCopyHelper::removeLeftovers(const QString &targetPath)
 {
-    // A job cut short (power lost) may have left its staging folder, or a language folder
-    // renamed for its replacement: that one goes back if nothing took its place.
+    // A job cut short (the GUI ended, power lost) may have left its part files, its
+    // staging folder, or a language folder renamed for its replacement: that one goes
+    // back if nothing took its place. Only these names directly in the card's root; a
+    // link of such a name is removed itself (the library never follows one).
     QDir root(targetPath);
-    if (QFileInfo(root.filePath(QLatin1String(StagingFolder))).exists()
-        || QFileInfo(root.filePath(QLatin1String(StagingFolder))).isSymLink())
-        m_library->deleteFile(root.filePath(QLatin1String(StagingFolder)), true);
-    for (const QString &part :
-         root.entryList({QLatin1String(PartPrefix) + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
-        m_library->deleteFile(root.filePath(part), false);
-    const QStringList retired =
-        root.entryList({QLatin1String(RetiredPrefix) + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString &name : retired) {
+    int removed = 0;
+    const QFileInfo staging(root.filePath(QLatin1String(StagingFolder)));
+    const bool stagingFolder = staging.isDir() && !staging.isSymLink();
+    if ((staging.exists() || staging.isSymLink()) && m_library->deleteFile(staging.filePath(), stagingFolder))
+        ++removed;
+    const QDir::Filters any = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &part : root.entryInfoList({QLatin1String(PartPrefix) + QLatin1Char('*')}, any)) {
+        if (part.isDir() && !part.isSymLink())
+            continue;
+        if (m_library->deleteFile(part.filePath(), false))
+            ++removed;
+    }
+    for (const QFileInfo &entry : root.entryInfoList({QLatin1String(RetiredPrefix) + QLatin1Char('*')}, any)) {
+        const QString name = entry.fileName();
         const QString code = name.mid(int(qstrlen(RetiredPrefix)));
-        if (!code.isEmpty() && !QFileInfo::exists(root.filePath(code)) && root.rename(name, code)) {
-            qWarning() << "Media copy: restored the language folder of an interrupted copy:" << code;
+        const bool folder = entry.isDir() && !entry.isSymLink();
+        if (folder && !code.isEmpty() && !code.contains(QLatin1Char('/')) && !QFileInfo::exists(root.filePath(code))
+            && !QFileInfo(root.filePath(code)).isSymLink() && root.rename(name, code)) {
+            qWarning() << "Media copy: restored the language folder of an interrupted copy:" << shortName(code);
             continue;
         }
-        m_library->deleteFile(root.filePath(name), true);
+        if (m_library->deleteFile(entry.filePath(), folder))
+            ++removed;
     }
+    if (removed > 0)
+        qInfo() << "Media copy: removed" << removed << "leftovers of an interrupted copy from" << targetPath;
 }
 
 bool MediaFilesCopyHelper::replaceLanguageFolders(const QString &targetPath, const QString &languageFolder,
@@ -246,6 +263,8 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
     bool makerSeen = false;
     bool stagingMade = false;
     bool makerFailed = false;
+    // The card had no room for a file of them (the old ones are still there meanwhile).
+    bool makerWithoutRoom = false;
     bool stopped = false;
     int makerMedia = 0;   // media files among them, not counting signatures
     const QString signatureSuffix = QStringLiteral(".sha256");
@@ -299,13 +318,20 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
                 && !makerFailed) {
                 makerSeen = true;
                 if (!stagingMade) {
-                    stagingMade = QDir(targetPath).mkdir(QLatin1String(StagingFolder));
-                    if (!stagingMade)
-                        qWarning() << "Media copy: the staging folder could not be made:" << staging;
+                    stagingMade = ::mkdir(QFile::encodeName(staging).constData(), 0755) == 0;
+                    if (!stagingMade) {
+                        const int err = errno;
+                        makerWithoutRoom = isNoRoom(err);
+                        qWarning() << "Media copy: the staging folder could not be made:" << staging << "-"
+                                   << QString::fromLocal8Bit(std::strerror(err));
+                    }
                 }
                 PendingFile file;
-                if (!stagingMade || !writePart(source, staging, name, &file)) {
+                if (!stagingMade) {
                     makerFailed = true;
+                } else if (!writePart(source, staging, name, &file)) {
+                    makerFailed = true;
+                    makerWithoutRoom = m_lastWriteNoRoom;
                 } else {
                     add(file);
                     if (!name.endsWith(signatureSuffix, Qt::CaseInsensitive))
@@ -350,6 +376,8 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
         } else if (makerFailed) {
             qWarning() << "Maker media not replaced: not every file of the stick's folder" << languageCode
                        << "could be copied; the old media are kept";
+            // The technician is told: they do not fit beside the old ones.
+            vPI->setMakerMediaWithoutRoom(makerWithoutRoom);
         } else if (makerMedia == 0) {
             qWarning() << "Maker media not replaced: the stick's folder" << languageCode
                        << "holds no media file, only signatures; the old media are kept";
@@ -383,7 +411,11 @@ bool MediaFilesCopyHelper::writePart(const QString &source, const QString &targe
         qWarning() << "Media file not copied:" << source << "to" << target << "-" << why;
         return false;
     };
-    auto errnoText = [](int err) { return QString::fromLocal8Bit(std::strerror(err)); };
+    auto errnoText = [this](int err) {
+        m_lastWriteNoRoom = m_lastWriteNoRoom || isNoRoom(err);
+        return QString::fromLocal8Bit(std::strerror(err));
+    };
+    m_lastWriteNoRoom = false;
 
     // Every target stays inside the SD card, also through a linked folder.
     const QString sdRoot = QFileInfo(m_library->sdCardRootPath()).canonicalFilePath();

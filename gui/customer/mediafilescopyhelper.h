@@ -34,6 +34,12 @@ public:
     // directly in the SD card's root, hidden from the scans.
     static QString stagingFolderName();
 
+    // Removes what a job cut short left on the card (its part files, its staging folder)
+    // and puts back a language folder moved aside for a replacement that never came. Only
+    // entries of these names directly in targetPath; links are removed, never followed.
+    // Not while a job runs.
+    void removeLeftovers(const QString &targetPath);
+
     // Makes a running job stop after the file it is copying; used at process end.
     void requestStop() { m_stop.storeRelaxed(1); }
 
@@ -62,13 +68,14 @@ private:
     bool commitParts(QList<PendingFile> &pending, const QString &targetPath,
                      const std::function<void(const PendingFile &, bool)> &done);
     bool stickRootAccepted(const QString &stickRoot, const QString &targetPath) const;
-    void removeLeftovers(const QString &targetPath);
     bool replaceLanguageFolders(const QString &targetPath, const QString &languageFolder, const QString &staging);
     void endJob(VideoPathInfo *vPI);
 
     MediaFilesController *m_library;
     QAtomicInt m_stop;
     quint64 m_partCounter = 0;
+    // The last failed writePart failed for want of room on the card.
+    bool m_lastWriteNoRoom = false;
 };
 
 #endif // MEDIAFILESCOPYHELPER_H

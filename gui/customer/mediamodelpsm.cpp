@@ -78,6 +78,9 @@ void MediaModelPsm::addMediaFile(ushort mediumNumber, const QString &absoluteFil
 
 const MediaFilePsm *MediaModelPsm::lastWithNumber(ushort mediumNumber) const
 {
+    // 0 is the device's "no medium": a file without a number (logo.png) is not it.
+    if (mediumNumber == 0)
+        return nullptr;
     for (int i = m_files.size() - 1; i >= 0; --i) {
         if (m_files.at(i).mediumNumber == mediumNumber)
             return &m_files.at(i);
@@ -106,4 +109,22 @@ bool MediaModelPsm::isVideoFile(ushort mediumNumber) const
 bool MediaModelPsm::contains(ushort mediumNumber) const
 {
     return lastWithNumber(mediumNumber) != nullptr;
+}
+
+int MediaModelPsm::countWithNumber(ushort mediumNumber) const
+{
+    return int(std::count_if(m_files.cbegin(), m_files.cend(),
+                             [mediumNumber](const MediaFilePsm &file) { return file.mediumNumber == mediumNumber; }));
+}
+
+bool MediaModelPsm::rowOfPath(const QString &absoluteFilePath, MediaFilePsm *row) const
+{
+    for (const MediaFilePsm &file : m_files) {
+        if (file.absoluteFilePath == absoluteFilePath) {
+            if (row)
+                *row = file;
+            return true;
+        }
+    }
+    return false;
 }

@@ -49,11 +49,17 @@ public:
                       bool isVideoFile);
     QList<MediaFilePsm> mediaFiles() const { return m_files; }
 
-    // Lookups by medium number over all stored rows; the row added last wins.
+    // Lookups by medium number over all stored rows; the row added last wins. No row
+    // answers to 0, which stands for no medium.
     QString fileName(ushort mediumNumber) const;
     QString absoluteFilePath(ushort mediumNumber) const;
     bool isVideoFile(ushort mediumNumber) const;
     bool contains(ushort mediumNumber) const;
+    // How many stored rows carry the number: more than one and the number names no
+    // single file.
+    int countWithNumber(ushort mediumNumber) const;
+    // The stored row of exactly this path; false when there is none.
+    bool rowOfPath(const QString &absoluteFilePath, MediaFilePsm *row) const;
 
 private:
     const MediaFilePsm *lastWithNumber(ushort mediumNumber) const;

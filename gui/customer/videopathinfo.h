@@ -33,11 +33,18 @@ public:
     QString languageCode() const { return m_languageCode; }
     void setLanguageCode(const QString &code) { m_languageCode = code; }
 
+    // Set by the job, in the copy thread, before it reports its end: the maker media of
+    // the stick were not taken because the SD card has no room for them beside those it
+    // holds. Read in the GUI thread after the end.
+    bool makerMediaWithoutRoom() const { return m_makerMediaWithoutRoom; }
+    void setMakerMediaWithoutRoom(bool withoutRoom) { m_makerMediaWithoutRoom = withoutRoom; }
+
 private:
     QStorageInfo m_storageInfo;
     QIODevice *m_connection = nullptr;
     QString m_announcedPath;
     QString m_languageCode;
+    bool m_makerMediaWithoutRoom = false;
 };
 
 Q_DECLARE_METATYPE(VideoPathInfo *)

@@ -55,12 +55,27 @@ QSet<VideoPathInfo*>& runningCopies()
     return copies;
 }
 
+// What the copy last released by the echo reported; the pages' own end slots run right
+// after the echo, within the same signal, and read it there (the object is gone by then).
+struct ReleasedCopy
+{
+    const VideoPathInfo* info = nullptr;
+    bool makerMediaWithoutRoom = false;
+};
+
+ReleasedCopy& lastReleased()
+{
+    static ReleasedCopy released;
+    return released;
+}
+
 // The echo lives with the media library, which outlives every service menu: a stick
 // whose copy was started is released even when the menu closed meanwhile.
 void releaseStick(VideoPathInfo* vPI)
 {
     if (!vPI || !runningCopies().remove(vPI))
         return;
+    lastReleased() = {vPI, vPI->makerMediaWithoutRoom()};
     if (QIODevice* connection = vPI->connection()) {
         if (connection->isOpen())
             connection->write(vPI->rootPath().toUtf8());
@@ -254,6 +269,62 @@ void VideosAndPicturesControllerPsm::deleteSelectedMedium(int mediumNumber)
         library->updateMediaModels();
 }
 
+void VideosAndPicturesControllerPsm::deleteMediaFile(const QString& absoluteFilePath)
+{
+    MediaFilesController* library = MediaFilesController::getInstance();
+    MediaModelPsm* custom = library->mediaModelCustom();
+    if (!custom || absoluteFilePath.isEmpty())
+        return;
+    // Only a row the page shows: the path comes from the list, never from elsewhere.
+    if (!custom->rowOfPath(absoluteFilePath, nullptr)) {
+        qWarning() << "Medium not deleted, it is not one of the studio's own media:" << absoluteFilePath.left(kLoggedBytes);
+        return;
+    }
+    // The studio's media lie directly in the card's root; the folder is resolved, so no
+    // linked folder leads elsewhere.
+    const QFileInfo entry(absoluteFilePath);
+    const QString root = canonical(library->sdCardRootPath());
+    if (root.isEmpty() || canonical(entry.absolutePath()) != root) {
+        qWarning() << "Medium not deleted, it is not in the SD card's root:" << absoluteFilePath.left(kLoggedBytes);
+        return;
+    }
+    if (!entry.exists() && !entry.isSymLink())
+        return;
+    // The library removes a link itself, never what it points to.
+    if (library->deleteFile(absoluteFilePath, false))
+        library->updateMediaModels();
+}
+
+bool VideosAndPicturesControllerPsm::mediumChoosable(const QString& absoluteFilePath) const
+{
+    MediaFilesController* library = MediaFilesController::getInstance();
+    const QList<MediaModelPsm*> models{library->mediaModelCustom(), library->mediaModelOrvane(),
+                                       library->mediaModel2000()};
+    MediaFilePsm row;
+    bool listed = false;
+    for (MediaModelPsm* model : models) {
+        if (!model)
+            return false;
+        listed = listed || model->rowOfPath(absoluteFilePath, &row);
+    }
+    if (!listed || row.mediumNumber == 0)
+        return false;
+    // The number the device gets must lead to this file alone, whichever list holds the
+    // others: the library takes the studio's file first, and of several the last scanned.
+    int withNumber = 0;
+    for (MediaModelPsm* model : models)
+        withNumber += model->countWithNumber(row.mediumNumber);
+    return withNumber == 1;
+}
+
+void VideosAndPicturesControllerPsm::setMakerMediaWithoutRoom(bool withoutRoom)
+{
+    if (m_makerMediaWithoutRoom == withoutRoom)
+        return;
+    m_makerMediaWithoutRoom = withoutRoom;
+    emit makerMediaWithoutRoomChanged();
+}
+
 QString VideosAndPicturesControllerPsm::mediumName(ushort number) const
 {
     MediaFilesController* library = MediaFilesController::getInstance();
@@ -442,6 +513,8 @@ void VideosAndPicturesControllerPsm::copyingMediaFileIsRunning(VideoPathInfo* vP
     vPI->setParent(nullptr);
     runningCopies().insert(vPI);
     m_started.insert(vPI);
+    // A new copy: what the last one said no longer stands.
+    setMakerMediaWithoutRoom(false);
     MediaFilesController::getInstance()->startCopyMediaFiles(vPI);
 }
 
@@ -450,5 +523,7 @@ void VideosAndPicturesControllerPsm::onCopyFilesFinished(VideoPathInfo* vPI)
     // The echo has gone out already (connected first); vPI is only compared here.
     if (!vPI || !m_started.remove(vPI))
         return;
+    if (lastReleased().info == vPI && lastReleased().makerMediaWithoutRoom)
+        setMakerMediaWithoutRoom(true);
     emit copyingMediaFileFinished();
 }

@@ -36,6 +36,10 @@ class VideosAndPicturesControllerPsm : public PsmControllerInterface
     // name is held by something that cannot be removed): the page says that sticks
     // cannot be read now. Decided when the page opens.
     Q_PROPERTY(bool usbSticksReadable READ usbSticksReadable CONSTANT)
+    // True after a copy whose maker media were not taken because the SD card has no room
+    // for them beside the maker media it holds (those are kept); false again when the
+    // next copy starts.
+    Q_PROPERTY(bool makerMediaWithoutRoom READ makerMediaWithoutRoom NOTIFY makerMediaWithoutRoomChanged)
 
 public:
     static const char* const ExternalUsbNotify; // "kx30GuiExternalUsbNotify"
@@ -66,11 +70,20 @@ public:
     Q_INVOKABLE void copyingMediaFileIsRunning(VideoPathInfo* vPI);
     // True when the medium is a video.
     Q_INVOKABLE bool mediaFileFormat(int mediumNumber) const;
-    // Deletes one of the studio's own media from the SD card.
+    // Deletes one of the studio's own media from the SD card: the last file scanned with
+    // that number.
     Q_INVOKABLE void deleteSelectedMedium(int mediumNumber);
+    // Deletes the studio's own medium of a list row: only a file listed in the studio's
+    // media, directly in the SD card's root; a link is removed, never its target.
+    Q_INVOKABLE void deleteMediaFile(const QString& absoluteFilePath);
+    // Whether choosing the row of this file can tell the device that file: the device
+    // stores a medium number, so the file needs a number (not 0) that no other listed
+    // medium carries.
+    Q_INVOKABLE bool mediumChoosable(const QString& absoluteFilePath) const;
 
     bool isListening() const { return m_server.isListening(); }
     bool usbSticksReadable() const { return m_usbSticksReadable; }
+    bool makerMediaWithoutRoom() const { return m_makerMediaWithoutRoom; }
     // How long an announcing connection may stay silent before it is closed.
     int announcementWait() const { return m_announcementWaitMs; }
     void setAnnouncementWait(int ms) { m_announcementWaitMs = ms; }
@@ -100,6 +113,7 @@ signals:
     void copyingMediaFileStarted(VideoPathInfo* info);
     void startCopyFiles(QString fromPath, QString targetPath);
     void selectedMediumWelcomeScreenChanged();
+    void makerMediaWithoutRoomChanged();
 
 public slots:
     // Every answer emits, changed or not: a switch that shows the user's choice
@@ -115,6 +129,7 @@ public slots:
 
 private:
     QString mediumName(ushort number) const;
+    void setMakerMediaWithoutRoom(bool withoutRoom);
     void takeAnnouncement(QLocalSocket* socket);
     void readAnnouncement(QLocalSocket* socket);
 
@@ -130,6 +145,7 @@ private:
     // the name when this one goes late.
     OwnedLocalServer m_server;
     bool m_usbSticksReadable = true;
+    bool m_makerMediaWithoutRoom = false;
     int m_announcementWaitMs = 30000;
     // Announced, copy not started: owned here, closed when the page goes.
     QList<VideoPathInfo*> m_pending;

@@ -95,5 +95,24 @@ PsmPage {
             font.family: StyleController.font1
             font.pixelSize: Math.round(rows.rowHeight * 0.3)
         }
+        // The last copy did not take the stick's maker media: the card has no room for
+        // them beside the ones it holds, which stay.
+        Text {
+            objectName: "makerMediaWithoutRoom"
+            visible: videosAndPicturesController.makerMediaWithoutRoom
+            width: parent.width
+            height: visible ? rows.rowHeight : 0
+            leftPadding: width * 0.03
+            rightPadding: width * 0.03
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: translationController.emptyString
+                  + qsTr("Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.")
+            color: StyleController.textColor1
+            font.family: StyleController.font1
+            font.pixelSize: Math.round(rows.rowHeight * 0.3)
+        }
     }
 }

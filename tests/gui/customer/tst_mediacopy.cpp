@@ -37,6 +37,7 @@ class MediaCopyTest : public QObject
     {
         int perFile = 0;      // copyFileFinished, forwarded as mediaModelCustomChanged
         bool ended = false;   // copyFilesFinished with the same object
+        bool withoutRoom = false; // the maker media found no room beside the old ones
     };
 
     // Runs one copy job from a stick folder and waits for its end.
@@ -51,6 +52,7 @@ class MediaCopyTest : public QObject
             return job;
         job.ended = ended.first().first().value<VideoPathInfo *>() == info;
         job.perFile = perFile.count();
+        job.withoutRoom = info->makerMediaWithoutRoom();
         delete info;
         return job;
     }
@@ -217,6 +219,7 @@ private slots:
         const Job job = copyFrom(stick);
         QVERIFY(job.ended);
         QCOMPARE(job.perFile, 3);
+        QVERIFY(!job.withoutRoom);
         QCOMPARE(entriesOf(sdRoot()), (QStringList{"0001studio.mp4", "de_de", "et_et", "xx_yy"}));
         QCOMPARE(entriesOf(sdRoot() + "/de_de"), (QStringList{"1001_x.mp4", "1001_x.sha256"}));
         QCOMPARE(readFile(sdRoot() + "/de_de/1001_x.mp4"), QByteArray("new maker video"));
@@ -290,6 +293,8 @@ private slots:
         }
         const Job job = copyFrom(stick);
         QVERIFY(job.ended);
+        // Told apart from other failures: the page says the card has no room for them.
+        QCOMPARE(job.withoutRoom, fullCard);
         QCOMPARE(makerMedia(), before);
         QStringList root = entriesOf(sdRoot());
         root.removeAll(FullDisk::fillerName());

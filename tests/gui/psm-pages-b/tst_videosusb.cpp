@@ -1,7 +1,8 @@
 // USB sticks on the videos page: the announcement server of the external display, which
 // announced paths are taken, the copy onto the SD card, the echo that releases the stick
-// (also after the service menu closed), foreign entries at the server's name, and the
-// media names of the selected numbers.
+// (also after the service menu closed), foreign entries at the server's name, the media
+// names of the selected numbers, which rows may be chosen and deleted, and what the page
+// says when the card has no room for a stick's maker media.
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,11 @@
 #include <unistd.h>
 
 #include "../../foreignuser.h"
+#include "../../fulldisk.h"
 #include "datastorage.h"
 #include "mediafilescontroller.h"
 #include "psmtestsupport.h"
+#include "translationcontroller.h"
 #include "videopathinfo.h"
 #include "videosandpicturescontrollerpsm.h"
 
@@ -87,6 +90,9 @@ private slots:
         MediaFilesController::getInstance();
         // Every refusal logs its own line here.
         VideosAndPicturesControllerPsm::setLogInterval(0);
+        // German (folder de_de) for the maker's media; no catalogues are needed.
+        TranslationController::getInstance()->setCatalogueDirectory(QStringLiteral(":/none"));
+        TranslationController::getInstance()->onSetLanguage(0);
     }
 
     void init()
@@ -483,7 +489,200 @@ private slots:
         page.deleteSelectedMedium(3); // gone already: nothing happens
         QVERIFY(QFile::exists(sdRoot() + "/0004still.png"));
     }
+
+    // ------------------------------------------------------------ rows of the media lists
+
+    // Studio files with a shared number, without a number, a link to a file outside the
+    // card, a file that is no medium, and maker media, one number also on a studio file.
+    void makeRowFixture()
+    {
+        writeFile(sdRoot() + "/0002clip.mp4", "video");
+        writeFile(sdRoot() + "/0005a.png", "picture a");
+        writeFile(sdRoot() + "/0005b.png", "picture b");
+        writeFile(sdRoot() + "/logo.png", "logo");
+        writeFile(sdRoot() + "/notes.txt", "notes");
+        writeFile(sdRoot() + "/1003studio.png", "studio");
+        writeFile(sdRoot() + "/de_de/1001_intro.mp4", "maker video");
+        writeFile(sdRoot() + "/de_de/1003_maker.mp4", "maker video");
+        writeFile(m_root + "/outside.png", "outside");
+        QFile::remove(sdRoot() + "/0009link.png");
+        QVERIFY(QFile::link(m_root + "/outside.png", sdRoot() + "/0009link.png"));
+        MediaFilesController::getInstance()->updateMediaModels();
+    }
+
+    // 0 is the device's "no medium": a file without a number is not chosen by it, neither
+    // on the page nor for the display's playback.
+    void numberZeroNamesNoFile()
+    {
+        makeRowFixture();
+        MediaFilesController* library = MediaFilesController::getInstance();
+        VideosAndPicturesControllerPsm page;
+        page.onWelcomeScreenSelectedMediaFileChanged(5);
+        QVERIFY(!page.selectedMediaFileWelcomeScreen().isEmpty());
+        page.onWelcomeScreenSelectedMediaFileChanged(0);
+        QCOMPARE(page.selectedMediaFileWelcomeScreen(), QString());
+        page.onCoolingScreenSelectedMediaFileChanged(0);
+        QCOMPARE(page.selectedMediaFileCoolingScreen(), QString());
+        QVERIFY(!library->customModelContains(0));
+        library->setSelectedMediaFile(0);
+        QCOMPARE(library->selectedMediaFile(), QString());
+        QVERIFY(!library->selectedMediaExists());
+        library->setSelectedMediaFile(2);
+        QCOMPARE(library->selectedMediaFile(), sdRoot() + "/0002clip.mp4");
+        library->setSelectedMediaFile(0);
+    }
+
+    void deleteRemovesTheRowsOwnFile_data()
+    {
+        QTest::addColumn<QString>("path"); // below KX30_SYSROOT
+        QTest::addColumn<QStringList>("left");
+        const QStringList all{"0002clip.mp4", "0005a.png", "0005b.png", "0009link.png", "1003studio.png",
+                              "de_de", "logo.png", "notes.txt"};
+        auto without = [all](const QString& name) {
+            QStringList left = all;
+            left.removeAll(name);
+            return left;
+        };
+        QTest::newRow("first of a shared number") << "/media/sd_card/0005a.png" << without("0005a.png");
+        QTest::newRow("last of a shared number") << "/media/sd_card/0005b.png" << without("0005b.png");
+        QTest::newRow("without a number") << "/media/sd_card/logo.png" << without("logo.png");
+        QTest::newRow("a link, not its target") << "/media/sd_card/0009link.png" << without("0009link.png");
+        QTest::newRow("no medium") << "/media/sd_card/notes.txt" << all;
+        QTest::newRow("maker medium") << "/media/sd_card/de_de/1001_intro.mp4" << all;
+        QTest::newRow("outside the card") << "/outside.png" << all;
+        QTest::newRow("out through ..") << "/media/sd_card/../../outside.png" << all;
+        QTest::newRow("empty") << "" << all;
+    }
+
+    void deleteRemovesTheRowsOwnFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, left);
+        makeRowFixture();
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(QMetaObject::invokeMethod(&page, "deleteMediaFile",
+                                          Q_ARG(QString, path.isEmpty() ? QString() : m_root + path)));
+        QStringList onCard = QDir(sdRoot()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                                      QDir::Name);
+        QCOMPARE(onCard, left);
+        QCOMPARE(QDir(sdRoot() + "/de_de").entryList(QDir::Files, QDir::Name),
+                 (QStringList{"1001_intro.mp4", "1003_maker.mp4"}));
+        QFile outside(m_root + "/outside.png");
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), QByteArray("outside"));
+        // The lists follow the card.
+        QStringList listed;
+        for (const MediaFilePsm& file : MediaFilesController::getInstance()->mediaModelCustom()->mediaFiles())
+            listed << file.fileName;
+        listed.sort();
+        left.removeAll("de_de");
+        left.removeAll("notes.txt");
+        QCOMPARE(listed, left);
+    }
+
+    void onlyARowWhoseNumberNamesItAloneCanBeChosen_data()
+    {
+        QTest::addColumn<QString>("path"); // below the SD card
+        QTest::addColumn<bool>("choosable");
+        QTest::newRow("studio number of its own") << "/0002clip.mp4" << true;
+        QTest::newRow("link with a number of its own") << "/0009link.png" << true;
+        QTest::newRow("shared studio number, first") << "/0005a.png" << false;
+        QTest::newRow("shared studio number, last") << "/0005b.png" << false;
+        QTest::newRow("without a number") << "/logo.png" << false;
+        QTest::newRow("maker number of its own") << "/de_de/1001_intro.mp4" << true;
+        QTest::newRow("maker number on a studio file too, maker") << "/de_de/1003_maker.mp4" << false;
+        QTest::newRow("maker number on a studio file too, studio") << "/1003studio.png" << false;
+        QTest::newRow("no medium") << "/notes.txt" << false;
+        QTest::newRow("not on the card") << "/0007gone.png" << false;
+    }
+
+    void onlyARowWhoseNumberNamesItAloneCanBeChosen()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, choosable);
+        makeRowFixture();
+        VideosAndPicturesControllerPsm page;
+        bool answer = !choosable;
+        QVERIFY(QMetaObject::invokeMethod(&page, "mediumChoosable", Q_RETURN_ARG(bool, answer),
+                                          Q_ARG(QString, sdRoot() + path)));
+        QCOMPARE(answer, choosable);
+    }
+
+    // ------------------------------------------------------------ maker media without room
+
+    void pageSaysWhenMakerMediaFindNoRoom_data()
+    {
+        QTest::addColumn<bool>("fullCard");
+        QTest::newRow("room on the card") << false;
+        QTest::newRow("card full") << true;
+    }
+
+    // The old maker media and the new must fit side by side; when they do not, the old
+    // ones stay and the page says so until the next copy starts.
+    void pageSaysWhenMakerMediaFindNoRoom()
+    {
+        QFETCH(bool, fullCard);
+        struct Unmount
+        {
+            QString dir;
+            ~Unmount()
+            {
+                if (!dir.isEmpty())
+                    FullDisk::unmount(dir);
+            }
+        } unmount;
+        if (fullCard) {
+            const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+            if (!reason.isEmpty())
+                QSKIP(qPrintable(reason));
+            unmount.dir = sdRoot();
+        }
+        writeFile(sdRoot() + "/de_de/1001_old.mp4", "old maker video");
+        if (fullCard)
+            QVERIFY(FullDisk::fill(sdRoot()));
+        const QString stickRoot = stick(QStringLiteral("maker"));
+        QDir(stickRoot).removeRecursively();
+        writeFile(stickRoot + "/de_de/1001_new.mp4", QByteArray(64 * 1024, 'n'));
+
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        QSignalSpy finished(&page, &VideosAndPicturesControllerPsm::copyingMediaFileFinished);
+        QSignalSpy said(&page, &VideosAndPicturesControllerPsm::makerMediaWithoutRoomChanged);
+        auto copy = [&](const QString& root) {
+            Broker broker;
+            QVERIFY(broker.announce(root.toUtf8()));
+            QTRY_COMPARE(started.count(), 1);
+            page.copyingMediaFileIsRunning(started.takeFirst().first().value<VideoPathInfo*>());
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+            finished.clear();
+            QCOMPARE(broker.echo(), root.toUtf8());
+        };
+        copy(stickRoot);
+        QCOMPARE(page.makerMediaWithoutRoom(), fullCard);
+        QCOMPARE(said.count(), fullCard ? 1 : 0);
+        QCOMPARE(QDir(sdRoot() + "/de_de").entryList(QDir::Files),
+                 QStringList{fullCard ? "1001_old.mp4" : "1001_new.mp4"});
+
+        // The next copy (without maker media) ends what the page says.
+        const QString plain = stick(QStringLiteral("plain"));
+        QDir(plain).removeRecursively();
+        writeFile(plain + "/other.txt", "no medium");
+        copy(plain);
+        QVERIFY(!page.makerMediaWithoutRoom());
+        QCOMPARE(said.count(), fullCard ? 2 : 0);
+    }
 };
 
-QTEST_MAIN(TstVideosUsb)
+int main(int argc, char** argv)
+{
+    // While the process has a single thread: the full-card case mounts a small file system.
+    FullDisk::enterPrivateMountNamespace();
+#ifdef QT_GUI_LIB
+    QGuiApplication app(argc, argv);
+#else
+    QCoreApplication app(argc, argv);
+#endif
+    TstVideosUsb test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_videosusb.moc"

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import "PsmRefresh.js" as PsmRefresh
 import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
-// A medium of the videos page: its kind at the left, its name, the selection icon and,
-// for the studio's own media, a delete icon.
+// A medium of the videos page: its kind at the left, its name, the selection icon (only
+// on a row that can be chosen, or the marked one) and, for the studio's own media, a
+// delete icon.
 Rectangle {
     id: root
 
@@ -11,6 +12,7 @@ Rectangle {
     property string mediaFileText: ""
     property bool isSelected: false
     property bool isDeletable: false
+    property bool isChoosable: true
 
     signal clicked()
     signal deleteClicked()
@@ -62,6 +64,7 @@ Rectangle {
         anchors.right: deleteIcon.visible ? deleteIcon.left : parent.right
         anchors.rightMargin: root.height * 0.3
         anchors.verticalCenter: parent.verticalCenter
+        visible: root.isSelected || root.isChoosable
         source: root.isSelected ? "qrc:/media-psm/icons/selected.png" : "qrc:/media-psm/icons/unselected.png"
         sourceSize.height: Math.round(root.height * 0.5)
         fillMode: Image.PreserveAspectFit

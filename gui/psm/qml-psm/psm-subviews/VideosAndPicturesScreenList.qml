@@ -7,7 +7,9 @@ import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 // The media a screen can show: the studio's own (deletable) and the maker's, in two tabs.
 // The marked row is the screen's medium; choosing it again chooses none. A chosen row is
 // marked at once and stays so until the next answer of the screen's medium, which then
-// marks the medium the main control reports.
+// marks the medium the main control reports. The main control keeps a number, so a row
+// whose number names no file or more than one offers no choice (only the marked one can
+// be chosen away); a row's delete icon deletes that row's own file.
 Item {
     id: root
 
@@ -94,12 +96,15 @@ Item {
                 videoFile: videosAndPicturesController.mediaFileFormat(mediumNumber)
                 isSelected: selection.value !== "" && selection.value === fileName
                 isDeletable: list.deletable
+                isChoosable: videosAndPicturesController.mediumChoosable(absoluteFilePath)
                 onClicked: {
+                    if (!isSelected && !isChoosable)
+                        return
                     var number = isSelected ? 0 : mediumNumber
                     selection.hold(isSelected ? "" : fileName)
                     root.selectMedium(number)
                 }
-                onDeleteClicked: videosAndPicturesController.deleteSelectedMedium(mediumNumber)
+                onDeleteClicked: videosAndPicturesController.deleteMediaFile(absoluteFilePath)
             }
 
             // Beside the list, not in it: the list clips, and the knob reaches half its

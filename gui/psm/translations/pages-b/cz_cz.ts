@@ -492,6 +492,10 @@
         <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
         <translation>USB flash disky nyní nelze číst.</translation>
     </message>
+    <message>
+        <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
+        <translation>Nové obrázky / videa Orvane se nevejdou na SD kartu vedle stávajících. Stávající zůstávají.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -492,6 +492,10 @@
         <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
         <translation>USB-mälupulki ei saa praegu lugeda.</translation>
     </message>
+    <message>
+        <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
+        <translation>Uued Orvane pildid / videod ei mahu olemasolevate kõrvale SD-kaardile. Olemasolevad jäävad alles.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -492,6 +492,10 @@
         <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
         <translation>Δεν είναι δυνατή η ανάγνωση USB stick αυτή τη στιγμή.</translation>
     </message>
+    <message>
+        <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
+        <translation>Οι νέες εικόνες / βίντεο Orvane δεν χωρούν στην κάρτα SD δίπλα στα υπάρχοντα. Τα υπάρχοντα διατηρούνται.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -492,6 +492,10 @@
         <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
         <translation>USB atmintinių šiuo metu nuskaityti negalima.</translation>
     </message>
+    <message>
+        <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
+        <translation>Nauji Orvane paveikslėliai / vaizdo įrašai netelpa SD kortelėje šalia esamų. Esami lieka.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -492,6 +492,10 @@
         <source>USB-Sticks können zurzeit nicht gelesen werden.</source>
         <translation>USB zibatmiņas pašlaik nevar nolasīt.</translation>
     </message>
+    <message>
+        <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
+        <translation>Jaunie Orvane attēli / video neietilpst SD kartē blakus esošajiem. Esošie paliek.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -3,7 +3,9 @@ import QtTest 1.2
 
 // Choosing the medium of a screen on the videos page: a row writes its number; the row
 // that is marked (the screen's reported medium) writes 0 when chosen again. A chosen row
-// is marked at once; the next answer then marks what the main control reports.
+// is marked at once; the next answer then marks what the main control reports. A row
+// whose number names no file or more than one offers no choice; the delete icon deletes
+// the row's own file.
 Item {
     id: window
     width: 1280
@@ -157,6 +159,65 @@ Item {
             compare(all, 1)
             harness.inject(0x08, 0x09, [data.low, 0x01, 0x00, 0x00])
             tryCompare(videosAndPicturesController, data.property, "")
+        }
+
+        function names(page) {
+            return Object.keys(rows(page)).sort()
+        }
+
+        function test_sharedAndMissingNumbers() {
+            verify(harness.writeSystemFile("/media/sd_card/0007a.png", "picture a"))
+            verify(harness.writeSystemFile("/media/sd_card/0007b.png", "picture b"))
+            verify(harness.writeSystemFile("/media/sd_card/logo.png", "logo"))
+            videosAndPicturesController.initView()
+            var holder = createTemporaryObject(welcomeComponent, window)
+            tryCompare(holder, "status", Loader.Ready)
+            var page = holder.item
+            tryCompare(page, "visible", true)
+            tryVerify(function() { return names(page).length === 6 })
+            harness.inject(0x08, 0x09, [0x9F, 0x01, 0x00, 0x00])
+            tryCompare(videosAndPicturesController, "selectedMediaFileWelcomeScreen", "")
+
+            // Only a number of its own tells the device which file: the others offer no
+            // choice, and a tap where the choice would be writes nothing.
+            var r = rows(page)
+            verify(findNamed(r["0002still.png"], "mediaSelect").visible)
+            var none = ["0007a.png", "0007b.png", "logo.png"]
+            harness.clearSent()
+            for (var i = 0; i < none.length; ++i) {
+                var icon = findNamed(r[none[i]], "mediaSelect")
+                verify(!icon.visible, none[i])
+                mouseClick(r[none[i]], icon.x + icon.width / 2, icon.y + icon.height / 2)
+            }
+            compare(writesOf(0x9F, 0x01), [])
+            compare(marked(page), [])
+
+            // A shared number the device reports marks the file the display plays, the
+            // last of them; that row can be chosen away.
+            harness.inject(0x08, 0x09, [0x9F, 0x01, 0x00, 0x07])
+            tryVerify(function() { return marked(page).length === 1 })
+            var shown = marked(page)[0]
+            verify(shown === "0007a.png" || shown === "0007b.png", shown)
+            compare(videosAndPicturesController.selectedMediaFileWelcomeScreen, shown)
+            verify(findNamed(rows(page)[shown], "mediaSelect").visible)
+            choose(rows(page)[shown])
+            compare(writesOf(0x9F, 0x01), [harness.hex([0x9F, 0x01, 0x00, 0x00])])
+            harness.inject(0x08, 0x09, [0x9F, 0x01, 0x00, 0x00])
+            tryCompare(videosAndPicturesController, "selectedMediaFileWelcomeScreen", "")
+
+            // The delete icon deletes the tapped row's file, whichever the number.
+            var order = ["0007b.png", "logo.png", "0007a.png"]
+            var left = names(page)
+            for (var k = 0; k < order.length; ++k) {
+                mouseClick(findNamed(rows(page)[order[k]], "mediaDelete"))
+                left.splice(left.indexOf(order[k]), 1)
+                tryVerify(function() { return names(page).join() === left.join() }, 5000,
+                          order[k] + ": " + names(page).join())
+                if (order[k] === "0007b.png")
+                    // The other file of the number is now the only one: it can be chosen.
+                    tryVerify(function() { return findNamed(rows(page)["0007a.png"], "mediaSelect").visible })
+            }
+            compare(names(page), ["0001clip.mp4", "0002still.png", "0005other.jpg"])
         }
     }
 }
