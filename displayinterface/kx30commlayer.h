@@ -173,7 +173,8 @@ private:
     // been answered or the bound for late answers has passed.
     void awaitLateAnswers();
     // An answer that no transmission still waiting could have had: an earlier answer may
-    // have gone to the wrong block. Names the telegrams that may not have arrived whole.
+    // have gone to the wrong block. Queues the suspect blocks again where that is safe and
+    // names the telegrams of the others, which may not have arrived whole.
     void noteStrayAnswer(bool ack);
     // Handles a failed write (errno value): a hung-up line is reopened later.
     bool writeFailed(int error);

@@ -1229,8 +1229,8 @@ int main(int argc, char **argv)
     printf("resends through the layer: %d blocks sent again, %d sent five times, %d written before the "
            "main control had answered the transmission before them\n",
            layerSum.resent, layerSum.givenUp, layerSum.stale);
-    printf("layer turnaround (ACK written -> next transmission read; only between blocks sent once, each after "
-           "the ACK before it):\n    median %.0f us, p25-p75 %.0f-%.0f us, p90 %.0f us, p99 %.0f us (%zu turnarounds)\n"
+    printf("layer turnaround (ACK, timed just before its write -> next transmission read; only between blocks sent "
+           "once, each after the ACK before it):\n    median %.0f us, p25-p75 %.0f-%.0f us, p90 %.0f us, p99 %.0f us (%zu turnarounds)\n"
            "    its own share (median minus the awake round trip after a line time): %s; target <= 10 us: %s\n"
            "    above the back-to-back round trip, for comparison: %s\n\n",
            layerMedian, percentile(layerTa, 0.25), percentile(layerTa, 0.75), percentile(layerTa, 0.9),
