@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
@@ -91,6 +92,9 @@ public:
             m_problem = QStringLiteral("is larger than %1 bytes (%2 bytes) and is not read")
                             .arg(StylingController::MaxStyleFileBytes)
                             .arg(info.size());
+        } else if (QFile file(m_file); !file.open(QIODevice::ReadOnly)) {
+            // The settings object would read nothing, as if the file lacked the group.
+            m_problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
         } else {
             SettingsBase *installed = DataStorage::getInstance()->getStyleSettings();
             m_file = installed->fileName();

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopedPointer>
 #include <QTextStream>
 
@@ -59,11 +60,45 @@ TouchController::~TouchController() = default;
 bool TouchController::initialize()
 {
     const QString path = touchSettingsfilePath();
-    if (QFile::exists(path)) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        // Left alone: a folder's content is not ours to remove, and a pipe or device would
+        // block or never end when read.
+        qWarning().noquote() << QStringLiteral("touch_settings.ini %1 is %2; the touch chip keeps its values")
+                                    .arg(path, info.isDir() ? QStringLiteral("a folder, not a file")
+                                                            : QStringLiteral("not a regular file"));
+        qWarning("Could not create touch_settings.ini file!");
+        return false;
+    }
+    if (info.exists()) {
+        // Not readable: storing a value would write the file anew and lose what it holds.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << QStringLiteral("Could not read touch_settings.ini %1 (%2); the touch chip keeps its values")
+                                        .arg(path, file.errorString());
+            return false;
+        }
+        file.close();
         TouchSettings *settings = DataStorage::getInstance()->getTouchSettings();
-        setTouchGain(storedValue(settings, kGainKey));
-        setTouchThreshold(storedValue(settings, kThresholdKey));
-        setTouchOffset(storedValue(settings, kOffsetKey));
+        if (settings->contains(QLatin1String(kGainKey)) || settings->contains(QLatin1String(kThresholdKey))
+            || settings->contains(QLatin1String(kOffsetKey))) {
+            setTouchGain(storedValue(settings, kGainKey));
+            setTouchThreshold(storedValue(settings, kThresholdKey));
+            setTouchOffset(storedValue(settings, kOffsetKey));
+            return true;
+        }
+        // An empty file (a power cut under earlier software left such files) or one without
+        // any of the three values: gain 0 and threshold 0 would make the screen unusable,
+        // so it is taken as a first start. The setters keep any other keys of the file.
+        qWarning().noquote() << QStringLiteral("touch_settings.ini %1 holds no gain, threshold or offset; "
+                                               "the defaults gain %2, threshold %3, offset %4 are applied and stored")
+                                    .arg(path)
+                                    .arg(kDefaultGain)
+                                    .arg(kDefaultThreshold)
+                                    .arg(kDefaultOffset);
+        setTouchGain(kDefaultGain);
+        setTouchThreshold(kDefaultThreshold);
+        setTouchOffset(kDefaultOffset);
         return true;
     }
 

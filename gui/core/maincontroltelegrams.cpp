@@ -51,6 +51,19 @@ struct LampKeys
     const char* maximum;
 };
 
+// A lamp, fan or climate level is passed on at every report, also when it is unchanged:
+// a slider the customer moved to a level the main control kept or refused goes back to
+// the reported level. The cache's setter itself emits only on a change.
+void forwardReportedLevel(uchar cached, uchar value, void (ApplicationController::*set)(uchar),
+                          void (ApplicationController::*changed)(uchar))
+{
+    ApplicationController* app = ApplicationController::getInstance();
+    if (value == cached)
+        emit (app->*changed)(value);
+    else
+        (app->*set)(value);
+}
+
 } // namespace
 
 MainControlTelegrams::MainControlTelegrams(const kx30Telegram& telegram)
@@ -255,7 +268,8 @@ void MainControlTelegrams::handleUnitState(const QByteArray& data)
         const bool present = flags & UnitStateFlag::Valid;
         manager->setHasKalvor(present);
         if (present) {
-            app->setKalvorValue(at(data, 1));
+            forwardReportedLevel(app->kalvorValue(), at(data, 1), &ApplicationController::setKalvorValue,
+                                 &ApplicationController::kalvorValueChanged);
             app->setKalvorLocked(flags & UnitStateFlag::KalvorLocked);
             app->setKalvorValid(true);
             app->setKalvorMinValue(at(data, 3));
@@ -362,17 +376,20 @@ void MainControlTelegrams::handleFanState(const QByteArray& data)
     switch (at(data, 0)) {
     case Unit::BodyFan:
         app->setBodyFanValid(valid);
-        app->setBodyFanLevel(level);
+        forwardReportedLevel(app->bodyFanLevel(), level, &ApplicationController::setBodyFanLevel,
+                             &ApplicationController::bodyFanLevelChanged);
         keys = { "bodyFanMinimumValue", "bodyFanMaximumValue" };
         break;
     case Unit::FaceFan:
         app->setFaceFanValid(valid);
-        app->setFaceFanLevel(level);
+        forwardReportedLevel(app->faceFanLevel(), level, &ApplicationController::setFaceFanLevel,
+                             &ApplicationController::faceFanLevelChanged);
         keys = { "faceFanMinimumValue", "faceFanMaximumValue" };
         break;
     case Unit::FootFan:
         app->setFootFanValid(valid);
-        app->setFootFanLevel(level);
+        forwardReportedLevel(app->footFanLevel(), level, &ApplicationController::setFootFanLevel,
+                             &ApplicationController::footFanLevelChanged);
         keys = { "footFanMinimumValue", "footFanMaximumValue" };
         break;
     default:
@@ -387,23 +404,6 @@ void MainControlTelegrams::handleFanState(const QByteArray& data)
     if (app->fanMinMax().value(maxKey, 0) != at(data, 4))
         app->setFanMinMax(maxKey, at(data, 4));
 }
-
-namespace {
-
-// A lamp level is passed on at every report, also when it is unchanged: a slider the
-// customer moved to a level the main control kept or refused goes back to the reported
-// level. The cache's setter itself emits only on a change.
-void forwardLampValue(uchar cached, uchar value, void (ApplicationController::*set)(uchar),
-                      void (ApplicationController::*changed)(uchar))
-{
-    ApplicationController* app = ApplicationController::getInstance();
-    if (value == cached)
-        emit (app->*changed)(value);
-    else
-        (app->*set)(value);
-}
-
-} // namespace
 
 void MainControlTelegrams::handleLampState(const QByteArray& data)
 {
@@ -422,16 +422,16 @@ void MainControlTelegrams::handleLampState(const QByteArray& data)
     switch (at(data, 0)) {
     case Unit::FaceLamps:
         app->setFaceLampValid(valid);
-        forwardLampValue(app->faceLampValue(), value, &ApplicationController::setFaceLampValue,
-                         &ApplicationController::faceLampValueChanged);
+        forwardReportedLevel(app->faceLampValue(), value, &ApplicationController::setFaceLampValue,
+                             &ApplicationController::faceLampValueChanged);
         app->setFaceLampLocked(locked);
         app->setFaceLampDelayOff(delayedOff);
         app->setFaceLampIsMin(atMinimum);
         keys = { "faceLampMinimumValue", "faceLampMaximumValue" };
         break;
     case Unit::BodyLamps:
-        forwardLampValue(app->bodyLampValue(), value, &ApplicationController::setBodyLampValue,
-                         &ApplicationController::bodyLampValueChanged);
+        forwardReportedLevel(app->bodyLampValue(), value, &ApplicationController::setBodyLampValue,
+                             &ApplicationController::bodyLampValueChanged);
         app->setBodyLampValid(valid);
         app->setBodyLampLocked(locked);
         app->setBodyLampDelayOff(delayedOff);
@@ -441,8 +441,8 @@ void MainControlTelegrams::handleLampState(const QByteArray& data)
     case Unit::LedLamps:
         if (value != app->ledValue())
             emit app->pellixLedStateChanged(value == UnitStateValue::PellixLedOn);
-        forwardLampValue(app->ledValue(), value, &ApplicationController::setLedValue,
-                         &ApplicationController::ledValueChanged);
+        forwardReportedLevel(app->ledValue(), value, &ApplicationController::setLedValue,
+                             &ApplicationController::ledValueChanged);
         app->setLedLampValid(valid);
         app->setLedLampLocked(locked);
         app->setLedDelayOff(delayedOff);
@@ -452,8 +452,8 @@ void MainControlTelegrams::handleLampState(const QByteArray& data)
     case Unit::ActiveLight:
         if (value != app->activeLightValue())
             emit app->pellixLedStateChanged(value == UnitStateValue::PellixLedOn);
-        forwardLampValue(app->activeLightValue(), value, &ApplicationController::setActiveLightValue,
-                         &ApplicationController::activeLightValueChanged);
+        forwardReportedLevel(app->activeLightValue(), value, &ApplicationController::setActiveLightValue,
+                             &ApplicationController::activeLightValueChanged);
         app->setActiveLightValid(valid);
         app->setActiveLightLocked(locked);
         app->setActiveLightDelayOff(delayedOff);

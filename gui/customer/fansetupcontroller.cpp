@@ -88,18 +88,21 @@ void FanSetupController::onFaceFanLevelChanged(uchar currentFaceFanLevel)
 {
     if (storeChanged(m_faceFanLevel, currentFaceFanLevel))
         emit faceFanLevelChanged();
+    emit levelReported(QStringLiteral("faceFanLevel"));
 }
 
 void FanSetupController::onBodyFanLevelChanged(uchar currentBodyFanLevel)
 {
     if (storeChanged(m_bodyFanLevel, currentBodyFanLevel))
         emit bodyFanLevelChanged();
+    emit levelReported(QStringLiteral("bodyFanLevel"));
 }
 
 void FanSetupController::onFootFanLevelChanged(uchar currentFootFanLevel)
 {
     if (storeChanged(m_footFanLevel, currentFootFanLevel))
         emit footFanLevelChanged();
+    emit levelReported(QStringLiteral("footFanLevel"));
 }
 
 void FanSetupController::onFaceFanValidChanged(bool valid)

@@ -63,6 +63,10 @@ signals:
     void faceFanValidChanged();
     void footFanValidChanged();
     void sendTelegramFanLevelChanged(uchar cmd, QByteArray data = QByteArray());
+    // Every level report of a fan, changed or not, after its NOTIFY signal: level is the
+    // property's name ("faceFanLevel", "bodyFanLevel", "footFanLevel"). A slider the
+    // customer moved goes back to the reported level also when the level did not change.
+    void levelReported(const QString &level);
 
 public slots:
     void onFaceFanLevelChanged(uchar currentFaceFanLevel);

@@ -47,10 +47,11 @@ void KalvorSetupController::sendDecreaseKalvor()
 
 void KalvorSetupController::onKalvorValueChanged(uchar currentKalvorVal)
 {
-    if (currentKalvorVal == m_kalvorValue)
-        return;
-    m_kalvorValue = currentKalvorVal;
-    emit kalvorValueChanged();
+    if (currentKalvorVal != m_kalvorValue) {
+        m_kalvorValue = currentKalvorVal;
+        emit kalvorValueChanged();
+    }
+    emit levelReported(QStringLiteral("kalvorValue"));
 }
 
 void KalvorSetupController::onKalvorMinValueChanged(uchar minValue)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 // Climate (Kalvor) level of the climate screen.
 class KalvorSetupController : public QObject
@@ -34,6 +35,9 @@ signals:
     void kalvorValidChanged();
     void kalvorLockedChanged();
     void sendTelegramKalvorValueChanged(uchar cmd, QByteArray data = QByteArray());
+    // Every report of the climate level, changed or not, after kalvorValueChanged; level
+    // is "kalvorValue". The slider goes back to the reported level with it.
+    void levelReported(const QString &level);
 
 private slots:
     void onKalvorValueChanged(uchar currentKalvorVal);

@@ -4,6 +4,7 @@
 #include "stylekeys.h"
 #include "uitestsupport.h"
 
+#include <QGuiApplication>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -16,6 +17,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 using Kx30Ui::StylingController;
@@ -112,6 +115,16 @@ QSignalSpy *spyFor(QObject *object, const QByteArray &signalName)
     return nullptr;
 }
 
+// Child side: one theme loaded in a fresh process, run as another user; the warnings go
+// to standard error, one loaded colour to standard output.
+int childMain(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    StylingController::getInstance()->setTheme(StylingController::CALVERA_THEME);
+    std::printf("Text_Color2=%s\n", qPrintable(StylingController::getInstance()->textColor2().name()));
+    return 0;
+}
+
 } // namespace
 
 class TestStylingController : public QObject
@@ -133,6 +146,7 @@ private slots:
     void partialThemeTakesProjectValues();
     void fallbackWarnsOnce_data();
     void fallbackWarnsOnce();
+    void unreadableFileSaysSo();
     void iconSetPerTheme_data();
     void iconSetPerTheme();
     void signalsOnThemeChange_data();
@@ -407,6 +421,30 @@ void TestStylingController::fallbackWarnsOnce()
         QCOMPARE(sc()->textColor1(), fixtureValue(kCalvera, keyIndex("Text_Color1")).value<QColor>());
 }
 
+// A style.ini that is there but may not be read says so, not that it lacks the theme's
+// group; the built-in values are used.
+void TestStylingController::unreadableFileSaysSo()
+{
+    if (!UiTest::canDropPrivileges())
+        QSKIP("setpriv is needed to drop root privileges");
+    const QString root = UiTest::freshDir("unreadable/root");
+    const QString home = UiTest::freshDir("unreadable/home");
+    const QString file = root + "/etc/xdg/kx30/style.ini";
+    QVERIFY(UiTest::writeFile(file, fullGroup("CALVERA_THEME", kCalvera)));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::WriteOwner));
+
+    const UiTest::ChildResult r = UiTest::runChild({QStringLiteral("load")}, UiTest::childEnvironment(root, home),
+                                                   UiTest::User::Unprivileged);
+    QVERIFY2(r.exitCode == 0 && !r.crashed, r.err.constData());
+    QStringList warnings;
+    for (const QByteArray &l : r.err.split('\n'))
+        if (l.startsWith("warning: "))
+            warnings << QString::fromLocal8Bit(l.mid(9));
+    QCOMPARE(warnings, QStringList{"Style file " + file + " cannot be read (Permission denied); the built-in values are used instead"});
+    const QVariant builtIn = projectValue("CALVERA_THEME", "Text_Color2", StyleKind::Colour);
+    QCOMPARE(QString::fromLocal8Bit(r.out).trimmed(), "Text_Color2=" + builtIn.value<QColor>().name());
+}
+
 void TestStylingController::iconSetPerTheme_data()
 {
     QTest::addColumn<int>("theme");
@@ -567,5 +605,14 @@ void TestStylingController::nothingOutsideTheRoot()
     QCOMPARE(UiTest::filesUnder(qEnvironmentVariable("XDG_CONFIG_HOME")), QStringList{});
 }
 
-QTEST_MAIN(TestStylingController)
+int main(int argc, char **argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], "child") == 0)
+        return childMain(argc, argv);
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStylingController test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_stylingcontroller.moc"

@@ -123,6 +123,8 @@ private slots:
     void firstStartCreatesDefaults();
     void existingFile_data();
     void existingFile();
+    void fileWithoutValues_data();
+    void fileWithoutValues();
     void countsOnlyThroughTheirSetters();
     void failures_data();
     void failures();
@@ -171,7 +173,6 @@ void TestTouchController::existingFile_data()
     QTest::newRow("-1 is applied as 255") << QByteArray("[General]\ngain=-1\nthreshold=2\noffset=1\n") << 255 << 2 << 1;
     QTest::newRow("not a number is 0") << QByteArray("[General]\ngain=abc\nthreshold=2\noffset=1\n") << 0 << 2 << 1;
     QTest::newRow("keys without a section") << QByteArray("gain=5\nthreshold=6\noffset=7\n") << 5 << 6 << 7;
-    QTest::newRow("empty file") << QByteArray() << 0 << 0 << 0;
 }
 
 void TestTouchController::existingFile()
@@ -183,7 +184,7 @@ void TestTouchController::existingFile()
 
     const QString root = makeRoot("existing", true);
     // The counts in the file are never applied at start-up.
-    QVERIFY(UiTest::writeFile(root + kIni, content + (content.isEmpty() ? "" : "touch_upcount=33\n")));
+    QVERIFY(UiTest::writeFile(root + kIni, content + "touch_upcount=33\n"));
     const ChildResult r = run(root, "initialize");
     QVERIFY2(r.exitCode == 0 && !r.crashed, qPrintable(describe(r)));
     QCOMPARE(line(r, "initialize="), QByteArray("1"));
@@ -201,12 +202,53 @@ void TestTouchController::existingFile()
     QCOMPARE(ini.value("gain").toInt(), gain);
     QCOMPARE(ini.value("threshold").toInt(), threshold);
     QCOMPARE(ini.value("offset").toInt(), offset);
-    if (!content.isEmpty())
-        QCOMPARE(ini.value("touch_upcount").toInt(), 33);
+    QCOMPARE(ini.value("touch_upcount").toInt(), 33);
     QVERIFY(!ini.contains("touch_downcount"));
 
     QCOMPARE(UiTest::filesUnder(root), expectedFiles(true));
     QCOMPARE(UiTest::filesUnder(m_home), QStringList{});
+}
+
+// A file without any of gain, threshold and offset (an empty one left by a power cut)
+// would put 0 on the chip: it is taken as a first start, with a warning, and keeps its
+// other keys.
+void TestTouchController::fileWithoutValues_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("upcount");   // -1: not in the file
+    QTest::newRow("empty file") << QByteArray() << -1;
+    QTest::newRow("comment only") << QByteArray("; touch\n") << -1;
+    QTest::newRow("only a count") << QByteArray("[General]\ntouch_upcount=33\n") << 33;
+}
+
+void TestTouchController::fileWithoutValues()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, upcount);
+
+    const QString root = makeRoot("novalues", true);
+    QVERIFY(UiTest::writeFile(root + kIni, content));
+    const ChildResult r = run(root, "initialize");
+    QVERIFY2(r.exitCode == 0 && !r.crashed, qPrintable(describe(r)));
+    QCOMPARE(line(r, "initialize="), QByteArray("1"));
+    QCOMPARE(line(r, "values="), QByteArray("1,14,0"));
+    QCOMPARE(line(r, "signals="), QByteArray("gain,threshold,offset"));
+    QCOMPARE(QString::fromLocal8Bit(warnings(r)),
+             "touch_settings.ini " + root + kIni + " holds no gain, threshold or offset; "
+             "the defaults gain 1, threshold 14, offset 0 are applied and stored");
+
+    QCOMPARE(UiTest::readFile(root + kGain), QByteArray("1\n"));
+    QCOMPARE(UiTest::readFile(root + kThreshold), QByteArray("14\n"));
+    QCOMPARE(UiTest::readFile(root + kOffset), QByteArray("0\n"));
+    QCOMPARE(UiTest::readFile(root + kUpcount), QByteArray("7\n"));
+    QCOMPARE(UiTest::readFile(root + kDowncount), QByteArray("7\n"));
+
+    QSettings ini(root + kIni, QSettings::IniFormat);
+    QCOMPARE(ini.value("gain").toInt(), 1);
+    QCOMPARE(ini.value("threshold").toInt(), 14);
+    QCOMPARE(ini.value("offset").toInt(), 0);
+    QCOMPARE(ini.value("touch_upcount", -1).toInt(), upcount);
+    QCOMPARE(UiTest::filesUnder(root), expectedFiles(true));
 }
 
 void TestTouchController::countsOnlyThroughTheirSetters()
@@ -228,7 +270,8 @@ void TestTouchController::countsOnlyThroughTheirSetters()
 }
 
 namespace {
-enum Setup { GainIsFolder, GainIsFull, NoConfigFolder, ConfigFolderReadOnly, GainReadOnly };
+enum Setup { GainIsFolder, GainIsFull, NoConfigFolder, ConfigFolderReadOnly, GainReadOnly, IniIsFolder, IniUnreadable };
+const QByteArray kUnreadableIni("[General]\ngain=9\nthreshold=9\noffset=9\n");
 }
 
 void TestTouchController::failures_data()
@@ -253,6 +296,16 @@ void TestTouchController::failures_data()
         << notCreated << QByteArray() << false;
     QTest::newRow("configuration folder not writable for the user") << int(ConfigFolderReadOnly) << true << 0
         << notCreated << QByteArray() << false;
+    // A folder at the file's name is left as it is, with what it holds; nothing reaches
+    // the chip.
+    QTest::newRow("folder at the settings file's name") << int(IniIsFolder) << false << 0
+        << "touch_settings.ini @ROOT@" + kIni + " is a folder, not a file; the touch chip keeps its values\n"
+           "Could not create touch_settings.ini file!" << QByteArray() << false;
+    // Writable but not readable for the user: what it holds is not known, so it is not
+    // written over, and nothing reaches the chip.
+    QTest::newRow("settings file not readable for the user") << int(IniUnreadable) << true << 0
+        << "Could not read touch_settings.ini @ROOT@" + kIni + " (Permission denied); the touch chip keeps its values"
+        << QByteArray() << false;
 }
 
 void TestTouchController::failures()
@@ -290,6 +343,15 @@ void TestTouchController::failures()
     case ConfigFolderReadOnly:
         QVERIFY(QFile::setPermissions(root + "/etc/xdg/kx30", QFileDevice::Permissions(0x7555)));
         break;
+    case IniIsFolder:
+        QVERIFY(UiTest::writeFile(root + kIni + "/keep", "kept\n"));
+        break;
+    case IniUnreadable:
+        QVERIFY(UiTest::writeFile(root + kIni, kUnreadableIni));
+        QVERIFY(QFile::setPermissions(root + kIni, QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
+        // The user could write a new file beside it.
+        QVERIFY(::chown(qPrintable(root + "/etc/xdg/kx30"), 65534, 65534) == 0 || ::geteuid() != 0);
+        break;
     }
     const QStringList before = UiTest::filesUnder(root);
 
@@ -316,6 +378,10 @@ void TestTouchController::failures()
     }
     if (setup == GainReadOnly)
         QCOMPARE(UiTest::readFile(root + kGain), QByteArray("7\n"));
+    if (setup == IniIsFolder)
+        QCOMPARE(UiTest::readFile(root + kIni + "/keep"), QByteArray("kept\n"));
+    if (setup == IniUnreadable)
+        QCOMPARE(UiTest::readFile(root + kIni), kUnreadableIni);
 }
 
 void TestTouchController::settingsPathIsTheTouchSettingsFile()

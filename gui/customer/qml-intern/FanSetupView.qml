@@ -29,6 +29,7 @@ SetupScreen {
                 fromValue: fanSetupController[key + "FanMinValue"]
                 toValue: fanSetupController[key + "FanMaxValue"]
                 reportedValue: fanSetupController[key + "FanLevel"]
+                levelProperty: key + "FanLevel"
                 decreaseImageSourcePath: fanView.iconRoot + fan.icon
                 decreaseImageLeftMargin: 10
                 setRequest: "set" + fan.prefix + "FanLevel"

@@ -18,6 +18,7 @@ SetupScreen {
         fromValue: kalvorController.kalvorMinValue
         toValue: kalvorController.kalvorMaxValue
         reportedValue: kalvorController.kalvorValue
+        levelProperty: "kalvorValue"
         isEnabled: !kalvorController.kalvorLocked
         sliderLocked: kalvorController.kalvorLocked
         opacity: kalvorController.kalvorLocked ? 0.5 : 1.0

@@ -26,6 +26,10 @@ ZvSlider {
     property bool offHintGiven: false
     // The level the last drag asked for; -1 until the first drag moves the track.
     property int lastDragLevel: -1
+    // A report came while the finger was on the track, after the track's last request.
+    // It is shown when the finger lifts: under the finger the track stays where it is,
+    // and the drag asks for each level once, whatever the main control reports meanwhile.
+    property bool reportWhileDragging: false
 
     width: 703
     height: 84
@@ -45,8 +49,16 @@ ZvSlider {
     // An off group (0x80 as well as 0) stands at the lowest position, so plus steps up
     // from there.
     function showReported() {
+        reportWhileDragging = false
         currentVal = lampsSetupController.shownLevel(group)
         lastDragLevel = -1
+    }
+
+    function reported() {
+        if (sliderPressed)
+            reportWhileDragging = true
+        else
+            showReported()
     }
 
     function switchOff() {
@@ -58,10 +70,15 @@ ZvSlider {
     // Every report puts the track back to the reported level, also when it is unchanged.
     Connections {
         target: lampsSetupController
-        function onBodyLampValueChanged() { if (lampSlider.group === LampsSetupController.BodyLampGroup) lampSlider.showReported() }
-        function onFaceLampValueChanged() { if (lampSlider.group === LampsSetupController.FaceLampGroup) lampSlider.showReported() }
-        function onLedLampValueChanged() { if (lampSlider.group === LampsSetupController.LedLampGroup) lampSlider.showReported() }
-        function onActiveLightValueChanged() { if (lampSlider.group === LampsSetupController.ActiveLightGroup) lampSlider.showReported() }
+        function onBodyLampValueChanged() { if (lampSlider.group === LampsSetupController.BodyLampGroup) lampSlider.reported() }
+        function onFaceLampValueChanged() { if (lampSlider.group === LampsSetupController.FaceLampGroup) lampSlider.reported() }
+        function onLedLampValueChanged() { if (lampSlider.group === LampsSetupController.LedLampGroup) lampSlider.reported() }
+        function onActiveLightValueChanged() { if (lampSlider.group === LampsSetupController.ActiveLightGroup) lampSlider.reported() }
+    }
+
+    onSliderPressedChanged: {
+        if (!sliderPressed && reportWhileDragging)
+            showReported()
     }
 
     onSliderMovedVal: {
@@ -71,15 +88,19 @@ ZvSlider {
         var level = Math.round(value)
         var wanted = lampsSetupController.dragLevel(group, level)
         if (wanted === 0) {
-            if (lastDragLevel !== 0)
+            if (lastDragLevel !== 0) {
+                reportWhileDragging = false
                 switchOff()
+            }
             lastDragLevel = 0
             return
         }
         if (level === 0)
             currentVal = wanted
-        if (wanted !== lastDragLevel)
+        if (wanted !== lastDragLevel) {
+            reportWhileDragging = false
             request(setRequest, wanted)
+        }
         lastDragLevel = wanted
     }
 

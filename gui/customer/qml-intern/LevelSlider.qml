@@ -7,14 +7,19 @@ ZvSlider {
 
     property var controller
     property int reportedValue: 0
-    property bool followReports: true
+    // The controller property reportedValue mirrors; the controller's levelReported(name)
+    // tells of every report of it, changed or not.
+    property string levelProperty: ""
     // Names of the controller's requests: level, step up, step down.
     property string setRequest: ""
     property string increaseRequest: ""
     property string decreaseRequest: ""
-    // The level the last drag sent; the reported level until the first drag.
-    property int rememberedLevel: reportedValue
-    property bool dragged: false
+    // A drag sends only a level that differs from this one: the reported level since the
+    // last report, else the level the track last asked for.
+    property int rememberedLevel: 0
+    // A report came while the finger was on the track, after the track's last request;
+    // the track shows it when the finger lifts, so it never jumps under the finger.
+    property bool reportWhileDragging: false
 
     width: 703
     height: 84
@@ -26,12 +31,29 @@ ZvSlider {
             controller[name](argument)
     }
 
-    Component.onCompleted: currentVal = reportedValue
-    onReportedValueChanged: {
-        if (followReports)
-            currentVal = reportedValue
-        if (!dragged)
-            rememberedLevel = reportedValue
+    function showReported() {
+        reportWhileDragging = false
+        currentVal = reportedValue
+        rememberedLevel = reportedValue
+    }
+
+    Component.onCompleted: showReported()
+
+    Connections {
+        target: levelSlider.controller
+        function onLevelReported(level) {
+            if (level !== levelSlider.levelProperty)
+                return
+            if (levelSlider.sliderPressed)
+                levelSlider.reportWhileDragging = true
+            else
+                levelSlider.showReported()
+        }
+    }
+
+    onSliderPressedChanged: {
+        if (!sliderPressed && reportWhileDragging)
+            showReported()
     }
 
     // Fractional positions of the track never repeat the same request.
@@ -39,8 +61,8 @@ ZvSlider {
         var level = Math.round(value)
         if (level === rememberedLevel)
             return
-        dragged = true
         rememberedLevel = level
+        reportWhileDragging = false
         call(setRequest, level)
     }
 

@@ -297,10 +297,14 @@ private slots:
         QTest::newRow("body lamps") << 0x0C << "bodyLampValueChanged";
         QTest::newRow("led lamps") << 0x1D << "ledValueChanged";
         QTest::newRow("active light") << 0x25 << "activeLightValueChanged";
+        QTest::newRow("body fan") << 0x01 << "bodyFanLevelChanged";
+        QTest::newRow("face fan") << 0x02 << "faceFanLevelChanged";
+        QTest::newRow("foot fan") << 0x0F << "footFanLevelChanged";
+        QTest::newRow("climate") << 0x06 << "kalvorValueChanged";
     }
 
-    // A lamp screen must learn that the main control kept a level, so an unchanged level
-    // is passed on again with its value; nothing else of the report is.
+    // A lamp, fan or climate screen must learn that the main control kept a level, so an
+    // unchanged level is passed on again with its value; nothing else of the report is.
     void lampLevelAtEveryReport()
     {
         QFETCH(int, unit);

@@ -73,4 +73,20 @@ TestCase {
     function press(item) { mousePress(item, item.width / 2, item.height / 2) }
     function release(item) { mouseRelease(item, item.width / 2, item.height / 2) }
     function click(item) { mouseClick(item, item.width / 2, item.height / 2) }
+
+    // --- a slider's track under the finger: x of a whole level, press, move, release
+    function trackX(track, level) {
+        var handle = track.handle.width
+        return track.leftPadding + handle / 2
+               + (level - track.from) / (track.to - track.from) * (track.availableWidth - handle)
+    }
+    function trackPress(track, level) { mousePress(track, trackX(track, level), track.height / 2) }
+    // dx: pixels beside the level's place, to move within one level
+    function trackMove(track, level, dx) {
+        mouseMove(track, trackX(track, level) + (dx || 0), track.height / 2, -1, Qt.LeftButton)
+    }
+    function trackRelease(track, level, dx) {
+        mouseRelease(track, trackX(track, level) + (dx || 0), track.height / 2)
+    }
+    function trackTap(track, level) { mouseClick(track, trackX(track, level), track.height / 2) }
 }

@@ -150,6 +150,65 @@ Item {
             compare(faceSlider.currentVal, 7)
         }
 
+        // After a drag the main control reports the level it keeps, changed or not: the
+        // track shows it, and a tap on the level dragged to before asks again.
+        function test_levelReportAfterDrag_data() {
+            // unit report: [id, level, flags (valid), minimum, maximum, spare]
+            return [
+                { tag: "face fan, kept at 3", file: "FanSetupView.qml", slider: "faceFanSlider", id: 0x02, report: 3, shows: 3, tap: ["02 06"] },
+                { tag: "face fan, another level", file: "FanSetupView.qml", slider: "faceFanSlider", id: 0x02, report: 4, shows: 4, tap: ["02 06"] },
+                { tag: "face fan, the level asked for", file: "FanSetupView.qml", slider: "faceFanSlider", id: 0x02, report: 6, shows: 6, tap: [] },
+                { tag: "face fan, no report", file: "FanSetupView.qml", slider: "faceFanSlider", id: 0x02, report: -1, shows: 6, tap: [] },
+                { tag: "foot fan, kept at 3", file: "FanSetupView.qml", slider: "footFanSlider", id: 0x0F, report: 3, shows: 3, tap: ["0f 06"] },
+                { tag: "climate, kept at 3", file: "KalvorSetupView.qml", slider: "kalvorSlider", id: 0x06, report: 3, shows: 3, tap: ["06 06"] }
+            ]
+        }
+
+        function test_levelReportAfterDrag(data) {
+            unit([data.id, 3, 0x01, 0, 10, 0])
+            var screen = open(data.file)
+            var slider = element(screen, data.slider)
+            var track = slider.slider
+            compare(slider.currentVal, 3)
+            harness.clearSent()
+            trackPress(track, 3)
+            trackMove(track, 6)
+            trackRelease(track, 6)
+            compare(unitCommands(), [("0" + data.id.toString(16)).slice(-2) + " 06"])
+            compare(slider.currentVal, 6)
+            if (data.report >= 0)
+                unit([data.id, data.report, 0x01, 0, 10, 0])
+            compare(slider.currentVal, data.shows)
+            harness.clearSent()
+            trackTap(track, 6)
+            compare(unitCommands(), data.tap)
+        }
+
+        // A report while the finger holds the track: the track stays under the finger,
+        // the level already asked for is not asked again, and the report shows when the
+        // finger lifts.
+        function test_levelReportDuringDrag() {
+            unit([0x02, 3, 0x01, 0, 10, 0])
+            var screen = open("FanSetupView.qml")
+            var slider = element(screen, "faceFanSlider")
+            var track = slider.slider
+            harness.clearSent()
+            trackPress(track, 3)
+            trackMove(track, 6)
+            unit([0x02, 4, 0x01, 0, 10, 0])
+            compare(Math.round(slider.currentVal), 6)
+            trackMove(track, 6, 3)
+            unit([0x02, 4, 0x01, 0, 10, 0])
+            trackMove(track, 6, -3)
+            compare(Math.round(slider.currentVal), 6)
+            compare(unitCommands(), ["02 06"])
+            trackRelease(track, 6, -3)
+            compare(slider.currentVal, 4)
+            harness.clearSent()
+            trackTap(track, 6)
+            compare(unitCommands(), ["02 06"])
+        }
+
         function test_kalvorLocked() {
             unit([0x06, 3, 0x03, 0, 6, 0])   // present and locked
             var screen = open("KalvorSetupView.qml")

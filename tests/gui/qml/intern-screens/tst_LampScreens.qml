@@ -195,6 +195,42 @@ Item {
             compare(unitCommands(), data.plus)
         }
 
+        // The main control keeps its level while the finger holds the track: each level is
+        // asked for once per drag, the track stays under the finger, and the report shows
+        // when the finger lifts; the next drag asks for the same level again.
+        function test_reportDuringDrag_data() {
+            return [
+                { tag: "to 7, kept at 3", report: [3, valid], from: 3, to: 7, sent: ["0c 07"], held: 7, after: 3 },
+                { tag: "to 0 with delayed off, kept off (0x80)", report: [0x80, valid | delayOff], from: 1, to: 0,
+                  sent: ["0c 01"], held: 1, after: 0 }
+            ]
+        }
+
+        function test_reportDuringDrag(data) {
+            body(data.report[0], data.report[1], 0, 10)
+            var screen = open("LampsSetupView.qml")
+            var slider = element(screen, "bodyLampSlider")
+            var track = slider.slider
+            harness.clearSent()
+            trackPress(track, data.from)
+            trackMove(track, data.to)
+            for (var i = 0; i < 3; ++i) {
+                body(data.report[0], data.report[1], 0, 10)
+                compare(Math.round(slider.currentVal), data.held)
+                trackMove(track, data.to, i % 2 ? 3 : -3)
+            }
+            compare(unitCommands(), data.sent)
+            compare(Math.round(slider.currentVal), data.held)
+            trackRelease(track, data.to, -3)
+            compare(unitCommands(), data.sent)
+            compare(slider.currentVal, data.after)
+            harness.clearSent()
+            trackPress(track, data.from)
+            trackMove(track, data.to)
+            trackRelease(track, data.to)
+            compare(unitCommands(), data.sent)
+        }
+
         // A group reported off before the screen opens stands at the bottom; plus steps up.
         function test_offGroupOnOpening() {
             body(0x80, valid, 0, 10)
