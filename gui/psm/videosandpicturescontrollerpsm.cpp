@@ -277,7 +277,8 @@ void VideosAndPicturesControllerPsm::deleteMediaFile(const QString& absoluteFile
         return;
     // Only a row the page shows: the path comes from the list, never from elsewhere.
     if (!custom->rowOfPath(absoluteFilePath, nullptr)) {
-        qWarning() << "Medium not deleted, it is not one of the studio's own media:" << absoluteFilePath.left(kLoggedBytes);
+        qWarning() << "Medium not deleted, it is not one of the studio's own media:"
+                   << absoluteFilePath.left(kLoggedBytes);
         return;
     }
     // The studio's media lie directly in the card's root; the folder is resolved, so no

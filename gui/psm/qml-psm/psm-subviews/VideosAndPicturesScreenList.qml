@@ -93,7 +93,8 @@ Item {
             delegate: PsmVideosAndPicturesListItemTemplate {
                 width: list.width - (listBar.visible ? listBar.width : 0)
                 mediaFileText: fileName
-                videoFile: videosAndPicturesController.mediaFileFormat(mediumNumber)
+                // The row's own kind: another file of its number may be of the other kind.
+                videoFile: isVideoFile
                 isSelected: selection.value !== "" && selection.value === fileName
                 isDeletable: list.deletable
                 isChoosable: videosAndPicturesController.mediumChoosable(absoluteFilePath)

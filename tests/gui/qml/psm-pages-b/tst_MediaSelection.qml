@@ -5,7 +5,7 @@ import QtTest 1.2
 // that is marked (the screen's reported medium) writes 0 when chosen again. A chosen row
 // is marked at once; the next answer then marks what the main control reports. A row
 // whose number names no file or more than one offers no choice; the delete icon deletes
-// the row's own file.
+// the row's own file, and the row shows its own file's kind.
 Item {
     id: window
     width: 1280
@@ -166,7 +166,7 @@ Item {
         }
 
         function test_sharedAndMissingNumbers() {
-            verify(harness.writeSystemFile("/media/sd_card/0007a.png", "picture a"))
+            verify(harness.writeSystemFile("/media/sd_card/0007a.mp4", "video a"))
             verify(harness.writeSystemFile("/media/sd_card/0007b.png", "picture b"))
             verify(harness.writeSystemFile("/media/sd_card/logo.png", "logo"))
             videosAndPicturesController.initView()
@@ -181,8 +181,11 @@ Item {
             // Only a number of its own tells the device which file: the others offer no
             // choice, and a tap where the choice would be writes nothing.
             var r = rows(page)
+            compare(r["0007a.mp4"].videoFile, true)
+            compare(r["0007b.png"].videoFile, false)
+            compare(r["logo.png"].videoFile, false)
             verify(findNamed(r["0002still.png"], "mediaSelect").visible)
-            var none = ["0007a.png", "0007b.png", "logo.png"]
+            var none = ["0007a.mp4", "0007b.png", "logo.png"]
             harness.clearSent()
             for (var i = 0; i < none.length; ++i) {
                 var icon = findNamed(r[none[i]], "mediaSelect")
@@ -197,7 +200,7 @@ Item {
             harness.inject(0x08, 0x09, [0x9F, 0x01, 0x00, 0x07])
             tryVerify(function() { return marked(page).length === 1 })
             var shown = marked(page)[0]
-            verify(shown === "0007a.png" || shown === "0007b.png", shown)
+            verify(shown === "0007a.mp4" || shown === "0007b.png", shown)
             compare(videosAndPicturesController.selectedMediaFileWelcomeScreen, shown)
             verify(findNamed(rows(page)[shown], "mediaSelect").visible)
             choose(rows(page)[shown])
@@ -206,7 +209,7 @@ Item {
             tryCompare(videosAndPicturesController, "selectedMediaFileWelcomeScreen", "")
 
             // The delete icon deletes the tapped row's file, whichever the number.
-            var order = ["0007b.png", "logo.png", "0007a.png"]
+            var order = ["0007b.png", "logo.png", "0007a.mp4"]
             var left = names(page)
             for (var k = 0; k < order.length; ++k) {
                 mouseClick(findNamed(rows(page)[order[k]], "mediaDelete"))
@@ -215,7 +218,7 @@ Item {
                           order[k] + ": " + names(page).join())
                 if (order[k] === "0007b.png")
                     // The other file of the number is now the only one: it can be chosen.
-                    tryVerify(function() { return findNamed(rows(page)["0007a.png"], "mediaSelect").visible })
+                    tryVerify(function() { return findNamed(rows(page)["0007a.mp4"], "mediaSelect").visible })
             }
             compare(names(page), ["0001clip.mp4", "0002still.png", "0005other.jpg"])
         }
