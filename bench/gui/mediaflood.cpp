@@ -212,6 +212,9 @@ int runMediaFloodBenchmark(int seconds)
             return 1;
         }
     }
+    printf("resident memory at the end: %.1f MiB, %.1f MiB above the standby screen (the libraries of the"
+           " first picture and video included)\n",
+           residentMiB(pid), residentMiB(pid) - cold);
     printf("goals: growth < %.0f MiB, every log < 100 KB a minute: %s; load average %s\n", GrowthGoalMiB,
            met ? "met" : "missed", loadAverage().constData());
     return met ? 0 : 1;

@@ -55,6 +55,17 @@ bool runTool(const QString &program, const QStringList &arguments)
 QStringList g_qmlProblems;
 QtMessageHandler g_previousHandler = nullptr;
 
+// Lines about a selected medium the card does not hold that reached the log.
+int g_missingMediumLines = 0;
+QtMessageHandler g_handlerBeforeCount = nullptr;
+
+void countMissingMediumLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Format error!")))
+        ++g_missingMediumLines;
+    g_handlerBeforeCount(type, context, message);
+}
+
 void recordQmlProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtDebugMsg && type != QtInfoMsg
@@ -138,6 +149,7 @@ private slots:
     void languageChangeWhileShowing();
     void selectionDuringCopyWaitsForItsEnd_data();
     void selectionDuringCopyWaitsForItsEnd();
+    void floodOfMissingMediaLeavesTheLogAlone();
     void unreadablePictureLeavesNothingRunning_data();
     void unreadablePictureLeavesNothingRunning();
 
@@ -630,6 +642,20 @@ void TstExternMedia::selectionDuringCopyWaitsForItsEnd()
     QVERIFY2(verified > end, qPrintable(m_events.join(" | ")));
     checkEveryViewWasAllowed();
     QVERIFY(QFile::remove(m_sd + QStringLiteral("/0001from-stick.png")));
+}
+
+void TstExternMedia::floodOfMissingMediaLeavesTheLogAlone()
+{
+    // A hundred selections of a medium the card does not hold, as a main control may
+    // send them: with the default logging rules none of them writes a line.
+    g_missingMediumLines = 0;
+    g_handlerBeforeCount = qInstallMessageHandler(countMissingMediumLines);
+    for (int i = 0; i < 100; ++i)
+        select(42);
+    qInstallMessageHandler(g_handlerBeforeCount);
+    QCOMPARE(g_missingMediumLines, 0);
+    QCOMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
+    QCOMPARE(lastStatus() & kVideoBit, 0);
 }
 
 void TstExternMedia::unreadablePictureLeavesNothingRunning_data()
