@@ -4,4 +4,8 @@
 // Prints the media library's scan time and signature-check time; 0 when all checks ran.
 int runMediaBenchmark();
 
+// The media-selection flood at the external display (mediaflood.cpp): resident memory
+// and log growth; 0 when the goals were met.
+int runMediaFloodBenchmark(int seconds);
+
 #endif // KX30_MEDIABENCH_H

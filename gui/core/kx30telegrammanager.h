@@ -106,6 +106,11 @@ public:
     };
     Kx30Link::LogLimiter &decoderLog(DecoderLog kind) { return m_decoderLogs[kind]; }
     void setLogInterval(int milliseconds);
+    // Selections of a medium are shown at once up to a burst (5); beyond it at most one
+    // per interval (250 ms), the newest one, the others are skipped: each shown medium
+    // costs a screen and a player, and only the newest selection matters. A medium on
+    // show when a selection has to wait is stopped at once.
+    void setMediumSelectionLimit(int burst, int intervalMs);
     // Shortest time between two requests for start-up data still missing (1000 ms).
     void setStartupAskInterval(int milliseconds) { m_startupAskInterval = milliseconds; }
     int startupAskInterval() const { return m_startupAskInterval; }
@@ -222,6 +227,10 @@ private:
     void writeFourDigitParagraph(uint16_t paragraph, const QString &text, const char *what,
                                  const char *function);
     void stopChecksumThread();
+    // Hands the current medium to the media library and the display.
+    void applyCurrentMedium();
+    void startMediumSlots();
+    void onMediumSelectionSlot();
     // Asks the main control for the start-up data: language, device type and the
     // device-not-ready report, which makes it send what a starting display needs.
     void askForStartupData();
@@ -259,6 +268,13 @@ private:
     QTimer m_playTouchSoundTimer;
     uint16_t m_unitStatus = 0x80;
     uint16_t m_currentMedium = 0;
+    // Medium selections: credit for immediate ones, refilled one per interval.
+    QTimer *m_mediumSlotTimer = nullptr;
+    int m_mediumBurst = 5;
+    int m_mediumInterval = 250;
+    int m_mediumCredit = 5;
+    bool m_mediumPending = false;
+    bool m_mediumShowing = false;  // the last medium handed on exists and was not stopped
     uint16_t m_functionalConfigTwo = 0;
     bool m_functionalConfigTwoWritePending = false;
     bool m_functionalConfigTwoKnown = false;

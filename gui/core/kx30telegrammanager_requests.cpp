@@ -149,12 +149,74 @@ void Kx30TelegramManager::rebootBaseboard()
 void Kx30TelegramManager::setCurrentMedium(uint16_t medium)
 {
     m_currentMedium = medium;
+    // A flood of selections must not build a screen and a player for each one: beyond
+    // the burst the newest waits for the next slot and replaces any waiting before it.
+    if (m_mediumPending)
+        return;
+    if (m_mediumCredit > 0) {
+        --m_mediumCredit;
+        startMediumSlots();
+        applyCurrentMedium();
+        return;
+    }
+    m_mediumPending = true;
+    startMediumSlots();
+    // The medium on show is replaced: it ends now, not when the newest gets its slot.
+    if (m_mediumShowing) {
+        m_mediumShowing = false;
+        qCDebug(kx30Telegrams) << "stop video, a newer medium is waiting";
+        emit stopPlayVideo();
+    }
+}
+
+void Kx30TelegramManager::setMediumSelectionLimit(int burst, int intervalMs)
+{
+    m_mediumBurst = qMax(1, burst);
+    m_mediumInterval = qMax(1, intervalMs);
+    m_mediumCredit = m_mediumBurst;
+    m_mediumPending = false;
+    m_mediumShowing = false;
+    if (m_mediumSlotTimer)
+        m_mediumSlotTimer->stop();
+}
+
+void Kx30TelegramManager::startMediumSlots()
+{
+    if (!m_mediumSlotTimer) {
+        m_mediumSlotTimer = new QTimer(this);
+        connect(m_mediumSlotTimer, &QTimer::timeout, this, &Kx30TelegramManager::onMediumSelectionSlot);
+    }
+    if (!m_mediumSlotTimer->isActive())
+        m_mediumSlotTimer->start(m_mediumInterval);
+}
+
+// One slot per interval while the credit is below the burst: it goes to a waiting
+// selection, else back to the credit.
+void Kx30TelegramManager::onMediumSelectionSlot()
+{
+    if (m_mediumPending) {
+        m_mediumPending = false;
+        applyCurrentMedium();
+        return;
+    }
+    if (++m_mediumCredit >= m_mediumBurst) {
+        m_mediumCredit = m_mediumBurst;
+        m_mediumSlotTimer->stop();
+    }
+}
+
+void Kx30TelegramManager::applyCurrentMedium()
+{
+    const uint16_t medium = m_currentMedium;
     if (medium != 0) {
         // The media library resolves the number to its file before the display plays it.
-        MediaFilesController::getInstance()->setSelectedMediaFile(medium);
+        MediaFilesController *media = MediaFilesController::getInstance();
+        media->setSelectedMediaFile(medium);
+        m_mediumShowing = media->selectedMediaExists();
         qCDebug(kx30Telegrams) << "start video with medium number: " << medium;
         emit startSelectedMedium();
     } else {
+        m_mediumShowing = false;
         qCDebug(kx30Telegrams) << "stop video with medium number: " << 0;
         emit stopPlayVideo();
     }

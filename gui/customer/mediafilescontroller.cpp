@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QThread>
@@ -228,6 +229,12 @@ bool MediaFilesController::isVideoFileName(const QString &fileName) const
 QUrl MediaFilesController::fileUrl(const QString &path) const
 {
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+bool MediaFilesController::isPictureReadable(const QString &path) const
+{
+    QImageReader reader(path);
+    return reader.canRead();
 }
 
 // ---------------------------------------------------------------- scans

@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE bool deleteFile(const QString &file, bool fileIsDir);
     Q_INVOKABLE void checkMediaFileSigning(const QString &fileName);
     Q_INVOKABLE QUrl fileUrl(const QString &path) const;
+    // False for a picture no image reader can read (an empty file, bytes of no known
+    // format): the display then never opens a view for it.
+    Q_INVOKABLE bool isPictureReadable(const QString &path) const;
 
     void setSelectedMediaFile(int mediumNumber);
     int selectedMediumNumber() const { return m_selectedMediumNumber; }

@@ -1,3 +1,4 @@
+import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
@@ -100,7 +101,14 @@ Window {
         if (start) {
             var file = mediaFilesController.selectedMediaFile
             // Never a view without a file, never a maker's file without its check.
-            if (file !== "" && (file === verifiedMedium || !mediaFilesController.isSystemContent(file))) {
+            var allowed = file !== "" && (file === verifiedMedium || !mediaFilesController.isSystemContent(file))
+            // A picture that cannot be read fails here, before any view exists: a view
+            // that fails while it is being created leaves the display in between.
+            if (allowed && !mediaFilesController.isSelectedMediaVideo && !mediaFilesController.isPictureReadable(file)) {
+                console.log(telegramsCategory, "Picture cannot be read: " + file)
+                allowed = false
+            }
+            if (allowed) {
                 mediaViewUrl = mediaFilesController.fileUrl(file)
                 var view = mediaFilesController.isSelectedMediaVideo ? "VideoPlayerView.qml" : "AnimatedImageView.qml"
                 if (appState.currentScreen === view)
@@ -109,7 +117,7 @@ Window {
                     appState.currentScreen = view
                 return
             }
-            console.log("No medium shown: no file, or a maker's file without its check")
+            console.log(telegramsCategory, "No medium shown: no file, an unreadable picture, or a maker's file without its check")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
         }
         if (kx30TelegramManager.isCoolingState) {
@@ -159,7 +167,7 @@ Window {
         if (isMediaViewShown())
             handleVideoplayingState(false)
         if (!mediaFilesController.selectedMediaExists()) {
-            console.log("could not start video or show image. Format error!")
+            console.log(telegramsCategory, "could not start video or show image. Format error!")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
             return
         }
@@ -170,25 +178,32 @@ Window {
             return
         }
         handleVideoplayingState(true)
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+        reportMediumRunning()
+    }
+
+    // Tells the main control that the medium just opened shows, unless its view has
+    // already failed and handed the display back while it was being created.
+    function reportMediumRunning() {
+        if (isMediaViewShown())
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
     }
 
     function mediumVerified() {
         var file = mediumAwaitingCheck
         mediumAwaitingCheck = ""
         if (file === "" || file !== mediaFilesController.selectedMediaFile) {
-            console.log("Verified medium is no longer selected; not shown")
+            console.log(telegramsCategory, "Verified medium is no longer selected; not shown")
             return
         }
         verifiedMedium = file
         handleVideoplayingState(true)
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+        reportMediumRunning()
     }
 
     function mediumRefused(error) {
         // Only a check this window started decides what it shows.
         if (mediumAwaitingCheck === "") {
-            console.log("Signature check failed for a medium not waiting to be shown: " + error)
+            console.log(telegramsCategory, "Signature check failed for a medium not waiting to be shown: " + error)
             return
         }
         mediumAwaitingCheck = ""
@@ -211,6 +226,16 @@ Window {
     function loadedFileName() {
         var text = String(mainLoader.source)
         return text.substring(text.lastIndexOf("/") + 1)
+    }
+
+    // Lines that each selection of a medium can cause, traced like the other lines of
+    // ordinary telegrams (off unless kx30.telegrams.debug is turned on): a flood of
+    // selections must not fill the log.
+    LoggingCategory {
+        id: telegramsCategory
+
+        name: "kx30.telegrams"
+        defaultLogLevel: LoggingCategory.Info
     }
 
     FontLoader { source: "qrc:/fonts/Roboto-Regular.ttf" }

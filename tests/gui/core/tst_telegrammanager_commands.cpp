@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,6 +15,7 @@
 #include "enumproviderclass.h"
 #include "kx30platformpath.h"
 #include "kx30telegrammanager.h"
+#include "mediafilescontroller.h"
 #include "settingsbase.h"
 #include "tst_managersupport.h"
 #include "../../fulldisk.h"
@@ -550,6 +552,53 @@ private slots:
         manager->setCurrentMedium(0);
         QCOMPARE(start.count(), 1);
         QCOMPARE(stop.count(), 1);
+    }
+
+    // The main control may select media faster than any display can show them: a burst
+    // goes on at once, beyond it only the newest selection, one per interval.
+    void mediumSelectionFloodHandsOnTheNewest_data()
+    {
+        QTest::addColumn<int>("burst");
+        QTest::addColumn<QList<int>>("selections");
+        QTest::addColumn<QList<int>>("atOnce");  // handed on at once (0: a stop)
+        QTest::addColumn<int>("newest");         // handed on in the next slot
+        QList<int> hundred;
+        for (int n = 1; n <= 100; ++n)
+            hundred << (n % 3) + 1;
+        hundred << 7;
+        QTest::newRow("burst of one") << 1 << QList<int>{5, 6, 7} << QList<int>{5} << 7;
+        QTest::newRow("a hundred and one, burst of three") << 3 << hundred << QList<int>{2, 3, 1} << 7;
+        QTest::newRow("a stop as the newest") << 2 << QList<int>{5, 6, 7, 0} << QList<int>{5, 6} << 0;
+        QTest::newRow("a stop passed over") << 1 << QList<int>{5, 0, 8} << QList<int>{5} << 8;
+    }
+
+    void mediumSelectionFloodHandsOnTheNewest()
+    {
+        QFETCH(int, burst);
+        QFETCH(QList<int>, selections);
+        QFETCH(QList<int>, atOnce);
+        QFETCH(int, newest);
+        QList<int> handed;
+        const auto started = connect(manager, &Kx30TelegramManager::startSelectedMedium, this,
+                                     [&handed] { handed << MediaFilesController::getInstance()->selectedMediumNumber(); });
+        const auto stopped = connect(manager, &Kx30TelegramManager::stopPlayVideo, this, [&handed] { handed << 0; });
+        auto restore = qScopeGuard([&] {
+            disconnect(started);
+            disconnect(stopped);
+            manager->setMediumSelectionLimit(5, 250);
+        });
+        manager->setMediumSelectionLimit(burst, 50);
+        for (int medium : selections)
+            manager->setCurrentMedium(uint16_t(medium));
+        QCOMPARE(handed, atOnce);
+        QCOMPARE(int(manager->currentMedium()), selections.last());
+        QTRY_COMPARE(handed.size(), atOnce.size() + 1);
+        QCOMPARE(handed, atOnce + QList<int>{newest});
+        // Nothing is handed on twice: the next selection follows the newest, at once or in
+        // a slot of its own.
+        manager->setCurrentMedium(9);
+        QTRY_COMPARE(handed.size(), atOnce.size() + 2);
+        QCOMPARE(handed, (atOnce + QList<int>{newest, 9}));
     }
 
     void propertySettersEmitOnlyOnChange()

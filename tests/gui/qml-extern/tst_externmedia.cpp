@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -53,6 +54,17 @@ bool runTool(const QString &program, const QStringList &arguments)
 // Every message from QML (a warning or TypeError is a defect in any run).
 QStringList g_qmlProblems;
 QtMessageHandler g_previousHandler = nullptr;
+
+// Lines about a selected medium the card does not hold that reached the log.
+int g_missingMediumLines = 0;
+QtMessageHandler g_handlerBeforeCount = nullptr;
+
+void countMissingMediumLines(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("Format error!")))
+        ++g_missingMediumLines;
+    g_handlerBeforeCount(type, context, message);
+}
 
 void recordQmlProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -137,6 +149,9 @@ private slots:
     void languageChangeWhileShowing();
     void selectionDuringCopyWaitsForItsEnd_data();
     void selectionDuringCopyWaitsForItsEnd();
+    void floodOfMissingMediaLeavesTheLogAlone();
+    void unreadablePictureLeavesNothingRunning_data();
+    void unreadablePictureLeavesNothingRunning();
 
 private:
     void select(quint16 medium);
@@ -627,6 +642,67 @@ void TstExternMedia::selectionDuringCopyWaitsForItsEnd()
     QVERIFY2(verified > end, qPrintable(m_events.join(" | ")));
     checkEveryViewWasAllowed();
     QVERIFY(QFile::remove(m_sd + QStringLiteral("/0001from-stick.png")));
+}
+
+void TstExternMedia::floodOfMissingMediaLeavesTheLogAlone()
+{
+    // A hundred selections of a medium the card does not hold, as a main control may
+    // send them: with the default logging rules none of them writes a line.
+    g_missingMediumLines = 0;
+    g_handlerBeforeCount = qInstallMessageHandler(countMissingMediumLines);
+    for (int i = 0; i < 100; ++i)
+        select(42);
+    qInstallMessageHandler(g_handlerBeforeCount);
+    QCOMPARE(g_missingMediumLines, 0);
+    QCOMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
+    QCOMPARE(lastStatus() & kVideoBit, 0);
+}
+
+void TstExternMedia::unreadablePictureLeavesNothingRunning_data()
+{
+    QTest::addColumn<QString>("name");       // below the card's root
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("medium");
+    // Bytes of no picture format at all.
+    const QByteArray corrupt("this is no picture at all, only some text");
+    QTest::newRow("empty studio picture") << "0011_empty.png" << QByteArray() << 11;
+    QTest::newRow("corrupt studio picture") << "0012_corrupt.png" << corrupt << 12;
+    QTest::newRow("empty maker picture, signed") << "de_de/1011_empty.png" << QByteArray() << 1011;
+    QTest::newRow("corrupt maker picture, signed") << "de_de/1012_corrupt.png" << corrupt << 1012;
+}
+
+void TstExternMedia::unreadablePictureLeavesNothingRunning()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(int, medium);
+    const QString path = m_sd + QLatin1Char('/') + name;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    auto removeFile = qScopeGuard([path] {
+        QFile::remove(path);
+        QFile::remove(MediaFilesController::signaturePathFor(path));
+        MediaFilesController::getInstance()->updateMediaModels();
+    });
+    const bool maker = medium > 1000;
+    if (maker)
+        sign(path, path); // a good signature: the check passes, the picture still cannot load
+    MediaFilesController::getInstance()->updateMediaModels();
+
+    select(quint16(medium));
+    if (maker)
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QStringLiteral("verified ") + path), 10000);
+    QCOMPARE(opensslRuns().size(), maker ? 1 : 0);
+    // The display stays where it was and never tells the main control that a medium or
+    // a picture shows.
+    QCOMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
+    for (const QString &event : qAsConst(m_events))
+        QVERIFY2(!event.startsWith(QStringLiteral("view ")), qPrintable(event));
+    for (int status : qAsConst(m_status))
+        QCOMPARE(status & (kVideoBit | kImageBit), 0);
+    QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
 }
 
 int main(int argc, char **argv)

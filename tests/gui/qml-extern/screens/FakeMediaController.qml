@@ -7,6 +7,7 @@ QtObject {
     property bool exists: true
     property bool isSelectedMediaVideo: false
     property var checks: []
+    property bool picturesReadable: true
 
     signal playVerifiedMediaFile()
     signal errorPlayMediaFile(string error)
@@ -22,6 +23,7 @@ QtObject {
         list.push(file)
         checks = list
     }
+    function isPictureReadable(path) { return picturesReadable }
     // The views are handed a real sample file of the medium's kind, whatever its name.
     function fileUrl(path) {
         if (path === "")
