@@ -134,6 +134,11 @@ void kx30TelegramBroker::logRegistration(RegistrationLog kind, Kx30Link::LogLimi
 
 kx30TelegramBroker::~kx30TelegramBroker()
 {
+    // The new display set-up is on disk, but no later start reboots for it (the files
+    // already match): say so rather than let the board run the old set-up unnoticed.
+    if (m_rebootPending)
+        qWarning() << "the broker ends before the software update has: the reboot for the new display set-up "
+                      "has not happened and takes effect only when the board is restarted";
     if (m_server.isListening())
         m_server.close();
     m_confTimer.stop();

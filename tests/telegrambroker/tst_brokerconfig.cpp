@@ -339,16 +339,20 @@ private slots:
 
     // A software update runs from a stick when the display set-up has changed: the files
     // are written at once, but the reboot, which would kill the update script part-way,
-    // waits until the script has ended, whatever its outcome.
+    // waits until the script has ended, whatever its outcome. A broker that ends before
+    // the update says that the reboot has not happened.
     void rebootWaitsForARunningUpdate_data()
     {
         QTest::addColumn<QString>("exit");
-        QTest::newRow("update succeeds") << "exit 0";
-        QTest::newRow("update fails") << "exit 3";
+        QTest::addColumn<bool>("brokerEnds");
+        QTest::newRow("update succeeds") << "exit 0" << false;
+        QTest::newRow("update fails") << "exit 3" << false;
+        QTest::newRow("the broker ends first") << "exit 0" << true;
     }
     void rebootWaitsForARunningUpdate()
     {
         QFETCH(QString, exit);
+        QFETCH(bool, brokerEnds);
         const QString release = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release");
         QFile::remove(release);
         clearFakeUpdateCalls();
@@ -377,10 +381,20 @@ private slots:
         QVERIFY(usb->updateRunning());
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
 
+        if (brokerEnds) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                    "broker ends before the software update has: the reboot for the new display set-up has not happened")));
+            m_broker.reset();
+        }
         QFile f(release);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+        if (brokerEnds) {
+            QVERIFY(waitFor([&] { return !usb->updateRunning(); }, 10000));
+            QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        } else {
+            QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+        }
         QVERIFY(!usb->updateRunning());
         QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + m_bus.storageDir(stick) });
     }

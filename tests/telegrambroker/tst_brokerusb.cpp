@@ -266,21 +266,25 @@ private slots:
 
     // The videos page copies the media from an update stick and echoes its path while the
     // update script still runs from the stick: the stick stays mounted until the script has
-    // ended, whatever its outcome, and is unmounted then, once.
+    // ended, whatever its outcome, and is unmounted then, once. A broker that ends first
+    // ends the script with it and still unmounts the stick.
     void updateStickStaysMountedWhileItsScriptRuns_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("exit");
         QTest::addColumn<bool>("succeeded");
-        QTest::newRow("echo, update succeeds") << int(RecordingServer::EchoExact) << "exit 0" << true;
-        QTest::newRow("echo, update fails") << int(RecordingServer::EchoExact) << "exit 3" << false;
-        QTest::newRow("echo, then the GUI hangs up") << int(RecordingServer::EchoAndClose) << "exit 0" << true;
+        QTest::addColumn<bool>("brokerEnds");
+        QTest::newRow("echo, update succeeds") << int(RecordingServer::EchoExact) << "exit 0" << true << false;
+        QTest::newRow("echo, update fails") << int(RecordingServer::EchoExact) << "exit 3" << false << false;
+        QTest::newRow("echo, then the GUI hangs up") << int(RecordingServer::EchoAndClose) << "exit 0" << true << false;
+        QTest::newRow("echo, then the broker ends") << int(RecordingServer::EchoExact) << "exit 0" << false << true;
     }
     void updateStickStaysMountedWhileItsScriptRuns()
     {
         QFETCH(int, mode);
         QFETCH(QString, exit);
         QFETCH(bool, succeeded);
+        QFETCH(bool, brokerEnds);
         QVERIFY(writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n")
                                       + exit));
         m_external->setEchoMode(RecordingServer::EchoMode(mode));
@@ -293,14 +297,23 @@ private slots:
         QVERIFY(m_bus.isMounted(obj));
         QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
 
-        QFile release(releaseFile());
-        QVERIFY(release.open(QIODevice::WriteOnly));
-        release.close();
-        RecordingServer *end = succeeded ? m_succeeded.get() : m_failed.get();
-        QVERIFY(waitFor([&] { return end->received() == QStringList{ root }; }, 10000));
+        if (brokerEnds) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("the update ends with the broker; the stick %1 "
+                                                                         "is unmounted").arg(root.left(64))));
+            kx30UsbHandler::destroyInstance();
+            m_handler = nullptr;
+        } else {
+            QFile release(releaseFile());
+            QVERIFY(release.open(QIODevice::WriteOnly));
+            release.close();
+            RecordingServer *end = succeeded ? m_succeeded.get() : m_failed.get();
+            QVERIFY(waitFor([&] { return end->received() == QStringList{ root }; }, 10000));
+        }
         QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
         QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")), QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
-        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + root });
+        // A script ended with the broker may not have come to write down its call.
+        if (!brokerEnds)
+            QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + root });
     }
 
     // Release calls that fail are logged; the connection is released all the same.
