@@ -353,14 +353,12 @@ private slots:
     {
         QFETCH(QString, exit);
         QFETCH(bool, brokerEnds);
-        const QString release = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release");
-        QFile::remove(release);
+        clearFakeUpdateRelease();
         clearFakeUpdateCalls();
-        QVERIFY(writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n")
-                                      + exit));
-        auto done = qScopeGuard([release] {
+        QVERIFY(writeHeldFakeUpdateScript(exit));
+        auto done = qScopeGuard([] {
             kx30UsbHandler::destroyInstance();
-            QFile::remove(release);
+            clearFakeUpdateRelease();
             removeFakeUpdateScript();
         });
         answer(236, 1);
@@ -386,9 +384,7 @@ private slots:
                     "broker ends before the software update has: the reboot for the new display set-up has not happened")));
             m_broker.reset();
         }
-        QFile f(release);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        QVERIFY(releaseFakeUpdate());
         if (brokerEnds) {
             QVERIFY(waitFor([&] { return !usb->updateRunning(); }, 10000));
             QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
