@@ -882,12 +882,7 @@ bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
     // Answers carry no block number: the ledger counts an answer only while a transmission
     // of this block can still have given it, and an ACK to any of them means the main
     // control has the block.
-    const qint64 startNs = monotonicNs();
-    if (!m_ledger.inBlock() && startNs > m_runQuietNs) {
-        // Nothing of the blocks before can still be on the way.
-        m_acknowledgedRun.clear();
-        m_acknowledgedRunMore = 0;
-    }
+    forgetQuietRun();
     m_ledger.setWindowNs(m_ackTimeoutMs * nsPerMs);
     m_ledger.beginBlock();
     bool acknowledged = false;
@@ -996,12 +991,18 @@ void kx30CommLayer::takeAnswer(bool ack)
         noteStrayAnswer(ack);
 }
 
+void kx30CommLayer::forgetQuietRun()
+{
+    if (m_ledger.inBlock() || monotonicNs() <= m_runQuietNs)
+        return;
+    // No answer to the blocks before can still be on the way.
+    m_acknowledgedRun.clear();
+    m_acknowledgedRunMore = 0;
+}
+
 void kx30CommLayer::noteStrayAnswer(bool ack)
 {
-    if (!m_ledger.inBlock() && monotonicNs() > m_runQuietNs) {
-        m_acknowledgedRun.clear();
-        m_acknowledgedRunMore = 0;
-    }
+    forgetQuietRun();
     if (m_acknowledgedRun.isEmpty()) {
         // No block has taken an answer since the line was quiet: a doubled answer, or one
         // later than the bound, that went nowhere.

@@ -176,6 +176,8 @@ private:
     // have gone to the wrong block. Queues the suspect blocks again where that is safe and
     // names the telegrams of the others, which may not have arrived whole.
     void noteStrayAnswer(bool ack);
+    // Outside a block, once no answer to the acknowledged run can still come: forgets it.
+    void forgetQuietRun();
     // Handles a failed write (errno value): a hung-up line is reopened later.
     bool writeFailed(int error);
     bool pollSerial(qint64 nsecs);

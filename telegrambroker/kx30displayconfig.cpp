@@ -275,6 +275,10 @@ Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path)
     if (file.open(QIODevice::ReadOnly)) {
         backup.existed = true;
         backup.content = file.readAll();
+    } else if (QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
+        // (A folder at the name is no file to keep: writing over it fails anyway.)
+        backup.existed = true;
+        backup.unreadable = true;
     }
     return backup;
 }
@@ -284,6 +288,10 @@ bool kx30RestoreLcdEnv(const QString &path, const Kx30LcdEnvBackup &backup)
     bool ok;
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
+    if (backup.unreadable) {
+        qCritical() << "could not put the previous content back into" << path << "- it could not be read before";
+        return false;
+    }
     if (backup.existed && backup.isLink) {
         const QByteArray scratch = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()
                                                      + QStringLiteral(".new"));

@@ -51,6 +51,9 @@ struct Kx30LcdEnvBackup
 {
     bool existed = false;
     bool isLink = false;     // then content is the link's target
+    // A file stands at the name but could not be read: nothing can be put back, and it
+    // must not be removed as if it had not been there.
+    bool unreadable = false;
     QByteArray content;
 };
 Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path);

@@ -134,6 +134,11 @@ void kx30TelegramBroker::logRegistration(RegistrationLog kind, Kx30Link::LogLimi
 
 kx30TelegramBroker::~kx30TelegramBroker()
 {
+    // The new display set-up is on disk, but no later start reboots for it (the files
+    // already match): say so rather than let the board run the old set-up unnoticed.
+    if (m_rebootPending)
+        qWarning() << "the broker ends before the software update has: the reboot for the new display set-up "
+                      "has not happened and takes effect only when the board is restarted";
     if (m_server.isListening())
         m_server.close();
     m_confTimer.stop();
@@ -565,17 +570,24 @@ void kx30TelegramBroker::finishConfiguration()
         const QString internalUnit = Kx30Filewriter::internalServicePath();
         const Kx30LcdEnvBackup previousExternal = kx30BackupLcdEnv(externalUnit);
         const Kx30LcdEnvBackup previousInternal = kx30BackupLcdEnv(internalUnit);
-        const bool external = m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
-        const bool internal = m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
-        if (external && internal) {
-            rebootWhenNoUpdateRuns();
-        } else {
-            qCritical() << "GUI unit files could not be written; display settings and unit files put back, no reboot";
-            if (external)
-                kx30RestoreLcdEnv(externalUnit, previousExternal);
-            if (internal)
-                kx30RestoreLcdEnv(internalUnit, previousInternal);
+        if (previousExternal.unreadable || previousInternal.unreadable) {
+            // A unit that could not be put back is not written over either.
+            qCritical() << "a GUI unit file could not be read, so it could not be put back; display settings put "
+                           "back, no unit file written, no reboot";
             kx30RestoreLcdEnv(envPath, previousEnv);
+        } else {
+            const bool external = m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
+            const bool internal = m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
+            if (external && internal) {
+                rebootWhenNoUpdateRuns();
+            } else {
+                qCritical() << "GUI unit files could not be written; display settings and unit files put back, no reboot";
+                if (external)
+                    kx30RestoreLcdEnv(externalUnit, previousExternal);
+                if (internal)
+                    kx30RestoreLcdEnv(internalUnit, previousInternal);
+                kx30RestoreLcdEnv(envPath, previousEnv);
+            }
         }
     }
 

@@ -120,6 +120,15 @@ kx30UsbHandler::~kx30UsbHandler()
         m_updateProcess.kill();
         m_updateProcess.waitForFinished(3000);
     }
+    // The script ends with the handler: a release that waited for its end is carried out
+    // now, or the stick a GUI gave back (or none could take) would stay mounted for good.
+    if (m_updateActive && m_releaseAfterUpdate) {
+        m_updateActive = false;
+        m_releaseAfterUpdate = false;
+        qWarning().noquote() << QStringLiteral("the update ends with the broker; the stick %1 is unmounted")
+                                 .arg(m_updateStick.rootPath().left(64));
+        unmountStick(m_updateStick);
+    }
     QList<kx30UsbHandlerConnection *> left;
     {
         QMutexLocker lock(&m_connectionLock);

@@ -450,11 +450,15 @@ void TestCommControl::createdLinesOfSeveralClients()
         QStringLiteral("CommClient 200 created. Listening to 000206c8 portIn 19502 portOut 18502"),
         QStringLiteral("CommClient 148 created. Listening to 00020694 portIn 19503 portOut 18503"),
     }));
-    // The second display's program again, at once: one line a second for it still holds.
+    // The second display's program again, at once: one line a second for it still holds,
+    // and the line held back is written when the second is over, never lost.
     delete m_clients.takeLast();
     m_clients << new kx30CommClient(148, QByteArray::fromHex("00020694"), 19503, 18503);
     if (clock.elapsed() < 1000)
         QCOMPARE(capturedInfos.size(), 3);
+    // (Lines of earlier tests' clients held back may come in between.)
+    const QString again = QStringLiteral("CommClient 148 created. Listening to 00020694 portIn 19503 portOut 18503");
+    QTRY_COMPARE_WITH_TIMEOUT(capturedInfos.count(again), 2, 5000);
 }
 
 QTEST_GUILESS_MAIN(TestCommControl)

@@ -498,8 +498,12 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     QTest::newRow("ACK twice 2 ms apart, then a late NAK")
         << 0 << QList<AnswerFault>{{2, A::Twice, 0, 2000}, {3, A::Nak, 3000}} << Outcome::WholeAgain
         << QList<int>{0, 40, 80};
+    // With answers after 1.3 ms, the answer that shows it comes less than a millisecond
+    // before the resent block at 120 could have had its own: a main control that answers
+    // that much later (well within its 2 ms) moves every later answer on by one block,
+    // and the extra answer shows only after the last block has gone. Either way is right.
     QTest::newRow("answers after 1.3 ms, ACK twice 2 ms apart, then a late NAK")
-        << 1300 << QList<AnswerFault>{{2, A::Twice, 1300, 2000}, {3, A::Nak, 3000}} << Outcome::WholeAgain
+        << 1300 << QList<AnswerFault>{{2, A::Twice, 1300, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned
         << QList<int>{0, 40, 80};
     QTest::newRow("answers after 3 ms, ACK twice 2 ms apart, then a late NAK")
         << 3000 << QList<AnswerFault>{{2, A::Twice, 3000, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned
@@ -585,12 +589,8 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
                     return true;
             return false;
         };
-        if (outcome == Outcome::WholeOrWarned && bigCount == 0) {
-            QElapsedTimer clock;
-            clock.start();
-            while (!namedAsLost() && clock.elapsed() < 3000)
-                QTest::qWait(5);
-        }
+        if (outcome == Outcome::WholeOrWarned && bigCount == 0)
+            (void)QTest::qWaitFor(namedAsLost, 3000); // checked below, with the trace
         restoreHandler.dismiss();
         qInstallMessageHandler(previousHandler);
         if (const int overdue = (*m_sim)->counters().answersOverdue) {

@@ -344,6 +344,25 @@ void removeFakeUpdateScript()
     QFile::remove(testDir() + QStringLiteral("/bin/systemupdate.sh"));
 }
 
+bool writeHeldFakeUpdateScript(const QString &end)
+{
+    return writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n") + end);
+}
+
+bool releaseFakeUpdate()
+{
+    QFile release(testDir() + QStringLiteral("/release"));
+    if (!release.open(QIODevice::WriteOnly))
+        return false;
+    release.close();
+    return true;
+}
+
+void clearFakeUpdateRelease()
+{
+    QFile::remove(testDir() + QStringLiteral("/release"));
+}
+
 QStringList fakeUpdateCalls()
 {
     QFile f(testDir() + QStringLiteral("/update-calls.txt"));

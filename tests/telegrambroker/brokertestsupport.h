@@ -117,6 +117,11 @@ private:
 // $KX30_TEST_DIR/update-calls.txt and then behaves as the body says (shell text).
 bool writeFakeUpdateScript(const QString &body);
 void removeFakeUpdateScript();
+// A fake that keeps running until releaseFakeUpdate() is called, then ends with the shell
+// line end (e.g. "exit 3"). clearFakeUpdateRelease() takes a release back.
+bool writeHeldFakeUpdateScript(const QString &end);
+bool releaseFakeUpdate();
+void clearFakeUpdateRelease();
 QStringList fakeUpdateCalls();
 void clearFakeUpdateCalls();
 

@@ -337,26 +337,76 @@ private slots:
         QVERIFY(!m_bus.isMounted(m_boot));
     }
 
+    // A GUI unit that stands there but cannot be read could not be put back: it is not
+    // written over (nor removed when the other unit fails), lcdenv goes back, no reboot.
+    void unreadableUnitFileIsKept()
+    {
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        QDir().mkpath(bootDir());
+        QDir().mkpath(unitDir());
+        const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
+        {
+            QFile f(envPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(env);
+        }
+        const QString internal = unitDir() + QStringLiteral("/kx30-internal.service");
+        {
+            QFile f(internal);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("old internal\n");
+        }
+        QVERIFY(QDir().mkpath(unitDir() + QStringLiteral("/kx30-external.service")));
+        const QFile::Permissions all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                       | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                                       | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(bootDir(), all));
+        QVERIFY(QFile::setPermissions(unitDir(), all));
+        QVERIFY(QFile::setPermissions(internal, QFile::WriteOwner));
+        auto restore = qScopeGuard([this] {
+            QFile::setPermissions(bootDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("GUI unit file could not be read.*no reboot")));
+        const bool root = geteuid() == 0;
+        // Root reads anything: decide as an unprivileged user, who cannot read the unit.
+        const bool done = runConfiguration(0, [&] {
+            if (root)
+                QVERIFY(seteuid(65534) == 0);
+        });
+        if (root)
+            QVERIFY(seteuid(0) == 0);
+        QVERIFY(done);
+        QVERIFY2(QFileInfo::exists(internal), "the unit that could not be read was removed");
+        QVERIFY(QFile::setPermissions(internal, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(readFile(internal), QByteArray("old internal\n"));
+        QCOMPARE(readFile(envPath()), env);
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+    }
+
     // A software update runs from a stick when the display set-up has changed: the files
     // are written at once, but the reboot, which would kill the update script part-way,
-    // waits until the script has ended, whatever its outcome.
+    // waits until the script has ended, whatever its outcome. A broker that ends before
+    // the update says that the reboot has not happened.
     void rebootWaitsForARunningUpdate_data()
     {
         QTest::addColumn<QString>("exit");
-        QTest::newRow("update succeeds") << "exit 0";
-        QTest::newRow("update fails") << "exit 3";
+        QTest::addColumn<bool>("brokerEnds");
+        QTest::newRow("update succeeds") << "exit 0" << false;
+        QTest::newRow("update fails") << "exit 3" << false;
+        QTest::newRow("the broker ends first") << "exit 0" << true;
     }
     void rebootWaitsForARunningUpdate()
     {
         QFETCH(QString, exit);
-        const QString release = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release");
-        QFile::remove(release);
+        QFETCH(bool, brokerEnds);
+        clearFakeUpdateRelease();
         clearFakeUpdateCalls();
-        QVERIFY(writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n")
-                                      + exit));
-        auto done = qScopeGuard([release] {
+        QVERIFY(writeHeldFakeUpdateScript(exit));
+        auto done = qScopeGuard([] {
             kx30UsbHandler::destroyInstance();
-            QFile::remove(release);
+            clearFakeUpdateRelease();
             removeFakeUpdateScript();
         });
         answer(236, 1);
@@ -377,10 +427,18 @@ private slots:
         QVERIFY(usb->updateRunning());
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
 
-        QFile f(release);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+        if (brokerEnds) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                    "broker ends before the software update has: the reboot for the new display set-up has not happened")));
+            m_broker.reset();
+        }
+        QVERIFY(releaseFakeUpdate());
+        if (brokerEnds) {
+            QVERIFY(waitFor([&] { return !usb->updateRunning(); }, 10000));
+            QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        } else {
+            QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+        }
         QVERIFY(!usb->updateRunning());
         QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + m_bus.storageDir(stick) });
     }

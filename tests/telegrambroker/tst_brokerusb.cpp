@@ -79,8 +79,6 @@ private:
             m_failed.reset();
     }
 
-    static QString releaseFile() { return qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/release"); }
-
 private slots:
     void initTestCase()
     {
@@ -90,7 +88,7 @@ private slots:
     void init()
     {
         m_bus.reset();
-        QFile::remove(releaseFile());
+        clearFakeUpdateRelease();
         clearFakeUpdateCalls();
         QVERIFY(writeFakeUpdateScript(QStringLiteral("echo updating from \"$2\"\nexit 0")));
         m_external.reset(new RecordingServer(QLatin1String(kx30UsbHandler::ExternalUsbNotify)));
@@ -112,7 +110,7 @@ private slots:
         m_starting.reset();
         m_succeeded.reset();
         m_failed.reset();
-        QFile::remove(releaseFile());
+        clearFakeUpdateRelease();
         QTRY_COMPARE(kx30UsbHandlerConnection::instanceCount(), 0);
     }
 
@@ -205,8 +203,7 @@ private slots:
 
     void secondUpdateStickWhileRunning()
     {
-        QVERIFY(writeFakeUpdateScript(QStringLiteral(
-                "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\nexit 0")));
+        QVERIFY(writeHeldFakeUpdateScript(QStringLiteral("exit 0")));
         const QString first = rootOf(plugStick({ QStringLiteral("dtb.sha256") }));
         QVERIFY(waitFor([&] { return m_external->received().size() == 1; }));
         QVERIFY(m_handler->updateRunning());
@@ -215,9 +212,7 @@ private slots:
         QCOMPARE(m_starting->received(), QStringList({ first, second }));
         QCOMPARE(m_handler->updateStick().rootPath(), first);
 
-        QFile release(releaseFile());
-        QVERIFY(release.open(QIODevice::WriteOnly));
-        release.close();
+        QVERIFY(releaseFakeUpdate());
         QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ first }; }, 10000));
         QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + first });
     }
@@ -266,23 +261,26 @@ private slots:
 
     // The videos page copies the media from an update stick and echoes its path while the
     // update script still runs from the stick: the stick stays mounted until the script has
-    // ended, whatever its outcome, and is unmounted then, once.
+    // ended, whatever its outcome, and is unmounted then, once. A broker that ends first
+    // ends the script with it and still unmounts the stick.
     void updateStickStaysMountedWhileItsScriptRuns_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("exit");
         QTest::addColumn<bool>("succeeded");
-        QTest::newRow("echo, update succeeds") << int(RecordingServer::EchoExact) << "exit 0" << true;
-        QTest::newRow("echo, update fails") << int(RecordingServer::EchoExact) << "exit 3" << false;
-        QTest::newRow("echo, then the GUI hangs up") << int(RecordingServer::EchoAndClose) << "exit 0" << true;
+        QTest::addColumn<bool>("brokerEnds");
+        QTest::newRow("echo, update succeeds") << int(RecordingServer::EchoExact) << "exit 0" << true << false;
+        QTest::newRow("echo, update fails") << int(RecordingServer::EchoExact) << "exit 3" << false << false;
+        QTest::newRow("echo, then the GUI hangs up") << int(RecordingServer::EchoAndClose) << "exit 0" << true << false;
+        QTest::newRow("echo, then the broker ends") << int(RecordingServer::EchoExact) << "exit 0" << false << true;
     }
     void updateStickStaysMountedWhileItsScriptRuns()
     {
         QFETCH(int, mode);
         QFETCH(QString, exit);
         QFETCH(bool, succeeded);
-        QVERIFY(writeFakeUpdateScript(QStringLiteral("while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n")
-                                      + exit));
+        QFETCH(bool, brokerEnds);
+        QVERIFY(writeHeldFakeUpdateScript(exit));
         m_external->setEchoMode(RecordingServer::EchoMode(mode));
         const QString obj = plugStick({ QStringLiteral("dtb.sha256"), QStringLiteral("1001_video.mp4") });
         const QString root = rootOf(obj);
@@ -293,14 +291,21 @@ private slots:
         QVERIFY(m_bus.isMounted(obj));
         QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
 
-        QFile release(releaseFile());
-        QVERIFY(release.open(QIODevice::WriteOnly));
-        release.close();
-        RecordingServer *end = succeeded ? m_succeeded.get() : m_failed.get();
-        QVERIFY(waitFor([&] { return end->received() == QStringList{ root }; }, 10000));
+        if (brokerEnds) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("the update ends with the broker; the stick %1 "
+                                                                         "is unmounted").arg(root.left(64))));
+            kx30UsbHandler::destroyInstance();
+            m_handler = nullptr;
+        } else {
+            QVERIFY(releaseFakeUpdate());
+            RecordingServer *end = succeeded ? m_succeeded.get() : m_failed.get();
+            QVERIFY(waitFor([&] { return end->received() == QStringList{ root }; }, 10000));
+        }
         QVERIFY(waitFor([&] { return !m_bus.isMounted(obj); }));
         QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")), QStringList{ QStringLiteral("Unmount ") + obj + QStringLiteral(" {}") });
-        QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + root });
+        // A script ended with the broker may not have come to write down its call.
+        if (!brokerEnds)
+            QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + root });
     }
 
     // Release calls that fail are logged; the connection is released all the same.
@@ -516,8 +521,7 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("needs root to act as another user (uid 65534)");
-        QVERIFY(writeFakeUpdateScript(QStringLiteral(
-                "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\nexit 0")));
+        QVERIFY(writeHeldFakeUpdateScript(QStringLiteral("exit 0")));
         const QString path = Kx30Local::serverPath(QLatin1String(kx30UsbHandler::ExternalUsbNotify));
         m_external.reset();
         auto clear = qScopeGuard([] { Kx30Local::clearServerName(QLatin1String(kx30UsbHandler::ExternalUsbNotify)); });
@@ -540,9 +544,7 @@ private slots:
         QVERIFY(m_bus.isMounted(obj));
         QVERIFY(m_bus.callsOf(QStringLiteral("Unmount")).isEmpty());
 
-        QFile release(releaseFile());
-        QVERIFY(release.open(QIODevice::WriteOnly));
-        release.close();
+        QVERIFY(releaseFakeUpdate());
         QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ rootOf(obj) }; }, 10000));
         QCOMPARE(fakeUpdateCalls(), QStringList{ QStringLiteral("-d ") + rootOf(obj) });
         // With the script ended, the stick no GUI can take is not left mounted.
