@@ -2,12 +2,22 @@
 // on the local servers; the controller reports the update to the main control
 // (unit-status bit 6), keeps the application-update state and releases every
 // connection. Also the progress values and the NFC controller.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../../foreignuser.h"
+
 #include "applicationcontroller.h"
+#include "kx30localsocket.h"
 #include "nfccontroller.h"
 #include "tst_decodersupport.h"
 #include "updatecontroller.h"
@@ -24,12 +34,43 @@ const QString kFailed = "kxNNNGuiNotifyUpdateFailed";
 QLocalSocket* notify(const QString& name, QObject* parent)
 {
     auto* socket = new QLocalSocket(parent);
-    socket->connectToServer(name);
+    socket->connectToServer(Kx30Local::serverPath(name));
     if (!socket->waitForConnected(2000))
         return nullptr;
     socket->write("/media/usb0");
     socket->waitForBytesWritten(2000);
     return socket;
+}
+
+// The process that serves a name; -1 when nobody does.
+qint64 serverPid(const QString& name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(Kx30Local::serverPath(name));
+    if (!socket.waitForConnected(2000))
+        return -1;
+    struct ucred cred = {};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return -1;
+    return cred.pid;
+}
+
+// A display process reduced to its update controller: waits for a byte on its standard
+// input, creates the controller, says "r" and holds the names until its input closes.
+// Its event loop never runs, so connections to it just wait in the queue.
+int holdUpdateNames(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    char go = 0;
+    if (::read(0, &go, 1) != 1)
+        return 1;
+    UpdateController update;
+    if (::write(1, "r", 1) != 1)
+        return 1;
+    while (::read(0, &go, 1) > 0) {
+    }
+    return 0;
 }
 
 bool bit6()
@@ -57,7 +98,7 @@ private slots:
         UpdateController update;
         for (const QString& name : { kStarting, kSucceeded, kFailed }) {
             QVERIFY(update.isListening(name));
-            const QFileInfo socketFile(QDir(QDir::tempPath()).filePath(name));
+            const QFileInfo socketFile(Kx30Local::serverPath(name));
             QVERIFY2(socketFile.exists(), qPrintable(socketFile.filePath()));
             const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                 | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -69,7 +110,8 @@ private slots:
     {
         // A server of an earlier process (or the other display) holds the name.
         QLocalServer old;
-        QVERIFY(old.listen(kStarting));
+        QVERIFY(!Kx30Local::socketFolder().isEmpty());
+        QVERIFY(old.listen(Kx30Local::serverPath(kStarting)));
         UpdateController update;
         QVERIFY(update.isListening(kStarting));
         QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
@@ -91,7 +133,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, folder);
-        const QString path = QDir(QDir::tempPath()).filePath(name);
+        QVERIFY(!Kx30Local::socketFolder().isEmpty());
+        const QString path = Kx30Local::serverPath(name);
         // Whatever this case finds, the later cases find the name free.
         struct Clear
         {
@@ -102,7 +145,7 @@ private slots:
                 QFile::remove(path);
             }
         } clear{path};
-        QLocalServer::removeServer(name);
+        QFile::remove(path);
         if (folder) {
             QVERIFY(QDir().mkpath(path + "/inner"));
             QFile inner(path + "/inner/x");
@@ -158,6 +201,84 @@ private slots:
         }
     }
 
+    // Both displays start at the same moment, again and again: whichever takes the names
+    // last holds all three of them, so the start and the end of an update reach the same
+    // display.
+    void displaysStartedTogetherLeaveTheNamesWithOne()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KX30_HOLD_UPDATE_NAMES", "1");
+        for (int round = 0; round < 20; ++round) {
+            QProcess first;
+            QProcess second;
+            for (QProcess* display : { &first, &second }) {
+                display->setProcessEnvironment(env);
+                display->start(QCoreApplication::applicationFilePath(), QStringList());
+                QVERIFY(display->waitForStarted(10000));
+            }
+            // Both are waiting on their input: let them go together.
+            first.write("g");
+            second.write("g");
+            first.waitForBytesWritten(5000);
+            second.waitForBytesWritten(5000);
+            for (QProcess* display : { &first, &second })
+                QVERIFY(display->bytesAvailable() > 0 || display->waitForReadyRead(10000));
+            const qint64 holder = serverPid(kStarting);
+            QVERIFY2(holder == first.processId() || holder == second.processId(), qPrintable(QString::number(round)));
+            QCOMPARE(serverPid(kSucceeded), holder);
+            QCOMPARE(serverPid(kFailed), holder);
+            for (QProcess* display : { &first, &second }) {
+                display->closeWriteChannel();
+                QVERIFY(display->waitForFinished(10000));
+            }
+        }
+    }
+
+    // Where the temporary folder lets every user move and link entries (no sticky bit),
+    // another user moves or links the update-starting socket to the stick announcement's
+    // name. He cannot: the announcement goes nowhere, and the display reports no update.
+    void aMovedOrLinkedUpdateSocketReportsNothing_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("moved") << false;
+        QTest::newRow("hard link") << true;
+    }
+    void aMovedOrLinkedUpdateSocketReportsNothing()
+    {
+        QFETCH(bool, hardLink);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        const QByteArray tmp = QFile::encodeName(QDir::tempPath());
+        struct stat before = {};
+        QCOMPARE(::stat(tmp.constData(), &before), 0);
+        QCOMPARE(::chmod(tmp.constData(), 0777), 0);
+        auto restore = qScopeGuard([tmp, before] { ::chmod(tmp.constData(), before.st_mode & 07777); });
+
+        UpdateController update;
+        QVERIFY(update.isListening(kStarting));
+        QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
+        const QString announcement = QStringLiteral("kx30GuiExternalUsbNotify");
+        const QByteArray from = QFile::encodeName(Kx30Local::serverPath(kStarting));
+        const QByteArray to = QFile::encodeName(Kx30Local::serverPath(announcement));
+        ForeignUser::run([from, to, hardLink] {
+            return hardLink ? ::link(from.constData(), to.constData()) == 0 : ::rename(from.constData(), to.constData()) == 0;
+        });
+
+        // The broker announces a stick.
+        QLocalSocket broker;
+        QString reason;
+        QCOMPARE(Kx30Local::connectTo(broker, announcement, 250, &reason), Kx30Local::Connection::NotServed);
+        // The starting socket is still at its own name, and the display still hears it.
+        struct stat st = {};
+        QCOMPARE(::lstat(from.constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QVERIFY(notify(kSucceeded, this));
+        QVERIFY(state.wait(2000));
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(int(update.appUpdateState()), 1);
+        QVERIFY(!bit6());
+    }
+
     void everyConnectionIsTakenAndReleased()
     {
         UpdateController update(nullptr, 100);
@@ -181,9 +302,9 @@ private slots:
             QVERIFY(update.isListening(kSucceeded));
         }
         QLocalSocket client;
-        client.connectToServer(kSucceeded);
+        client.connectToServer(Kx30Local::serverPath(kSucceeded));
         QVERIFY(!client.waitForConnected(500));
-        QVERIFY(!QFileInfo::exists(QDir(QDir::tempPath()).filePath(kSucceeded)));
+        QVERIFY(!QFileInfo::exists(Kx30Local::serverPath(kSucceeded)));
     }
 
     void progressValues()
@@ -259,5 +380,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(UpdateControllerTest)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("KX30_HOLD_UPDATE_NAMES"))
+        return holdUpdateNames(argc, argv);
+    QCoreApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    UpdateControllerTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_updatecontroller.moc"
