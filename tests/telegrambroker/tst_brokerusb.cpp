@@ -506,12 +506,13 @@ private slots:
         });
 
         QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")), name));
-        QCOMPARE(m_starting->connectionCount(), 0);
         QCOMPARE(m_handler->connectionCount(), 0);
-        // The update's own name still leads to its server.
+        // The update's own name still leads to its server, and that is the one connection
+        // the server ever saw.
         QVERIFY(m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")),
                                      QLatin1String(kx30UsbHandler::UpdateStartingNotify)));
         QVERIFY(waitFor([&] { return m_starting->received() == QStringList{ QStringLiteral("/media/sdz9") }; }));
+        QCOMPARE(m_starting->connectionCount(), 1);
     }
 
     // Another user's folder at the external display's name while an update stick comes

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,19 +58,21 @@ qint64 serverPid(const QString& name)
     return cred.pid;
 }
 
-// A display process reduced to its update controller: waits for a byte on its standard
-// input, creates the controller, says "r" and holds the names until its input closes.
-// Its event loop never runs, so connections to it just wait in the queue.
+// A display process reduced to its update controller: says "w", waits until it may take
+// the lock file named in KX30_HOLD_UPDATE_NAMES (shared with the other display, both
+// woken at the same moment), creates the controller, says "r" and holds the names until
+// its input closes. Its event loop never runs, so connections to it just wait in the queue.
 int holdUpdateNames(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    char go = 0;
-    if (::read(0, &go, 1) != 1)
+    const int start = ::open(qgetenv("KX30_HOLD_UPDATE_NAMES").constData(), O_RDONLY | O_CLOEXEC);
+    if (start < 0 || ::write(1, "w", 1) != 1 || ::flock(start, LOCK_SH) != 0)
         return 1;
     UpdateController update;
     if (::write(1, "r", 1) != 1)
         return 1;
-    while (::read(0, &go, 1) > 0) {
+    char any = 0;
+    while (::read(0, &any, 1) > 0) {
     }
     return 0;
 }
@@ -206,9 +210,12 @@ private slots:
     // display.
     void displaysStartedTogetherLeaveTheNamesWithOne()
     {
+        const QByteArray startFile = QFile::encodeName(QDir::temp().filePath("start-together"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KX30_HOLD_UPDATE_NAMES", "1");
+        env.insert("KX30_HOLD_UPDATE_NAMES", QFile::decodeName(startFile));
         for (int round = 0; round < 20; ++round) {
+            const int start = ::open(startFile.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(start >= 0 && ::flock(start, LOCK_EX) == 0);
             QProcess first;
             QProcess second;
             for (QProcess* display : { &first, &second }) {
@@ -216,13 +223,12 @@ private slots:
                 display->start(QCoreApplication::applicationFilePath(), QStringList());
                 QVERIFY(display->waitForStarted(10000));
             }
-            // Both are waiting on their input: let them go together.
-            first.write("g");
-            second.write("g");
-            first.waitForBytesWritten(5000);
-            second.waitForBytesWritten(5000);
+            // Both wait for the start file: let them go together.
             for (QProcess* display : { &first, &second })
                 QVERIFY(display->bytesAvailable() > 0 || display->waitForReadyRead(10000));
+            ::close(start);
+            for (QProcess* display : { &first, &second })
+                QVERIFY(display->bytesAvailable() > 1 || display->waitForReadyRead(10000));
             const qint64 holder = serverPid(kStarting);
             QVERIFY2(holder == first.processId() || holder == second.processId(), qPrintable(QString::number(round)));
             QCOMPARE(serverPid(kSucceeded), holder);
