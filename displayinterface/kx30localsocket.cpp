@@ -53,7 +53,7 @@ bool sameFile(const struct stat &a, const struct stat &b)
 // and without recursion: the walk goes down through openat(O_NOFOLLOW) and back up
 // through "..", checked against the folder it came from, so a tree of any depth goes and
 // a folder moved away meanwhile stops the walk instead of leading it out of the tree.
-// Only the way down is kept (two numbers per level).
+// Only the way down is kept: one descriptor, and the identity and name of each level.
 bool removeEntry(int parentFd, const char *name, int &err)
 {
     if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT)
