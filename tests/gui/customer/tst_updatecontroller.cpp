@@ -129,14 +129,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("folder");
-        QTest::newRow("folder at starting") << kStarting << true;
-        QTest::newRow("folder at succeeded") << kSucceeded << true;
-        QTest::newRow("file at failed") << kFailed << false;
+        QTest::addColumn<int>("depth"); // folders below the one at the name
+        QTest::newRow("folder at starting") << kStarting << true << 1;
+        QTest::newRow("folder at succeeded") << kSucceeded << true << 1;
+        QTest::newRow("file at failed") << kFailed << false << 0;
+        QTest::newRow("tree 40 levels deep at starting") << kStarting << true << 40;
+        QTest::newRow("tree 40 levels deep at failed") << kFailed << true << 40;
     }
     void aForeignEntryAtTheNameIsRemoved()
     {
         QFETCH(QString, name);
         QFETCH(bool, folder);
+        QFETCH(int, depth);
         QVERIFY(!Kx30Local::socketFolder().isEmpty());
         const QString path = Kx30Local::serverPath(name);
         // Whatever this case finds, the later cases find the name free.
@@ -151,8 +155,11 @@ private slots:
         } clear{path};
         QFile::remove(path);
         if (folder) {
-            QVERIFY(QDir().mkpath(path + "/inner"));
-            QFile inner(path + "/inner/x");
+            QString deepest = path;
+            for (int level = 0; level < depth; ++level)
+                deepest += "/inner";
+            QVERIFY(QDir().mkpath(deepest));
+            QFile inner(deepest + "/x");
             QVERIFY(inner.open(QIODevice::WriteOnly));
         } else {
             QFile file(path);
