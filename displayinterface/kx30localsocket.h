@@ -8,17 +8,24 @@
 class QLocalServer;
 class QLocalSocket;
 
-// Local sockets between the broker and the GUIs. Their names live in a folder that other
-// local users can write to (/tmp on the board), so another user may have put anything
-// at a name first, or may listen there himself.
+// Local sockets between the broker and the GUIs. Their names live in one folder below the
+// temporary folder, "kx30", that the system's user makes for itself alone (mode 0700), so
+// no other user can put, move or link anything at a name. Whatever else is found at the
+// folder's place is removed without following links and replaced; when that fails, the
+// folder is refused and no server listens and no client connects. Names are plain names
+// (no '/'), the same in the broker and the GUIs.
 namespace Kx30Local {
 
-// The file-system path Qt uses for a server name.
+// Makes (or checks) the socket folder and returns its path; empty, with the reason, when
+// it cannot serve.
+KX30DISPLAYINTERFACE_EXPORT QString socketFolder(QString *reason = nullptr);
+
+// The file-system path of a server name: the name in the socket folder.
 KX30DISPLAYINTERFACE_EXPORT QString serverPath(const QString &name);
 
-// Frees the name for a new server: whatever is there (a stale socket, another user's
-// socket, a file, a link or a folder tree) is removed without following any link. False,
-// with the reason, when something stays.
+// Frees the name for a new server: whatever is there (a stale socket, or anything else
+// found there, a folder tree of any depth included) is removed without following any
+// link. False, with the reason, when something stays.
 KX30DISPLAYINTERFACE_EXPORT bool clearServerName(const QString &name, QString *reason = nullptr);
 
 // Clears the name and returns a socket listening there, bound at the name itself (so a
@@ -32,16 +39,16 @@ KX30DISPLAYINTERFACE_EXPORT int listenAt(const QString &name, bool ownerOnly, QS
 // carries on.
 KX30DISPLAYINTERFACE_EXPORT bool listen(QLocalServer &server, const QString &name, QString *reason = nullptr);
 
-// How a connection to a name in the shared folder ended.
+// How a connection to a name ended.
 enum class Connection {
     Made,        // connected to the socket of the name, served by root or our own user
     NotServed,   // nothing at the name, or nobody accepts there (in time)
     Refused      // something else holds the name: nothing may be sent there
 };
 
-// Connects socket to the server of name, but only to the socket at the name itself that
-// root or our own user set up and serves: never through a link, to another kind of file,
-// or to a server of another user. Checked before connecting (the name, not followed) and
+// Connects socket to the server of name, but only through the checked socket folder and
+// only to the socket at the name itself that root or our own user set up and serves:
+// never through a link, to another kind of file, or to a server of another user. Checked before connecting (the name, not followed) and
 // after (who serves, and that the server's socket is the one bound at the name). On
 // anything but Made the socket is left unconnected and reason says why (for the log).
 KX30DISPLAYINTERFACE_EXPORT Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs,
@@ -53,6 +60,25 @@ KX30DISPLAYINTERFACE_EXPORT int peerUid(const QLocalSocket &socket);
 
 // A peer the system's processes may trust: the superuser or this process's own user.
 KX30DISPLAYINTERFACE_EXPORT bool isTrustedPeer(const QLocalSocket &socket);
+
+// Serialises taking a group of names among the system's processes: held from construction
+// (waiting up to timeoutMs for another holder) until destruction. A lock file in the
+// socket folder, released by the kernel when its holder ends.
+class KX30DISPLAYINTERFACE_EXPORT NameLock
+{
+public:
+    explicit NameLock(const QString &kind, int timeoutMs = 5000);
+    ~NameLock();
+    NameLock(const NameLock &) = delete;
+    NameLock &operator=(const NameLock &) = delete;
+
+    bool isHeld() const { return m_fd >= 0; }
+    QString errorString() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_error;
+};
 
 } // namespace Kx30Local
 

@@ -24,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 class ForeignUser
@@ -172,6 +173,21 @@ public:
                     return false;
             return true;
         });
+    }
+
+    // Runs step (plain system calls only) as the other user in a child process; true when
+    // it succeeded.
+    template<typename Step>
+    static bool run(Step step)
+    {
+        return runOnce(step);
+    }
+
+    // The other user cannot write into the system's socket folder: an entry of his that
+    // is to be found there is made at a place of his first and moved in (by root) here.
+    static bool moveIn(const QString &from, const QString &to)
+    {
+        return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     }
 
     int bytesReceived()

@@ -13,49 +13,67 @@ const char* const UpdateController::kStartingServerName = "kxNNNGuiNotifyUpdateS
 const char* const UpdateController::kSucceededServerName = "kxNNNGuiNotifyUpdateSucceeded";
 const char* const UpdateController::kFailedServerName = "kxNNNGuiNotifyUpdateFailed";
 
+namespace {
+
+// The three names are taken together, under this lock of the socket folder: both displays
+// create the servers, and the one that takes the names last holds all three.
+const char* const kNamesLock = "update-notifications";
+
+} // namespace
+
 UpdateController::UpdateController(QObject* parent, int connectionReleaseMs)
     : QObject(parent)
     , m_connectionReleaseMs(connectionReleaseMs)
 {
-    listen(m_startingServer, kStartingServerName, &UpdateController::onAppUpdateStarting);
-    listen(m_succeededServer, kSucceededServerName, &UpdateController::onAppUpdateFinished);
-    listen(m_failedServer, kFailedServerName, &UpdateController::onAppUpdateFailed);
+    connect(&m_startingServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateStarting);
+    connect(&m_succeededServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateFinished);
+    connect(&m_failedServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateFailed);
+    listenAll();
 }
 
 UpdateController::~UpdateController()
 {
-    for (QLocalServer* server : { &m_startingServer, &m_succeededServer, &m_failedServer }) {
-        if (server->isListening()) {
-            const QString name = server->serverName();
-            server->close();
-            QLocalServer::removeServer(name);
-        }
-    }
+    // Under the lock, so a display taking the names right now keeps them.
+    const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
+    m_startingServer.close();
+    m_succeededServer.close();
+    m_failedServer.close();
 }
 
-void UpdateController::listen(QLocalServer& server, const char* name, void (UpdateController::*slot)())
+void UpdateController::listenAll()
 {
-    // Only processes of the same user may announce an update.
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    // Whatever another user put at the name is removed first; if it still cannot be
-    // taken, the display runs on without this notification and says so.
-    QString reason;
-    if (!Kx30Local::listen(server, QString::fromLatin1(name), &reason))
-        qWarning().noquote() << "Update notification server" << name
-                             << "cannot listen; updates are not shown on this display:" << reason;
-    connect(&server, &QLocalServer::newConnection, this, slot);
+    const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
+    if (!lock.isHeld())
+        qWarning().noquote() << "Update notification names are taken without their lock:" << lock.errorString();
+    const struct {
+        OwnedLocalServer& server;
+        const char* name;
+    } servers[] = { { m_startingServer, kStartingServerName },
+                    { m_succeededServer, kSucceededServerName },
+                    { m_failedServer, kFailedServerName } };
+    // Only processes of the same user may connect (owner-only sockets). Whatever is at a
+    // name is removed first; if a name still cannot be taken, the display runs on without
+    // that notification and says so.
+    for (const auto& entry : servers) {
+        if (!entry.server.listen(QString::fromLatin1(entry.name)))
+            qWarning().noquote() << "Update notification server" << entry.name
+                                 << "cannot listen; updates are not shown on this display:"
+                                 << entry.server.errorString();
+    }
 }
 
 bool UpdateController::isListening(const QString& serverName) const
 {
-    for (const QLocalServer* server : { &m_startingServer, &m_succeededServer, &m_failedServer }) {
-        if (server->serverName() == serverName)
-            return server->isListening();
-    }
+    if (serverName == QLatin1String(kStartingServerName))
+        return m_startingServer.isListening();
+    if (serverName == QLatin1String(kSucceededServerName))
+        return m_succeededServer.isListening();
+    if (serverName == QLatin1String(kFailedServerName))
+        return m_failedServer.isListening();
     return false;
 }
 
-void UpdateController::releasePendingConnections(QLocalServer& server)
+void UpdateController::releasePendingConnections(OwnedLocalServer& server)
 {
     // The connection itself is the message. Each one is taken so the server's
     // queue does not fill up; whatever the broker writes is discarded, and the
@@ -64,6 +82,7 @@ void UpdateController::releasePendingConnections(QLocalServer& server)
         QLocalSocket* socket = server.nextPendingConnection();
         if (!socket)
             break;
+        socket->setParent(this);
         connect(socket, &QLocalSocket::readyRead, socket, [socket]() { socket->readAll(); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(m_connectionReleaseMs, socket, [socket]() {

@@ -1,11 +1,11 @@
 #ifndef UPDATECONTROLLER_H
 #define UPDATECONTROLLER_H
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
 #include "enumproviderclass.h"
+#include "ownedlocalserver.h"
 
 class QLocalSocket;
 
@@ -61,14 +61,16 @@ private slots:
     void onAppUpdateFailed();
 
 private:
-    void listen(QLocalServer& server, const char* name, void (UpdateController::*slot)());
-    void releasePendingConnections(QLocalServer& server);
+    void listenAll();
+    void releasePendingConnections(OwnedLocalServer& server);
     void setAppUpdateState(EnumProviderClass::ApplicationUpdateState state);
     void setUpdateApplication(bool updateApplication);
 
-    QLocalServer m_startingServer;
-    QLocalServer m_succeededServer;
-    QLocalServer m_failedServer;
+    // Servers that remove their socket on close only while it is still theirs: the
+    // other display may have taken the names meanwhile.
+    OwnedLocalServer m_startingServer;
+    OwnedLocalServer m_succeededServer;
+    OwnedLocalServer m_failedServer;
     uint32_t m_softwareId = 0;
     QString m_softwareVersion;
     uint8_t m_updateStatus = 0;

@@ -55,7 +55,7 @@ bool OwnedLocalServer::listen(const QString& name)
     m_device = own.st_dev;
     m_inode = own.st_ino;
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &OwnedLocalServer::acceptAll);
+    connect(m_notifier, &QSocketNotifier::activated, this, &OwnedLocalServer::acceptNext);
     return true;
 }
 
@@ -86,15 +86,16 @@ QLocalSocket* OwnedLocalServer::nextPendingConnection()
     return m_pending.isEmpty() ? nullptr : m_pending.takeFirst();
 }
 
-void OwnedLocalServer::acceptAll()
+void OwnedLocalServer::acceptNext()
 {
-    bool accepted = false;
+    // One connection per notification, as QLocalServer does: the notifier fires again while
+    // more are waiting, so connections to several servers are taken in turn.
     for (;;) {
         const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (client < 0) {
             if (errno == EINTR)
                 continue;
-            break; // nothing more waiting, or the system is out of descriptors
+            return; // nothing waiting, or the system is out of descriptors
         }
         auto* socket = new QLocalSocket();
         if (!socket->setSocketDescriptor(client, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
@@ -103,8 +104,7 @@ void OwnedLocalServer::acceptAll()
             continue;
         }
         m_pending.append(socket);
-        accepted = true;
-    }
-    if (accepted)
         emit newConnection();
+        return;
+    }
 }

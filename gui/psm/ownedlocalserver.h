@@ -10,7 +10,7 @@
 class QLocalSocket;
 class QSocketNotifier;
 
-// A local stream server under QDir::tempPath() that only its owner's user may connect to,
+// A local stream server in the system's socket folder (Kx30Local) that only its owner's user may connect to,
 // and that removes its socket file on close only while the file is still its own: a
 // server of the same name started later (another page, another process) keeps its file
 // when an older one closes late. QLocalServer removes the name unconditionally.
@@ -38,7 +38,7 @@ signals:
     void newConnection();
 
 private:
-    void acceptAll();
+    void acceptNext();
     bool stillOurs() const;
 
     int m_fd = -1;

@@ -239,8 +239,8 @@ RecordingServer::~RecordingServer()
 
 bool RecordingServer::listen()
 {
-    QLocalServer::removeServer(m_name);
-    return m_server.listen(m_name);
+    // In the system's socket folder, where the broker looks.
+    return Kx30Local::listen(m_server, m_name);
 }
 
 void RecordingServer::onNewConnection()

@@ -19,6 +19,8 @@
 
 #include <functional>
 
+#include "kx30localsocket.h"
+
 namespace Kx30Sim {
 class PtyMainControl;
 class Responder;

@@ -72,7 +72,7 @@ private:
     qint64 registerGui()
     {
         m_registration.reset(new QLocalSocket);
-        m_registration->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+        m_registration->connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
         if (!m_registration->waitForConnected(5000))
             return -1;
         QElapsedTimer clock;
@@ -155,7 +155,7 @@ private slots:
         QList<QLocalSocket *> silent;
         for (int i = 0; i < 3; ++i) {
             auto *s = new QLocalSocket(this);
-            s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+            s->connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
             QVERIFY(s->waitForConnected(5000));
             silent << s;
         }
@@ -217,7 +217,7 @@ private slots:
         }
         for (int n = 0; n < 300; ++n) {
             QLocalSocket s;
-            s.connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+            s.connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
             QVERIFY(s.waitForConnected(5000));
             s.write(QByteArray(4000, '\x02'));
             s.waitForBytesWritten(1000);

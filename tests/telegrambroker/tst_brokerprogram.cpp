@@ -102,7 +102,7 @@ private slots:
         QVERIFY(waitFor([&] {
             if (gui.state() != QLocalSocket::ConnectedState) {
                 gui.abort();
-                gui.connectToServer(QStringLiteral("kx30TelegramBroker"));
+                gui.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30TelegramBroker")));
                 if (!gui.waitForConnected(1000))
                     return false;
                 gui.write(QByteArray::fromHex("01942024009406"));
@@ -167,8 +167,9 @@ private slots:
         QVERIFY2(broker.exitStatus() == QProcess::CrashExit || broker.exitCode() != 0, log.constData());
     }
 
-    // Something other than the broker's socket at its control server's name (another
-    // user's folder, file or link): it is removed and the broker serves. Where the name
+    // Something other than the socket folder at its place (a folder others may write to,
+    // holding files and links, a file, a link): it is removed without following a link,
+    // the folder is made anew and the broker serves. Where the name
     // cannot be taken at all, the broker says so and keeps running, trying again, instead
     // of ending into a restart loop.
     void controlNameTaken_data()
@@ -178,6 +179,8 @@ private slots:
         QTest::newRow("plain file") << "file";
         QTest::newRow("link to a file elsewhere") << "link";
         QTest::newRow("socket folder is a file") << "blocked";
+        QTest::newRow("another user's folder tree 40 levels deep") << "foreign deep";
+        QTest::newRow("folder tree 40 levels deep at the name") << "deep at name";
     }
     void controlNameTaken()
     {
@@ -188,7 +191,7 @@ private slots:
         }
         const QString base = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/ctl-") + entry;
         const QString tmp = base + QStringLiteral("/tmp");
-        const QString name = tmp + QStringLiteral("/kx30TelegramBroker");
+        const QString name = tmp + QStringLiteral("/kx30");
         const QString outside = base + QStringLiteral("/keep");
         QVERIFY(QDir().mkpath(tmp));
         {
@@ -207,6 +210,21 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else if (entry == QLatin1String("link")) {
             QVERIFY(QFile::link(outside, name));
+        } else if (entry == QLatin1String("foreign deep")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to act as another user (uid 65534)");
+            QVERIFY(QFile::setPermissions(tmp, QFileDevice::Permissions(0x7777)));
+            QVERIFY(ForeignUser::makeFolder(name, 40));
+            QVERIFY(ForeignUser::makeLink(name + QStringLiteral("/d/up"), base));
+        } else if (entry == QLatin1String("deep at name")) {
+            // The socket folder as the system makes it, a tree at the broker's name in it.
+            QVERIFY(QDir().mkdir(name));
+            QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+            QString deepest = name + QStringLiteral("/kx30TelegramBroker");
+            for (int level = 0; level < 40; ++level)
+                deepest += QStringLiteral("/d");
+            QVERIFY(QDir().mkpath(deepest));
+            QVERIFY(QFile::link(outside, deepest + QStringLiteral("/link")));
         } else {
             QVERIFY(QDir(tmp).removeRecursively());
             QFile file(tmp);
@@ -238,7 +256,7 @@ private slots:
         QVERIFY2(logged("Broker listening", 20000), log.constData());
         QCOMPARE(broker.state(), QProcess::Running);
         QLocalSocket gui;
-        gui.connectToServer(name);
+        gui.connectToServer(name + QStringLiteral("/kx30TelegramBroker"));
         QVERIFY2(gui.waitForConnected(5000), qPrintable(gui.errorString()));
         // Nothing outside the name was touched through a link.
         QFile keep(outside);

@@ -48,7 +48,7 @@ private:
     Outcome exchange(const QByteArray &msg, QLocalSocket **keep = nullptr)
     {
         auto *s = new QLocalSocket();
-        s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+        s->connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
         Outcome o;
         if (!s->waitForConnected(5000)) {
             delete s;
@@ -377,7 +377,7 @@ private slots:
     {
         auto *s = new QLocalSocket();
         m_guiSockets << s;
-        s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+        s->connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
         QVERIFY(s->waitForConnected(5000));
         s->write(hex("01 98"));
         s->waitForBytesWritten(5000);
@@ -411,7 +411,7 @@ private slots:
     // Only the broker's own user may connect to the control server.
     void serverIsPrivate()
     {
-        const QFileInfo socketFile(QDir::tempPath() + QStringLiteral("/kx30TelegramBroker"));
+        const QFileInfo socketFile(Kx30Local::serverPath(QStringLiteral("kx30TelegramBroker")));
         QVERIFY(socketFile.exists());
         QCOMPARE(socketFile.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
                                              | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
@@ -424,7 +424,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             auto *s = new QLocalSocket();
             m_guiSockets << s;
-            s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+            s->connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
             QVERIFY(s->waitForConnected(5000));
             s->write(registerMessage(quint8(0xA0 + i), quint16(62500 + 10 * i), QByteArray(1, char(0xA0 + i))));
             s->waitForBytesWritten(5000);

@@ -30,7 +30,7 @@ private:
     int send(const QByteArray &msg, int address)
     {
         auto *s = new QLocalSocket();
-        s->connectToServer(QLatin1String(kx30TelegramBroker::ServerName));
+        s->connectToServer(Kx30Local::serverPath(QLatin1String(kx30TelegramBroker::ServerName)));
         if (!s->waitForConnected(5000)) {
             delete s;
             return -1;

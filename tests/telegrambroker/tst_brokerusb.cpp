@@ -407,10 +407,10 @@ private slots:
         QCOMPARE(impostor.bytesReceived(), 0);
     }
 
-    // Another user puts something at a notification name: a link to one of the other
-    // names, to the broker's own control socket or to his own socket, his own socket, a
-    // folder, or a socket moved there from elsewhere (what a connect through a link swapped
-    // in after the check reaches). The broker connects to none of them and sends nothing,
+    // Something else at a notification name: another user's link to one of the other
+    // names, to the broker's own control socket or to his own socket, his own socket, his
+    // folder (he cannot write into the socket folder: the test moves them in), or a socket
+    // moved there from elsewhere. The broker connects to none of them and sends nothing,
     // with one log line; a stick it cannot hand over to the external display is unmounted.
     void nameNotTheGuisSocket_data()
     {
@@ -456,14 +456,16 @@ private slots:
         QVERIFY(broker.listen());
         servers[QStringLiteral("kx30TelegramBroker")] = &broker;
         ForeignUser foreign;
-        QVERIFY(foreign.listenLocal(Kx30Local::serverPath(QStringLiteral("foreignSocket")), true));
+        const QString foreignSocket = QDir::tempPath() + QStringLiteral("/foreignSocket");
+        QVERIFY(foreign.listenLocal(foreignSocket, true));
+        const QString staged = QDir::tempPath() + QStringLiteral("/staged");
         RecordingServer elsewhere(QStringLiteral("elsewhere"));
         servers[QStringLiteral("elsewhere")] = &elsewhere;
 
         const QString path = Kx30Local::serverPath(name);
         // What the row puts there goes with it (Qt's removeServer leaves a dangling link).
         auto clear = qScopeGuard([name] {
-            for (const QString &n : { name, QStringLiteral("foreignSocket"), QStringLiteral("elsewhere") })
+            for (const QString &n : { name, QStringLiteral("elsewhere") })
                 Kx30Local::clearServerName(n);
         });
         stopGuiServer(name);
@@ -471,11 +473,16 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
 
         if (entry.startsWith(QLatin1String("link:"))) {
-            QVERIFY(ForeignUser::makeLink(path, Kx30Local::serverPath(entry.mid(5))));
+            const QString target = entry.mid(5);
+            QVERIFY(ForeignUser::makeLink(staged, target == QLatin1String("foreignSocket") ? foreignSocket
+                                                                                          : Kx30Local::serverPath(target)));
+            QVERIFY(ForeignUser::moveIn(staged, path));
         } else if (entry == QLatin1String("foreign socket")) {
-            QVERIFY(foreign.listenLocal(path, true));
+            QVERIFY(foreign.listenLocal(staged, true));
+            QVERIFY(ForeignUser::moveIn(staged, path));
         } else if (entry == QLatin1String("folder")) {
-            QVERIFY(ForeignUser::makeFolder(path));
+            QVERIFY(ForeignUser::makeFolder(staged));
+            QVERIFY(ForeignUser::moveIn(staged, path));
         } else {
             QVERIFY(elsewhere.listen());
             QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
@@ -514,6 +521,44 @@ private slots:
         QVERIFY(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
     }
 
+    // Where the temporary folder lets every user move and link entries (no sticky bit),
+    // another user moves or links the update-starting socket to the stick announcement's
+    // name. He cannot: the announcement reaches no server, least of all the update's.
+    void updateSocketCannotBeMovedToTheAnnouncement_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("moved") << false;
+        QTest::newRow("hard link") << true;
+    }
+    void updateSocketCannotBeMovedToTheAnnouncement()
+    {
+        QFETCH(bool, hardLink);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        const QByteArray tmp = QFile::encodeName(QDir::tempPath());
+        struct stat before = {};
+        QCOMPARE(::stat(tmp.constData(), &before), 0);
+        QCOMPARE(::chmod(tmp.constData(), 0777), 0);
+        auto restore = qScopeGuard([tmp, before] { ::chmod(tmp.constData(), before.st_mode & 07777); });
+        const QString name = QLatin1String(kx30UsbHandler::ExternalUsbNotify);
+        stopGuiServer(name);
+        auto clear = qScopeGuard([name] { Kx30Local::clearServerName(name); });
+        const QByteArray from = QFile::encodeName(Kx30Local::serverPath(QLatin1String(kx30UsbHandler::UpdateStartingNotify)));
+        const QByteArray to = QFile::encodeName(Kx30Local::serverPath(name));
+        ForeignUser::run([from, to, hardLink] {
+            return hardLink ? ::link(from.constData(), to.constData()) == 0 : ::rename(from.constData(), to.constData()) == 0;
+        });
+
+        QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")), name));
+        QCOMPARE(m_handler->connectionCount(), 0);
+        // The update's own name still leads to its server, and that is the one connection
+        // the server ever saw.
+        QVERIFY(m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")),
+                                     QLatin1String(kx30UsbHandler::UpdateStartingNotify)));
+        QVERIFY(waitFor([&] { return m_starting->received() == QStringList{ QStringLiteral("/media/sdz9") }; }));
+        QCOMPARE(m_starting->connectionCount(), 1);
+    }
+
     // Another user's folder at the external display's name while an update stick comes
     // in: the update runs from that stick, so it is not unmounted under the script (other
     // sticks are, see above), but once the script has ended; the update is reported as usual.
@@ -525,7 +570,10 @@ private slots:
         const QString path = Kx30Local::serverPath(QLatin1String(kx30UsbHandler::ExternalUsbNotify));
         m_external.reset();
         auto clear = qScopeGuard([] { Kx30Local::clearServerName(QLatin1String(kx30UsbHandler::ExternalUsbNotify)); });
-        QVERIFY(ForeignUser::makeFolder(path));
+        // He cannot write into the socket folder: the test moves his folder in.
+        const QString staged = QDir::tempPath() + QStringLiteral("/staged");
+        QVERIFY(ForeignUser::makeFolder(staged));
+        QVERIFY(ForeignUser::moveIn(staged, path));
 
         QString obj;
         {

@@ -117,7 +117,11 @@ void StartupTest::registersPerRole()
 
     ChildEnvironment child;
     QLocalServer broker;
-    QVERIFY(broker.listen(child.tmp() + "/kx30TelegramBroker"));
+    // The child's socket folder, made as the system makes it: the GUI looks for the broker there.
+    QVERIFY(QDir().mkdir(child.tmp() + "/kx30"));
+    QVERIFY(QFile::setPermissions(child.tmp() + "/kx30", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner));
+    QVERIFY(broker.listen(child.tmp() + "/kx30/kx30TelegramBroker"));
     QUdpSocket brokerSide;
     QVERIFY(brokerSide.bind(QHostAddress(QHostAddress::LocalHost), 0));
 

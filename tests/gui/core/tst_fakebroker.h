@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QThread>
 
+#include "kx30localsocket.h"
 #include "tst_managersupport.h"
 
 class FakeBroker : public QObject
@@ -51,8 +52,8 @@ public slots:
             m_server = new QLocalServer(this);
             connect(m_server, &QLocalServer::newConnection, this, &FakeBroker::onNewConnection);
         }
-        QLocalServer::removeServer(QStringLiteral("kx30TelegramBroker"));
-        if (!m_server->listen(QStringLiteral("kx30TelegramBroker")))
+        // In the system's socket folder, where the GUI looks.
+        if (!Kx30Local::listen(*m_server, QStringLiteral("kx30TelegramBroker")))
             qFatal("fake broker cannot listen: %s", qPrintable(m_server->errorString()));
     }
 

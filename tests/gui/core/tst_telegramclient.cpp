@@ -95,8 +95,8 @@ struct Listener
                 QObject::connect(s, &QLocalSocket::readyRead, &server, [this, s] { bytes += s->readAll(); });
             }
         });
-        QLocalServer::removeServer(name);
-        return server.listen(name);
+        // In the system's socket folder, where the client looks.
+        return Kx30Local::listen(server, name);
     }
 };
 
@@ -194,7 +194,7 @@ private slots:
 
     void unregisteredUntilTheBrokerAppears()
     {
-        QLocalServer::removeServer(QStringLiteral("kx30TelegramBroker"));
+        Kx30Local::clearServerName(QStringLiteral("kx30TelegramBroker"));
         const quint16 ownPort = freeUdpPort();
         QElapsedTimer clock;
         clock.start();
@@ -506,7 +506,8 @@ private slots:
     {
         // Another user created a socket under the broker's name: nothing is sent to it.
         ForeignUser impostor;
-        QVERIFY(impostor.listenLocal(QDir::tempPath() + QStringLiteral("/kx30TelegramBroker")));
+        QVERIFY(!Kx30Local::socketFolder().isEmpty());
+        QVERIFY(impostor.listenLocal(Kx30Local::serverPath(QStringLiteral("kx30TelegramBroker"))));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^broker socket refused: .*/kx30TelegramBroker is "
                                                               "served by user 65534 - nothing sent$"));
         kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 200);
@@ -515,10 +516,10 @@ private slots:
         QCOMPARE(impostor.bytesReceived(), 0);
     }
 
-    // Another user puts something at the broker's name: a link to one of the GUIs' own
-    // notification sockets or to his own socket, his own socket, a folder, or a socket
-    // moved there from elsewhere (what a connect through a link swapped in after the check
-    // reaches). The client registers nowhere, sends nothing, and says so in one line per
+    // Something else at the broker's name: another user's link to one of the GUIs' own
+    // notification sockets or to his own socket, his own socket, his folder (he cannot
+    // write into the socket folder: the test moves them in), or a socket moved there from
+    // elsewhere. The client registers nowhere, sends nothing, and says so in one line per
     // attempt.
     void brokerNameNotTheBrokersSocket_data()
     {
@@ -546,23 +547,30 @@ private slots:
             QVERIFY(targets[QLatin1String(name)]->listen(QLatin1String(name)));
         }
         ForeignUser foreign;
-        QVERIFY(foreign.listenLocal(Kx30Local::serverPath(QStringLiteral("foreignSocket")), true));
+        const QString foreignSocket = QDir::tempPath() + QStringLiteral("/foreignSocket");
+        QVERIFY(foreign.listenLocal(foreignSocket, true));
+        const QString staged = QDir::tempPath() + QStringLiteral("/staged");
 
         const QString path = Kx30Local::serverPath(QStringLiteral("kx30TelegramBroker"));
         // What the row puts there goes with it (Qt's removeServer leaves a dangling link).
         auto clear = qScopeGuard([] {
-            for (const char *name : {"kx30TelegramBroker", "foreignSocket", "elsewhere"})
+            for (const char *name : {"kx30TelegramBroker", "elsewhere"})
                 Kx30Local::clearServerName(QLatin1String(name));
         });
-        QLocalServer::removeServer(path);
+        QVERIFY(Kx30Local::clearServerName(QStringLiteral("kx30TelegramBroker")));
         QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
-        if (entry.startsWith(QLatin1String("link:")))
-            QVERIFY(ForeignUser::makeLink(path, Kx30Local::serverPath(entry.mid(5))));
-        else if (entry == QLatin1String("foreign socket"))
-            QVERIFY(foreign.listenLocal(path, true));
-        else if (entry == QLatin1String("folder"))
-            QVERIFY(ForeignUser::makeFolder(path));
-        else
+        if (entry.startsWith(QLatin1String("link:"))) {
+            const QString target = entry.mid(5);
+            QVERIFY(ForeignUser::makeLink(staged, target == QLatin1String("foreignSocket") ? foreignSocket
+                                                                                          : Kx30Local::serverPath(target)));
+            QVERIFY(ForeignUser::moveIn(staged, path));
+        } else if (entry == QLatin1String("foreign socket")) {
+            QVERIFY(foreign.listenLocal(staged, true));
+            QVERIFY(ForeignUser::moveIn(staged, path));
+        } else if (entry == QLatin1String("folder")) {
+            QVERIFY(ForeignUser::makeFolder(staged));
+            QVERIFY(ForeignUser::moveIn(staged, path));
+        } else
             QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
 
         const QRegularExpression refusal("^broker socket refused: " + QRegularExpression::escape(path) + " "

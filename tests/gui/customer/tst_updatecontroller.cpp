@@ -2,12 +2,24 @@
 // on the local servers; the controller reports the update to the main control
 // (unit-status bit 6), keeps the application-update state and releases every
 // connection. Also the progress values and the NFC controller.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../../foreignuser.h"
+
 #include "applicationcontroller.h"
+#include "kx30localsocket.h"
 #include "nfccontroller.h"
 #include "tst_decodersupport.h"
 #include "updatecontroller.h"
@@ -24,12 +36,45 @@ const QString kFailed = "kxNNNGuiNotifyUpdateFailed";
 QLocalSocket* notify(const QString& name, QObject* parent)
 {
     auto* socket = new QLocalSocket(parent);
-    socket->connectToServer(name);
+    socket->connectToServer(Kx30Local::serverPath(name));
     if (!socket->waitForConnected(2000))
         return nullptr;
     socket->write("/media/usb0");
     socket->waitForBytesWritten(2000);
     return socket;
+}
+
+// The process that serves a name; -1 when nobody does.
+qint64 serverPid(const QString& name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(Kx30Local::serverPath(name));
+    if (!socket.waitForConnected(2000))
+        return -1;
+    struct ucred cred = {};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
+        return -1;
+    return cred.pid;
+}
+
+// A display process reduced to its update controller: says "w", waits until it may take
+// the lock file named in KX30_HOLD_UPDATE_NAMES (shared with the other display, both
+// woken at the same moment), creates the controller, says "r" and holds the names until
+// its input closes. Its event loop never runs, so connections to it just wait in the queue.
+int holdUpdateNames(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int start = ::open(qgetenv("KX30_HOLD_UPDATE_NAMES").constData(), O_RDONLY | O_CLOEXEC);
+    if (start < 0 || ::write(1, "w", 1) != 1 || ::flock(start, LOCK_SH) != 0)
+        return 1;
+    UpdateController update;
+    if (::write(1, "r", 1) != 1)
+        return 1;
+    char any = 0;
+    while (::read(0, &any, 1) > 0) {
+    }
+    return 0;
 }
 
 bool bit6()
@@ -57,7 +102,7 @@ private slots:
         UpdateController update;
         for (const QString& name : { kStarting, kSucceeded, kFailed }) {
             QVERIFY(update.isListening(name));
-            const QFileInfo socketFile(QDir(QDir::tempPath()).filePath(name));
+            const QFileInfo socketFile(Kx30Local::serverPath(name));
             QVERIFY2(socketFile.exists(), qPrintable(socketFile.filePath()));
             const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                 | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -69,7 +114,8 @@ private slots:
     {
         // A server of an earlier process (or the other display) holds the name.
         QLocalServer old;
-        QVERIFY(old.listen(kStarting));
+        QVERIFY(!Kx30Local::socketFolder().isEmpty());
+        QVERIFY(old.listen(Kx30Local::serverPath(kStarting)));
         UpdateController update;
         QVERIFY(update.isListening(kStarting));
         QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
@@ -83,15 +129,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("folder");
-        QTest::newRow("folder at starting") << kStarting << true;
-        QTest::newRow("folder at succeeded") << kSucceeded << true;
-        QTest::newRow("file at failed") << kFailed << false;
+        QTest::addColumn<int>("depth"); // folders below the one at the name
+        QTest::newRow("folder at starting") << kStarting << true << 1;
+        QTest::newRow("folder at succeeded") << kSucceeded << true << 1;
+        QTest::newRow("file at failed") << kFailed << false << 0;
+        QTest::newRow("tree 40 levels deep at starting") << kStarting << true << 40;
+        QTest::newRow("tree 40 levels deep at failed") << kFailed << true << 40;
     }
     void aForeignEntryAtTheNameIsRemoved()
     {
         QFETCH(QString, name);
         QFETCH(bool, folder);
-        const QString path = QDir(QDir::tempPath()).filePath(name);
+        QFETCH(int, depth);
+        QVERIFY(!Kx30Local::socketFolder().isEmpty());
+        const QString path = Kx30Local::serverPath(name);
         // Whatever this case finds, the later cases find the name free.
         struct Clear
         {
@@ -102,10 +153,13 @@ private slots:
                 QFile::remove(path);
             }
         } clear{path};
-        QLocalServer::removeServer(name);
+        QFile::remove(path);
         if (folder) {
-            QVERIFY(QDir().mkpath(path + "/inner"));
-            QFile inner(path + "/inner/x");
+            QString deepest = path;
+            for (int level = 0; level < depth; ++level)
+                deepest += "/inner";
+            QVERIFY(QDir().mkpath(deepest));
+            QFile inner(deepest + "/x");
             QVERIFY(inner.open(QIODevice::WriteOnly));
         } else {
             QFile file(path);
@@ -158,6 +212,86 @@ private slots:
         }
     }
 
+    // Both displays start at the same moment, again and again: whichever takes the names
+    // last holds all three of them, so the start and the end of an update reach the same
+    // display.
+    void displaysStartedTogetherLeaveTheNamesWithOne()
+    {
+        const QByteArray startFile = QFile::encodeName(QDir::temp().filePath("start-together"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KX30_HOLD_UPDATE_NAMES", QFile::decodeName(startFile));
+        for (int round = 0; round < 20; ++round) {
+            const int start = ::open(startFile.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(start >= 0 && ::flock(start, LOCK_EX) == 0);
+            QProcess first;
+            QProcess second;
+            for (QProcess* display : { &first, &second }) {
+                display->setProcessEnvironment(env);
+                display->start(QCoreApplication::applicationFilePath(), QStringList());
+                QVERIFY(display->waitForStarted(10000));
+            }
+            // Both wait for the start file: let them go together.
+            for (QProcess* display : { &first, &second })
+                QVERIFY(display->bytesAvailable() > 0 || display->waitForReadyRead(10000));
+            ::close(start);
+            for (QProcess* display : { &first, &second })
+                QVERIFY(display->bytesAvailable() > 1 || display->waitForReadyRead(10000));
+            const qint64 holder = serverPid(kStarting);
+            QVERIFY2(holder == first.processId() || holder == second.processId(), qPrintable(QString::number(round)));
+            QCOMPARE(serverPid(kSucceeded), holder);
+            QCOMPARE(serverPid(kFailed), holder);
+            for (QProcess* display : { &first, &second }) {
+                display->closeWriteChannel();
+                QVERIFY(display->waitForFinished(10000));
+            }
+        }
+    }
+
+    // Where the temporary folder lets every user move and link entries (no sticky bit),
+    // another user moves or links the update-starting socket to the stick announcement's
+    // name. He cannot: the announcement goes nowhere, and the display reports no update.
+    void aMovedOrLinkedUpdateSocketReportsNothing_data()
+    {
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("moved") << false;
+        QTest::newRow("hard link") << true;
+    }
+    void aMovedOrLinkedUpdateSocketReportsNothing()
+    {
+        QFETCH(bool, hardLink);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        const QByteArray tmp = QFile::encodeName(QDir::tempPath());
+        struct stat before = {};
+        QCOMPARE(::stat(tmp.constData(), &before), 0);
+        QCOMPARE(::chmod(tmp.constData(), 0777), 0);
+        auto restore = qScopeGuard([tmp, before] { ::chmod(tmp.constData(), before.st_mode & 07777); });
+
+        UpdateController update;
+        QVERIFY(update.isListening(kStarting));
+        QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
+        const QString announcement = QStringLiteral("kx30GuiExternalUsbNotify");
+        const QByteArray from = QFile::encodeName(Kx30Local::serverPath(kStarting));
+        const QByteArray to = QFile::encodeName(Kx30Local::serverPath(announcement));
+        ForeignUser::run([from, to, hardLink] {
+            return hardLink ? ::link(from.constData(), to.constData()) == 0 : ::rename(from.constData(), to.constData()) == 0;
+        });
+
+        // The broker announces a stick.
+        QLocalSocket broker;
+        QString reason;
+        QCOMPARE(Kx30Local::connectTo(broker, announcement, 250, &reason), Kx30Local::Connection::NotServed);
+        // The starting socket is still at its own name, and the display still hears it.
+        struct stat st = {};
+        QCOMPARE(::lstat(from.constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QVERIFY(notify(kSucceeded, this));
+        QVERIFY(state.wait(2000));
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(int(update.appUpdateState()), 1);
+        QVERIFY(!bit6());
+    }
+
     void everyConnectionIsTakenAndReleased()
     {
         UpdateController update(nullptr, 100);
@@ -181,9 +315,9 @@ private slots:
             QVERIFY(update.isListening(kSucceeded));
         }
         QLocalSocket client;
-        client.connectToServer(kSucceeded);
+        client.connectToServer(Kx30Local::serverPath(kSucceeded));
         QVERIFY(!client.waitForConnected(500));
-        QVERIFY(!QFileInfo::exists(QDir(QDir::tempPath()).filePath(kSucceeded)));
+        QVERIFY(!QFileInfo::exists(Kx30Local::serverPath(kSucceeded)));
     }
 
     void progressValues()
@@ -259,5 +393,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(UpdateControllerTest)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("KX30_HOLD_UPDATE_NAMES"))
+        return holdUpdateNames(argc, argv);
+    QCoreApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    UpdateControllerTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_updatecontroller.moc"

@@ -19,6 +19,7 @@
 #include "../../foreignuser.h"
 #include "../../fulldisk.h"
 #include "datastorage.h"
+#include "kx30localsocket.h"
 #include "mediafilescontroller.h"
 #include "psmtestsupport.h"
 #include "translationcontroller.h"
@@ -41,7 +42,7 @@ class Broker
 public:
     bool announce(const QByteArray& bytes)
     {
-        socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        socket.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
         if (!socket.waitForConnected(1000))
             return false;
         socket.write(bytes);
@@ -110,7 +111,7 @@ private slots:
             // Nothing to tell on a display that takes no sticks.
             QVERIFY(internal.usbSticksReadable());
             QLocalSocket s;
-            s.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+            s.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
             QVERIFY(!s.waitForConnected(200));
         }
         decodertest::setDisplayType(2);
@@ -118,7 +119,7 @@ private slots:
             VideosAndPicturesControllerPsm external;
             QVERIFY(external.isListening());
             // Only its owner may connect.
-            const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+            const QString path = Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify"));
             const QFileInfo info(path);
             QVERIFY2(info.exists(), qPrintable(path));
             QCOMPARE(info.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
@@ -127,7 +128,7 @@ private slots:
         }
         // Gone with the page.
         QLocalSocket s;
-        s.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        s.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
         QVERIFY(!s.waitForConnected(200));
     }
 
@@ -261,7 +262,7 @@ private slots:
 
         // One peer connects and says nothing yet; another announces its stick meanwhile.
         Broker silent;
-        silent.socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        silent.socket.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
         QVERIFY(silent.socket.waitForConnected(1000));
         QTest::qWait(50); // the page has taken the silent connection
         Broker other;
@@ -284,7 +285,7 @@ private slots:
         page.setAnnouncementWait(200);
         QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
         Broker silent;
-        silent.socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        silent.socket.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
         QVERIFY(silent.socket.waitForConnected(1000));
         QCOMPARE(silent.echo(), QByteArray());
         QCOMPARE(silent.socket.state(), QLocalSocket::UnconnectedState);
@@ -312,7 +313,7 @@ private slots:
 
     void pageRemovesItsOwnSocketWhenItGoes()
     {
-        const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+        const QString path = Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify"));
         {
             VideosAndPicturesControllerPsm page;
             QVERIFY(QFileInfo::exists(path));
@@ -323,7 +324,7 @@ private slots:
         VideosAndPicturesControllerPsm page;
         QVERIFY(page.isListening());
         QLocalSocket peer;
-        peer.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        peer.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
         QVERIFY(peer.waitForConnected(1000));
     }
 
@@ -335,6 +336,7 @@ private slots:
         QTest::addColumn<QString>("kind"); // as the log names it
         QTest::newRow("empty folder") << "folder" << "folder";
         QTest::newRow("folder tree") << "tree" << "folder";
+        QTest::newRow("folder tree 40 levels deep") << "deep tree" << "folder";
         QTest::newRow("link to a folder") << "link to folder" << "link";
         QTest::newRow("link to a file") << "link to file" << "link";
         QTest::newRow("socket of another user") << "socket" << "socket";
@@ -346,21 +348,28 @@ private slots:
         QFETCH(QString, kind);
         if (::geteuid() != 0)
             QSKIP("needs root to act as another user (uid 65534)");
-        const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
+        const QString path = Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify"));
         QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
         const QString outside = m_root + "/outside";
         writeFile(outside + "/keep", "keep");
         ForeignUser other;
+        // He cannot write into the socket folder: his entry is made in the shared temporary
+        // folder and moved in.
+        QVERIFY(!Kx30Local::socketFolder().isEmpty());
+        const QString staged = QDir::temp().filePath(QStringLiteral("staged"));
         if (entry == "folder")
-            QVERIFY(ForeignUser::makeFolder(path));
+            QVERIFY(ForeignUser::makeFolder(staged));
         else if (entry == "tree")
-            QVERIFY(ForeignUser::makeFolder(path, 5));
+            QVERIFY(ForeignUser::makeFolder(staged, 5));
+        else if (entry == "deep tree")
+            QVERIFY(ForeignUser::makeFolder(staged, 40));
         else if (entry == "link to folder")
-            QVERIFY(ForeignUser::makeLink(path, outside));
+            QVERIFY(ForeignUser::makeLink(staged, outside));
         else if (entry == "link to file")
-            QVERIFY(ForeignUser::makeLink(path, outside + "/keep"));
+            QVERIFY(ForeignUser::makeLink(staged, outside + "/keep"));
         else
-            QVERIFY(other.listenLocal(path, true));
+            QVERIFY(other.listenLocal(staged, true));
+        QVERIFY(ForeignUser::moveIn(staged, path));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + " is taken by a "
                                                               + kind + " of user 65534; removing it$"));
@@ -383,27 +392,22 @@ private slots:
         QCOMPARE(other.bytesReceived(), 0);
     }
 
-    // A name that cannot be cleared (a folder tree deeper than is chased): the page does
-    // not listen and says that sticks cannot be read; the broker, finding the folder at the
-    // name, unmounts the sticks it cannot hand over.
-    void nameThatCannotBeClearedIsReported()
+    // A name that cannot be taken (here: the temporary folder that holds the socket folder
+    // is missing): the page does not listen and says that sticks cannot be read; the next
+    // page serves once the folder is there again.
+    void nameThatCannotBeTakenIsReported()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root to act as another user (uid 65534)");
-        const QString path = QDir::temp().filePath(QStringLiteral("kx30GuiExternalUsbNotify"));
-        QVERIFY(ForeignUser::makeFolder(path, 40));
-        auto removeTree = qScopeGuard([path] { QDir(path).removeRecursively(); });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is taken by a folder of user 65534; removing it$"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^USB stick announcements cannot be received: .*too deep"));
+        const QByteArray tmp = qgetenv("TMPDIR");
         {
+            qputenv("TMPDIR", QFile::encodeName(m_root + "/no-such-folder"));
+            auto restore = qScopeGuard([tmp] { qputenv("TMPDIR", tmp); });
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^USB stick announcements cannot be received: "
+                                                    "the temporary folder .* cannot be opened"));
             VideosAndPicturesControllerPsm page;
             QVERIFY(!page.isListening());
             QVERIFY(!page.usbSticksReadable());
-            QVERIFY(QFileInfo(path).isDir());
         }
-        // Once the name is free again, the next page serves.
-        removeTree.dismiss();
-        QVERIFY(QDir(path).removeRecursively());
         VideosAndPicturesControllerPsm page;
         QVERIFY(page.isListening());
         QVERIFY(page.usbSticksReadable());
@@ -430,7 +434,7 @@ private slots:
         VideosAndPicturesControllerPsm page;
         QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
         Broker broker;
-        broker.socket.connectToServer(QStringLiteral("kx30GuiExternalUsbNotify"));
+        broker.socket.connectToServer(Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify")));
         QVERIFY(broker.socket.waitForConnected(1000));
         broker.socket.disconnectFromServer();
         QTest::qWait(100);

@@ -209,16 +209,23 @@ bool Kx30QmlHarness::writeSystemFile(const QString &absolutePath, const QString 
 
 bool Kx30QmlHarness::holdLocalName(const QString &name, bool held) const
 {
-    const QString path = Kx30Local::serverPath(name);
     // Only inside a private folder of the test.
     if (!qEnvironmentVariableIsSet("KX30_TEST_DIR") || name.contains(QLatin1Char('/')))
         return false;
-    if (!held)
-        return QDir(path).removeRecursively();
-    QString deepest = path;
-    for (int level = 0; level < 40; ++level)
-        deepest += QStringLiteral("/d");
-    return QDir().mkpath(deepest);
+    // The socket folder (and with it every name) cannot be had while the temporary folder
+    // that holds it is missing: the temporary folder is pointed at a place that is not there.
+    static QByteArray s_tmp;
+    const QByteArray missing = qgetenv("KX30_TEST_DIR") + "/no-temporary-folder";
+    if (held) {
+        if (qgetenv("TMPDIR") != missing)
+            s_tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", missing);
+        return !QFileInfo::exists(QFile::decodeName(missing));
+    }
+    if (s_tmp.isEmpty())
+        return false;
+    qputenv("TMPDIR", s_tmp);
+    return QFileInfo(Kx30Local::socketFolder()).isDir();
 }
 
 void Kx30QmlHarness::setBackgroundColor(const QVariant &color)

@@ -48,9 +48,9 @@ public:
     // Writes text to a platform path below the test's private KX30_SYSROOT (for example a
     // medium "/media/sd_card/0001clip.mp4"); refused without that root.
     Q_INVOKABLE bool writeSystemFile(const QString &absolutePath, const QString &text) const;
-    // Puts a folder tree too deep to be cleared at a local server's name in the test's
-    // private TMPDIR (held is true), so the next server of that name cannot listen; or
-    // removes it again.
+    // Makes the local server name unavailable (held is true: the test's temporary folder,
+    // which holds the socket folder, is pointed at a place that is not there), so the next
+    // server of that name cannot listen; or makes it available again.
     Q_INVOKABLE bool holdLocalName(const QString &name, bool held) const;
 
     // The root document's functions.
