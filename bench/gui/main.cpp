@@ -8,7 +8,9 @@
 // prints the media library's figures (mediabench.h). The load average goes with them.
 //   kx30-bench-gui [calls] [screen changes]   (default 1000 calls, 60 changes)
 //   kx30-bench-gui media        (only the media figures; binds no port)
+//   kx30-bench-gui --language-flood [changes] [seconds]   (languageflood.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
+#include "languagefloodbench.h"
 #include "mediabench.h"
 #include "systemharness.h"
 #include "tempfolder.h"
@@ -133,6 +135,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "media") == 0)
         return runMediaBenchmark();
+    if (argc > 1 && qstrcmp(argv[1], "--language-flood") == 0)
+        return runLanguageFloodBenchmark(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();
