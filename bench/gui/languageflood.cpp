@@ -153,7 +153,11 @@ int runLanguageFloodBenchmark(int argc, char **argv)
     const QString last = changes % 2 ? QStringLiteral("1") : QStringLiteral("10");
     if (!system.waitForProbe(QStringLiteral("internal"), QStringLiteral("get translationController.language"), last,
                              120000)) {
-        fprintf(stderr, "kx30-bench-gui: the last language never showed\n");
+        printf("resident memory (internal): %.1f MiB before, %.1f MiB 120 s after %d changes back to back, the last "
+               "one not shown yet: growth %.1f MiB; load average %s\n",
+               before / 1024.0, residentKiB(pid) / 1024.0, changes, (residentKiB(pid) - before) / 1024.0,
+               BenchFigures::loadAverage().constData());
+        fprintf(stderr, "kx30-bench-gui: the last language did not show within 120 s\n");
         return 1;
     }
     const qint64 shownMs = flood.elapsed();

@@ -88,7 +88,7 @@ private slots:
         auto stop = qScopeGuard([ticks] { ticks->stop(); });
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(reads() >= 3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(reads() >= 4, 5000);
         QVERIFY2(reads() <= clock.elapsed() / 300 + 1, qPrintable(QString("%1 reads in %2 ms").arg(reads()).arg(clock.elapsed())));
         QVERIFY(info->guiDeviceTypeRequestPending());
         answer(422, bytes({ 2 }));
