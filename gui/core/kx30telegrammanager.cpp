@@ -371,9 +371,10 @@ void Kx30TelegramManager::onBrokerRegistered()
         requestLanguage();
         requestDeviceType();
     }
-    // While starting, the read of the device-model tests may have gone nowhere, too.
-    if (m_requestTimer && m_lastGuiDeviceTypeAsk.isValid() && !m_guiDeviceTypeAnswered)
-        requestGuiDeviceType();
+    // While starting, the read of the device-model tests may have gone nowhere, too; it
+    // is asked for again at most once per interval all the same.
+    if (m_requestTimer)
+        askForGuiDeviceTypeAgain();
     // The first requests of the internal display's screens.
     if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL) {
         requestAudioDirList();

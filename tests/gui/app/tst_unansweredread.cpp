@@ -34,8 +34,18 @@ void UnansweredReadTest::guiVariantReadIsBounded()
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
     const auto reads = [&system] {
-        // The simulator prints what it receives: "[rcv 8 snd 200 cmd 0x89 data A6 01]".
-        return QString::fromUtf8(system.simOutput()).count(QStringLiteral("snd 200 cmd 0x89 data A6 01]"));
+        // The simulator prints what it receives: "<- tid=N ... [rcv 8 snd 200 cmd 0x89 data
+        // A6 01]". A transmission the line repeats (a late acknowledgement on a loaded
+        // machine) arrives again with the same id: counted once.
+        static const QRegularExpression read(QStringLiteral("<- tid=(\\d+) [^\\n]*snd 200 cmd 0x89 data A6 01\\]"));
+        QStringList ids;
+        auto it = read.globalMatch(QString::fromUtf8(system.simOutput()));
+        while (it.hasNext()) {
+            const QString id = it.next().captured(1);
+            if (ids.isEmpty() || ids.last() != id)
+                ids << id;
+        }
+        return ids.size();
     };
     const auto guiLog = [&base] {
         QFile log(base.path() + QStringLiteral("/logs/kx30-internal.log"));
