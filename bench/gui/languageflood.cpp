@@ -151,8 +151,21 @@ int runLanguageFloodBenchmark(int argc, char **argv)
     flood.start();
     system.simCommand(languageReports(changes));
     const QString last = changes % 2 ? QStringLiteral("1") : QStringLiteral("10");
-    if (!system.waitForProbe(QStringLiteral("internal"), QStringLiteral("get translationController.language"), last,
-                             120000)) {
+    // On a loaded machine the line may give up on a transmission: the last report is sent
+    // again every 5 s until it shows (counted).
+    int resent = 0;
+    bool lastShown = false;
+    while (!lastShown && flood.elapsed() < 120000) {
+        lastShown = system.waitForProbe(QStringLiteral("internal"), QStringLiteral("get translationController.language"),
+                                        last, 5000);
+        if (!lastShown) {
+            system.simCommand(languageReports(changes).section(QLatin1Char('\n'), -2, -2) + QLatin1Char('\n'));
+            ++resent;
+        }
+    }
+    if (resent > 0)
+        printf("the last report was sent again %d times\n", resent);
+    if (!lastShown) {
         printf("resident memory (internal): %.1f MiB before, %.1f MiB 120 s after %d changes back to back, the last "
                "one not shown yet: growth %.1f MiB; load average %s\n",
                before / 1024.0, residentKiB(pid) / 1024.0, changes, (residentKiB(pid) - before) / 1024.0,
