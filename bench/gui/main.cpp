@@ -9,7 +9,9 @@
 //   kx30-bench-gui [calls] [screen changes]   (default 1000 calls, 60 changes)
 //   kx30-bench-gui media        (only the media figures; binds no port)
 //   kx30-bench-gui --media-flood [seconds]   (media selections at 2,000 a second, mediaflood.cpp)
+//   kx30-bench-gui --language-flood [changes] [seconds]   (languageflood.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
+#include "languagefloodbench.h"
 #include "mediabench.h"
 #include "systemharness.h"
 #include "tempfolder.h"
@@ -136,6 +138,8 @@ int main(int argc, char **argv)
         return runMediaBenchmark();
     if (argc > 1 && qstrcmp(argv[1], "--media-flood") == 0)
         return runMediaFloodBenchmark(argc > 2 ? std::max(1, atoi(argv[2])) : 30);
+    if (argc > 1 && qstrcmp(argv[1], "--language-flood") == 0)
+        return runLanguageFloodBenchmark(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();

@@ -4,7 +4,7 @@
 #include "kx30telegrammanager.h"
 #include "stylingcontroller.h"
 
-DeviceInfoController::DeviceInfoController(QObject* parent, int guiDeviceTypeRequestIntervalMs)
+DeviceInfoController::DeviceInfoController(QObject* parent)
     : QObject(parent)
 {
     ApplicationController* app = ApplicationController::getInstance();
@@ -13,13 +13,9 @@ DeviceInfoController::DeviceInfoController(QObject* parent, int guiDeviceTypeReq
     connect(app, &ApplicationController::guiDeviceTypeChanged,
             this, &DeviceInfoController::onGuiDeviceTypeChanged);
 
-    // The main control may miss the first read while it is still starting,
-    // so the read is repeated until an answer arrives.
-    m_guiDeviceTypeRequestTimer.setInterval(guiDeviceTypeRequestIntervalMs);
-    connect(&m_guiDeviceTypeRequestTimer, &QTimer::timeout,
-            this, &DeviceInfoController::requestGuiDeviceType);
+    // The main control may miss this read while it is still starting; the telegram
+    // manager repeats it with its start-up requests until it is answered.
     requestGuiDeviceType();
-    m_guiDeviceTypeRequestTimer.start();
 }
 
 void DeviceInfoController::requestGuiDeviceType()
@@ -116,7 +112,7 @@ void DeviceInfoController::onCustomerVariantStringChanged(QString currentCustome
 void DeviceInfoController::onGuiDeviceTypeChanged(EnumProviderClass::GuiDeviceTypeFromGeraetePass guiDeviceType)
 {
     // Any answer ends the repeated read, also one that repeats the known value.
-    m_guiDeviceTypeRequestTimer.stop();
+    m_guiDeviceTypeAnswered = true;
 
     const int value = static_cast<int>(guiDeviceType);
     if (value == m_guiDeviceType)

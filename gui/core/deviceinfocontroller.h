@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include "enumproviderclass.h"
 
@@ -17,11 +16,7 @@ class DeviceInfoController : public QObject
     Q_PROPERTY(QString customerVariantString READ customerVariantString NOTIFY customerVariantStringChanged)
 
 public:
-    // The GUI-variant read is repeated at this interval until it is answered.
-    static constexpr int kGuiDeviceTypeRequestIntervalMs = 200;
-
-    explicit DeviceInfoController(QObject* parent = nullptr,
-                                  int guiDeviceTypeRequestIntervalMs = kGuiDeviceTypeRequestIntervalMs);
+    explicit DeviceInfoController(QObject* parent = nullptr);
 
     Q_INVOKABLE bool isKesta();
     Q_INVOKABLE bool isPellix();
@@ -43,7 +38,9 @@ public:
     void setCustomerVariant(int variant);
     void setVelnixValid(int validity);
 
-    bool guiDeviceTypeRequestPending() const { return m_guiDeviceTypeRequestTimer.isActive(); }
+    // True until the main control has answered the GUI-variant read; the telegram
+    // manager repeats the read with its start-up ticks meanwhile.
+    bool guiDeviceTypeRequestPending() const { return !m_guiDeviceTypeAnswered; }
 
 signals:
     void deviceTypeChanged();
@@ -63,7 +60,7 @@ private:
     int m_velnixValid = -1;
     int m_guiDeviceType = -1;
     QString m_customerVariantString;
-    QTimer m_guiDeviceTypeRequestTimer;
+    bool m_guiDeviceTypeAnswered = false;
 };
 
 #endif // DEVICEINFOCONTROLLER_H

@@ -121,9 +121,12 @@ void kx30TelegramClient::doConnect()
     const Kx30Local::Connection connection =
         Kx30Local::connectTo(m_localSocket, QLatin1String(BrokerServerName), m_waitTimeout, &reason);
     if (connection != Kx30Local::Connection::Made) {
-        if (connection == Kx30Local::Connection::Refused)
-            qWarning().noquote() << "broker socket refused:" << reason << "- nothing sent";
-        else
+        if (connection == Kx30Local::Connection::Refused) {
+            // Held for as long as the foreign entry stays: one line a second at most.
+            m_refusedNameLog.report([reason](int n) {
+                qWarning().noquote() << "broker socket refused:" << reason << "- nothing sent" + Kx30Link::repeatNote(n);
+            });
+        } else
             qWarning().noquote() << "Could not connect to broker:" << reason;
         m_localSocket.abort();
         scheduleReconnect();
@@ -157,6 +160,20 @@ void kx30TelegramClient::doConnect()
     }
     reply += m_localSocket.readAll();
 
+    if (reply.isEmpty() && m_localSocket.state() != QLocalSocket::ConnectedState) {
+        // The broker closed the connection without a port: it does not take our address
+        // now (during its own start-up it uses the address itself). Not an error of ours.
+        const int address = quint8(m_registrationMessage.at(1));
+        const int retry = m_retryInterval;
+        m_refusedRegistrationLog.report([address, retry](int n) {
+            qInfo().noquote() << QStringLiteral("the broker refused address %1 for now; retrying in %2 ms%3")
+                                     .arg(address).arg(retry).arg(Kx30Link::repeatNote(n));
+        });
+        m_localSocket.abort();
+        scheduleReconnect();
+        m_localSocket.blockSignals(wasBlocked);
+        return;
+    }
     if (reply.size() != 2) {
         qDebug() << "server sent garbage:" << reply.left(64).toHex(' ') << reply.size() << "bytes";
         // Without a port the connection is of no use: drop it so the next attempt
@@ -238,7 +255,12 @@ int kx30TelegramClient::receiveBufferSize() const
 void kx30TelegramClient::onTelegramToSend(kx30Telegram &t)
 {
     if (m_sendPort == 0) {
-        qDebug() << "not registered at the broker; telegram dropped";
+        // Every telegram while no broker takes us (a silent main control keeps the broker
+        // from listening at all): one line a second at most, with the count.
+        m_unregisteredLog.report([](int n) {
+            qDebug().noquote() << QStringLiteral("not registered at the broker; telegram dropped%1")
+                                      .arg(Kx30Link::repeatNote(n));
+        });
         return;
     }
     QByteArray datagram = t.getTelegram();
@@ -251,7 +273,11 @@ void kx30TelegramClient::onTelegramsPending()
     QByteArray bytes;
     QHostAddress from;
     quint16 fromPort = 0;
+    int read = 0;
     while (Kx30Link::readDatagram(m_udpSocket, bytes, from, fromPort)) {
+        // A backlog that never drains must not hide what the kernel drops meanwhile.
+        if (++read % DropCheckEvery == 0)
+            checkDrops();
         // Only the broker's port for this client may deliver telegrams.
         if (m_sendPort == 0 || !Kx30Link::isExpectedPeer(from, fromPort, m_sendPort)) {
             // Counted and logged at most once a second: foreign datagrams must not flood the log.
@@ -272,7 +298,11 @@ void kx30TelegramClient::onTelegramsPending()
         }
         emit telegramArrived(telegram);
     }
-    // What the kernel dropped meanwhile (a full buffer) is counted and logged, at most
-    // once a second.
+    checkDrops();
+}
+
+void kx30TelegramClient::checkDrops()
+{
+    // What the kernel dropped (a full buffer) is counted and logged, at most once a second.
     m_drops->check(m_udpSocket, QStringLiteral("Broker client: own port %1").arg(m_boundPort));
 }

@@ -40,6 +40,9 @@ public:
     // Ports tried from the requested one upwards before any free port the system gives
     // is taken.
     static constexpr int OwnPortRange = 100;
+    // While a backlog is read, the kernel's drop counter is looked at after every so many
+    // datagrams, not only once the backlog is drained.
+    static constexpr int DropCheckEvery = 64;
 
     // The UDP port actually bound: the requested one, the next free one above it, or,
     // when other processes hold all of those, one the system gave.
@@ -70,6 +73,7 @@ private:
     // Binds the own UDP port (or a free one, see ownPort()) if not bound yet.
     bool bindOwnPort();
     bool bindFirstFreeOwnPort();
+    void checkDrops();
 
     QUdpSocket m_udpSocket;
     QLocalSocket m_localSocket;
@@ -77,6 +81,11 @@ private:
     quint16 m_boundPort = 0;
     Kx30Link::LogLimiter m_foreignLog;
     Kx30Link::LogLimiter m_badCrcLog;
+    // Lines each attempt or telegram would repeat for as long as the broker is missing,
+    // refuses us or someone else holds its name.
+    Kx30Link::LogLimiter m_refusedNameLog;
+    Kx30Link::LogLimiter m_refusedRegistrationLog;
+    Kx30Link::LogLimiter m_unregisteredLog;
     std::unique_ptr<Kx30Link::DropWatch> m_drops;
     quint16 m_sendPort = 0;
     QByteArray m_registrationMessage;

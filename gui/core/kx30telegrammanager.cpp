@@ -41,6 +41,9 @@ Kx30TelegramManager::Kx30TelegramManager()
 
     connect(ApplicationController::getInstance(), &ApplicationController::coolDownTimeChanged,
             this, &Kx30TelegramManager::onCooldownChanged, Qt::DirectConnection);
+    // Any answer of paragraph 422 ends its repeated read.
+    connect(ApplicationController::getInstance(), &ApplicationController::guiDeviceTypeChanged, this,
+            [this] { m_guiDeviceTypeAnswered = true; }, Qt::DirectConnection);
 
     m_versionRecord = buildVersionRecord(Kx30Ui::DataStorage::getInstance()->getSoftwareInfoSettings());
 
@@ -307,6 +310,7 @@ void Kx30TelegramManager::onCalculateCrc32Error(QString error)
 
 void Kx30TelegramManager::onSendRequestTelegrams()
 {
+    askForGuiDeviceTypeAgain();
     ApplicationController *cache = ApplicationController::getInstance();
     if (cache->programCount() == 0xFF || cache->tanningProgram() == 0xFF) {
         // The main control sends the program's unit state when asked for the start-up
@@ -333,7 +337,18 @@ void Kx30TelegramManager::onSendRequestTelegrams()
         m_requestTimer->deleteLater();
         m_requestTimer = nullptr;
     }
+    if (m_lastGuiDeviceTypeAsk.isValid() && !m_guiDeviceTypeAnswered)
+        qInfo() << "the main control left the GUI variant (paragraph 422) unanswered during the start-up;"
+                   " it is not asked for again";
     cache->startStateMachine();
+}
+
+void Kx30TelegramManager::askForGuiDeviceTypeAgain()
+{
+    if (!m_lastGuiDeviceTypeAsk.isValid() || m_guiDeviceTypeAnswered
+        || m_lastGuiDeviceTypeAsk.elapsed() < m_startupAskInterval)
+        return;
+    requestGuiDeviceType();
 }
 
 void Kx30TelegramManager::askForStartupData()
@@ -356,6 +371,10 @@ void Kx30TelegramManager::onBrokerRegistered()
         requestLanguage();
         requestDeviceType();
     }
+    // While starting, the read of the device-model tests may have gone nowhere, too; it
+    // is asked for again at most once per interval all the same.
+    if (m_requestTimer)
+        askForGuiDeviceTypeAgain();
     // The first requests of the internal display's screens.
     if (Kx30Ui::DataStorage::getInstance()->getZvDisplayType() == Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL) {
         requestAudioDirList();
@@ -410,6 +429,7 @@ void Kx30TelegramManager::requestDeviceType()
 
 void Kx30TelegramManager::requestGuiDeviceType()
 {
+    m_lastGuiDeviceTypeAsk.start();
     requestParagraph(Paragraph::GuiDeviceType);
 }
 

@@ -234,6 +234,10 @@ private:
     // Asks the main control for the start-up data: language, device type and the
     // device-not-ready report, which makes it send what a starting display needs.
     void askForStartupData();
+    // The GUI variant (paragraph 422) is asked for again with the start-up ticks while it
+    // is unanswered, at most once per start-up ask interval, and no longer once the
+    // start-up has completed.
+    void askForGuiDeviceTypeAgain();
 
     QMutex m_telegramMutex;
     QByteArray m_versionRecord;
@@ -260,6 +264,8 @@ private:
     QString m_cooldownTime;
     QTimer *m_requestTimer = nullptr;
     QElapsedTimer m_lastStartupAsk;
+    QElapsedTimer m_lastGuiDeviceTypeAsk; // valid once someone asked for paragraph 422
+    bool m_guiDeviceTypeAnswered = false;
     QHash<QString, Kx30Link::LogLimiter> m_decoderErrorLogs;
     Kx30Link::LogLimiter m_decoderLogs[DecoderLogKinds];
     int m_logInterval = 1000;

@@ -82,8 +82,12 @@ void MainControlTelegrams::handleTime(const QByteArray& data)
 void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
 {
     // Without both bytes of the paragraph number the answer means nothing.
-    if (data.size() < 2)
+    if (data.size() < 2) {
+        if (!data.isEmpty())
+            qCDebug(kx30Telegrams).noquote() << QStringLiteral("paragraph answer without its number (%1 byte): ignored")
+                                                    .arg(data.size());
         return;
+    }
 
     // While the service menu is logged in, its parameter decoder takes the
     // answer first.
@@ -97,16 +101,25 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
     const quint16 number = quint16(at(data, 0) | (at(data, 1) << 8));
     const QByteArray value = data.mid(2);
     const int m = value.size();
+    // An answer too short for what its paragraph carries is dropped; traced, so that a
+    // technician sees why a value did not change.
+    const auto tooShort = [number, m](int needed) {
+        if (m >= needed)
+            return false;
+        qCDebug(kx30Telegrams).noquote() << QStringLiteral("paragraph %1 answer too short (%2 value bytes, %3 needed): ignored")
+                                                .arg(number).arg(m).arg(needed);
+        return true;
+    };
 
     switch (number) {
     case Paragraph::ErrorHistoryPosition:
-        if (m >= 2) {
+        if (!tooShort(2)) {
             app->setErrorHistoryCount(at(value, 0));
             app->setErrorHistoryStart(at(value, m - 1));
         }
         break;
     case Paragraph::EquipmentFlags: {
-        if (displayType() != Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL || m < 4)
+        if (displayType() != Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL || tooShort(4))
             break;
         const quint32 w = (quint32(at(value, 0)) << 24) | (quint32(at(value, 1)) << 16)
                         | (quint32(at(value, 2)) << 8) | quint32(at(value, 3));
@@ -133,20 +146,20 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
         }
         break;
     case Paragraph::CustomerVariant:
-        if (m >= 1)
+        if (!tooShort(1))
             handleCustomerVariant(data);
         break;
     case Paragraph::MasterCode:
         // A short answer carries no code; the known one stays.
-        if (m >= 4)
+        if (!tooShort(4))
             handleMasterCode(value);
         break;
     case Paragraph::Language:
-        if (m >= 1)
+        if (!tooShort(1))
             app->setLanguage(at(data, data.size() - 1));
         break;
     case Paragraph::FunctionalConfigTwo:
-        if (m >= 2) {
+        if (!tooShort(2)) {
             const quint16 w = quint16((at(value, 0) << 8) | at(value, 1));
             manager->setFunctionalConfigTwo(w);
             manager->onDisableInternalPsmLoginChanged(bitSet(w, FunctionalConfigTwoBit::DisableInternalPsmLogin));
@@ -155,16 +168,16 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
         }
         break;
     case Paragraph::DeviceType:
-        if (m >= 1)
+        if (!tooShort(1))
             handleDeviceType(data);
         break;
     case Paragraph::GuiDeviceType:
-        if (m >= 1)
+        if (!tooShort(1))
             emit app->guiDeviceTypeChanged(
                 static_cast<EnumProviderClass::GuiDeviceTypeFromGeraetePass>(at(value, 0)));
         break;
     case Paragraph::ErrorHistory:
-        if (m >= 3)
+        if (!tooShort(3))
             handleErrorHistory(value);
         break;
     case Paragraph::ChecksumInternal:
@@ -175,6 +188,9 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
         sendCrc32Value();
         break;
     default:
+        // While logged in, the service menu's decoder has taken its paragraphs.
+        if (!manager->isLoggedInPsm())
+            qCDebug(kx30Telegrams).noquote() << QStringLiteral("paragraph %1 answer not used: ignored").arg(number);
         break;
     }
 }
@@ -398,8 +414,11 @@ void MainControlTelegrams::handleUpdateProgress(const QByteArray& data)
 void MainControlTelegrams::handleMediaSelection(const QByteArray& data)
 {
     // A medium number has two bytes; anything shorter selects nothing.
-    if (data.size() < 2)
+    if (data.size() < 2) {
+        qCDebug(kx30Telegrams).noquote() << QStringLiteral("media selection too short (%1 bytes, 2 needed): ignored")
+                                                .arg(data.size());
         return;
+    }
     Kx30TelegramManager::getInstance()->setCurrentMedium(quint16(at(data, 0) | (at(data, 1) << 8)));
 }
 

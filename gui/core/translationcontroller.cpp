@@ -90,8 +90,30 @@ TranslationController::TranslationController()
     , m_translator(new QTranslator())
     , m_catalogueDirectory(QStringLiteral(":/translations"))
 {
+    // Every change re-evaluates the texts of every screen and re-reads the media folders.
+    // Reports that come back to back (a main control in trouble, a fault on the line)
+    // would each cost that, with nothing of it released before the event loop runs
+    // again: only the newest report is applied, once the event loop is free.
+    m_applyTimer.setSingleShot(true);
+    m_applyTimer.setInterval(0);
+    connect(&m_applyTimer, &QTimer::timeout, this, &TranslationController::applyReportedLanguage);
     connect(ApplicationController::getInstance(), &ApplicationController::currentLanguageChanged,
-            this, &TranslationController::onSetLanguage);
+            this, &TranslationController::onLanguageReported);
+}
+
+void TranslationController::onLanguageReported(uint8_t language)
+{
+    m_reported = language;
+    if (!m_applyTimer.isActive())
+        m_applyTimer.start();
+}
+
+void TranslationController::applyReportedLanguage()
+{
+    // A burst that ended on the language in effect changes nothing.
+    if (m_applied && m_reported == m_language)
+        return;
+    onSetLanguage(m_reported);
 }
 
 TranslationController::~TranslationController()
@@ -129,6 +151,7 @@ void TranslationController::onSetLanguage(uint8_t language)
     }
 
     m_language = language;
+    m_applied = true;
     emit languageChanged();
     setNoLanguage(language == kNoLanguage);
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 
 class QTranslator;
@@ -39,6 +40,9 @@ public:
     // Folder where the catalogues are looked up; the resources unless changed.
     QString catalogueDirectory() const { return m_catalogueDirectory; }
     void setCatalogueDirectory(const QString &directory) { m_catalogueDirectory = directory; }
+    // A reported language waits here until the event loop is free; only the newest of a
+    // burst is applied.
+    bool languageChangePending() const { return m_applyTimer.isActive(); }
 
 signals:
     void languageChanged();
@@ -51,9 +55,16 @@ private:
     TranslationController();
     Q_DISABLE_COPY(TranslationController)
 
+    // The cache's reports: remembered, applied once the event loop is free.
+    void onLanguageReported(uint8_t language);
+    void applyReportedLanguage();
+
     QTranslator *m_translator = nullptr;
     uint8_t m_language = 0;
     bool m_noLanguage = false;
+    bool m_applied = false;
+    uint8_t m_reported = 0;
+    QTimer m_applyTimer;
     QString m_catalogueDirectory;
 };
 

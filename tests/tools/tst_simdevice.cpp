@@ -2,6 +2,7 @@
 // how unit commands move the reported units within their limits, paragraph writes and
 // scenarios. Telegrams are read off the line by the test's own peer (simtesthelpers.h).
 
+#include "simconsole.h"
 #include "simdevice.h"
 #include "simlink.h"
 #include "simresponder.h"
@@ -17,6 +18,7 @@ class TstSimDevice : public QObject
     Q_OBJECT
 private slots:
     void startupPushOnFirstRead();
+    void readsLeftUnansweredAndNothingPushed();
     void unitCommands_data();
     void unitCommands();
     void unitCommandOverTheLine();
@@ -90,6 +92,73 @@ void TstSimDevice::startupPushOnFirstRead()
     rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("4101"), 1);
     QCOMPARE(rig.peer->waitFor(0x21, hex("17")).size(), 5);
     QCOMPARE(rig.device->startupPushes(), 3);
+}
+
+// The switches a test uses to see what a display does when the main control leaves a read
+// unanswered: a silent paragraph is neither answered nor pushed, reads of paragraphs
+// without a value go unanswered, and a starting display gets only what it asks for.
+void TstSimDevice::readsLeftUnansweredAndNothingPushed()
+{
+    Rig rig;
+    QVERIFY(rig.peer && rig.peer->fd >= 0);
+    FILE *sink = tmpfile();
+    SimConsole console(&rig.sim, sink);
+    console.setResponder(rig.responder);
+    QVERIFY(console.execute("silent 422"));
+    QVERIFY(console.execute("silent unknown"));
+    QVERIFY(console.execute("push off"));
+    QVERIFY(!console.execute("push maybe"));
+    QVERIFY(!console.execute("silent unknown sometimes"));
+
+    // Everything that arrives until the nth paragraph answer that begins so; kept.
+    const auto answersUntil = [&rig](const QByteArray &prefix, int nth) {
+        QElapsedTimer t;
+        t.start();
+        const auto count = [&rig, &prefix] {
+            int n = 0;
+            for (const QByteArray &w : rig.peer->telegrams)
+                n += quint8(w.at(4)) == 0x09 && w.mid(5).startsWith(prefix);
+            return n;
+        };
+        while (count() < nth && t.elapsed() < 3000)
+            rig.peer->pump(10);
+        QStringList seen;
+        for (const QByteArray &w : rig.peer->telegrams)
+            seen << QString::fromLatin1(w.mid(4, w.size() - 6).toHex(' '));
+        rig.peer->telegrams.clear();
+        return seen;
+    };
+
+    // A starting display's first reads (ids from 1): the GUI variant (422 = A6 01), a
+    // paragraph without a value (500 = F4 01), the language (321 = 41 01). Only the
+    // language is answered, and nothing is pushed.
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("A601"), 1);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("F401"), 2);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("4101"), 3);
+    QCOMPARE(answersUntil(hex("4101"), 1), QStringList{"09 41 01 00"});
+    QCOMPARE(rig.device->startupPushes(), 0);
+    QCOMPARE(rig.responder->readCount(422), 1);
+    QCOMPARE(rig.responder->readCount(500), 1);
+
+    // Pushed again, but without the silent paragraph: the push's paragraphs, then the
+    // answer of a read sent after it.
+    QVERIFY(console.execute("push on"));
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("4101"), 1);
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("9701"), 30);
+    const QStringList pushed = answersUntil(hex("9701"), 2);
+    QCOMPARE(rig.device->startupPushes(), 1);
+    QVERIFY2(pushed.filter(QRegularExpression("^09 a1 00")).size() == 1, qPrintable(pushed.join(" | ")));
+    QCOMPARE(pushed.filter(QRegularExpression("^09 97 01 01$")).size(), 2);
+    QCOMPARE(pushed.filter(QRegularExpression("^09 a6 01")), QStringList());
+
+    // Everything answered again.
+    QVERIFY(console.execute("silent 422 off"));
+    QVERIFY(console.execute("silent unknown off"));
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("A601"), 31);
+    QCOMPARE(rig.peer->waitFor(0x09, hex("A601")), hex("A60100"));
+    rig.peer->sendTelegram(0x08, 0xC8, 0x89, hex("F401"), 32);
+    QCOMPARE(rig.peer->waitFor(0x09, hex("F401")), hex("F40100000000"));
+    fclose(sink);
 }
 
 void TstSimDevice::unitCommands_data()

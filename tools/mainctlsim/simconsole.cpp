@@ -77,8 +77,13 @@ void SimConsole::addOptions(QCommandLineParser &parser)
                        "blanks), e.g. --fault answer,2,ack,late,5 or --fault 'noack 3'."),
         QStringLiteral("command")));
     parser.addOption(QCommandLineOption(QStringLiteral("silent"),
-                                        QStringLiteral("Never answer reads of paragraph N (repeatable)."),
-                                        QStringLiteral("N")));
+                                        QStringLiteral("Never answer reads of paragraph N, nor push it; 'unknown': "
+                                                       "leave reads of paragraphs without a value unanswered "
+                                                       "(repeatable)."),
+                                        QStringLiteral("N|unknown")));
+    parser.addOption(QCommandLineOption(QStringLiteral("no-push"),
+                                        QStringLiteral("With --device, do not push the start-up reports when a "
+                                                       "display appears (it gets only what it asks for).")));
 }
 
 bool SimConsole::applyOptions(const QCommandLineParser &parser, QString *error)
@@ -93,7 +98,7 @@ bool SimConsole::applyOptions(const QCommandLineParser &parser, QString *error)
     }
     const QStringList paras = parser.values(QStringLiteral("para"));
     const QStringList silents = parser.values(QStringLiteral("silent"));
-    if ((!paras.isEmpty() || !silents.isEmpty()) && !m_responder) {
+    if ((!paras.isEmpty() || !silents.isEmpty() || parser.isSet(QStringLiteral("no-push"))) && !m_responder) {
         *error = QStringLiteral("paragraph options need the responder");
         return false;
     }
@@ -110,6 +115,8 @@ bool SimConsole::applyOptions(const QCommandLineParser &parser, QString *error)
             return false;
         }
     }
+    if (parser.isSet(QStringLiteral("no-push")))
+        m_responder->setStartupPush(false);
     return true;
 }
 
@@ -118,6 +125,19 @@ bool SimConsole::paragraphCommand(const QString &cmd, const QStringList &args)
     if (!m_responder || args.isEmpty())
         return false;
     bool ok = false;
+    if (cmd == QLatin1String("push")) {
+        if (args.size() != 1 || (args.at(0) != QLatin1String("on") && args.at(0) != QLatin1String("off")))
+            return false;
+        m_responder->setStartupPush(args.at(0) == QLatin1String("on"));
+        return true;
+    }
+    if (cmd == QLatin1String("silent") && args.at(0) == QLatin1String("unknown")) {
+        const QString v = args.value(1, QStringLiteral("on"));
+        if (args.size() > 2 || (v != QLatin1String("on") && v != QLatin1String("off")))
+            return false;
+        m_responder->setAnswerUnknown(v == QLatin1String("off"));
+        return true;
+    }
     if (cmd == QLatin1String("para") || cmd == QLatin1String("silent")) {
         const uint n = args.at(0).toUInt(&ok, 10);
         if (!ok || n > 0xFFFF)
@@ -194,7 +214,9 @@ void SimConsole::printHelp()
     };
     const QStringList answerLines = {
         QStringLiteral("para <n> <hex>|off   answer reads of paragraph n (decimal) with these value bytes"),
-        QStringLiteral("silent <n> [on|off]  never answer reads of paragraph n"),
+        QStringLiteral("silent <n> [on|off]  never answer reads of paragraph n, nor push it"),
+        QStringLiteral("silent unknown [on|off]  leave reads of paragraphs without a value unanswered"),
+        QStringLiteral("push on|off          push the start-up reports when a display appears (on)"),
         QStringLiteral("rule <cmd> <reply> [hex]  on command cmd reply to the asker with reply+data"),
         QStringLiteral("rule clear           forget every rule"),
     };
@@ -406,7 +428,7 @@ bool SimConsole::execute(const QString &lineIn)
         return true;
     }
     if (m_responder && (cmd == QLatin1String("para") || cmd == QLatin1String("silent")
-                        || cmd == QLatin1String("rule"))) {
+                        || cmd == QLatin1String("rule") || cmd == QLatin1String("push"))) {
         if (!paragraphCommand(cmd, args))
             return bad(QStringLiteral("bad arguments"));
         return true;

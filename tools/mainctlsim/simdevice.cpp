@@ -443,7 +443,7 @@ void DeviceModel::reportComfort()
 
 void DeviceModel::reportParagraph(quint16 number, quint8 receiver)
 {
-    if (!m_responder->hasParagraph(number))
+    if (!m_responder->hasParagraph(number) || m_responder->isSilent(number))
         return;
     QByteArray d;
     d.append(char(number & 0xFF));
@@ -473,6 +473,8 @@ void DeviceModel::pushStartup(quint8 receiver)
 
 void DeviceModel::noteDisplay(quint8 address, bool notReady, bool startupRead, quint8 tid)
 {
+    if (!m_responder->startupPush())
+        return;
     const qint64 now = m_clock.elapsed();
     const bool seen = m_lastPushMs.contains(address);
     const qint64 since = seen ? now - m_lastPushMs.value(address) : -1;

@@ -117,7 +117,7 @@ void Responder::onTelegram(const QByteArray &wire, quint8 tid)
             if (m_paragraphs.contains(number)) {
                 value = m_paragraphs.value(number);
                 known = true;
-            } else if (m_source) {
+            } else if (m_source && m_answerUnknown) {
                 known = m_source(number, &value);
             }
             if (known) {

@@ -38,9 +38,16 @@ public:
     void removeParagraph(quint16 number);
     bool hasParagraph(quint16 number) const;
     QByteArray paragraph(quint16 number) const;
-    // A silent paragraph is never answered, whatever its value.
+    // A silent paragraph is never answered, whatever its value, nor pushed unasked.
     void setSilent(quint16 number, bool silent);
     bool isSilent(quint16 number) const;
+    // Off: reads of paragraphs without a value (those the source would fill) go unanswered.
+    void setAnswerUnknown(bool on) { m_answerUnknown = on; }
+    bool answersUnknown() const { return m_answerUnknown; }
+    // Off: the device model no longer pushes the start-up reports unasked when a display
+    // appears; a display gets only what it asks for.
+    void setStartupPush(bool on) { m_startupPush = on; }
+    bool startupPush() const { return m_startupPush; }
     // Consulted for paragraphs without a value; return true and fill *value to answer.
     using ParagraphSource = std::function<bool(quint16 number, QByteArray *value)>;
     void setParagraphSource(const ParagraphSource &source);
@@ -78,6 +85,8 @@ private:
     QList<QPair<int, Rule>> m_rules;
     int m_nextRuleId = 1;
     bool m_echoTid = true;
+    bool m_answerUnknown = true;
+    bool m_startupPush = true;
     quint8 m_ownTid = 0;
 };
 

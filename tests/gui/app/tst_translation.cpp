@@ -18,11 +18,44 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QtCore/private/qhooks_p.h>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+
+// Live QObjects of the process, counted through Qt's hooks from the first call on.
+QAtomicInt g_liveObjects;
+QHooks::AddQObjectCallback g_previousAdd = nullptr;
+QHooks::RemoveQObjectCallback g_previousRemove = nullptr;
+
+void countAdded(QObject *object)
+{
+    g_liveObjects.ref();
+    if (g_previousAdd)
+        g_previousAdd(object);
+}
+
+void countRemoved(QObject *object)
+{
+    g_liveObjects.deref();
+    if (g_previousRemove)
+        g_previousRemove(object);
+}
+
+int liveObjectCount()
+{
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        g_previousAdd = reinterpret_cast<QHooks::AddQObjectCallback>(qtHookData[QHooks::AddQObject]);
+        g_previousRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
+        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&countAdded);
+        qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&countRemoved);
+    }
+    return g_liveObjects.loadRelaxed();
+}
 
 const QStringList kCatalogues = {
     "de_de", "en_gb", "dk_dk", "se_se", "no_no", "ee_ee", "lv_lv", "lt_lt", "nl_nl", "fr_fr", "it_it",
@@ -158,6 +191,7 @@ private slots:
     void languageTable();
     void noLanguageFlagSignals();
     void followsTheCachedLanguage();
+    void burstOfLanguageReportsAppliesTheNewestOnce();
     void failedLoadKeepsTextsAndOldCatalogueIsRemoved();
     void qmlTextsFollowTheLanguage();
     void everyCatalogueLoadsAndIsComplete_data();
@@ -169,6 +203,8 @@ private:
 
 void TranslationTest::initTestCase()
 {
+    // Counting from here on.
+    liveObjectCount();
     controller = TranslationController::getInstance();
     QVERIFY(controller);
     QCOMPARE(controller->catalogueDirectory(), QStringLiteral(":/translations"));
@@ -255,6 +291,8 @@ void TranslationTest::followsTheCachedLanguage()
     QSignalSpy changed(controller, &TranslationController::languageChanged);
 
     cache->setLanguage(10);
+    // Applied once the event loop is free.
+    QVERIFY(changed.wait(5000));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(int(controller->language()), 10);
     QCOMPARE(translated("TranslationStrings", "Herzlich Willkommen!"), QStringLiteral("Bienvenue !"));
@@ -262,7 +300,82 @@ void TranslationTest::followsTheCachedLanguage()
 
     // The same number reported again changes nothing.
     cache->setLanguage(10);
+    QVERIFY(!controller->languageChangePending());
     QCOMPARE(changed.count(), 1);
+}
+
+// Language reports back to back (a main control in trouble): nothing is applied before the
+// event loop is free, then only the newest, once; a burst that ends on the language in
+// effect applies nothing. A screen rebuilt on every change, as the displays' main windows
+// do, is built once, and no object of the burst is left over.
+void TranslationTest::burstOfLanguageReportsAppliesTheNewestOnce()
+{
+    ApplicationController *cache = ApplicationController::getInstance();
+    cache->setLanguage(0);
+    QTRY_VERIFY(!controller->languageChangePending());
+    controller->onSetLanguage(0);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("translationController", controller);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick 2.7
+        Item {
+            property int builds: 0
+            Component {
+                id: screen
+                Item {
+                    Repeater {
+                        model: 20
+                        Text { text: translationController.emptyString + qsTranslate("TranslationStrings", "Home") }
+                    }
+                    Component.onCompleted: ++builds
+                }
+            }
+            Loader { id: loader; sourceComponent: screen }
+            Connections {
+                target: translationController
+                function onLanguageChanged() { loader.sourceComponent = null; loader.sourceComponent = screen }
+            }
+        })", QUrl(QStringLiteral("qrc:/probe/Rebuilt.qml")));
+    std::unique_ptr<QObject> window(component.create());
+    QVERIFY2(window, qPrintable(component.errorString()));
+    // Two changes applied directly, so that whatever the engine creates once for a
+    // rebuild exists before the count starts.
+    controller->onSetLanguage(1);
+    controller->onSetLanguage(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(window->property("builds").toInt(), 3);
+
+    QSignalSpy changed(controller, &TranslationController::languageChanged);
+    QSignalSpy noLanguage(controller, &TranslationController::noLanguageChanged);
+    const int before = liveObjectCount();
+    for (int i = 0; i < 300; ++i)
+        cache->setLanguage(i % 2 ? 10 : 63); // ends on French
+    // Nothing yet: not a catalogue, not a screen, not an object.
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(window->property("builds").toInt(), 3);
+    QCOMPARE(liveObjectCount(), before);
+
+    QVERIFY(changed.wait(5000));
+    QTRY_VERIFY(!controller->languageChangePending());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(noLanguage.count(), 0);
+    QCOMPARE(int(controller->language()), 10);
+    QCOMPARE(translated("TranslationStrings", "Herzlich Willkommen!"), QStringLiteral("Bienvenue !"));
+    QCOMPARE(window->property("builds").toInt(), 4);
+    // The old screen is gone once its deferred deletion ran: less than one screen's
+    // objects (49: item, repeater, its model with two groups, 20 texts with their model
+    // data, contexts, component) more than before, whatever the burst's length.
+    QTRY_VERIFY2(liveObjectCount() < before + 49, qPrintable(QString::number(liveObjectCount() - before)));
+
+    // Ending on the language in effect: nothing happens at all.
+    for (int i = 0; i < 300; ++i)
+        cache->setLanguage(i % 2 ? 10 : 1);
+    QTRY_VERIFY(!controller->languageChangePending());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(window->property("builds").toInt(), 4);
+    QCOMPARE(int(controller->language()), 10);
 }
 
 void TranslationTest::failedLoadKeepsTextsAndOldCatalogueIsRemoved()

@@ -172,6 +172,43 @@ private slots:
         QVERIFY(appSignals.emitted().isEmpty());
     }
 
+    // Answers too short for their paragraph, of a paragraph the GUI does not use, or a
+    // media selection without its number change nothing; the trace says why.
+    void unusableAnswersAreTraced_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("line");
+        const auto shortAnswer = [](int number, int bytes, int needed) {
+            return QString("paragraph %1 answer too short (%2 value bytes, %3 needed): ignored").arg(number).arg(bytes).arg(needed);
+        };
+        QTest::newRow("161 without a value") << 0x09 << paragraph(161) << shortAnswer(161, 0, 1);
+        QTest::newRow("321 without a value") << 0x09 << paragraph(321) << shortAnswer(321, 0, 1);
+        QTest::newRow("407 without a value") << 0x09 << paragraph(407) << shortAnswer(407, 0, 1);
+        QTest::newRow("422 without a value") << 0x09 << paragraph(422) << shortAnswer(422, 0, 1);
+        QTest::newRow("311 with 3 bytes") << 0x09 << paragraph(311, bytes({ 1, 2, 3 })) << shortAnswer(311, 3, 4);
+        QTest::newRow("461 with 2 bytes") << 0x09 << paragraph(461, bytes({ 1, 2 })) << shortAnswer(461, 2, 3);
+        QTest::newRow("406 with 1 byte") << 0x09 << paragraph(406, bytes({ 1 })) << shortAnswer(406, 1, 2);
+        QTest::newRow("65 with 1 byte") << 0x09 << paragraph(65, bytes({ 1 })) << shortAnswer(65, 1, 2);
+        QTest::newRow("98 with 3 bytes") << 0x09 << paragraph(98, bytes({ 0, 0, 2 })) << shortAnswer(98, 3, 4);
+        QTest::newRow("unknown 500") << 0x09 << paragraph(500, bytes({ 7 })) << "paragraph 500 answer not used: ignored";
+        QTest::newRow("number cut short") << 0x09 << bytes({ 0x41 }) << "paragraph answer without its number (1 byte): ignored";
+        QTest::newRow("0xB0 with 1 byte") << 0xB0 << bytes({ 0x03 }) << "media selection too short (1 bytes, 2 needed): ignored";
+    }
+
+    void unusableAnswersAreTraced()
+    {
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, line);
+        app->setLanguage(3);
+        TelegramRecorder out;
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
+        deliverMain(uchar(command), data);
+        QVERIFY(out.sent.isEmpty());
+        QCOMPARE(int(app->language()), 3);
+    }
+
     void language()
     {
         QSignalSpy spy(app, &ApplicationController::currentLanguageChanged);

@@ -67,6 +67,8 @@ private slots:
         QCOMPARE(info->customerVariantString(), QString());
     }
 
+    // Repeated with the telegram manager's start-up ticks (every 200 ms), at most once per
+    // start-up ask interval (300 ms here), until answered.
     void guiVariantReadRepeatsUntilAnswered()
     {
         TelegramRecorder out;
@@ -76,12 +78,23 @@ private slots:
                 n += t.getTdata() == bytes({ 0xA6, 0x01 });
             return n;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(reads() >= 3, 5000);
+        Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+        manager->setStartupAskInterval(300);
+        QTimer* ticks = nullptr;
+        for (QTimer* timer : manager->findChildren<QTimer*>())
+            ticks = timer->interval() == 200 ? timer : ticks;
+        QVERIFY(ticks);
+        ticks->start();
+        auto stop = qScopeGuard([ticks] { ticks->stop(); });
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(reads() >= 4, 5000);
+        QVERIFY2(reads() <= clock.elapsed() / 300 + 1, qPrintable(QString("%1 reads in %2 ms").arg(reads()).arg(clock.elapsed())));
         QVERIFY(info->guiDeviceTypeRequestPending());
         answer(422, bytes({ 2 }));
         QVERIFY(!info->guiDeviceTypeRequestPending());
         const int after = reads();
-        QTest::qWait(600);
+        QTest::qWait(700);
         QCOMPARE(reads(), after);
         QCOMPARE(int(info->guiDeviceType()), 2);
     }

@@ -108,6 +108,14 @@ void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &te
         g_warnings << text;
 }
 
+// Every line, whatever its level.
+QStringList g_lines;
+
+void recordLine(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_lines << text;
+}
+
 } // namespace
 
 class TestTelegramClient : public QObject
@@ -502,6 +510,105 @@ private slots:
                  qPrintable(QStringLiteral("%1 arrived, %2 dropped of %3").arg(arrived.size()).arg(dropped).arg(reports)));
     }
 
+    // A backlog that never drains (the broker keeps delivering faster than the GUI reads):
+    // what the kernel drops meanwhile is logged while the backlog lasts, not only after it.
+    void dropsAreLoggedDuringABacklog()
+    {
+        QUdpSocket brokerSide;
+        const quint16 replyPort = bindBrokerSide(brokerSide);
+        BrokerThread broker(FakeBroker::Reply, portBytes(replyPort));
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 2000, 1000);
+        QCOMPARE(client.sendPort(), replyPort);
+
+        const QByteArray report = kx30Telegram(1, OwnAddress, 0x08, 0x21, hex("7A0000")).toDatagram();
+        const auto deliver = [&](int count) {
+            for (int n = 0; n < count; ++n)
+                brokerSide.writeDatagram(report, QHostAddress(QHostAddress::LocalHost), client.ownPort());
+        };
+        int arrivals = 0;
+        int linesDuringBacklog = -1;
+        connect(&client, &kx30TelegramClient::telegramArrived, this, [&](kx30Telegram &) {
+            if (linesDuringBacklog >= 0)
+                return;
+            ++arrivals;
+            // Four new ones for each read: the backlog grows until the buffer is full and
+            // the kernel drops. Stopped at the first drop line, or long after it was due.
+            if (!g_dropLines.isEmpty() || arrivals >= 40000)
+                linesDuringBacklog = g_dropLines.size();
+            else
+                deliver(4);
+        });
+        g_dropLines.clear();
+        g_previousHandler = qInstallMessageHandler(recordDropLines);
+        auto restore = qScopeGuard([] { qInstallMessageHandler(g_previousHandler); });
+        deliver(1);
+        QTRY_VERIFY_WITH_TIMEOUT(linesDuringBacklog >= 0, 30000);
+        QVERIFY2(linesDuringBacklog == 1, qPrintable(QStringLiteral("%1 reads, no drop line").arg(arrivals)));
+        QVERIFY(QRegularExpression(QStringLiteral("^Broker client: own port %1: dropped \\d+ datagrams, its receive buffer was full$")
+                                       .arg(client.ownPort()))
+                    .match(g_dropLines.first())
+                    .hasMatch());
+    }
+
+    // Without a broker every telegram is dropped: one line a second at most, with the
+    // number of telegrams it stands for.
+    void unregisteredDropsAreCounted()
+    {
+        QLocalServer::removeServer(QStringLiteral("kx30TelegramBroker"));
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 1000);
+        QCOMPARE(client.sendPort(), quint16(0));
+        g_lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordLine);
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < 1000; ++n) {
+            kx30Telegram telegram(quint8(n), 0x08, OwnAddress, 0x89, hex("9701"));
+            client.onTelegramToSend(telegram);
+        }
+        const qint64 floodMs = clock.elapsed();
+        const QStringList dropped = g_lines.filter(QStringLiteral("telegram dropped"));
+        QVERIFY2(!dropped.isEmpty() && dropped.size() <= floodMs / 1000 + 1, qPrintable(QString::number(dropped.size())));
+        QCOMPARE(dropped.first(), QStringLiteral("not registered at the broker; telegram dropped"));
+        // The rest follow in one line with their count when the second ends.
+        QTRY_VERIFY_WITH_TIMEOUT(g_lines.filter(QStringLiteral("telegram dropped")).size() > dropped.size(), 5000);
+        const QString counted = g_lines.filter(QStringLiteral("telegram dropped")).at(dropped.size());
+        QVERIFY2(QRegularExpression(QStringLiteral("^not registered at the broker; telegram dropped "
+                                                   "\\((\\d+) times since the last report\\)$"))
+                     .match(counted)
+                     .hasMatch(),
+                 qPrintable(counted));
+    }
+
+    // A broker that closes the connection without a port refuses the address for now (at
+    // its start-up it uses the internal display's address itself): the log says so, not
+    // that the broker sent garbage.
+    void refusedRegistrationIsNamed_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("connection closed: refused")
+            << int(FakeBroker::Close) << "the broker refused address 200 for now; retrying in 1000 ms";
+        QTest::newRow("no reply: garbage") << int(FakeBroker::NoReply) << "server sent garbage: \"\" 0 bytes";
+    }
+
+    void refusedRegistrationIsNamed()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, line);
+        BrokerThread broker{FakeBroker::Mode(mode), QByteArray()};
+        g_lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordLine);
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 300, 1000);
+        restore.dismiss();
+        qInstallMessageHandler(previous);
+        QCOMPARE(client.sendPort(), quint16(0));
+        QVERIFY2(g_lines.contains(line), qPrintable(g_lines.join(QLatin1Char('\n'))));
+        const bool refused = mode == int(FakeBroker::Close);
+        QCOMPARE(g_lines.filter(QStringLiteral("server sent garbage")).isEmpty(), refused);
+    }
+
     void impostorBrokerGetsNothing()
     {
         // Another user created a socket under the broker's name: nothing is sent to it.
@@ -519,8 +626,8 @@ private slots:
     // Something else at the broker's name: another user's link to one of the GUIs' own
     // notification sockets or to his own socket, his own socket, his folder (he cannot
     // write into the socket folder: the test moves them in), or a socket moved there from
-    // elsewhere. The client registers nowhere, sends nothing, and says so in one line per
-    // attempt.
+    // elsewhere. The client registers nowhere, sends nothing, and says so: for as long as
+    // the entry stays, one line a second at most, with the number of attempts.
     void brokerNameNotTheBrokersSocket_data()
     {
         QTest::addColumn<QString>("entry");
@@ -574,7 +681,8 @@ private slots:
             QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
 
         const QRegularExpression refusal("^broker socket refused: " + QRegularExpression::escape(path) + " "
-                                         + QRegularExpression::escape(reason) + ".* - nothing sent$");
+                                         + QRegularExpression::escape(reason)
+                                         + ".* - nothing sent( \\((\\d+) times since the last report\\))?$");
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
         auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
@@ -583,9 +691,12 @@ private slots:
             kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 200);
             QCOMPARE(g_warnings.size(), 1);
             QVERIFY2(refusal.match(g_warnings.first()).hasMatch(), qPrintable(g_warnings.first()));
-            // The attempts that follow are refused alike.
-            QTRY_VERIFY_WITH_TIMEOUT(g_warnings.size() >= 3, 5000);
+            // The attempts that follow (five a second) are refused alike and counted into
+            // the line written when the second ends.
+            QTRY_VERIFY_WITH_TIMEOUT(g_warnings.size() >= 2, 5000);
             QCOMPARE(g_warnings.filter(refusal).size(), g_warnings.size());
+            const QRegularExpressionMatch counted = refusal.match(g_warnings.at(1));
+            QVERIFY2(counted.captured(2).toInt() >= 2, qPrintable(g_warnings.at(1)));
             QCOMPARE(client.sendPort(), quint16(0));
         }
         restore.dismiss();

@@ -57,8 +57,10 @@ class MediaLibraryTest : public QObject
 
     void setLanguage(uint8_t language)
     {
-        // The way the main control's report reaches the translation controller.
+        // The way the main control's report reaches the translation controller, which
+        // applies it once the event loop is free.
         ApplicationController::getInstance()->setLanguage(language);
+        QTRY_VERIFY(!TranslationController::getInstance()->languageChangePending());
         QCOMPARE(TranslationController::getInstance()->language(), language);
     }
 

@@ -272,7 +272,7 @@ void TstExternMedia::initTestCase()
 
     // German: the media library looks into de_de.
     ApplicationController::getInstance()->setLanguage(0);
-    QCOMPARE(MediaFilesController::getInstance()->languageFolder(), m_sd + QStringLiteral("/de_de"));
+    QTRY_COMPARE(MediaFilesController::getInstance()->languageFolder(), m_sd + QStringLiteral("/de_de"));
 
     MediaFilesController *media = MediaFilesController::getInstance();
     media->updateMediaModels();
@@ -335,6 +335,7 @@ void TstExternMedia::cleanup()
     QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("CooldownViewExt.qml"), 5000);
     if (ApplicationController::getInstance()->language() != 0)
         ApplicationController::getInstance()->setLanguage(0);
+    QTRY_VERIFY(!TranslationController::getInstance()->languageChangePending());
     QCOMPARE(g_qmlProblems, QStringList());
 }
 
@@ -582,7 +583,7 @@ void TstExternMedia::languageChangeWhileShowing()
 
     // Dutch: the folder holds its own, well signed file of the same number.
     ApplicationController::getInstance()->setLanguage(9);
-    QCOMPARE(MediaFilesController::getInstance()->languageFolder(), m_sd + QStringLiteral("/nl_nl"));
+    QTRY_COMPARE(MediaFilesController::getInstance()->languageFolder(), m_sd + QStringLiteral("/nl_nl"));
     QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("CooldownViewExt.qml"), 5000);
     QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
     // Nothing follows: no view of the new language's file, no check for it.

@@ -75,9 +75,9 @@ Item {
             mouseClick(item, item.width / 2, item.height / 2)
         }
 
-        // Telegrams to the main control as [command, data...], without the device-info
-        // controller's own repeated read of the GUI device type (paragraph 422 = A6 01),
-        // which runs on its timer until the main control answers.
+        // Telegrams to the main control as [command, data...], without the read of the
+        // GUI device type (paragraph 422 = A6 01), which the start-up requests repeat
+        // until the main control answers.
         function sentToMainControl() {
             return harness.sent.filter(function (t) {
                 return t.receiver === 8 && !(t.command === 0x89 && t.data[0] === 0xA6 && t.data[1] === 0x01)

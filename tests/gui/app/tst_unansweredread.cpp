@@ -1,0 +1,100 @@
+// A main control that never answers the GUI-variant read (paragraph 422) and pushes
+// nothing unasked: the internal display reads it at most once a second while it starts,
+// comes up all the same, says once that it went unanswered, and reads it no more.
+#include "systemharness.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+SystemHarness::Paths paths()
+{
+    return {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
+            KX30_SOURCE_DIR "/tests/dbus/system-bus.conf.in"};
+}
+
+const char UnansweredLine[] = "left the GUI variant (paragraph 422) unanswered during the start-up";
+
+} // namespace
+
+class UnansweredReadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void guiVariantReadIsBounded();
+};
+
+void UnansweredReadTest::guiVariantReadIsBounded()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    SystemHarness system(base.path(), paths());
+    const auto logs = keepLogsOnFailure(base);
+    const auto reads = [&system] {
+        // The simulator prints what it receives: "<- tid=N ... [rcv 8 snd 200 cmd 0x89 data
+        // A6 01]". A transmission the line repeats (a late acknowledgement on a loaded
+        // machine) arrives again with the same id: counted once.
+        static const QRegularExpression read(QStringLiteral("<- tid=(\\d+) [^\\n]*snd 200 cmd 0x89 data A6 01\\]"));
+        QStringList ids;
+        auto it = read.globalMatch(QString::fromUtf8(system.simOutput()));
+        while (it.hasNext()) {
+            const QString id = it.next().captured(1);
+            if (ids.isEmpty() || ids.last() != id)
+                ids << id;
+        }
+        return ids.size();
+    };
+    const auto guiLog = [&base] {
+        QFile log(base.path() + QStringLiteral("/logs/kx30-internal.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+
+    QVERIFY2(system.startBus(), qPrintable(system.error()));
+    QVERIFY2(system.startSim({"--device", "--report-interval", "0", "--silent", "422", "--no-push"}),
+             qPrintable(system.error()));
+    QVERIFY2(system.startBroker(), qPrintable(system.error()));
+    QVERIFY(system.startGui("internal") > 0);
+
+    // Nothing is reported yet, so the display is still starting: three reads of 422, each
+    // at least a second after the one before (this test sees them up to a few ms late).
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> seenAt;
+    while (seenAt.size() < 3 && clock.elapsed() < 30000) {
+        SystemHarness::pump(10);
+        while (seenAt.size() < reads())
+            seenAt << clock.elapsed();
+    }
+    QCOMPARE(seenAt.size(), 3);
+    for (int i = 1; i < seenAt.size(); ++i)
+        QVERIFY2(seenAt.at(i) - seenAt.at(i - 1) >= 900,
+                 qPrintable(QStringLiteral("reads at %1 ms").arg(QString::number(seenAt.at(i - 1)) + ", "
+                                                                 + QString::number(seenAt.at(i)))));
+
+    // The other start-up reports: the standby screen comes up without the GUI variant.
+    QElapsedTimer wait;
+    wait.start();
+    bool standby = false;
+    while (!standby && wait.elapsed() < 30000) {
+        system.pushStartReports();
+        SystemHarness::pump(100);
+        standby = system.probe("internal", "getroot loadedScreen", 1000) == QLatin1String("StartView.qml");
+    }
+    QVERIFY(standby);
+    QTRY_VERIFY_WITH_TIMEOUT(guiLog().contains(QLatin1String(UnansweredLine)), 10000);
+
+    // Started: the read is not repeated any more.
+    const int afterStart = reads();
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2500)
+        SystemHarness::pump(20);
+    QCOMPARE(reads(), afterStart);
+    QCOMPARE(guiLog().count(QLatin1String(UnansweredLine)), 1);
+}
+
+QTEST_GUILESS_MAIN(UnansweredReadTest)
+#include "tst_unansweredread.moc"
