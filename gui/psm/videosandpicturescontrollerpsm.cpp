@@ -289,8 +289,11 @@ void VideosAndPicturesControllerPsm::deleteMediaFile(const QString& absoluteFile
         qWarning() << "Medium not deleted, it is not in the SD card's root:" << absoluteFilePath.left(kLoggedBytes);
         return;
     }
-    if (!entry.exists() && !entry.isSymLink())
+    // Gone meanwhile (taken off another way): the lists follow the card.
+    if (!entry.exists() && !entry.isSymLink()) {
+        library->updateMediaModels();
         return;
+    }
     // The library removes a link itself, never what it points to.
     if (library->deleteFile(absoluteFilePath, false))
         library->updateMediaModels();

@@ -56,6 +56,11 @@ ZvSlider {
             showReported()
     }
 
+    // A report gives the level before its limits, and the track cuts a level to the
+    // limits it has: once new limits are there, the track takes its level again.
+    onFromValueChanged: if (!sliderPressed) currentVal = rememberedLevel
+    onToValueChanged: if (!sliderPressed) currentVal = rememberedLevel
+
     // Fractional positions of the track never repeat the same request.
     onSliderMovedVal: {
         var level = Math.round(value)

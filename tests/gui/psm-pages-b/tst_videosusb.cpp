@@ -584,6 +584,21 @@ private slots:
         QCOMPARE(listed, left);
     }
 
+    // A row whose file went another way since the card was looked at: its delete icon
+    // takes the row off the list instead of doing nothing.
+    void deleteOfAFileGoneMeanwhile()
+    {
+        makeRowFixture();
+        QVERIFY(QFile::remove(sdRoot() + "/0002clip.mp4"));
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(QMetaObject::invokeMethod(&page, "deleteMediaFile", Q_ARG(QString, sdRoot() + "/0002clip.mp4")));
+        QStringList listed;
+        for (const MediaFilePsm& file : MediaFilesController::getInstance()->mediaModelCustom()->mediaFiles())
+            listed << file.fileName;
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"0005a.png", "0005b.png", "0009link.png", "1003studio.png", "logo.png"}));
+    }
+
     void onlyARowWhoseNumberNamesItAloneCanBeChosen_data()
     {
         QTest::addColumn<QString>("path"); // below the SD card

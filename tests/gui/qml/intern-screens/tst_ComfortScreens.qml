@@ -209,6 +209,35 @@ Item {
             compare(unitCommands(), ["02 06"])
         }
 
+        // One report brings a level outside the old limits together with the new limits
+        // (the level comes first): the track shows the reported level, not the old limit.
+        function test_levelWithNewLimits_data() {
+            // before, after: [level, minimum, maximum]
+            return [
+                { tag: "face fan, above the old maximum", file: "FanSetupView.qml", slider: "faceFanSlider", id: 0x02,
+                  before: [3, 0, 5], after: [8, 0, 10] },
+                { tag: "foot fan, below the old minimum", file: "FanSetupView.qml", slider: "footFanSlider", id: 0x0F,
+                  before: [6, 4, 9], after: [2, 1, 9] },
+                { tag: "climate, above the old maximum", file: "KalvorSetupView.qml", slider: "kalvorSlider", id: 0x06,
+                  before: [3, 0, 5], after: [8, 0, 10] }
+            ]
+        }
+
+        function test_levelWithNewLimits(data) {
+            unit([data.id, data.before[0], 0x01, data.before[1], data.before[2], 0])
+            var screen = open(data.file)
+            var slider = element(screen, data.slider)
+            compare(slider.currentVal, data.before[0])
+            unit([data.id, data.after[0], 0x01, data.after[1], data.after[2], 0])
+            compare(slider.toValue, data.after[2])
+            compare(slider.fromValue, data.after[1])
+            compare(slider.currentVal, data.after[0])
+            // and a tap on the reported level asks for nothing
+            harness.clearSent()
+            trackTap(slider.slider, data.after[0])
+            compare(unitCommands(), [])
+        }
+
         function test_kalvorLocked() {
             unit([0x06, 3, 0x03, 0, 6, 0])   // present and locked
             var screen = open("KalvorSetupView.qml")
