@@ -19,6 +19,10 @@
 # and a picture of one colour where the entry does not say "one colour". Each failed
 # capture is named at the end and marked in its cell of the sheet. A picture the build
 # does not generate yet is listed in the sheet but does not fail.
+# An entry's fourth field holds flags, separated by ",": "one colour" (see above) and
+# "software renderer" (drawn by Qt Quick's software renderer, as on a board without a GPU,
+# instead of OpenGL). A document may hold a property shotReady: its picture is taken once
+# that is true (kx30-qml-shot).
 # --entries reads another entries file (its documents are taken from its own folder);
 # --no-build uses the build as it is (for a run from ctest, which must not build).
 # Environment: KX30_BUILD_DIR (default ./build).
@@ -113,10 +117,18 @@ status_reason() {   # program status
     case "$1:$2" in
       kx30-qml-shot:2) echo "$1: the document did not load (status 2)" ;;
       kx30-qml-shot:3) echo "$1: QML warnings (status 3)" ;;
+      kx30-qml-shot:4) echo "$1: the document did not become ready (status 4)" ;;
       *:124) echo "$1 did not end within $shot_limit s" ;;
       *) echo "$1 ended with status $2" ;;
     esac
   fi
+}
+# Whether an entry's flags (a list separated by ",") hold this one.
+has_flag() {   # flags flag
+  local f fs
+  IFS=',' read -ra fs <<<"$1"
+  for f in "${fs[@]}"; do [ "$(trim "$f")" = "$2" ] && return 0; done
+  return 1
 }
 # The picture a capture wrote: it exists, can be read and, unless the entry is of one
 # colour by design, shows more than one colour (else the window had not drawn yet, or
@@ -127,7 +139,7 @@ check_capture() {   # picture flags theme lang display name
     capture_failed "$3" "$4" "$5" "$6" "no picture written"
   elif ! colours="$(identify -format '%k' "$1" 2>/dev/null)"; then
     capture_failed "$3" "$4" "$5" "$6" "picture not readable"
-  elif [ "$colours" = 1 ] && [ "$2" != "one colour" ]; then
+  elif [ "$colours" = 1 ] && ! has_flag "$2" "one colour"; then
     capture_failed "$3" "$4" "$5" "$6" "blank capture (one colour)"
   fi
 }
@@ -209,10 +221,12 @@ render_qml() {   # theme lang dir
     log="$work/shot-$theme-$lang-$display-$(slug "$name").log"
     local root="$work/root-shot"
     rm -rf "$root"; make_root "$root" tavoli
-    local status=0
+    local status=0 backend=""
+    # Qt Quick's software renderer, as on a board without a GPU.
+    has_flag "$flags" "software renderer" && backend=software
     rm -f "$dir/$file"
     KX30_SYSROOT="$root" TMPDIR="$work" DISPLAY="${xdisp[$display]}" QT_QPA_PLATFORM=xcb \
-      DBUS_SESSION_BUS_ADDRESS=disabled: \
+      QT_QUICK_BACKEND="$backend" DBUS_SESSION_BUS_ADDRESS=disabled: \
       timeout --kill-after=10 "$shot_limit" "$shot" --role "$display" --theme "$(theme_number "$theme")" --language "$(language_number "$lang")" \
       --document "$docs/${how#qml:}" --out "$dir/$file" >"$log" 2>&1 || status=$?
     if [ $status = 0 ]; then

@@ -486,6 +486,10 @@ QVariant ViewsAndOperationControllerPsm::keypadEntryValue(const QString& attribu
         int value = 0;
         if (!PsmKeypadText::number(text, range.max, &value) || value < range.min)
             return QVariant();
+        // The paragraph counts steps of two seconds: an odd number of seconds is written
+        // one second shorter, and that is what the row shows and the setter writes.
+        if (attributeKeyName == QLatin1String("autoStartDelay"))
+            return value / 2 * 2;
         return value;
     }
     return QVariant();

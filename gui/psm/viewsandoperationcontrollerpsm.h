@@ -79,8 +79,8 @@ public:
     // "preConditioningTime", "postConditioningTime"). False (nothing sent) for
     // another key or a text outside the key's range.
     Q_INVOKABLE bool acceptKeypadValue(const QString& attributeKeyName, const QString& text);
-    // The number a numeric keypad entry stands for (the seconds of "autoStartDelay"),
-    // as acceptKeypadValue writes it, and for "time" and "date" the text the row shows
+    // The number a numeric keypad entry stands for (the seconds of "autoStartDelay",
+    // down to the paragraph's steps of two seconds), as acceptKeypadValue writes it, and for "time" and "date" the text the row shows
     // for the answer ("07:05", the date in the menu's language); undefined when
     // acceptKeypadValue writes nothing for the text.
     Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;

@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Péče o pleť Beauty Light &amp; aktivátor pleti Activating Light</translation>
+        <translation>péčí o pleť Beauty Light &amp; aktivátorem pleti Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Cuidado de la piel Beauty Light &amp; activador cutáneo Activating Light</translation>
+        <translation>cuidado de la piel Beauty Light &amp; activador cutáneo Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Soin de la peau Beauty Light &amp; activateur cutané Activating Light</translation>
+        <translation>soin de la peau Beauty Light &amp; activateur cutané Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Περιποίηση δέρματος Beauty Light &amp; ενεργοποιητής δέρματος Activating Light</translation>
+        <translation>περιποίηση δέρματος Beauty Light &amp; ενεργοποιητή δέρματος Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

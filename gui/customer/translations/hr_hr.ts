@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Njega kože Beauty Light &amp; aktivator kože Activating Light</translation>
+        <translation>njegom kože Beauty Light &amp; aktivatorom kože Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Cura della pelle Beauty Light &amp; attivatore cutaneo Activating Light</translation>
+        <translation>cura della pelle Beauty Light &amp; attivatore cutaneo Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

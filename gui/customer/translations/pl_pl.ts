@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Pielęgnacja skóry Beauty Light &amp; aktywator skóry Activating Light</translation>
+        <translation>pielęgnacją skóry Beauty Light &amp; aktywatorem skóry Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

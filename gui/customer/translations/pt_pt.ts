@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Cuidado da pele Beauty Light &amp; ativador cutâneo Activating Light</translation>
+        <translation>cuidado da pele Beauty Light &amp; ativador cutâneo Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

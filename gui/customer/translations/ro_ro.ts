@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Îngrijirea pielii Beauty Light &amp; activator al pielii Activating Light</translation>
+        <translation>îngrijirea pielii Beauty Light &amp; activatorul pielii Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Beauty Light Hautpflege &amp; Activating Light Hautaktivator</source>
-        <translation>Уход за кожей Beauty Light &amp; активатор кожи Activating Light</translation>
+        <translation>уходом за кожей Beauty Light &amp; активатором кожи Activating Light</translation>
     </message>
     <message>
         <source>Sie haben ein Besonnungsprogramm mit geringer UV-Dosis ausgewählt.</source>

@@ -29,8 +29,12 @@ PsmPage {
     function acceptedValue(key, text) {
         if (key === "mastercode")
             deviceInfoControllerPsm.setMasterCode(text)
-        else if (key === "nfcCardGroup")
+        else if (key === "nfcCardGroup") {
             deviceInfoControllerPsm.setNfcCardGroup(text)
+            // The keypad confirms only a whole group: the row shows that one is set at
+            // once, whether or not the main control echoes the write.
+            nfcHeld.hold(root.maskedCode)
+        }
         backButtonClicked()
     }
 
@@ -52,7 +56,18 @@ PsmPage {
         return space.first + " MB / " + space.second + " MB"
     }
 
+    // What a code row shows: a fixed mask once a code is known, never the code itself.
+    readonly property string maskedCode: "****"
+
     controller: deviceInfoControllerPsm
+
+    // The NFC card group row from an entry until the next answer of the group.
+    PsmHeldValue {
+        id: nfcHeld
+
+        reported: kx30TelegramManager.nfcCardGroup.length > 0 ? root.maskedCode : ""
+        answered: kx30TelegramManager.nfcCardGroupChanged
+    }
 
     Connections {
         target: softwareLicenseInfoController
@@ -69,8 +84,7 @@ PsmPage {
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("Mastercode")
-            // A fixed mask once a code is known; the code itself is never shown.
-            valueText: kx30TelegramManager.masterCode.length > 0 ? "****" : ""
+            valueText: kx30TelegramManager.masterCode.length > 0 ? root.maskedCode : ""
             onClicked: root.openCodeKeypad("mastercode", translationController.emptyString + qsTr("Mastercode eingeben"),
                                        translationController.emptyString + qsTr("Mastercode ändern"))
         }
@@ -79,7 +93,8 @@ PsmPage {
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("NFC Kartenkreis")
-            valueText: kx30TelegramManager.nfcCardGroup
+            // A secret like the code: masked too.
+            valueText: nfcHeld.value
             onClicked: root.openCodeKeypad("nfcCardGroup",
                                        translationController.emptyString + qsTr("NFC Kartenkreis eingeben"),
                                        translationController.emptyString + qsTr("NFC Kartenkreis ändern"))

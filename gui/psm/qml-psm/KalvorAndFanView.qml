@@ -41,6 +41,12 @@ PsmPage {
         return { name: name, kind: "toggle", notify: notify, text: text, checked: checked, toggled: toggled }
     }
 
+    function summerWinterText(winter) {
+        return winter ? translationController.emptyString + qsTr("Winterbetrieb")
+                      : translationController.emptyString + qsTr("Sommerbetrieb")
+    }
+
+    // The page is returned: its row shows the choice too.
     function openSummerWinter() {
         var item = page.openDynamic("qrc:/qml-psm/psm-subviews/OptionsSelectView.qml", {
             "objectName": "dynamicOptionsSelectView",
@@ -58,6 +64,7 @@ PsmPage {
                     page.c.setWinterSettingsActive(clicked)
             })
         }
+        return item
     }
 
     onKeypadAccepted: c.acceptKeypadValue(attributeKeyName, text)
@@ -72,9 +79,9 @@ PsmPage {
         rows: [
             { name: "summerWinter", kind: "link", notify: page.c.winterSettingsActiveChanged,
               text: function() { return translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb") },
-              value: function() { return page.c.winterSettingsActive ? translationController.emptyString + qsTr("Winterbetrieb")
-                                                                     : translationController.emptyString + qsTr("Sommerbetrieb") },
-              open: function() { page.openSummerWinter() } },
+              value: function() { return page.summerWinterText(page.c.winterSettingsActive) },
+              chosen: page.summerWinterText,
+              open: function() { return page.openSummerWinter() } },
             page.toggleRow("airCondition", page.c.airConditionChanged,
                            function() { return translationController.emptyString + qsTr("Klima") },
                            function() { return page.c.airCondition },

@@ -123,12 +123,29 @@ GridLayout {
         Layout.preferredHeight: Math.round(getMainHeight() * 0.125)
         onBackButtonClicked: root.topBackButtonClicked()
 
-        layer.enabled: true
+        // The drop shadow is a shader effect, which the software renderer does not draw:
+        // there a layer with it would hide the whole bar. A plain gradient stands in.
+        readonly property bool shaderShadow: GraphicsInfo.api !== GraphicsInfo.Unknown
+                                             && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.enabled: shaderShadow
         layer.effect: DropShadow {
             color: StyleController.buttonShadowColor
             verticalOffset: 5
             radius: 8
             samples: 17
+        }
+
+        Rectangle {
+            objectName: "psmTopBarPlainShadow"
+            visible: !topBar.shaderShadow
+            anchors.top: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 8
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: StyleController.buttonShadowColor }
+                GradientStop { position: 1.0; color: "transparent" }
+            }
         }
     }
 

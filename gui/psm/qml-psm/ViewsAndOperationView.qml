@@ -32,7 +32,22 @@ PsmPage {
                  "inputTextFieldWidth": Math.round(getMainWidth() * 0.10937), "attributeKeyName": key }
     }
 
-    // Every click writes, also on the option already marked.
+    function clockModeText(twelveHours) {
+        return twelveHours ? translationController.emptyString + qsTr("12h")
+                           : translationController.emptyString + qsTr("24h")
+    }
+
+    function programText(program) {
+        return translationController.emptyString + page.c.defaultSessionProgramText(program, page.programSet)
+    }
+
+    function summerWinterText(winter) {
+        return winter ? translationController.emptyString + qsTr("Winterbetrieb")
+                      : translationController.emptyString + qsTr("Sommerbetrieb")
+    }
+
+    // Every click writes, also on the option already marked. The page is returned: its
+    // row shows the choice too.
     function openOptions(header, option1, option2, selected, answered, key, choose) {
         var item = page.openDynamic("qrc:/qml-psm/psm-subviews/OptionsSelectView.qml", {
             "objectName": "dynamicOptionsSelectView", "headerText": header, "option1Text": option1,
@@ -47,6 +62,7 @@ PsmPage {
                 }
                 choose(clicked)
             })
+        return item
     }
 
     function managerToggle(name, notify, text, checked, toggled) {
@@ -72,14 +88,14 @@ PsmPage {
                 function(v) { return v.length > 0 ? v + translationController.emptyString + qsTr(" Uhr") : "-" }),
             { name: "clockMode", kind: "link", notify: page.c.displayTime12hModeChanged,
               text: function() { return "12h / 24h" },
-              value: function() { return page.c.displayTime12hMode ? translationController.emptyString + qsTr("12h")
-                                                                   : translationController.emptyString + qsTr("24h") },
+              value: function() { return page.clockModeText(page.c.displayTime12hMode) },
+              chosen: page.clockModeText,
               open: function() {
-                  page.openOptions("12h / 24h", translationController.emptyString + qsTr("12h"),
-                                   translationController.emptyString + qsTr("24h"),
-                                   function() { return page.c.displayTime12hMode }, page.c.displayTime12hModeChanged,
-                                   "displayTime12hMode",
-                                   function(on) { page.c.setDisplayTime12hMode(on) })
+                  return page.openOptions("12h / 24h", translationController.emptyString + qsTr("12h"),
+                                          translationController.emptyString + qsTr("24h"),
+                                          function() { return page.c.displayTime12hMode }, page.c.displayTime12hModeChanged,
+                                          "displayTime12hMode",
+                                          function(on) { page.c.setDisplayTime12hMode(on) })
               } },
             page.keypadRow("date", page.c.currentDateChanged,
                 function() { return translationController.emptyString + qsTr("Datum") },
@@ -93,15 +109,15 @@ PsmPage {
                 function(v) { return translationController.emptyString + v }),
             { name: "summerWinter", kind: "link", notify: page.c.winterSettingsActiveChanged,
               text: function() { return translationController.emptyString + qsTr("Sommer-/Winterbetrieb") },
-              value: function() { return page.c.winterSettingsActive ? translationController.emptyString + qsTr("Winterbetrieb")
-                                                                     : translationController.emptyString + qsTr("Sommerbetrieb") },
+              value: function() { return page.summerWinterText(page.c.winterSettingsActive) },
+              chosen: page.summerWinterText,
               open: function() {
-                  page.openOptions(translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb"),
-                                   translationController.emptyString + qsTr("Winterbetrieb"),
-                                   translationController.emptyString + qsTr("Sommerbetrieb"),
-                                   function() { return page.c.winterSettingsActive }, page.c.winterSettingsActiveChanged,
-                                   "summerWinterMode",
-                                   function(on) { page.c.setWinterSettingsActive(on) })
+                  return page.openOptions(translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb"),
+                                          translationController.emptyString + qsTr("Winterbetrieb"),
+                                          translationController.emptyString + qsTr("Sommerbetrieb"),
+                                          function() { return page.c.winterSettingsActive }, page.c.winterSettingsActiveChanged,
+                                          "summerWinterMode",
+                                          function(on) { page.c.setWinterSettingsActive(on) })
               } },
             page.keypadRow("keyTone", page.c.keyToneChanged,
                 function() { return translationController.emptyString + qsTr("Tastentöne") },
@@ -142,21 +158,27 @@ PsmPage {
             page.keypadRow("autoStartDelay", page.c.autoStartDelayChanged,
                 function() { return translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen") },
                 function() { return page.c.autoStartDelay },
+                // 20 to 500, with or without leading zeros. The validator sees the mask's
+                // blanks; the first digits of an entry must be let in as unfinished, so the
+                // second branch ends in a character the keypad cannot type.
                 function() { return { "keypadHeaderText": translationController.emptyString + qsTr("Aktivzeit Kundeneinstellungen"),
                                       "infoText": translationController.emptyString + qsTr("Aktivzeit in Sekunde eingeben (20-500)"),
-                                      "inputMask": "999;_", "inputValidator": /^0*([2-8][0-9]|9[0-9]|[1-4][0-9]{2}|500)$/,
+                                      "inputMask": "000;_", "inputMaxValue": 500,
+                                      "inputValidator": /^(0*([2-8][0-9]|9[0-9]|[1-4][0-9]{2}|500)[_\s]*|[0-9_\s]*#)$/,
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.15625),
                                       "attributeKeyName": "autoStartDelay" } },
                 function(v) { return v + translationController.emptyString + qsTr(" Sek.") }),
             { name: "program", kind: "link",
               visible: function() { return !deviceInfoController.isHestrelVelnix() },
               text: function() { return translationController.emptyString + qsTr("Programmauswahl") },
-              value: function() { return translationController.emptyString
-                                         + page.c.defaultSessionProgramText(page.c.defaultSessionProgram, page.programSet) },
+              value: function() { return page.programText(page.c.defaultSessionProgram) },
+              // Always enabled: the answer of the program table releases a choice.
+              chosen: page.programText,
+              answered: page.c.defaultSessionProgramChanged,
               open: function() {
-                  page.addToStack(deviceInfoController.isCalvera()
-                                  ? "qrc:/qml-psm/psm-subviews/SelectDefaultSessionProgramCalveraView.qml"
-                                  : "qrc:/qml-psm/psm-subviews/SelectDefaultSessionProgramView.qml")
+                  return page.addToStack(deviceInfoController.isCalvera()
+                                         ? "qrc:/qml-psm/psm-subviews/SelectDefaultSessionProgramCalveraView.qml"
+                                         : "qrc:/qml-psm/psm-subviews/SelectDefaultSessionProgramView.qml")
               } },
             page.keypadRow("sensorTargetTime", page.c.sensorTargetTimeChanged,
                 function() { return translationController.emptyString + qsTr("Sensor Zielzeit") },

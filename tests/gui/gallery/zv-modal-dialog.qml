@@ -3,7 +3,8 @@ import "qrc:/qml-intern"
 import "qrc:/qml-custom-helper"
 import "qrc:/translations"
 
-// The internal display's modal notice over a screen background.
+// The internal display's service-mode notice over a screen background, as the display
+// opens it: icon and text, no button.
 Rectangle {
     id: sheet
     width: 800
@@ -12,11 +13,9 @@ Rectangle {
 
     ZvModalDialog {
         id: dialog
-        modalWindowIconSource: "qrc:/media-intern/icons/" + StyleController.iconSet + "Icon_Wartung_big.png"
-        imageTopMargin: 40
+        modalWindowIconSource: StyleController.iconSet === "" ? ""
+                               : "qrc:/media-intern/icons/" + StyleController.iconSet + "Icon_Wartung_big.png"
         modalWindowInfoText: TranslationStrings.service_mode
-        buttonVisible: true
-        buttonText: TranslationStrings.leave
     }
 
     // Opened once the sheet is in its window.

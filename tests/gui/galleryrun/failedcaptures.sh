@@ -5,7 +5,8 @@
 #     that the capture program aborts;
 #   missing.txt: a document that does not exist and one that draws nothing.
 # Each must end with status 1 and name its failed entries with their reasons, not the one
-# that drew.
+# that drew. A third run, ready.txt, holds a document that is complete only after a while
+# (shotReady): it is captured then, and the run passes.
 #   failedcaptures.sh <source dir> <build dir>
 set -u
 top="$1"
@@ -19,8 +20,8 @@ check() {   # description, then the command that must succeed
   local what="$1"; shift
   if "$@"; then echo "PASS: $what"; else echo "FAIL: $what"; failed=$((failed + 1)); fi
 }
-gallery() {   # entries file, then environment settings
-  local entries="$1"; shift
+gallery() {   # expected status, entries file, then environment settings
+  local expected="$1" entries="$2"; shift 2
   status=0
   failed_before=$failed
   out="$tmp/gallery-$(basename "$entries" .txt)"
@@ -30,13 +31,13 @@ gallery() {   # entries file, then environment settings
   # The summary at the end: "gallery: N capture(s) failed:", then "  name: column: reason" a line.
   summary="$(sed -n '/capture(s) failed:$/,$p' "$log")"
   sheet="$(cat "$out/index.html" 2>/dev/null)"
-  check "$entries: exit status 1 (was $status)" test "$status" = 1
+  check "$entries: exit status $expected (was $status)" test "$status" = "$expected"
 }
 show_log_on_failure() {
   if [ $failed != $failed_before ]; then echo "--- the gallery's output:"; cat "$log"; fi
 }
 
-gallery aborting.txt QT_FATAL_WARNINGS=1
+gallery 1 aborting.txt QT_FATAL_WARNINGS=1
 check "one capture named as failed" grep -q '^gallery: 1 capture(s) failed:$' <<<"$summary"
 check "the aborting capture is named" \
   grep -q '^  Aborting sheet: tavoli-de_de: kx30-qml-shot aborted (signal ABRT)$' <<<"$summary"
@@ -46,7 +47,7 @@ check "the sheet shows the drawn picture in an unmarked cell" \
   grep -q '^<td><a href="tavoli-de_de/internal-drawn-sheet.png"><img' <<<"$sheet"
 show_log_on_failure
 
-gallery missing.txt
+gallery 1 missing.txt
 check "two captures named as failed" grep -q '^gallery: 2 capture(s) failed:$' <<<"$summary"
 check "the absent document is named" \
   grep -q '^  Absent sheet: tavoli-de_de: kx30-qml-shot: the document did not load (status 2)$' <<<"$summary"
@@ -54,5 +55,11 @@ check "the blank capture is named" \
   grep -q '^  Blank sheet: tavoli-de_de: blank capture (one colour)$' <<<"$summary"
 check "the sheet marks the absent document" grep -q 'failed: kx30-qml-shot: the document did not load' <<<"$sheet"
 check "the sheet marks the blank capture" grep -q 'failed: blank capture (one colour)' <<<"$sheet"
+show_log_on_failure
+
+gallery 0 ready.txt
+check "no capture named as failed" bash -c '! grep -q "capture(s) failed" <<<"$1"' _ "$summary"
+check "the late picture is in the sheet" \
+  grep -q '^<td><a href="tavoli-de_de/internal-late-sheet.png"><img' <<<"$sheet"
 show_log_on_failure
 [ $failed = 0 ]

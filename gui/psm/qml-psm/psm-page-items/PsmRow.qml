@@ -15,6 +15,8 @@ import "../psm-custom-helper-items"
 //   entered(text)  for a "link" whose open() returns a keypad page: the value text
 //             an accepted entry shows until the next answer (undefined: the entry
 //             writes nothing)
+//   chosen(value)  for a "link" whose open() returns a choice page (a chosen(value)
+//             signal): the value text a choice there shows until the next answer
 //   answered  the signal of every answer of the entry's paragraph, where it is not
 //             notify (a row enabled from the start; optional)
 // Only a user action calls toggled or moved: with a state different from the
@@ -45,6 +47,14 @@ PsmListItemTemplate {
         var editor = rowData.open()
         if (editor && rowData.entered !== undefined && editor.okButtonClicked !== undefined)
             editor.okButtonClicked.connect(row.holdEntry)
+        if (editor && rowData.chosen !== undefined && editor.chosen !== undefined)
+            editor.chosen.connect(row.holdChoice)
+    }
+
+    // A choice on the page opened from the row: the row shows it as well, until the
+    // same answer that releases the page's mark.
+    function holdChoice(value) {
+        entryHeld.hold(row.rowData.chosen(value))
     }
 
     // Runs after the page's own OK handling has written: an answer cannot come before
@@ -57,7 +67,8 @@ PsmListItemTemplate {
 
     Component.onCompleted: {
         // An editor without its answer signal would hold the user's choice for ever.
-        if ((rowData.kind === "toggle" || rowData.kind === "slider" || rowData.entered !== undefined)
+        if ((rowData.kind === "toggle" || rowData.kind === "slider" || rowData.entered !== undefined
+             || rowData.chosen !== undefined)
                 && rowData.notify === undefined && rowData.answered === undefined)
             console.warn("Row " + rowData.name + " writes but has no answer signal")
         if (rowData.notify !== undefined)
@@ -133,7 +144,7 @@ PsmListItemTemplate {
     PsmHeldValue {
         id: entryHeld
 
-        answered: row.rowData.entered === undefined ? null
+        answered: row.rowData.entered === undefined && row.rowData.chosen === undefined ? null
                   : (row.rowData.answered !== undefined ? row.rowData.answered
                                                         : (row.rowData.notify !== undefined ? row.rowData.notify : null))
     }

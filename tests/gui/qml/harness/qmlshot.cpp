@@ -5,13 +5,18 @@
 // The document may be an Item (shown in a window of the display's size) or a Window.
 // With the real controllers the theme's device model is reported first, as the main
 // control reports it (a document may report another one).
-// Exit status 2 when the document does not load, 3 when QML reported a warning.
+// A document whose picture is only complete after a while (a code shown at the first step
+// of its cycle, a video that has started) has a property shotReady: the picture is taken
+// once it is true.
+// Exit status 2 when the document does not load, 3 when QML reported a warning, 4 when
+// shotReady did not become true within 30 seconds.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlProperty>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -148,6 +153,25 @@ int main(int argc, char **argv)
     }
     window->show();
     wait(parser.value(waitMs).toInt());
+    const QQmlProperty ready(object, QStringLiteral("shotReady"));
+    if (ready.isValid()) {
+        // Woken by the property's change, or by the limit.
+        QEventLoop loop;
+        if (ready.hasNotifySignal())
+            ready.connectNotifySignal(&loop, SLOT(quit()));
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        limit.start(30000);
+        while (!ready.read().toBool() && limit.isActive())
+            loop.exec();
+        if (!ready.read().toBool()) {
+            fprintf(stderr, "kx30-qml-shot: %s did not become ready (shotReady) within 30 s\n",
+                    qPrintable(doc.fileName()));
+            delete object;
+            return 4;
+        }
+    }
     // A loaded machine may not have drawn the document yet (a popup opening, a page
     // loading): a picture of one colour is taken again until the window shows more, for
     // at most five seconds. One that stays blank is written as it is; the gallery

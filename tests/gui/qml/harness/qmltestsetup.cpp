@@ -196,6 +196,18 @@ QString Kx30QmlHarness::sampleVideoPath() const
     return path;
 }
 
+void Kx30QmlHarness::keepGrab(QObject *grabResult)
+{
+    m_kept = grabResult ? grabResult->property("image").value<QImage>() : QImage();
+}
+
+QString Kx30QmlHarness::imagePixel(int x, int y) const
+{
+    if (m_kept.isNull() || !m_kept.rect().contains(x, y))
+        return QString();
+    return QColor(m_kept.pixel(x, y)).name();
+}
+
 bool Kx30QmlHarness::writeSystemFile(const QString &absolutePath, const QString &text) const
 {
     // Never below the real system: only into a private system root.

@@ -5,6 +5,7 @@
 // the screens expect, a capture of the telegrams and a message handler that fails a
 // test on any QML warning or error.
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -45,6 +46,10 @@ public:
     // Path of a ten-second video in the test's temporary folder; empty when GStreamer's
     // gst-launch-1.0 is not there to make it.
     Q_INVOKABLE QString sampleVideoPath() const;
+    // Keeps the picture of an item's grabToImage() result (which lives only as long as its
+    // callback); imagePixel then gives its pixels as "#rrggbb", empty outside it.
+    Q_INVOKABLE void keepGrab(QObject *grabResult);
+    Q_INVOKABLE QString imagePixel(int x, int y) const;
     // Writes text to a platform path below the test's private KX30_SYSROOT (for example a
     // medium "/media/sd_card/0001clip.mp4"); refused without that root.
     Q_INVOKABLE bool writeSystemFile(const QString &absolutePath, const QString &text) const;
@@ -87,6 +92,7 @@ private:
     bool m_internal;
     int m_mainWidth;
     int m_mainHeight;
+    QImage m_kept;
 };
 
 class Kx30QmlTestSetup : public QObject

@@ -140,6 +140,30 @@ Item {
             compare(element(screen, "infoText").text, data.text)
         }
 
+        // The Trevan text in two lines: the second goes on with the first's sentence.
+        function test_trevanTextTranslated_data() {
+            return [
+                { tag: "Portuguese", language: 13,
+                  text: "Bronzeado intenso com<br>cuidado da pele Beauty Light & ativador cutâneo Activating Light" },
+                { tag: "Russian", language: 14,
+                  text: "Интенсивный загар с<br>уходом за кожей Beauty Light & активатором кожи Activating Light" },
+                { tag: "Greek", language: 22,
+                  text: "Έντονο μαύρισμα με<br>περιποίηση δέρματος Beauty Light & ενεργοποιητή δέρματος Activating Light" }
+            ]
+        }
+
+        function test_trevanTextTranslated(data) {
+            device(trevan, 0)
+            program(3)
+            translationController.onSetLanguage(data.language)
+            try {
+                var screen = open("StartView")
+                compare(element(screen, "infoText").text, data.text)
+            } finally {
+                translationController.onSetLanguage(0)
+            }
+        }
+
         function test_confirmedProgramIsActive() {
             device(tavoli, 0)
             program(2)

@@ -234,6 +234,55 @@ Item {
             compare(logo.visible, data.logo !== "")
         }
 
+        // The item drawn into a picture; its pixels as "#rrggbb".
+        function grabbed(item) {
+            var done = false
+            verify(item.grabToImage(function(result) {
+                harness.keepGrab(result)
+                done = true
+            }))
+            tryVerify(function() { return done })
+            return function(x, y) { return harness.imagePixel(Math.round(x), Math.round(y)) }
+        }
+
+        // Some pixel of the rectangle is not of the colour.
+        function drawnIn(pixel, x0, y0, w, h, colour) {
+            for (var y = Math.round(y0); y < Math.round(y0 + h); ++y)
+                for (var x = Math.round(x0); x < Math.round(x0 + w); ++x)
+                    if (pixel(x, y) !== colour)
+                        return true
+            return false
+        }
+
+        function brightness(colour) {
+            return parseInt(colour.substr(1, 2), 16) + parseInt(colour.substr(3, 2), 16)
+                   + parseInt(colour.substr(5, 2), 16)
+        }
+
+        // These tests draw with the software renderer: the bar with its back text and
+        // title, and a shadow under it, are drawn there too.
+        function test_topBarIsDrawn() {
+            var mv = openMain()
+            var bar = mv.topBar
+            var pixel = grabbed(mv)
+            var barColour = String(StyleController.topBarBackgroundColorPsm)
+            // Its top edge holds nothing but the bar's colour.
+            compare(pixel(bar.width / 2, 1), barColour)
+            compare(pixel(bar.width * 0.4, 1), barColour)
+            var names = ["psmTopBarTitle", "psmTopBarBackText"]
+            for (var i = 0; i < names.length; ++i) {
+                var text = findByName(bar, names[i])
+                var at = text.mapToItem(mv, 0, 0)
+                verify(drawnIn(pixel, at.x, at.y, text.width, text.height, barColour), names[i])
+            }
+            // The page area right under the bar is darker than further down.
+            var x = mv.width * 0.75
+            var page = pixel(x, bar.height + 30)
+            compare(page, String(StyleController.backgroundColorPsm))
+            var shade = pixel(x, bar.height + 1)
+            verify(brightness(shade) < brightness(page), shade + " under the bar, " + page + " below")
+        }
+
         function test_setTopBackButtonText() {
             var mv = openMain()
             mv.setTopBackButtonText("Zurück")

@@ -108,9 +108,12 @@ Item {
                   typed: "40", written: ["31 00 28"], shownAtOnce: "40 Min.", answer: [50], shownAfter: "50 Min." },
                 { tag: "minutes, old value", row: "maxSessionTime", paragraph: 49, before: [25], shownBefore: "25 Min.",
                   typed: "40", written: ["31 00 28"], shownAtOnce: "40 Min.", answer: [25], shownAfter: "25 Min." },
-                // 21 s is written as 10 units of 2 s; the device reports 20 s.
+                // 21 s is written as 10 units of 2 s, 20 s: that is shown, and what the
+                // device reports.
                 { tag: "delay, rounded answer", row: "autoStartDelay", paragraph: 144, before: [30], shownBefore: "60 Sek.",
-                  typed: "21", written: ["90 00 0a"], shownAtOnce: "21 Sek.", answer: [10], shownAfter: "20 Sek." },
+                  typed: "21", written: ["90 00 0a"], shownAtOnce: "20 Sek.", answer: [10], shownAfter: "20 Sek." },
+                { tag: "delay odd, no answer", row: "autoStartDelay", paragraph: 144, before: [30], shownBefore: "60 Sek.",
+                  typed: "249", written: ["90 00 7c"], shownAtOnce: "248 Sek.", answer: null, shownAfter: "248 Sek." },
                 { tag: "delay out of range", row: "autoStartDelay", paragraph: 144, before: [30], shownBefore: "60 Sek.",
                   typed: "19", written: [], shownAtOnce: "60 Sek.", answer: null, shownAfter: "60 Sek.",
                   warning: "Auto-start delay" }
@@ -185,6 +188,53 @@ Item {
                 answer(data.paragraph, data.answer)
             wait(20)
             compare(row.valueText, data.shownAfter)
+        }
+
+        // The NFC card group row on the device information page: a secret, so it shows a
+        // fixed mask once a group is known or entered, never the group. An entry shows the
+        // mask at once (the group may be unknown yet), held until the next answer.
+        // Writes are "paragraph-low paragraph-high" and one byte per hex digit.
+        function test_nfcCardGroupRow_data() {
+            var entered = [0x01, 0x0A, 0x02, 0x0B]
+            return [
+                { tag: "unknown, no answer", before: null, shownBefore: "", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: null, shownAfter: "****" },
+                { tag: "unknown, same value", before: null, shownBefore: "", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: entered, shownAfter: "****" },
+                { tag: "known, no answer", before: [0, 0, 0, 0], shownBefore: "****", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: null, shownAfter: "****" },
+                { tag: "known, old value", before: [0, 0, 0, 0], shownBefore: "****", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: [0, 0, 0, 0], shownAfter: "****" },
+                // The group already set: nothing is written.
+                { tag: "same group", before: entered, shownBefore: "****", typed: "1A2B",
+                  written: [], shownAtOnce: "****", answer: null, shownAfter: "****" }
+            ]
+        }
+
+        function test_nfcCardGroupRow(data) {
+            // No group known yet (the manager outlives the pages).
+            kx30TelegramManager.onSetNfcCardGroup("")
+            var page = openPage("deviceInfo")
+            if (data.before !== null)
+                answer(312, data.before)
+            var row = findByName(page, "rowNfcCardGroup")
+            verify(row)
+            compare(row.valueText, data.shownBefore)
+            var keypad = openRow(page, "rowNfcCardGroup")
+            compare(keypad.objectName, "dynamicKeypadViewWithHex")
+            compare(keypad.attributeKeyName, "nfcCardGroup")
+
+            harness.clearSent()
+            keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
+            compare(page.depth, 1)
+            compare(writes(), data.written)
+            compare(row.valueText, data.shownAtOnce)
+
+            if (data.answer !== null)
+                answer(312, data.answer)
+            wait(20)
+            compare(row.valueText, data.shownAfter)
+            kx30TelegramManager.onSetNfcCardGroup("")
         }
 
         // The keypad rows of the other pages, each with the main control's answer to the
@@ -338,6 +388,89 @@ Item {
             compare(page.depth, 1)
             compare(writes(), [])
             compare(row.valueText, data.shown)
+        }
+
+        // A choice on an options sub-page shows in the row of the page below at once and
+        // stays there until the next answer of its paragraph, then that answer. The
+        // display flags (paragraph 225): bit 6 the 12-hour clock, bit 5 winter
+        // operation; the write sends the last word answered with the bit changed.
+        function test_optionRow_data() {
+            var rows = [
+                { tag: "12h / 24h", page: "views", row: "clockMode", paragraph: 225, before: [0x00, 0x00],
+                  shownBefore: "24h", option: "option1", written: ["e1 00 00 40"], shown: "12h",
+                  echo: [0x00, 0x40] },
+                { tag: "24h / 12h", page: "views", row: "clockMode", paragraph: 225, before: [0x00, 0x41],
+                  shownBefore: "12h", option: "option2", written: ["e1 00 00 01"], shown: "24h",
+                  echo: [0x00, 0x01] },
+                { tag: "winter", page: "views", row: "summerWinter", paragraph: 225, before: [0x00, 0x04],
+                  shownBefore: "Sommerbetrieb", option: "option1", written: ["e1 00 00 24"], shown: "Winterbetrieb",
+                  echo: [0x00, 0x24] },
+                { tag: "summer, climate page", page: "climate", row: "summerWinter", paragraph: 225,
+                  before: [0x00, 0x20], shownBefore: "Winterbetrieb", option: "option2", written: ["e1 00 00 00"],
+                  shown: "Sommerbetrieb", echo: [0x00, 0x00] },
+                // Program table (paragraph 294): byte 18 is the program, 140 SENSITIVE,
+                // 141 MEDIUM, 142 INTENSIVE on a device of three programs.
+                { tag: "program", page: "views", row: "program", paragraph: 294, before: programTable(140),
+                  shownBefore: "SENSITIVE", option: "program_141",
+                  written: ["26 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 8d"], shown: "MEDIUM",
+                  echo: programTable(141), other: programTable(142), shownOther: "INTENSIVE" }
+            ]
+            var out = []
+            for (var i = 0; i < rows.length; ++i) {
+                var r = rows[i]
+                var answers = [
+                    { kind: "no answer", answer: null, shownAfter: r.shown },
+                    { kind: "same value", answer: r.echo, shownAfter: r.shown },
+                    { kind: "old value", answer: r.before, shownAfter: r.shownBefore }
+                ]
+                // Two options have no third value.
+                if (r.other !== undefined)
+                    answers.push({ kind: "other value", answer: r.other, shownAfter: r.shownOther })
+                for (var j = 0; j < answers.length; ++j) {
+                    var d = Object.assign({}, r)
+                    d.tag = r.tag + ", " + answers[j].kind
+                    d.answer = answers[j].answer
+                    d.shownAfter = answers[j].shownAfter
+                    out.push(d)
+                }
+            }
+            return out
+        }
+
+        function programTable(program) {
+            var block = []
+            for (var i = 0; i < 18; ++i)
+                block.push(0)
+            block.push(program)
+            return block
+        }
+
+        function test_optionRow(data) {
+            // A Pellix: three programs.
+            answer(407, [6])
+            var page = openPage(data.page)
+            answer(data.paragraph, data.before)
+            var list = page.currentItem
+            var row = findByName(list, "psmRow_" + data.row)
+            verify(row, data.row)
+            compare(row.valueText, data.shownBefore)
+            var options = openRow(page, "psmRow_" + data.row)
+            verify(options !== list)
+            var option = findByName(options, data.option)
+            verify(option, data.option)
+
+            harness.clearSent()
+            option.clicked()
+            compare(writes(), data.written)
+            compare(row.valueText, data.shown)
+            page.backButtonClicked()
+            compare(page.currentItem, list)
+            compare(row.valueText, data.shown)
+
+            if (data.answer !== null)
+                answer(data.paragraph, data.answer)
+            wait(20)
+            compare(row.valueText, data.shownAfter)
         }
     }
 }

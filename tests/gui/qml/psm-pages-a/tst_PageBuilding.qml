@@ -190,5 +190,38 @@ Item {
                 mouseClick(confirm)
             compare(sentOf(0xA9), data.written)
         }
+
+        // The customer-settings time (20 to 500 s) takes two digits as well as three; the
+        // paragraph counts steps of two seconds, so an odd number goes out one second
+        // shorter (249 s as 124 steps).
+        function test_autoStartDelayKeypadTakesFewerDigits_data() {
+            return [
+                { tag: "21", digits: "21", accept: true, written: ["90 00 0a"] },
+                { tag: "021", digits: "021", accept: true, written: ["90 00 0a"] },
+                { tag: "249", digits: "249", accept: true, written: ["90 00 7c"] },
+                { tag: "500", digits: "500", accept: true, written: ["90 00 fa"] },
+                { tag: "19", digits: "19", accept: false, written: [] },
+                { tag: "2", digits: "2", accept: false, written: [] },
+                { tag: "501", digits: "501", accept: false, written: [] },
+                { tag: "nothing", digits: "", accept: false, written: [] }
+            ]
+        }
+
+        function test_autoStartDelayKeypadTakesFewerDigits(data) {
+            var page = openPage("ViewsAndOperationView.qml")
+            var row = childByName(page.currentItem, "psmRow_autoStartDelay")
+            verify(row)
+            row.rowData.open()
+            wait(0)
+            var keypad = page.currentItem
+            compare(keypad.objectName, "dynamicKeypadView")
+            typeOn(keypad, data.digits)
+            var confirm = childByName(keypad, "keypadConfirm")
+            compare(confirm.enabled, data.accept)
+            harness.clearSent()
+            if (data.accept)
+                mouseClick(confirm)
+            compare(sentOf(0xA9), data.written)
+        }
     }
 }
