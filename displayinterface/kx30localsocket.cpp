@@ -110,6 +110,9 @@ bool removeEntry(int parentFd, const char *name, int &err)
                 return fail(errno);
             const int child = ::openat(fd, entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             struct stat st;
+            // Gone meanwhile: another process of ours removes the same tree.
+            if (child < 0 && errno == ENOENT)
+                continue;
             if (child < 0)
                 return fail(errno);
             if (::fstat(child, &st) != 0 || st.st_dev != top.st_dev) {
@@ -268,7 +271,11 @@ int openFolder(QString *reason)
                                         .arg(what, Kx30Link::repeatNote(n));
         });
         int err = 0;
-        if (!removeEntry(baseFd, kFolderName, err))
+        struct stat now;
+        if (!removeEntry(baseFd, kFolderName, err)
+            // Another process of ours may have removed it (and made the folder) meanwhile:
+            // refused only while the entry found is still there.
+            && ::fstatat(baseFd, kFolderName, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, found))
             why = QStringLiteral("%1 and cannot be removed (%2); the socket folder is refused")
                       .arg(what, removalError(err));
     }

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "kx30telegram.h"
@@ -621,6 +622,40 @@ private slots:
         QTest::qWait(1000);
         QCOMPARE(client.sendPort(), quint16(0));
         QCOMPARE(impostor.bytesReceived(), 0);
+    }
+
+    // Another user's folder tree at the socket folder's place when two processes of the
+    // system start at once: both remove it together, and both have the folder after, in
+    // every round.
+    void foreignTreeAtTheFolderRemovedByTwoAtOnce()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        const QString shared = QDir::tempPath() + QStringLiteral("/shared");
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(shared));
+        auto restore = qScopeGuard([tmp] { qputenv("TMPDIR", tmp); });
+        const QString folder = shared + QStringLiteral("/kx30");
+        for (int round = 0; round < 10; ++round) {
+            QVERIFY(!QFileInfo::exists(folder) || QDir(folder).removeRecursively());
+            QVERIFY(ForeignUser::makeFolder(folder));
+            for (int wide = 0; wide < 20; ++wide)
+                QVERIFY(ForeignUser::makeFolder(folder + QStringLiteral("/%1").arg(wide), 40));
+
+            const pid_t other = ::fork();
+            QVERIFY(other >= 0);
+            if (other == 0)
+                ::_exit(Kx30Local::socketFolder().isEmpty() ? 1 : 0);
+            QString reason;
+            const bool had = !Kx30Local::socketFolder(&reason).isEmpty();
+            int status = 0;
+            QCOMPARE(::waitpid(other, &status, 0), other);
+            QVERIFY2(had, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(reason)));
+            QVERIFY(WIFEXITED(status));
+            QVERIFY2(WEXITSTATUS(status) == 0, qPrintable(QStringLiteral("round %1").arg(round)));
+        }
     }
 
     // Something else at the broker's name: another user's link to one of the GUIs' own
