@@ -601,6 +601,39 @@ private slots:
         QCOMPARE(handed, (atOnce + QList<int>{newest, 9}));
     }
 
+    // A medium on show when a newer selection has to wait ends at once, not only when the
+    // newest gets its slot.
+    void mediumOnShowStopsWhileTheNewestWaits()
+    {
+        const QString sd = QDir::cleanPath(Kx30::platformPath(QStringLiteral("/media/sd_card")));
+        QVERIFY(QDir().mkpath(sd));
+        const QString path = sd + QStringLiteral("/0003_shown.png");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a medium that exists");
+        file.close();
+        MediaFilesController *media = MediaFilesController::getInstance();
+        media->updateMediaModels();
+        QList<int> handed;
+        const auto started = connect(manager, &Kx30TelegramManager::startSelectedMedium, this,
+                                     [&handed, media] { handed << media->selectedMediumNumber(); });
+        const auto stopped = connect(manager, &Kx30TelegramManager::stopPlayVideo, this, [&handed] { handed << 0; });
+        auto restore = qScopeGuard([&] {
+            disconnect(started);
+            disconnect(stopped);
+            manager->setMediumSelectionLimit(5, 250);
+            QFile::remove(path);
+            media->updateMediaModels();
+        });
+        manager->setMediumSelectionLimit(1, 50);
+        manager->setCurrentMedium(3);
+        QCOMPARE(handed, QList<int>{3});
+        manager->setCurrentMedium(5);
+        QCOMPARE(handed, (QList<int>{3, 0}));
+        QTRY_COMPARE(handed.size(), 3);
+        QCOMPARE(handed, (QList<int>{3, 0, 5}));
+    }
+
     void propertySettersEmitOnlyOnChange()
     {
         QSignalSpy kalvor(manager, &Kx30TelegramManager::hasKalvorChanged);

@@ -314,6 +314,9 @@ void TstExternMedia::init()
     manager->setIsCleanDeviceState(false);
     manager->setIsCoolingState(true);
     m_appState->setCurrentScreen(QStringLiteral("CooldownViewExt.qml"));
+    // Every test starts with the whole burst of immediate selections (nothing waits: the
+    // cleanup's stop went through at once).
+    manager->setMediumSelectionLimit(5, 250);
     QTest::qWait(20);
     QFile delay(m_work + QStringLiteral("/delay"));
     QVERIFY(delay.open(QIODevice::WriteOnly));
@@ -331,6 +334,9 @@ void TstExternMedia::cleanup()
 {
     // Back to a still screen, with no check left under way for the next test.
     Kx30TelegramManager::getInstance()->setIsCoolingState(true);
+    // A test that flooded the display with selections leaves none waiting and no credit
+    // used up: the stop below and the next test's selections are handed on at once.
+    Kx30TelegramManager::getInstance()->setMediumSelectionLimit(5, 250);
     select(0);
     QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("CooldownViewExt.qml"), 5000);
     if (ApplicationController::getInstance()->language() != 0)
@@ -650,9 +656,13 @@ void TstExternMedia::floodOfMissingMediaLeavesTheLogAlone()
     // A hundred selections of a medium the card does not hold, as a main control may
     // send them: with the default logging rules none of them writes a line.
     g_missingMediumLines = 0;
+    QSignalSpy handedOn(Kx30TelegramManager::getInstance(), &Kx30TelegramManager::startSelectedMedium);
     g_handlerBeforeCount = qInstallMessageHandler(countMissingMediumLines);
     for (int i = 0; i < 100; ++i)
         select(42);
+    // The burst of five at once, then the newest in the next slot: all six go through
+    // the display while the lines are counted.
+    QTRY_COMPARE(handedOn.count(), 6);
     qInstallMessageHandler(g_handlerBeforeCount);
     QCOMPARE(g_missingMediumLines, 0);
     QCOMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
@@ -693,6 +703,8 @@ void TstExternMedia::unreadablePictureLeavesNothingRunning()
     MediaFilesController::getInstance()->updateMediaModels();
 
     select(quint16(medium));
+    // Handed on at once, not left waiting behind an earlier flood of selections.
+    QCOMPARE(MediaFilesController::getInstance()->selectedMediumNumber(), medium);
     if (maker)
         QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QStringLiteral("verified ") + path), 10000);
     QCOMPARE(opensslRuns().size(), maker ? 1 : 0);
