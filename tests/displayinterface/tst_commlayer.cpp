@@ -664,27 +664,29 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
 
 void TestCommLayer::windowStartsAfterBytesThePortHolds()
 {
-    // The port still holds 1000 bytes when the transmission's own line time is over: they
-    // leave 10.85 ms later at the line rate, and only then can the main control have the
-    // transmission. Its answer 12.8 ms after the transmission's line time comes 2 ms into
-    // the window counted from there, and the block goes out once. A window counted from the
-    // write alone ends 8 ms before that answer, and the block would be sent again.
+    // The port still holds 5000 bytes when the transmission's own line time is over: they
+    // leave 54.25 ms later at the line rate, and only then can the main control have the
+    // transmission. With a 20 ms window, its answer 64 ms after the transmission's line
+    // time comes 10 ms into the window counted from there, and the block goes out once. A
+    // window counted from the write alone ends 44 ms before that answer, and the block
+    // would be sent again. (The margins of 10 ms on either side leave room for a kernel
+    // that passes the answer on late on a busy machine.)
     int conclusive = 0;
     for (int round = 0; conclusive < 2 && round < 6; ++round) {
         auto asked = std::make_shared<std::atomic<int>>(0);
         startLayer(0, [asked](kx30CommLayer &layer) {
-            layer.setPendingProbe([asked] { return asked->fetch_add(1) == 0 ? 1000 : 0; });
+            layer.setPendingProbe([asked] { return asked->fetch_add(1) == 0 ? 5000 : 0; });
         });
         m_sim->inSimThread([](Kx30Sim::PtyMainControl *) {
             sched_param p{};
             p.sched_priority = kx30CommLayer::realtimePriority + 10;
             pthread_setschedparam(pthread_self(), SCHED_FIFO, &p);
         });
-        m_layer->setAckTimeout(kx30CommLayer::defaultAckTimeoutMs);
+        m_layer->setAckTimeout(20);
         const quint8 id = quint8(0x0B + 2 * round);
         const kx30Telegram first(id, 0x08, 0xC8, 0x20, QByteArray(1, char(round)));
         const kx30Telegram second(quint8(id + 1), 0x08, 0xC8, 0x20, QByteArray(1, char(round + 0x40)));
-        (*m_sim)->setAnswerFaultUs(1, Kx30Sim::PtyMainControl::Answer::Ack, 12800);
+        (*m_sim)->setAnswerFaultUs(1, Kx30Sim::PtyMainControl::Answer::Ack, 64000);
         m_sim->clearEvents();
         m_router->writeDatagram(first.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
         m_router->writeDatagram(second.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);

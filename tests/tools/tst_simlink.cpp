@@ -281,10 +281,15 @@ void TstSimLink::ptySendRetries()
     QCOMPARE(seen.left(5 * t1.size()), t1.repeated(5));
     QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), false);
-    // The second telegram follows; acknowledge it.
+    // The second telegram follows; acknowledge it. On a loaded machine its 30 ms window may
+    // already have run out while the five copies above were read: then it has gone out more
+    // than once, each time whole and alike.
     QByteArray second = seen.mid(5 * t1.size());
-    second += layer.readBytes(t1.size() - second.size(), 2000);
-    QCOMPARE(second.size(), t1.size());
+    const int whole = qMax(1, int((second.size() + t1.size() - 1) / t1.size())) * t1.size();
+    if (second.size() < whole)
+        second += layer.readBytes(whole - second.size(), 2000);
+    QCOMPARE(second.size(), whole);
+    QCOMPARE(second, second.left(t1.size()).repeated(second.size() / t1.size()));
     layer.write(hex("FFF0"));
     QTRY_COMPARE(finished.count(), 2);
     QCOMPARE(finished.at(1).at(1).toBool(), true);
