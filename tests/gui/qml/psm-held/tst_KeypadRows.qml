@@ -232,7 +232,8 @@ Item {
 
             if (data.answer !== null)
                 answer(312, data.answer)
-            wait(20)
+            // No timer is involved: the pending events are all there is to let run.
+            wait(0)
             compare(row.valueText, data.shownAfter)
             kx30TelegramManager.onSetNfcCardGroup("")
         }
@@ -469,7 +470,8 @@ Item {
 
             if (data.answer !== null)
                 answer(data.paragraph, data.answer)
-            wait(20)
+            // No timer is involved: the pending events are all there is to let run.
+            wait(0)
             compare(row.valueText, data.shownAfter)
         }
     }
