@@ -32,6 +32,19 @@ inline QByteArray loadAverage()
     return parts.size() >= 3 ? parts.at(0) + " " + parts.at(1) + " " + parts.at(2) : QByteArray("?");
 }
 
+// The resident memory of process pid in KiB, from /proc; -1 when it cannot be read.
+inline long residentKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 } // namespace BenchFigures
 
 #endif // KX30_BENCH_BENCHFIGURES_H

@@ -25,19 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
+using BenchFigures::residentKiB;
 
-long residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+namespace {
 
 struct LogSizes
 {
@@ -95,14 +85,8 @@ int runLanguageFloodBenchmark(int argc, char **argv)
     const int seconds = argc > 3 ? std::max(5, atoi(argv[3])) : 60;
 
     TempFolder base;
-    if (!base.isValid()) {
-        fprintf(stderr, "kx30-bench-gui: no temporary folder\n");
+    if (!base.prepareRun())
         return 1;
-    }
-    if (qEnvironmentVariableIsSet("KX30_BENCH_KEEP")) {
-        base.keep();
-        fprintf(stderr, "kx30-bench-gui: logs in %s/logs\n", qPrintable(base.path()));
-    }
     SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
                                        KX30_BUS_CONFIG});
     const LogSizes logs{base.path() + QStringLiteral("/logs")};

@@ -35,19 +35,9 @@
 using BenchFigures::loadAverage;
 using BenchFigures::percentile;
 
-namespace {
+using BenchFigures::residentKiB;
 
-long residentKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
+namespace {
 
 qint64 monotonicUs()
 {
@@ -148,15 +138,8 @@ int main(int argc, char **argv)
 
     // Declared before the system, so that it is removed after every process has ended.
     TempFolder base;
-    if (!base.isValid()) {
-        fprintf(stderr, "kx30-bench-gui: no temporary folder\n");
+    if (!base.prepareRun())
         return 1;
-    }
-    // KX30_BENCH_KEEP=1 keeps the run's folder (logs of every process) for a look afterwards.
-    if (qEnvironmentVariableIsSet("KX30_BENCH_KEEP")) {
-        base.keep();
-        fprintf(stderr, "kx30-bench-gui: logs in %s/logs\n", qPrintable(base.path()));
-    }
     SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
                                        KX30_BUS_CONFIG});
     if (!system.startBus() || !system.startSim() || !system.startBroker()) {

@@ -35,14 +35,8 @@ constexpr double LogGoalBytesPerMinute = 100.0 * 1024.0;
 
 double residentMiB(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    const long kib = BenchFigures::residentKiB(pid);
+    return kib < 0 ? -1 : double(kib) / 1024.0;
 }
 
 qint64 fileSize(const QString &path)
@@ -86,14 +80,8 @@ struct Phase
 int runMediaFloodBenchmark(int seconds)
 {
     TempFolder base;
-    if (!base.isValid()) {
-        fprintf(stderr, "kx30-bench-gui: no temporary folder\n");
+    if (!base.prepareRun())
         return 1;
-    }
-    if (qEnvironmentVariableIsSet("KX30_BENCH_KEEP")) {
-        base.keep();
-        fprintf(stderr, "kx30-bench-gui: logs in %s/logs\n", qPrintable(base.path()));
-    }
     SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
                                        KX30_BUS_CONFIG});
 

@@ -38,6 +38,20 @@ public:
     TempFolder &operator=(const TempFolder &) = delete;
 
     bool isValid() const { return m_dir.isValid(); }
+    // Ready for a run: valid (else says so), and kept with every process's logs for a look
+    // afterwards when KX30_BENCH_KEEP is set.
+    bool prepareRun()
+    {
+        if (!isValid()) {
+            fprintf(stderr, "kx30-bench-gui: no temporary folder\n");
+            return false;
+        }
+        if (qEnvironmentVariableIsSet("KX30_BENCH_KEEP")) {
+            keep();
+            fprintf(stderr, "kx30-bench-gui: logs in %s/logs\n", qPrintable(path()));
+        }
+        return true;
+    }
     QString path() const { return m_dir.path(); }
     void keep() { m_keep = true; }
 
