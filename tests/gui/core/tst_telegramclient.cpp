@@ -723,15 +723,18 @@ private slots:
         auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         {
             // The first attempt runs within the constructor.
+            // Only the client's own lines count: a line an earlier test's limiter still held
+            // may be written when its second ends, in the middle of this one.
+            const auto refused = [] { return g_warnings.filter(QStringLiteral("broker socket refused")); };
             kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 200);
-            QCOMPARE(g_warnings.size(), 1);
-            QVERIFY2(refusal.match(g_warnings.first()).hasMatch(), qPrintable(g_warnings.first()));
+            QCOMPARE(refused().size(), 1);
+            QVERIFY2(refusal.match(refused().first()).hasMatch(), qPrintable(refused().first()));
             // The attempts that follow (five a second) are refused alike and counted into
             // the line written when the second ends.
-            QTRY_VERIFY_WITH_TIMEOUT(g_warnings.size() >= 2, 5000);
-            QCOMPARE(g_warnings.filter(refusal).size(), g_warnings.size());
-            const QRegularExpressionMatch counted = refusal.match(g_warnings.at(1));
-            QVERIFY2(counted.captured(2).toInt() >= 2, qPrintable(g_warnings.at(1)));
+            QTRY_VERIFY_WITH_TIMEOUT(refused().size() >= 2, 5000);
+            QCOMPARE(refused().filter(refusal).size(), refused().size());
+            const QRegularExpressionMatch counted = refusal.match(refused().at(1));
+            QVERIFY2(counted.captured(2).toInt() >= 2, qPrintable(refused().at(1)));
             QCOMPARE(client.sendPort(), quint16(0));
         }
         restore.dismiss();
