@@ -68,7 +68,7 @@ Rectangle {
     }
 
     MouseArea {
-        objectName: "specialButtonArea"
+        objectName: "centerBarArea"
         anchors.fill: parent
         onClicked: root.buttonClicked()
     }
