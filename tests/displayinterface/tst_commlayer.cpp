@@ -23,6 +23,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+// The tables that pace the main control's answers to the line in milliseconds measure the
+// layer's timing; under AddressSanitizer the layer runs several times slower than on the
+// board and those rows would measure the sanitizer. They run in the ordinary build.
+#if defined(__SANITIZE_ADDRESS__)
+#define KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER() \
+    QSKIP("answers paced to the line are checked in the build without sanitizers")
+#else
+#define KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER() \
+    do {                                         \
+    } while (false)
+#endif
+
 namespace {
 
 QByteArray patterned(int size, int seed = 0)
@@ -512,6 +524,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
 
 void TestCommLayer::lateAnswersNeverSkipABlock()
 {
+    KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER();
     QFETCH(int, answerUs);
     QFETCH(QList<AnswerFault>, faults);
     QFETCH(Outcome, outcome);
@@ -664,6 +677,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
 
 void TestCommLayer::windowStartsAfterBytesThePortHolds()
 {
+    KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER();
     // The port still holds 5000 bytes when the transmission's own line time is over: they
     // leave 54.25 ms later at the line rate, and only then can the main control have the
     // transmission. With a 20 ms window, its answer 64 ms after the transmission's line
