@@ -883,6 +883,8 @@ bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
     // of this block can still have given it, and an ACK to any of them means the main
     // control has the block.
     forgetQuietRun();
+    m_current = transmission;
+    m_currentSuspect = false;
     m_ledger.setWindowNs(m_ackTimeoutMs * nsPerMs);
     m_ledger.beginBlock();
     bool acknowledged = false;
@@ -890,6 +892,8 @@ bool kx30CommLayer::_sendTransmission(const Transmission &transmission)
         acknowledged = _attemptToSendTransmission(transmission.bytes);
     const TelegramName name{transmission.receiver, transmission.sender, transmission.command, transmission.telegramId};
     const auto noteAcknowledged = [this, &transmission] {
+        if (m_currentSuspect)
+            return;
         m_acknowledgedRun.append(transmission);
         // Bounded: the oldest go first, counted.
         if (m_acknowledgedRun.size() > runBlocks) {
@@ -1003,7 +1007,15 @@ void kx30CommLayer::forgetQuietRun()
 void kx30CommLayer::noteStrayAnswer(bool ack)
 {
     forgetQuietRun();
-    if (m_acknowledgedRun.isEmpty()) {
+    // The block under way is a suspect too once it has taken an ACK: that ACK may have been
+    // an earlier block's doubled answer and this one the block's own (a receive buffer hands
+    // several answers over in one read).
+    QList<Transmission> suspects = m_acknowledgedRun;
+    if (m_ledger.inBlock() && m_ledger.acknowledged() && !m_currentSuspect) {
+        suspects.append(m_current);
+        m_currentSuspect = true;
+    }
+    if (suspects.isEmpty()) {
         // No block has taken an answer since the line was quiet: a doubled answer, or one
         // later than the bound, that went nowhere.
         m_strayAnswerLog->report([ack](int n) {
@@ -1015,10 +1027,10 @@ void kx30CommLayer::noteStrayAnswer(bool ack)
     // One answer more than the transmissions could have given: this one, or one taken
     // earlier for a block it did not belong to, whose own answer then went to the block
     // after it. Which block lost its answer cannot be told, so every block acknowledged
-    // since the line was quiet is suspect. A block that is not its telegram's last, of a
-    // telegram whose last block is still queued, is sent again before it (once): a repeated
-    // middle block does no harm at the main control. Any other (a last block delivers its
-    // telegram again when repeated) is named in a warning.
+    // since the line was quiet is suspect, the one under way included. A block that is not
+    // its telegram's last, of a telegram whose last block is still queued, is sent again
+    // before it (once): a repeated middle block does no harm at the main control. Any other
+    // (a last block delivers its telegram again when repeated) is named in a warning.
     const auto stillQueued = [this](const Transmission &b) {
         for (const Transmission &q : qAsConst(m_queue))
             if (q.receiver == b.receiver && q.sender == b.sender && q.telegramId == b.telegramId && q.command == b.command)
@@ -1027,7 +1039,7 @@ void kx30CommLayer::noteStrayAnswer(bool ack)
     };
     QList<Transmission> again;
     bool named = false;
-    for (const Transmission &b : qAsConst(m_acknowledgedRun)) {
+    for (const Transmission &b : qAsConst(suspects)) {
         if (!b.last && !b.sentAgain && stillQueued(b)) {
             again.append(b);
             again.last().sentAgain = true;

@@ -214,6 +214,10 @@ private:
     // the older ones counted.
     QList<Transmission> m_acknowledgedRun;
     int m_acknowledgedRunMore = 0;
+    // The block being sent, and whether a stray answer has already made it a suspect (it
+    // is then sent again or named, and not added to the run).
+    Transmission m_current;
+    bool m_currentSuspect = false;
     struct TelegramName
     {
         quint8 receiver;

@@ -23,18 +23,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-// The tables that pace the main control's answers to the line in milliseconds measure the
-// layer's timing; under AddressSanitizer the layer runs several times slower than on the
-// board and those rows would measure the sanitizer. They run in the ordinary build.
-#if defined(__SANITIZE_ADDRESS__)
-#define KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER() \
-    QSKIP("answers paced to the line are checked in the build without sanitizers")
-#else
-#define KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER() \
-    do {                                         \
-    } while (false)
-#endif
-
 namespace {
 
 QByteArray patterned(int size, int seed = 0)
@@ -479,6 +467,18 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     QTest::newRow("ACK twice") << 0 << QList<AnswerFault>{{2, A::Twice, 0}} << Outcome::WholeAgain << QList<int>{};
     QTest::newRow("ACK twice, then a NAK") << 0 << QList<AnswerFault>{{2, A::Twice, 0}, {5, A::Nak, 0}} << Outcome::WholeAgain
                                            << QList<int>{};
+    // An ACK and a NAK in one read, as a receive buffer hands over a doubled ACK of the
+    // block before and this block's refusal together: the ACK is taken for the block under
+    // way and the NAK is one answer too many. That block is sent again with those before
+    // it (the first block has none); the last block is not sent again (that could deliver
+    // the telegram twice): its telegram is named.
+    QTest::newRow("ACK and NAK in one read on the first block")
+        << 0 << QList<AnswerFault>{{1, A::AckThenNak, 0}} << Outcome::WholeAgain << QList<int>{0};
+    QTest::newRow("ACK and NAK in one read on the block at 80")
+        << 0 << QList<AnswerFault>{{3, A::AckThenNak, 0}} << Outcome::WholeAgain << QList<int>{0, 40, 80};
+    QTest::newRow("ACK and NAK in one read on the last block")
+        << 0 << QList<AnswerFault>{{8, A::AckThenNak, 0}} << Outcome::WholeOrWarned
+        << QList<int>{0, 40, 80, 120, 160, 200, 240, 280};
     QList<AnswerFault> everyAckLate;
     for (int n = 1; n <= 16; ++n)
         everyAckLate << AnswerFault{n, A::Ack, 5000};
@@ -524,7 +524,6 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
 
 void TestCommLayer::lateAnswersNeverSkipABlock()
 {
-    KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER();
     QFETCH(int, answerUs);
     QFETCH(QList<AnswerFault>, faults);
     QFETCH(Outcome, outcome);
@@ -677,7 +676,6 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
 
 void TestCommLayer::windowStartsAfterBytesThePortHolds()
 {
-    KX30_SKIP_TIMED_TABLE_UNDER_SANITIZER();
     // The port still holds 5000 bytes when the transmission's own line time is over: they
     // leave 54.25 ms later at the line rate, and only then can the main control have the
     // transmission. With a 20 ms window, its answer 64 ms after the transmission's line

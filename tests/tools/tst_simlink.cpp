@@ -390,12 +390,14 @@ void TstSimLink::answerFaultsByNumber()
              qPrintable(QString::number(clock.nsecsElapsed())));
 
     // Counted from the call: the 2nd block from now is answered 30 ms late, the 3rd twice,
-    // the 4th with a NAK, the 5th not at all, the 6th as usual.
+    // the 4th with a NAK, the 5th not at all, the 6th with an ACK and a NAK at once, the
+    // 7th as usual.
     sim.setAnswerFault(2, PtyMainControl::Answer::Ack, 30);
     sim.setAnswerFault(3, PtyMainControl::Answer::Twice);
     sim.setAnswerFault(4, PtyMainControl::Answer::Nak);
     sim.setAnswerFault(5, PtyMainControl::Answer::None);
-    QCOMPARE(sim.pendingAnswerFaults(), 4);
+    sim.setAnswerFault(6, PtyMainControl::Answer::AckThenNak);
+    QCOMPARE(sim.pendingAnswerFaults(), 5);
     layer.write(t);
     QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
     clock.start();
@@ -409,11 +411,14 @@ void TstSimLink::answerFaultsByNumber()
     layer.write(t);
     QCOMPARE(layer.readFor(30), QByteArray());
     layer.write(t);
+    QCOMPARE(layer.readBytes(4, 2000), hex("FFF0FF0F"));
+    layer.write(t);
     QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
     QCOMPARE(layer.readFor(30), QByteArray()); // one answer, not two
     QCOMPARE(sim.pendingAnswerFaults(), 0);
     // Acknowledged copies are delivered (a single-block telegram each time, the first one
-    // included), the refused and the unanswered one are lost.
+    // included), the refused ones (the ACK and NAK at once included) and the unanswered
+    // one are lost.
     QTRY_COMPARE(sim.receivedTelegrams().size(), 5);
 
     // A fault for a block with a wrong CRC answers it all the same; ok clears the rest.
@@ -438,6 +443,7 @@ void TstSimLink::faultCommands_data()
     QTest::newRow("NAK") << "answer 3 nak" << true << 1;
     QTest::newRow("late NAK") << "answer 3 nak late 8" << true << 1;
     QTest::newRow("twice") << "answer 1 twice" << true << 1;
+    QTest::newRow("ACK and NAK at once") << "answer 4 acknak late 2" << true << 1;
     QTest::newRow("none") << "answer 7 none" << true << 1;
     QTest::newRow("none cannot be late") << "answer 7 none late 5" << false << 0;
     QTest::newRow("block 0") << "answer 0 ack" << false << 0;

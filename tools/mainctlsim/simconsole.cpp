@@ -203,9 +203,10 @@ void SimConsole::printHelp()
         QStringLiteral("noack <n|on>         leave the next n blocks (or all) unanswered"),
         QStringLiteral("nak <n|on>           answer the next n good blocks (or all) with NAK"),
         QStringLiteral("delayack <ms>        acknowledge good blocks ms after they arrived"),
-        QStringLiteral("answer <n> ack|nak|twice|none [late <ms>]"),
+        QStringLiteral("answer <n> ack|nak|twice|acknak|none [late <ms>]"),
         QStringLiteral("                     answer the nth block from now (1 = next, retries count)"),
-        QStringLiteral("                     so, ms after it arrived; twice = two ACKs, none = no answer"),
+        QStringLiteral("                     so, ms after it arrived; twice = two ACKs, none = no answer,"),
+        QStringLiteral("                     acknak = an ACK and a NAK in one write (block refused)"),
         QStringLiteral("corrupt [index]      flip a bit of the next outgoing transmission"),
         QStringLiteral("drop [index]         leave out one byte of the next outgoing transmission"),
         QStringLiteral("noise <n> [seed]     write n random bytes"),
@@ -266,7 +267,7 @@ bool SimConsole::faultCommand(const QString &cmd, const QStringList &args)
         return true;
     }
     if (cmd == QLatin1String("answer")) {
-        // answer <n> ack|nak|twice|none [late <ms>]
+        // answer <n> ack|nak|twice|acknak|none [late <ms>]
         if (args.size() != 2 && args.size() != 4)
             return false;
         const int nth = args.at(0).toInt(&ok, 0);
@@ -280,6 +281,8 @@ bool SimConsole::faultCommand(const QString &cmd, const QStringList &args)
             answer = PtyMainControl::Answer::Nak;
         else if (how == QLatin1String("twice"))
             answer = PtyMainControl::Answer::Twice;
+        else if (how == QLatin1String("acknak"))
+            answer = PtyMainControl::Answer::AckThenNak;
         else if (how == QLatin1String("none"))
             answer = PtyMainControl::Answer::None;
         else

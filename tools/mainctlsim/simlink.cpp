@@ -1089,8 +1089,13 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
         m_answerFaults.erase(fault);
         if (f.how == Answer::None)
             return;
+        if (f.how == Answer::AckThenNak) {
+            answer(ackBytes() + nakBytes(), lineEndNs, f.lateUs);
+            return;
+        }
         const bool ack = f.how != Answer::Nak;
-        answer(ack, lineEndNs, f.lateUs, f.how == Answer::Twice ? 2 : 1, f.copyGapUs, ack && ok ? block : QByteArray());
+        answer(ack ? ackBytes() : nakBytes(), lineEndNs, f.lateUs, f.how == Answer::Twice ? 2 : 1, f.copyGapUs,
+               ack && ok ? block : QByteArray());
         return;
     }
     if (m_noAck != 0) {
@@ -1101,10 +1106,10 @@ void PtyMainControl::takeBlock(const QByteArray &block, qint64 lineEndNs)
     if (ok && m_nak != 0) {
         if (m_nak > 0)
             --m_nak;
-        answer(false, lineEndNs);
+        answer(nakBytes(), lineEndNs);
         return;
     }
-    answer(ok, lineEndNs, ok ? m_ackDelayUs : 0, 1, 0, ok ? block : QByteArray());
+    answer(ok ? ackBytes() : nakBytes(), lineEndNs, ok ? m_ackDelayUs : 0, 1, 0, ok ? block : QByteArray());
 }
 
 void PtyMainControl::runAfterAck()
@@ -1136,15 +1141,18 @@ void PtyMainControl::collectBlock(const QByteArray &block)
     emit telegramReceived(t.wire, t.tid);
 }
 
-void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateUs, int copies, int copyGapUs, const QByteArray &collect)
+void PtyMainControl::answer(const QByteArray &code, qint64 lineEndNs, int lateUs, int copies, int copyGapUs,
+                            const QByteArray &collect)
 {
-    const QByteArray code = ok ? ackBytes() : nakBytes();
+    const bool endsInAck = code.endsWith(ackBytes());
     {
         QMutexLocker lock(&m_mutex);
-        if (ok)
-            m_counters.acksSent += copies;
-        else
-            m_counters.naksSent += copies;
+        for (int at = 0; at + 1 < code.size(); at += 2) {
+            if (code.mid(at, 2) == ackBytes())
+                m_counters.acksSent += copies;
+            else
+                m_counters.naksSent += copies;
+        }
     }
     // The answer cannot leave before the block has arrived, nor arrive before its own time
     // on the line is over.
@@ -1154,7 +1162,7 @@ void PtyMainControl::answer(bool ok, qint64 lineEndNs, int lateUs, int copies, i
             m_txLineFreeNs = lineEndNs;
         for (int n = 0; n < copies; ++n)
             writeLine(code);
-        if (ok)
+        if (endsInAck)
             m_ackWrittenNs = monotonicNs();
         // Right after an ACK the peer's next block is due at once: what only this side
         // needs waits until that block's arrival has been noted, so the peer's turnaround

@@ -241,7 +241,10 @@ public:
     // How one particular block is answered, whatever its CRC: the nth block received from
     // now (1 = the next one; every transmission with a block counts, retries included).
     // An ACK (also a doubled one) delivers the block, a NAK or no answer loses it.
-    enum class Answer { Ack, Nak, Twice, None };
+    // AckThenNak: an ACK with a NAK right behind it, written at once, as a UART's receive
+    // buffer hands a doubled answer of the block before and this block's refusal to the
+    // peer in one read; the block is lost.
+    enum class Answer { Ack, Nak, Twice, None, AckThenNak };
     void setAnswerFault(int nth, Answer how, int lateMs = 0);
     // The same with the lateness in microseconds; a doubled answer's second copy follows
     // the first copyGapUs later (0: right behind it on the line).
@@ -311,10 +314,10 @@ private:
     QByteArray readAvailable();
     void handleBytes(const QByteArray &bytes, qint64 firstNs);
     void takeBlock(const QByteArray &block, qint64 lineEndNs);
-    // Writes the answer (twice when copies is 2, the second copyGapUs after the first)
-    // lateUs after the block has arrived, then
-    // takes the block `collect` (if any).
-    void answer(bool ok, qint64 lineEndNs, int lateUs = 0, int copies = 1, int copyGapUs = 0,
+    // Writes the answer code (ACK, NAK or both in one write; twice when copies is 2, the
+    // second copyGapUs after the first) lateUs after the block has arrived, then takes the
+    // block `collect` (if any).
+    void answer(const QByteArray &code, qint64 lineEndNs, int lateUs = 0, int copies = 1, int copyGapUs = 0,
                 const QByteArray &collect = QByteArray());
     // Counts an answer written more than 2 ms after dueNs.
     void noteAnswerSlip(qint64 dueNs);
