@@ -7,6 +7,7 @@
 // goes.
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
@@ -175,12 +176,14 @@ public:
         });
     }
 
-    // Runs step (plain system calls only) as the other user in a child process; true when
-    // it succeeded.
-    template<typename Step>
-    static bool run(Step step)
+    // Moves (or hard-links) the entry at from to to as the other user; true when he could.
+    static bool moveOrLink(const QString &from, const QString &to, bool hardLink)
     {
-        return runOnce(step);
+        const QByteArray f = QFile::encodeName(from);
+        const QByteArray t = QFile::encodeName(to);
+        return runOnce([f, t, hardLink] {
+            return hardLink ? ::link(f.constData(), t.constData()) == 0 : ::rename(f.constData(), t.constData()) == 0;
+        });
     }
 
     // The other user cannot write into the system's socket folder: an entry of his that
@@ -274,6 +277,35 @@ private:
     int m_report = -1;
     int m_received = 0;
 
+};
+
+// The temporary folder open to every user without the sticky bit (a careless set-up)
+// while the object lives: anyone may then move and link any entry in it. Its mode is put
+// back when the object goes.
+class TempFolderOpenToAll
+{
+public:
+    TempFolderOpenToAll()
+        : m_path(QFile::encodeName(QDir::tempPath()))
+    {
+        struct stat st = {};
+        m_opened = ::stat(m_path.constData(), &st) == 0 && ::chmod(m_path.constData(), 0777) == 0;
+        m_mode = st.st_mode & 07777;
+    }
+    ~TempFolderOpenToAll()
+    {
+        if (m_opened)
+            ::chmod(m_path.constData(), m_mode);
+    }
+    TempFolderOpenToAll(const TempFolderOpenToAll &) = delete;
+    TempFolderOpenToAll &operator=(const TempFolderOpenToAll &) = delete;
+
+    bool opened() const { return m_opened; }
+
+private:
+    QByteArray m_path;
+    mode_t m_mode = 0;
+    bool m_opened = false;
 };
 
 #endif // KX30_TEST_FOREIGNUSER_H

@@ -52,6 +52,13 @@ private:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // The boot partition's lcdenv as an earlier start left it.
+    bool writeEnv(const QByteArray &env)
+    {
+        QDir().mkpath(bootDir());
+        QFile f(envPath());
+        return f.open(QIODevice::WriteOnly) && f.write(env) == env.size();
+    }
     static QByteArray expectedUnit(const QString &name)
     {
         return readFile(QStringLiteral(KX30_SOURCE_DIR "/tests/telegrambroker/units/") + name);
@@ -174,14 +181,9 @@ private slots:
         answer(236, 0);
         answer(424, 1);
         answer(425, 101);
-        QDir().mkpath(bootDir());
         const QByteArray env = "[General]\ndisplayVariant=101\ndualdisplay=1\ndisp0=ET0700\ndisp2=ET1010\nfbcon=\n"
                                "disp0_lvdsmode=jeida\ndisp2_lvdsmode=spwg\n";
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(env);
-        }
+        QVERIFY(writeEnv(env));
         const QDateTime before = QFileInfo(envPath()).lastModified();
         QVERIFY(runConfiguration(1));
         QCOMPARE(readFile(envPath()), env);
@@ -200,12 +202,7 @@ private slots:
         answer(236, 0);
         answer(424, 1);
         answer(425, 101);
-        QDir().mkpath(bootDir());
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("[General]\ndisplayVariant=100\ndualdisplay=1\ndisp0=ET0700\n[unclosed\n");
-        }
+        QVERIFY(writeEnv("[General]\ndisplayVariant=100\ndualdisplay=1\ndisp0=ET0700\n[unclosed\n"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("had lines that could not be read")));
         QVERIFY(runConfiguration(1));
         checkEnv(envPath(), 101, 1, "ET0700", "jeida", "ET1010", "spwg");
@@ -223,13 +220,8 @@ private slots:
         answer(236, 1);
         answer(424, 100);
         answer(425, 100);
-        QDir().mkpath(bootDir());
         const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(env);
-        }
+        QVERIFY(writeEnv(env));
         QFile::setPermissions(envPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         QFile::setPermissions(bootDir(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
                                                  | QFile::ReadOther | QFile::ExeOther);
@@ -261,13 +253,8 @@ private slots:
         answer(236, 1);
         answer(424, 100);
         answer(425, 1);
-        QDir().mkpath(bootDir());
         const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(env);
-        }
+        QVERIFY(writeEnv(env));
         const QStringList units{ QStringLiteral("kx30-external.service"), QStringLiteral("kx30-internal.service"),
                                  QStringLiteral("vm52.service") };
         for (const QString &u : units) {
@@ -311,13 +298,8 @@ private slots:
         answer(236, 1);
         answer(424, 100);
         answer(425, 1);
-        QDir().mkpath(bootDir());
         const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(env);
-        }
+        QVERIFY(writeEnv(env));
         QVERIFY(QDir().mkpath(unitDir() + QLatin1Char('/') + blocked));
         const QByteArray old = "old " + other.toUtf8() + "\n";
         if (otherExisted) {
@@ -344,14 +326,9 @@ private slots:
         answer(236, 1);
         answer(424, 100);
         answer(425, 1);
-        QDir().mkpath(bootDir());
         QDir().mkpath(unitDir());
         const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(env);
-        }
+        QVERIFY(writeEnv(env));
         const QString internal = unitDir() + QStringLiteral("/kx30-internal.service");
         {
             QFile f(internal);
@@ -453,11 +430,7 @@ private slots:
         answer(424, 100);
         answer(425, 1);
         const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
-        {
-            QFile f(envPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(env);
-        }
+        QVERIFY(writeEnv(env));
         QVERIFY(FullDisk::fill(bootDir()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Could not write file .*/lcdenv: ")));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("could not write display settings")));

@@ -535,19 +535,13 @@ private slots:
         QFETCH(bool, hardLink);
         if (::geteuid() != 0)
             QSKIP("needs root to act as another user (uid 65534)");
-        const QByteArray tmp = QFile::encodeName(QDir::tempPath());
-        struct stat before = {};
-        QCOMPARE(::stat(tmp.constData(), &before), 0);
-        QCOMPARE(::chmod(tmp.constData(), 0777), 0);
-        auto restore = qScopeGuard([tmp, before] { ::chmod(tmp.constData(), before.st_mode & 07777); });
+        const TempFolderOpenToAll openFolder;
+        QVERIFY(openFolder.opened());
         const QString name = QLatin1String(kx30UsbHandler::ExternalUsbNotify);
         stopGuiServer(name);
         auto clear = qScopeGuard([name] { Kx30Local::clearServerName(name); });
-        const QByteArray from = QFile::encodeName(Kx30Local::serverPath(QLatin1String(kx30UsbHandler::UpdateStartingNotify)));
-        const QByteArray to = QFile::encodeName(Kx30Local::serverPath(name));
-        ForeignUser::run([from, to, hardLink] {
-            return hardLink ? ::link(from.constData(), to.constData()) == 0 : ::rename(from.constData(), to.constData()) == 0;
-        });
+        ForeignUser::moveOrLink(Kx30Local::serverPath(QLatin1String(kx30UsbHandler::UpdateStartingNotify)),
+                                Kx30Local::serverPath(name), hardLink);
 
         QVERIFY(!m_handler->notifyGui(kx30UsbStick(QStringLiteral("/media/sdz9"), QStringLiteral("/dev/sdz9")), name));
         QCOMPARE(m_handler->connectionCount(), 0);

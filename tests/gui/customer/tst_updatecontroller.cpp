@@ -261,21 +261,15 @@ private slots:
         QFETCH(bool, hardLink);
         if (::geteuid() != 0)
             QSKIP("needs root to act as another user (uid 65534)");
-        const QByteArray tmp = QFile::encodeName(QDir::tempPath());
-        struct stat before = {};
-        QCOMPARE(::stat(tmp.constData(), &before), 0);
-        QCOMPARE(::chmod(tmp.constData(), 0777), 0);
-        auto restore = qScopeGuard([tmp, before] { ::chmod(tmp.constData(), before.st_mode & 07777); });
+        const TempFolderOpenToAll openFolder;
+        QVERIFY(openFolder.opened());
 
         UpdateController update;
         QVERIFY(update.isListening(kStarting));
         QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
         const QString announcement = QStringLiteral("kx30GuiExternalUsbNotify");
         const QByteArray from = QFile::encodeName(Kx30Local::serverPath(kStarting));
-        const QByteArray to = QFile::encodeName(Kx30Local::serverPath(announcement));
-        ForeignUser::run([from, to, hardLink] {
-            return hardLink ? ::link(from.constData(), to.constData()) == 0 : ::rename(from.constData(), to.constData()) == 0;
-        });
+        ForeignUser::moveOrLink(Kx30Local::serverPath(kStarting), Kx30Local::serverPath(announcement), hardLink);
 
         // The broker announces a stick.
         QLocalSocket broker;
