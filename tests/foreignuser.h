@@ -152,6 +152,22 @@ public:
         });
     }
 
+    // Puts the entry a test row names at path, made at staged first (the other user cannot
+    // write into the system's socket folder: root moves it in): "link:…" his symbolic link
+    // to linkTarget, "foreign socket" a socket he listens on (in place of anything this
+    // object ran before), "folder" his folder. False for another name or when it failed.
+    bool putEntry(const QString &entry, const QString &linkTarget, const QString &staged, const QString &path)
+    {
+        bool made = false;
+        if (entry.startsWith(QLatin1String("link:")))
+            made = makeLink(staged, linkTarget);
+        else if (entry == QLatin1String("foreign socket"))
+            made = listenLocal(staged, true);
+        else if (entry == QLatin1String("folder"))
+            made = makeFolder(staged);
+        return made && moveIn(staged, path);
+    }
+
     // Puts a symbolic link to target at path, as the other user would in a shared folder.
     static bool makeLink(const QString &path, const QString &target)
     {
@@ -174,6 +190,14 @@ public:
                     return false;
             return true;
         });
+    }
+
+    // The kernel itself refuses another user's hard link to a file that is not his
+    // (fs.protected_hardlinks): a test of a link he makes then shows nothing of the system.
+    static bool kernelRefusesForeignHardLinks()
+    {
+        QFile setting(QStringLiteral("/proc/sys/fs/protected_hardlinks"));
+        return setting.open(QIODevice::ReadOnly) && setting.readAll().trimmed() == "1";
     }
 
     // Moves (or hard-links) the entry at from to to as the other user; true when he could.

@@ -148,17 +148,8 @@ int main(int argc, char **argv)
     }
     // Let the broker finish its display configuration, which holds the internal address
     // (a GUI refused meanwhile retries a second later, which is not start-up time).
-    {
-        QElapsedTimer t;
-        t.start();
-        bool configured = false;
-        while (!configured && t.elapsed() < 15000) {
-            QFile log(base.path() + QStringLiteral("/logs/telegrambroker.log"));
-            configured = log.open(QIODevice::ReadOnly) && log.readAll().contains("DISPLAY TYPE");
-            SystemHarness::pump(20);
-        }
-        SystemHarness::pump(500);
-    }
+    SystemHarness::waitForFile(base.path() + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
+    SystemHarness::pump(500);
 
     // The GUIs run as the desktop run starts them: on the user's display, or each on an
     // Xvfb screen of its own size, with the xcb platform and Qt Quick's default back end.

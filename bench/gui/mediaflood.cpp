@@ -102,16 +102,7 @@ int runMediaFloodBenchmark(int seconds)
         fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
         return 1;
     }
-    {
-        QElapsedTimer t;
-        t.start();
-        bool configured = false;
-        while (!configured && t.elapsed() < 15000) {
-            QFile log(base.path() + QStringLiteral("/logs/telegrambroker.log"));
-            configured = log.open(QIODevice::ReadOnly) && log.readAll().contains("DISPLAY TYPE");
-            SystemHarness::pump(20);
-        }
-    }
+    SystemHarness::waitForFile(base.path() + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
     const qint64 pid = system.startGui(QStringLiteral("external"));
     if (pid <= 0) {
         fprintf(stderr, "kx30-bench-gui: the external GUI did not start: %s\n", qPrintable(system.error()));

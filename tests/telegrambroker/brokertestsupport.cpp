@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
-#include <QtCore/private/qhooks_p.h>
+#include "../liveobjects.h"
 
 #ifndef KX30_FAKEDBUS
 #error "KX30_FAKEDBUS must name the fake D-Bus program"
@@ -383,37 +383,9 @@ int openFileCount()
     return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size());
 }
 
-namespace {
-QAtomicInt g_liveObjects;
-QHooks::AddQObjectCallback g_prevAdd = nullptr;
-QHooks::RemoveQObjectCallback g_prevRemove = nullptr;
-
-void countAdd(QObject *o)
-{
-    g_liveObjects.ref();
-    if (g_prevAdd)
-        g_prevAdd(o);
-}
-
-void countRemove(QObject *o)
-{
-    g_liveObjects.deref();
-    if (g_prevRemove)
-        g_prevRemove(o);
-}
-} // namespace
-
 int liveObjectCount()
 {
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        g_prevAdd = reinterpret_cast<QHooks::AddQObjectCallback>(qtHookData[QHooks::AddQObject]);
-        g_prevRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
-        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&countAdd);
-        qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&countRemove);
-    }
-    return g_liveObjects.loadRelaxed();
+    return Kx30Test::liveObjectCount();
 }
 
 bool waitFor(const std::function<bool()> &pred, int timeoutMs)

@@ -472,20 +472,13 @@ private slots:
         servers.erase(name);
         QVERIFY(!QFileInfo::exists(path));
 
-        if (entry.startsWith(QLatin1String("link:"))) {
-            const QString target = entry.mid(5);
-            QVERIFY(ForeignUser::makeLink(staged, target == QLatin1String("foreignSocket") ? foreignSocket
-                                                                                          : Kx30Local::serverPath(target)));
-            QVERIFY(ForeignUser::moveIn(staged, path));
-        } else if (entry == QLatin1String("foreign socket")) {
-            QVERIFY(foreign.listenLocal(staged, true));
-            QVERIFY(ForeignUser::moveIn(staged, path));
-        } else if (entry == QLatin1String("folder")) {
-            QVERIFY(ForeignUser::makeFolder(staged));
-            QVERIFY(ForeignUser::moveIn(staged, path));
-        } else {
+        const QString target = entry.mid(5); // of a link
+        const QString linkTarget = target == QLatin1String("foreignSocket") ? foreignSocket : Kx30Local::serverPath(target);
+        if (entry == QLatin1String("moved")) {
             QVERIFY(elsewhere.listen());
             QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
+        } else {
+            QVERIFY(foreign.putEntry(entry, linkTarget, staged, path));
         }
 
         const QString refusal = QStringLiteral("^%1 refused: %2 %3")
@@ -535,6 +528,8 @@ private slots:
         QFETCH(bool, hardLink);
         if (::geteuid() != 0)
             QSKIP("needs root to act as another user (uid 65534)");
+        if (hardLink && ForeignUser::kernelRefusesForeignHardLinks())
+            QSKIP("fs.protected_hardlinks is 1: the kernel refuses the other user's link by itself");
         const TempFolderOpenToAll openFolder;
         QVERIFY(openFolder.opened());
         const QString name = QLatin1String(kx30UsbHandler::ExternalUsbNotify);

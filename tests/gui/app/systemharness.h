@@ -255,6 +255,20 @@ public:
         QThread::msleep(quint32(ms));
     }
 
+    // Until the file at path holds text, at most timeoutMs; true when it does.
+    static bool waitForFile(const QString &path, const QByteArray &text, int timeoutMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < timeoutMs) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
+                return true;
+            pump(20);
+        }
+        return false;
+    }
+
 private:
     QString probeName(const QString &role) const { return tmp() + "/probe-" + role; }
 
@@ -277,19 +291,6 @@ private:
             return nullptr;
         }
         return p;
-    }
-
-    static bool waitForFile(const QString &path, const QByteArray &text, int timeoutMs)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(text))
-                return true;
-            pump(20);
-        }
-        return false;
     }
 
     static void stop(QProcess *p, bool hard = false)

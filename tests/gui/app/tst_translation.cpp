@@ -3,6 +3,7 @@
 // catalogue sources themselves.
 #include "applicationcontroller.h"
 #include "translationcontroller.h"
+#include "../../liveobjects.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,44 +19,13 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QtCore/private/qhooks_p.h>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 
-// Live QObjects of the process, counted through Qt's hooks from the first call on.
-QAtomicInt g_liveObjects;
-QHooks::AddQObjectCallback g_previousAdd = nullptr;
-QHooks::RemoveQObjectCallback g_previousRemove = nullptr;
-
-void countAdded(QObject *object)
-{
-    g_liveObjects.ref();
-    if (g_previousAdd)
-        g_previousAdd(object);
-}
-
-void countRemoved(QObject *object)
-{
-    g_liveObjects.deref();
-    if (g_previousRemove)
-        g_previousRemove(object);
-}
-
-int liveObjectCount()
-{
-    static bool installed = false;
-    if (!installed) {
-        installed = true;
-        g_previousAdd = reinterpret_cast<QHooks::AddQObjectCallback>(qtHookData[QHooks::AddQObject]);
-        g_previousRemove = reinterpret_cast<QHooks::RemoveQObjectCallback>(qtHookData[QHooks::RemoveQObject]);
-        qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&countAdded);
-        qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&countRemoved);
-    }
-    return g_liveObjects.loadRelaxed();
-}
+using Kx30Test::liveObjectCount;
 
 const QStringList kCatalogues = {
     "de_de", "en_gb", "dk_dk", "se_se", "no_no", "ee_ee", "lv_lv", "lt_lt", "nl_nl", "fr_fr", "it_it",

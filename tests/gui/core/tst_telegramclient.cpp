@@ -701,19 +701,12 @@ private slots:
         });
         QVERIFY(Kx30Local::clearServerName(QStringLiteral("kx30TelegramBroker")));
         QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
-        if (entry.startsWith(QLatin1String("link:"))) {
-            const QString target = entry.mid(5);
-            QVERIFY(ForeignUser::makeLink(staged, target == QLatin1String("foreignSocket") ? foreignSocket
-                                                                                          : Kx30Local::serverPath(target)));
-            QVERIFY(ForeignUser::moveIn(staged, path));
-        } else if (entry == QLatin1String("foreign socket")) {
-            QVERIFY(foreign.listenLocal(staged, true));
-            QVERIFY(ForeignUser::moveIn(staged, path));
-        } else if (entry == QLatin1String("folder")) {
-            QVERIFY(ForeignUser::makeFolder(staged));
-            QVERIFY(ForeignUser::moveIn(staged, path));
-        } else
+        const QString target = entry.mid(5); // of a link
+        const QString linkTarget = target == QLatin1String("foreignSocket") ? foreignSocket : Kx30Local::serverPath(target);
+        if (entry == QLatin1String("moved"))
             QVERIFY(QFile::rename(Kx30Local::serverPath(QStringLiteral("elsewhere")), path));
+        else
+            QVERIFY(foreign.putEntry(entry, linkTarget, staged, path));
 
         const QRegularExpression refusal("^broker socket refused: " + QRegularExpression::escape(path) + " "
                                          + QRegularExpression::escape(reason)

@@ -261,6 +261,8 @@ private slots:
         QFETCH(bool, hardLink);
         if (::geteuid() != 0)
             QSKIP("needs root to act as another user (uid 65534)");
+        if (hardLink && ForeignUser::kernelRefusesForeignHardLinks())
+            QSKIP("fs.protected_hardlinks is 1: the kernel refuses the other user's link by itself");
         const TempFolderOpenToAll openFolder;
         QVERIFY(openFolder.opened());
 

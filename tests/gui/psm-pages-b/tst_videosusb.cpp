@@ -75,6 +75,34 @@ class TstVideosUsb : public QObject
     QString sdRoot() const { return m_root + "/media/sd_card"; }
     QString stick(const QString& name) const { return m_root + "/media/" + name; }
 
+    // The names of the studio's media the page lists, sorted.
+    static QStringList listedStudioMedia()
+    {
+        QStringList listed;
+        for (const MediaFilePsm& file : MediaFilesController::getInstance()->mediaModelCustom()->mediaFiles())
+            listed << file.fileName;
+        listed.sort();
+        return listed;
+    }
+
+    // Studio files with a shared number, without a number, a link to a file outside the
+    // card, a file that is no medium, and maker media, one number also on a studio file.
+    void makeRowFixture()
+    {
+        writeFile(sdRoot() + "/0002clip.mp4", "video");
+        writeFile(sdRoot() + "/0005a.png", "picture a");
+        writeFile(sdRoot() + "/0005b.png", "picture b");
+        writeFile(sdRoot() + "/logo.png", "logo");
+        writeFile(sdRoot() + "/notes.txt", "notes");
+        writeFile(sdRoot() + "/1003studio.png", "studio");
+        writeFile(sdRoot() + "/de_de/1001_intro.mp4", "maker video");
+        writeFile(sdRoot() + "/de_de/1003_maker.mp4", "maker video");
+        writeFile(m_root + "/outside.png", "outside");
+        QFile::remove(sdRoot() + "/0009link.png");
+        QVERIFY(QFile::link(m_root + "/outside.png", sdRoot() + "/0009link.png"));
+        MediaFilesController::getInstance()->updateMediaModels();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -496,24 +524,6 @@ private slots:
 
     // ------------------------------------------------------------ rows of the media lists
 
-    // Studio files with a shared number, without a number, a link to a file outside the
-    // card, a file that is no medium, and maker media, one number also on a studio file.
-    void makeRowFixture()
-    {
-        writeFile(sdRoot() + "/0002clip.mp4", "video");
-        writeFile(sdRoot() + "/0005a.png", "picture a");
-        writeFile(sdRoot() + "/0005b.png", "picture b");
-        writeFile(sdRoot() + "/logo.png", "logo");
-        writeFile(sdRoot() + "/notes.txt", "notes");
-        writeFile(sdRoot() + "/1003studio.png", "studio");
-        writeFile(sdRoot() + "/de_de/1001_intro.mp4", "maker video");
-        writeFile(sdRoot() + "/de_de/1003_maker.mp4", "maker video");
-        writeFile(m_root + "/outside.png", "outside");
-        QFile::remove(sdRoot() + "/0009link.png");
-        QVERIFY(QFile::link(m_root + "/outside.png", sdRoot() + "/0009link.png"));
-        MediaFilesController::getInstance()->updateMediaModels();
-    }
-
     // 0 is the device's "no medium": a file without a number is not chosen by it, neither
     // on the page nor for the display's playback.
     void numberZeroNamesNoFile()
@@ -575,10 +585,7 @@ private slots:
         QVERIFY(outside.open(QIODevice::ReadOnly));
         QCOMPARE(outside.readAll(), QByteArray("outside"));
         // The lists follow the card.
-        QStringList listed;
-        for (const MediaFilePsm& file : MediaFilesController::getInstance()->mediaModelCustom()->mediaFiles())
-            listed << file.fileName;
-        listed.sort();
+        QStringList listed = listedStudioMedia();
         left.removeAll("de_de");
         left.removeAll("notes.txt");
         QCOMPARE(listed, left);
@@ -592,11 +599,7 @@ private slots:
         QVERIFY(QFile::remove(sdRoot() + "/0002clip.mp4"));
         VideosAndPicturesControllerPsm page;
         QVERIFY(QMetaObject::invokeMethod(&page, "deleteMediaFile", Q_ARG(QString, sdRoot() + "/0002clip.mp4")));
-        QStringList listed;
-        for (const MediaFilePsm& file : MediaFilesController::getInstance()->mediaModelCustom()->mediaFiles())
-            listed << file.fileName;
-        listed.sort();
-        QCOMPARE(listed, (QStringList{"0005a.png", "0005b.png", "0009link.png", "1003studio.png", "logo.png"}));
+        QCOMPARE(listedStudioMedia(), (QStringList{"0005a.png", "0005b.png", "0009link.png", "1003studio.png", "logo.png"}));
     }
 
     void onlyARowWhoseNumberNamesItAloneCanBeChosen_data()
