@@ -532,6 +532,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
     QList<int> offsets;
     for (int n = 0; n < 8; ++n)
         offsets << 40 * n;
+    const int overdueLimitUs = 500;
 
     // A few rounds, since which block a wrongly taken answer hits depends on timing, each
     // with a fresh layer and main control. A round in which the simulator's own thread was
@@ -558,6 +559,11 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
 
         m_sim->clearEvents();
         (*m_sim)->setAckDelayUs(answerUs);
+        // The narrowest margins of the table are about a millisecond: answers after 3 ms in
+        // a 4 ms window, and a first transmission answered 15.5 ms after it left, 1.6 ms
+        // before the bound counted from its retry. An answer the simulator wrote later than
+        // that would land on another block than the row means.
+        (*m_sim)->setOverdueLimitUs(overdueLimitUs);
         for (const AnswerFault &f : faults)
             (*m_sim)->setAnswerFaultUs(f.nth, f.how, f.lateUs, f.gapUs);
         {
@@ -606,7 +612,8 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         restoreHandler.dismiss();
         qInstallMessageHandler(previousHandler);
         if (const int overdue = (*m_sim)->counters().answersOverdue) {
-            qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);
+            qInfo("round %d not counted: the simulator wrote %d answers more than %d us after they were due", round, overdue,
+                  overdueLimitUs);
             continue;
         }
         QList<int> onLine;
@@ -669,7 +676,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
     }
     // Never a pass without a round that counted.
     if (conclusive == 0)
-        QFAIL("the simulator's own answers came late in all 12 rounds (more than 2 ms after they were due, or so late "
+        QFAIL("the simulator's own answers came late in all 12 rounds (more than the limit after they were due, or so late "
               "that the faults hit other blocks): the machine is too busy to run this test (run it with real-time "
               "scheduling allowed, or on a quieter machine)");
 }

@@ -816,6 +816,11 @@ void PtyMainControl::setAckDelayUs(int us)
     runInOwner([=]() { m_ackDelayUs = qMax(0, us); });
 }
 
+void PtyMainControl::setOverdueLimitUs(int us)
+{
+    runInOwner([=]() { m_overdueLimitNs = qint64(qMax(0, us)) * 1000; });
+}
+
 void PtyMainControl::setAnswerFault(int nth, Answer how, int lateMs)
 {
     setAnswerFaultUs(nth, how, qMax(0, lateMs) * 1000);
@@ -1220,7 +1225,7 @@ void PtyMainControl::writeDueAnswers()
 
 void PtyMainControl::noteAnswerSlip(qint64 dueNs)
 {
-    if (monotonicNs() - dueNs <= 2000000)
+    if (monotonicNs() - dueNs <= m_overdueLimitNs)
         return;
     QMutexLocker lock(&m_mutex);
     ++m_counters.answersOverdue;

@@ -173,8 +173,9 @@ struct LinkCounters
     int retries = 0;
     int givenUp = 0;            // transmissions dropped after the last attempt
     int droppedTransmissions = 0; // transmissions the scanner discarded (bad marker, too long)
-    // Answers this side wrote more than 2 ms after they were due (its own thread was held
-    // up): a test can tell them from the lateness it asked for.
+    // Answers this side wrote later than the overdue limit (2 ms unless set) after they
+    // were due (its own thread was held up): a test can tell them from the lateness it
+    // asked for.
     int answersOverdue = 0;
 };
 
@@ -238,6 +239,9 @@ public:
     void setNak(int count);          // answer the next `count` good blocks with NAK; -1 until cleared
     void setAckDelayMs(int ms);      // answer good blocks only ms after they arrived
     void setAckDelayUs(int us);      // the same in microseconds
+    // How much later than due an answer may be written before it counts as overdue
+    // (microseconds, default 2000): below the smallest margin a test's timing relies on.
+    void setOverdueLimitUs(int us);
     // How one particular block is answered, whatever its CRC: the nth block received from
     // now (1 = the next one; every transmission with a block counts, retries included).
     // An ACK (also a doubled one) delivers the block, a NAK or no answer loses it.
@@ -370,6 +374,7 @@ private:
     int m_noAck = 0;
     int m_nak = 0;
     int m_ackDelayUs = 0;
+    qint64 m_overdueLimitNs = 2000000;
     struct AnswerFault
     {
         Answer how = Answer::Ack;
