@@ -37,6 +37,20 @@ inline bool comfortOn(uchar value)
     return value != ComfortValue::Off && value != ComfortValue::NotReported;
 }
 
+// A comfort record is passed on also when its value is unchanged: a switch or slider the
+// customer set before the main control kept or refused it goes back to the record. The
+// cache's setter itself emits only on a change.
+template <typename T>
+void forwardComfort(T value, T (ApplicationController::*get)() const, void (ApplicationController::*set)(T),
+                    void (ApplicationController::*changed)(T))
+{
+    ApplicationController* app = ApplicationController::getInstance();
+    if ((app->*get)() == value)
+        emit (app->*changed)(value);
+    else
+        (app->*set)(value);
+}
+
 int displayType()
 {
     return static_cast<int>(Kx30Ui::DataStorage::getInstance()->getZvDisplayType());
@@ -315,47 +329,55 @@ void MainControlTelegrams::handleComfortRecords(const QByteArray& data)
 
 void MainControlTelegrams::handleComfortRecord(uchar code, uchar value, uchar flags)
 {
-    ApplicationController* app = ApplicationController::getInstance();
+    using A = ApplicationController;
+    using Profile = EnumProviderClass::ProfileValue;
     const bool present = flags & ComfortValue::FlagPresent;
+    const Profile profile = static_cast<Profile>(value);
 
     switch (code) {
     case Comfort::BodyFan:
-        app->setComfortBodyFanLevel(static_cast<EnumProviderClass::ProfileValue>(value));
+        forwardComfort(profile, &A::comfortBodyFanLevel, &A::setComfortBodyFanLevel, &A::comfortBodyFanLevelChanged);
         break;
     case Comfort::FaceFan:
-        app->setComfortFaceFanLevel(static_cast<EnumProviderClass::ProfileValue>(value));
+        forwardComfort(profile, &A::comfortFaceFanLevel, &A::setComfortFaceFanLevel, &A::comfortFaceFanLevelChanged);
         break;
     case Comfort::FaceTanner:
-        app->setComfortFaceTannerState(comfortOn(value));
+        forwardComfort(comfortOn(value), &A::comfortFaceTannerState, &A::setComfortFaceTannerState,
+                       &A::comfortFaceTannerStateChanged);
         break;
     case Comfort::Kalvor:
-        app->setComfortKalvorLevel(static_cast<EnumProviderClass::ProfileValue>(value));
+        forwardComfort(profile, &A::comfortKalvorLevel, &A::setComfortKalvorLevel, &A::comfortKalvorLevelChanged);
         break;
     case Comfort::Aroma:
-        app->setComfortAromaState(comfortOn(value));
+        forwardComfort(comfortOn(value), &A::comfortAromaState, &A::setComfortAromaState, &A::comfortAromaStateChanged);
         break;
     case Comfort::Brumix:
-        app->setComfortBrumixIntensityState(static_cast<EnumProviderClass::BrumixIntensity>(value));
+        forwardComfort(static_cast<EnumProviderClass::BrumixIntensity>(value), &A::comfortBrumixIntensityState,
+                       &A::setComfortBrumixIntensityState, &A::comfortBrumixIntensityStateChanged);
         break;
     case Comfort::VoiceGuide:
-        if (!comfortOn(value))
-            app->setComfortVoiceGuideState(false);
-        else if (present)
-            app->setComfortVoiceGuideState(true);
+        // On without the present flag says nothing about the voice guide.
+        if (!comfortOn(value) || present)
+            forwardComfort(comfortOn(value), &A::comfortVoiceGuideState, &A::setComfortVoiceGuideState,
+                           &A::comfortVoiceGuideStateChanged);
         break;
     case Comfort::AudioSource:
-        app->setComfortAudioSourceState(static_cast<EnumProviderClass::AudioSource>(value));
+        forwardComfort(static_cast<EnumProviderClass::AudioSource>(value), &A::comfortAudioSourceState,
+                       &A::setComfortAudioSourceState, &A::comfortAudioSourceStateChanged);
         break;
     case Comfort::Bluetooth:
-        app->setComfortHasBluetooth(present);
-        app->setComfortBluetoothState(present && value == ComfortValue::On);
+        forwardComfort(present, &A::comfortHasBluetooth, &A::setComfortHasBluetooth, &A::comfortHasBluetoothChanged);
+        forwardComfort(present && value == ComfortValue::On, &A::comfortBluetoothState, &A::setComfortBluetoothState,
+                       &A::comfortBluetoothStateChanged);
         break;
     case Comfort::BeautyLight:
-        app->setComfortBeautyLight(comfortOn(value));
+        forwardComfort(comfortOn(value), &A::comfortBeautyLight, &A::setComfortBeautyLight, &A::comfortBeautyLightChanged);
         break;
     case Comfort::VoiceControl:
-        app->setComfortHasVoiceControl(present);
-        app->setComfortVoiceControlState(present && value == ComfortValue::On);
+        forwardComfort(present, &A::comfortHasVoiceControl, &A::setComfortHasVoiceControl,
+                       &A::comfortHasVoiceControlChanged);
+        forwardComfort(present && value == ComfortValue::On, &A::comfortVoiceControlState,
+                       &A::setComfortVoiceControlState, &A::comfortVoiceControlStateChanged);
         break;
     default:
         break;

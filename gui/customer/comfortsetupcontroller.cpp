@@ -206,72 +206,90 @@ void ComfortSetupController::setVoiceControlState(bool voiceControlState)
     sendComfort(Comfort::VoiceControl, comfortSwitchValue(voiceControlState));
 }
 
-// --- comfort records from the cache
+// --- comfort records from the cache: every slot runs at every record, changed or not
+
+void ComfortSetupController::report(const char *property)
+{
+    emit valueReported(QString::fromLatin1(property));
+}
 
 void ComfortSetupController::onAudioSourceStateChanged(EnumProviderClass::AudioSource currentAudioSourceState)
 {
     storeAudioSourceState(currentAudioSourceState);
+    report("audioSourceState");
 }
 
 void ComfortSetupController::onBluetoothStateChanged(bool bluetoothState)
 {
     storeBluetooth(bluetoothState);
+    report("bluetooth");
 }
 
 void ComfortSetupController::onHasBluetoothChanged(bool hasBluetooth)
 {
     if (storeChanged(m_hasBluetooth, hasBluetooth))
         emit hasBluetoothChanged();
+    report("hasBluetooth");
 }
 
 void ComfortSetupController::onFaceTannerStateChanged(bool currentFaceTannerState)
 {
     storeFaceTanner(currentFaceTannerState);
+    report("faceTanner");
 }
 
 void ComfortSetupController::onBeautyLightStateChanged(bool currentBeautyLightState)
 {
     storeBeautyLight(currentBeautyLightState);
+    report("beautyLight");
 }
 
 void ComfortSetupController::onFaceFanLevelChanged(EnumProviderClass::ProfileValue currentFaceFanLevel)
 {
     storeFaceFanLevel(levelFromProfileCode(currentFaceFanLevel));
+    report("faceFanLevel");
 }
 
 void ComfortSetupController::onBodyFanLevelChanged(EnumProviderClass::ProfileValue currentBodyFanLevel)
 {
     storeBodyFanLevel(levelFromProfileCode(currentBodyFanLevel));
+    report("bodyFanLevel");
 }
 
 void ComfortSetupController::onKalvorLevelChanged(EnumProviderClass::ProfileValue currentKalvorLevel)
 {
     storeKalvorLevel(levelFromProfileCode(currentKalvorLevel));
+    report("kalvorLevel");
 }
 
 void ComfortSetupController::onAromaStateChanged(bool currentAromaState)
 {
     storeAromaState(currentAromaState);
+    report("aromaState");
 }
 
 void ComfortSetupController::onVoiceControlStateChanged(bool currenVoiceControlState)
 {
     if (storeChanged(m_voiceControlState, currenVoiceControlState))
         emit voiceControlStateChanged();
+    report("voiceControlState");
 }
 
 void ComfortSetupController::onHasVoiceControlChanged(bool hasVoiceControl)
 {
     if (storeChanged(m_hasVoiceControl, hasVoiceControl))
         emit hasVoiceControlChanged();
+    report("hasVoiceControl");
 }
 
 void ComfortSetupController::onVoiceGuideStateChanged(bool currentVoiceGuideState)
 {
     storeVoiceGuide(currentVoiceGuideState);
+    report("voiceGuide");
 }
 
 void ComfortSetupController::onBrumixIntensityStateChanged(EnumProviderClass::BrumixIntensity currentBrumixIntensity)
 {
     storeBrumixIntensity(currentBrumixIntensity);
+    report("brumixIntensity");
 }

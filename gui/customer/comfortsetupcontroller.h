@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include "enumproviderclass.h"
 
@@ -86,6 +87,10 @@ signals:
     void voiceGuideChanged();
     void brumixIntensityChanged();
     void sendTelegramComfortStateChanged(uchar cmd, QByteArray data = QByteArray());
+    // Every comfort record of a value, changed or not, after the value's NOTIFY signal:
+    // property is the property's name ("beautyLight", "faceFanLevel", ...). A switch or
+    // slider the customer set goes back to the reported value also when it is unchanged.
+    void valueReported(const QString &property);
 
 private slots:
     void onAudioSourceStateChanged(EnumProviderClass::AudioSource currentAudioSourceState);
@@ -104,6 +109,7 @@ private slots:
 
 private:
     void sendComfort(quint8 code, quint8 value);
+    void report(const char *property);
 
     int m_audioSourceState;
     int m_brumixIntensity;

@@ -4,7 +4,8 @@ import "../translations"
 import "../qml-custom-helper"
 
 // The comfort settings before a session. Every control sends its request through the
-// comfort controller and shows what the controller reports back. Without a change for
+// comfort controller and shows what the controller reports back; a switch or slider
+// shows the customer's choice until the next record of its value. Without a change for
 // returnInterval the start screen comes back.
 Item {
     id: screen
@@ -159,7 +160,7 @@ Item {
                     width: (parent.width - parent.spacing) / 2
                     height: screen.rowHeight - 30
                     decreaseImageSourcePath: screen.iconFolder + "fan_face.svg"
-                    reportedLevel: comfortSetupController.faceFanLevel
+                    levelProperty: "faceFanLevel"
                     onLevelRequested: {
                         screen.userAction()
                         comfortSetupController.setFaceFanLevel(level)
@@ -171,7 +172,7 @@ Item {
                     width: (parent.width - parent.spacing) / 2
                     height: screen.rowHeight - 30
                     decreaseImageSourcePath: screen.iconFolder + "fan_body.svg"
-                    reportedLevel: comfortSetupController.bodyFanLevel
+                    levelProperty: "bodyFanLevel"
                     onLevelRequested: {
                         screen.userAction()
                         comfortSetupController.setBodyFanLevel(level)
@@ -196,7 +197,7 @@ Item {
                 height: screen.rowHeight - 30
                 decreaseImageSourcePath: screen.iconFolder + "temperature_min.svg"
                 increaseImageSourcePath: screen.iconFolder + "temperature_max.svg"
-                reportedLevel: comfortSetupController.kalvorLevel
+                levelProperty: "kalvorLevel"
                 onLevelRequested: {
                     screen.userAction()
                     comfortSetupController.setKalvorLevel(level)

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import "../qml-custom-helper"
 
-// A comfort panel with one switch bound to a flag of the comfort controller. The switch
-// follows the flag; a change the user makes calls the flag's setter, a change the
+// A comfort panel with one switch for a flag of the comfort controller. A tap shows the
+// customer's choice at once and calls the flag's setter; the switch holds that choice
+// until the controller's next record of the flag, then shows the record, changed or
+// not, so a command the main control never got or refused is forgotten. A change the
 // controller reports sends nothing.
 CustomConfigMenuRect {
     id: panel
@@ -38,14 +40,9 @@ CustomConfigMenuRect {
 
     Connections {
         target: comfortSetupController
-        function onFaceTannerChanged() { panel.follow("faceTanner") }
-        function onBeautyLightChanged() { panel.follow("beautyLight") }
-        function onVoiceGuideChanged() { panel.follow("voiceGuide") }
-        function onAromaStateChanged() { panel.follow("aromaState") }
-    }
-
-    function follow(name) {
-        if (name === propertyName)
-            toggle.checked = reported()
+        function onValueReported(property) {
+            if (property === panel.propertyName)
+                toggle.checked = panel.reported()
+        }
     }
 }

@@ -2,7 +2,12 @@ import QtQuick 2.15
 import Zv.Controller.EnumProvider 1.0
 
 // Stands in for the comfort controller: reported values and a record of the requests.
+// Writing a property is a record that changes it; report() is a record, changed or not.
 QtObject {
+    id: fake
+
+    signal valueReported(string property)
+
     property int audioSourceState: EnumProviderClass.AUDIOOFF
     property bool bluetooth: false
     property bool hasBluetooth: true
@@ -17,6 +22,25 @@ QtObject {
     property bool voiceControlState: false
     property bool hasVoiceControl: true
     property var calls: []
+
+    onAudioSourceStateChanged: valueReported("audioSourceState")
+    onBluetoothChanged: valueReported("bluetooth")
+    onFaceTannerChanged: valueReported("faceTanner")
+    onBeautyLightChanged: valueReported("beautyLight")
+    onVoiceGuideChanged: valueReported("voiceGuide")
+    onAromaStateChanged: valueReported("aromaState")
+    onFaceFanLevelChanged: valueReported("faceFanLevel")
+    onBodyFanLevelChanged: valueReported("bodyFanLevel")
+    onKalvorLevelChanged: valueReported("kalvorLevel")
+    onBrumixIntensityChanged: valueReported("brumixIntensity")
+    onVoiceControlStateChanged: valueReported("voiceControlState")
+
+    function report(property, value) {
+        if (fake[property] === value)
+            valueReported(property)
+        else
+            fake[property] = value
+    }
 
     function record(entry) {
         var list = calls
