@@ -37,13 +37,13 @@ int main(int argc, char *argv[])
     // Before any Qt application object: the platform plugin takes the depth it finds.
     Kx30Ui::FramebufferController::getInstance()->setFrameBufferDepth(32);
 
+    // No high-DPI scaling: the displays are fixed panels and the screens are laid out in
+    // their device pixels, on a desktop too.
     QGuiApplication app(argc, argv);
     // A board without sound server or sound card is normal: said once, not at every video.
     AudioOutputNotice::install();
     QGuiApplication::setApplicationName(QStringLiteral("kx30"));
     QGuiApplication::setApplicationVersion(QStringLiteral(KX30_VERSION));
-    // Too late to take effect: the screens are laid out in device pixels.
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("kx30-gui program for internal and external display"));

@@ -127,7 +127,8 @@ void StartupTest::registersPerRole()
 
     QProcess gui;
     gui.setProcessEnvironment(child.environment());
-    gui.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The log is read for the application attributes below.
+    gui.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     gui.start(programPath(), arguments);
     QVERIFY(gui.waitForStarted(10000));
     auto guard = qScopeGuard([&gui] { stop(gui); });
@@ -180,6 +181,11 @@ void StartupTest::registersPerRole()
         QVERIFY(!QFile::exists(child.root() + "/etc/xdg/kx30/touch_settings.ini"));
     }
     QCOMPARE(gui.state(), QProcess::Running);
+
+    // Every application attribute is set before the application object exists, where Qt
+    // still takes it.
+    const QByteArray log = gui.readAllStandardError();
+    QVERIFY2(!log.contains("must be set before QCoreApplication is created"), log.constData());
 }
 
 void StartupTest::commandLineExitStatus_data()
