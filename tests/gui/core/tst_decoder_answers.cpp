@@ -580,6 +580,56 @@ private slots:
         QVERIFY(!app->comfortBeautyLight());
     }
 
+    void comfortRecordAtEveryReport_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("value");
+        // [code, value, flags]; value: the first signal's argument, 0x88 on, 0x80 off.
+        QTest::newRow("body fan high") << bytes({ 0x01, 0x84, 0x01 }) << QStringList { "comfortBodyFanLevelChanged" } << 0x84;
+        QTest::newRow("face fan low") << bytes({ 0x02, 0x82, 0x01 }) << QStringList { "comfortFaceFanLevelChanged" } << 0x82;
+        QTest::newRow("face tanner off") << bytes({ 0x03, 0x80, 0x01 }) << QStringList { "comfortFaceTannerStateChanged" } << 0;
+        QTest::newRow("climate auto") << bytes({ 0x06, 0x88, 0x01 }) << QStringList { "comfortKalvorLevelChanged" } << 0x88;
+        QTest::newRow("aroma on") << bytes({ 0x07, 0x81, 0x01 }) << QStringList { "comfortAromaStateChanged" } << 1;
+        QTest::newRow("mist body") << bytes({ 0x08, 0x8A, 0x01 }) << QStringList { "comfortBrumixIntensityStateChanged" } << 0x8A;
+        QTest::newRow("voice guide off") << bytes({ 0x0B, 0x80, 0x01 }) << QStringList { "comfortVoiceGuideStateChanged" } << 0;
+        QTest::newRow("voice guide on") << bytes({ 0x0B, 0x81, 0x01 }) << QStringList { "comfortVoiceGuideStateChanged" } << 1;
+        QTest::newRow("audio source studio") << bytes({ 0x0D, 0x86, 0x01 }) << QStringList { "comfortAudioSourceStateChanged" } << 0x86;
+        QTest::newRow("bluetooth on") << bytes({ 0x13, 0x81, 0x01 })
+                                      << QStringList { "comfortHasBluetoothChanged", "comfortBluetoothStateChanged" } << 1;
+        QTest::newRow("beauty light off") << bytes({ 0x14, 0x80, 0x01 }) << QStringList { "comfortBeautyLightChanged" } << 0;
+        QTest::newRow("beauty light on") << bytes({ 0x14, 0x88, 0x01 }) << QStringList { "comfortBeautyLightChanged" } << 1;
+        QTest::newRow("voice control off") << bytes({ 0x16, 0x80, 0x01 })
+                                           << QStringList { "comfortHasVoiceControlChanged", "comfortVoiceControlStateChanged" } << 1;
+    }
+
+    // A comfort switch or slider must learn that the main control kept a value it was asked
+    // to change, so an unchanged comfort value is passed on again with its value.
+    void comfortRecordAtEveryReport()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QStringList, names);
+        QFETCH(int, value);
+        deliverMain(0x22, bytes({ 0, 0, 0 }) + record);
+        AllSignals appSignals(app);
+        deliverMain(0x22, bytes({ 0, 0, 0 }) + record);
+        QStringList emitted = appSignals.emitted();
+        emitted.sort();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(emitted, expected);
+        QCOMPARE(appSignals.last(names.first()).value(0).toInt(), value);
+    }
+
+    // On without the present flag is no record of the voice guide: nothing is passed on.
+    void voiceGuideOnWithoutFlagIsNoRecord()
+    {
+        deliverMain(0x22, bytes({ 0, 0, 0, 0x0B, 0x81, 0x01 }));
+        AllSignals appSignals(app);
+        deliverMain(0x22, bytes({ 0, 0, 0, 0x0B, 0x81, 0x00 }));
+        QCOMPARE(appSignals.emitted(), QStringList());
+    }
+
     void errorLists()
     {
         QSignalSpy first(app, &ApplicationController::errorsListChanged);

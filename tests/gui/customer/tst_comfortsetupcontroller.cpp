@@ -22,6 +22,8 @@ private slots:
     void profileCodeToLevel();
     void reports_data();
     void reports();
+    void everyRecordIsTold_data();
+    void everyRecordIsTold();
     void qmlWritesStoreAndSendNothing_data();
     void qmlWritesStoreAndSendNothing();
 };
@@ -217,6 +219,45 @@ void TstComfortSetupController::reports()
     QVERIFY(invokeByName(&controller, slot.constData(), {reported}));
     QVERIFY(sameValue(controller.property(property.constData()), expected));
     QCOMPARE(spy->count(), 1);
+}
+
+void TstComfortSetupController::everyRecordIsTold_data()
+{
+    reports_data();
+}
+
+// Every record of a value is told after its NOTIFY, changed or not, so a switch or slider
+// the customer set goes back to it; a QML assignment is no record.
+void TstComfortSetupController::everyRecordIsTold()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, expected);
+    QFETCH(QByteArray, slot);
+    QFETCH(QVariant, reported);
+
+    ComfortSetupController controller;
+    // Looked up by name: QML connects to it by name.
+    QSignalSpy told(&controller, SIGNAL(valueReported(QString)));
+    QVERIFY(told.isValid());
+    QScopedPointer<QSignalSpy> notify(notifySpy(&controller, property.constData()));
+
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(invokeByName(&controller, slot.constData(), {reported}));
+        QVERIFY(sameValue(controller.property(property.constData()), expected));
+        QCOMPARE(told.count(), round + 1);
+        QCOMPARE(told.last().value(0).toString(), QString::fromLatin1(property));
+    }
+    // The first record changed the value, the second did not.
+    QCOMPARE(notify->count(), 1);
+
+    const QMetaProperty meta = controller.metaObject()->property(
+        controller.metaObject()->indexOfProperty(property.constData()));
+    if (meta.isWritable()) {
+        told.clear();
+        const QVariant other = reported.type() == QVariant::Bool ? QVariant(!reported.toBool()) : QVariant(0);
+        QVERIFY(controller.setProperty(property.constData(), other));
+        QCOMPARE(told.count(), 0);
+    }
 }
 
 // A QML assignment compares, stores and emits; it never sends.

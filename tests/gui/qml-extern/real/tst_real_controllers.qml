@@ -32,6 +32,18 @@ Item {
         // Comfort states 0x22: a header of three bytes, then code, value, present flag.
         function faceTanner(on) { harness.inject(0x08, 0x22, [0, 0, 0, 0x03, on ? 0x88 : 0x80, 0x01]) }
         function faceFan(profile) { harness.inject(0x08, 0x22, [0, 0, 0, 0x02, profile, 0x01]) }
+        // A full comfort report, every unit present: the fans and the climate on AUTO
+        // (0x88), everything else off (0x80), but for the values given by code.
+        function comfort(values) {
+            var data = [0, 0, 0]
+            var codes = [0x01, 0x02, 0x03, 0x06, 0x07, 0x08, 0x0B, 0x0D, 0x13, 0x14, 0x16]
+            for (var i = 0; i < codes.length; ++i) {
+                var code = codes[i]
+                var fallback = (code === 0x01 || code === 0x02 || code === 0x06) ? 0x88 : 0x80
+                data.push(code, values[code] !== undefined ? values[code] : fallback, 0x01)
+            }
+            harness.inject(0x08, 0x22, data)
+        }
         // NFC result 0xB1: 1 card read, 2 card refused.
         function nfc(result) { harness.inject(0x08, 0xB1, [result]) }
     }
@@ -150,6 +162,139 @@ Item {
             slider.valueDecreased()
             slider.valueDecreased()
             compare(sentToMainControl(), [[0xB0, 0x02, 0x88], [0xB0, 0x02, 0x82]])
+        }
+
+        // x of a whole level on a comfort track; the first and last pixels stand for the
+        // lowest and highest level, so the track cuts nothing to the level below.
+        function comfortTrackX(track, level) {
+            if (level <= track.from)
+                return 1
+            if (level >= track.to)
+                return track.width - 1
+            var handle = track.handle.width
+            return track.leftPadding + handle / 2
+                   + (level - track.from) / (track.to - track.from) * (track.availableWidth - handle)
+        }
+
+        // A drag by finger from one level to another; whileHeld runs before the finger lifts.
+        function comfortDrag(track, from, to, whileHeld) {
+            var y = track.height / 2
+            mousePress(track, comfortTrackX(track, from), y)
+            mouseMove(track, comfortTrackX(track, to), y, -1, Qt.LeftButton)
+            if (whileHeld)
+                whileHeld()
+            mouseRelease(track, comfortTrackX(track, to), y)
+        }
+
+        // A switch shows the tap at once and holds it until the next comfort record, which
+        // it then shows, changed or not: with the line down the command is lost, with the
+        // main control refusing it is not carried out, and the next full report tells.
+        function test_comfortToggleShowsEveryRecord_data() {
+            // start, record: comfort value before the tap and in the next report (-1: none)
+            return [
+                { tag: "beauty light on, lost", name: "beautyLight", code: 0x14, on: 0x88, start: 0x80, record: 0x80, shows: false },
+                { tag: "beauty light on, echoed", name: "beautyLight", code: 0x14, on: 0x88, start: 0x80, record: 0x88, shows: true },
+                { tag: "beauty light on, no report yet", name: "beautyLight", code: 0x14, on: 0x88, start: 0x80, record: -1, shows: true },
+                { tag: "beauty light off, refused", name: "beautyLight", code: 0x14, on: 0x88, start: 0x88, record: 0x88, shows: true },
+                { tag: "face tanner on, lost", name: "faceTanner", code: 0x03, on: 0x88, start: 0x80, record: 0x80, shows: false },
+                { tag: "face tanner off, refused", name: "faceTanner", code: 0x03, on: 0x88, start: 0x88, record: 0x88, shows: true },
+                { tag: "voice guide on, lost", name: "voiceGuide", code: 0x0B, on: 0x81, start: 0x80, record: 0x80, shows: false },
+                { tag: "aroma on, lost", name: "aroma", code: 0x07, on: 0x81, start: 0x80, record: 0x80, shows: false },
+                { tag: "aroma off, refused", name: "aroma", code: 0x07, on: 0x81, start: 0x81, record: 0x81, shows: true }
+            ]
+        }
+
+        function test_comfortToggleShowsEveryRecord(data) {
+            var values = {}
+            values[data.code] = data.start
+            report.comfort(values)
+            load("ComfortSetupViewExt.qml")
+            var toggle = child(data.name + "Toggle")
+            var startOn = data.start !== 0x80
+            compare(toggle.checked, startOn)
+            harness.clearSent()
+            clickCenter(toggle)
+            compare(toggle.checked, !startOn)
+            compare(sentToMainControl(), [[0xB0, data.code, startOn ? 0x80 : data.on]])
+            if (data.record >= 0) {
+                values[data.code] = data.record
+                report.comfort(values)
+            }
+            compare(toggle.checked, data.shows)
+            // The next tap asks for the other state than the one shown, also the same again.
+            harness.clearSent()
+            clickCenter(toggle)
+            compare(sentToMainControl(), [[0xB0, data.code, data.shows ? 0x80 : data.on]])
+        }
+
+        // A slider shows the level dragged to until the next comfort record, then the
+        // record, changed or not; a drag to the level asked for before then asks again.
+        function test_comfortSliderShowsEveryRecord_data() {
+            // every level starts at HIGH (0x84); the drag goes to LOW (0x82)
+            return [
+                { tag: "face fan, lost, HIGH reported", slider: "faceFanSlider", code: 0x02, record: 0x84, shows: 2, again: [[0xB0, 0x02, 0x82]] },
+                { tag: "face fan, echoed", slider: "faceFanSlider", code: 0x02, record: 0x82, shows: 0, again: [] },
+                { tag: "face fan, no report yet", slider: "faceFanSlider", code: 0x02, record: -1, shows: 0, again: [] },
+                { tag: "body fan, refused, AUTO reported", slider: "bodyFanSlider", code: 0x01, record: 0x88, shows: 1, again: [[0xB0, 0x01, 0x82]] },
+                { tag: "body fan, lost, HIGH reported", slider: "bodyFanSlider", code: 0x01, record: 0x84, shows: 2, again: [[0xB0, 0x01, 0x82]] },
+                { tag: "climate, lost, HIGH reported", slider: "kalvorSlider", code: 0x06, record: 0x84, shows: 2, again: [[0xB0, 0x06, 0x82]] }
+            ]
+        }
+
+        function test_comfortSliderShowsEveryRecord(data) {
+            report.comfort({ 1: 0x84, 2: 0x84, 6: 0x84 })
+            load("ComfortSetupViewExt.qml")
+            var panel = child(data.slider).slider
+            var track = panel.slider
+            compare(panel.currentVal, 2)
+            harness.clearSent()
+            comfortDrag(track, 2, 0)
+            compare(sentToMainControl(), [[0xB0, data.code, 0x82]])
+            compare(panel.currentVal, 0)
+            if (data.record >= 0) {
+                var values = { 1: 0x84, 2: 0x84, 6: 0x84 }
+                values[data.code] = data.record
+                report.comfort(values)
+            }
+            compare(panel.currentVal, data.shows)
+            harness.clearSent()
+            comfortDrag(track, data.shows, 0)
+            compare(sentToMainControl(), data.again)
+            compare(panel.currentVal, 0)
+        }
+
+        // The plus and minus buttons hold their step the same way.
+        function test_comfortSliderButtonShowsEveryRecord() {
+            report.comfort({ 6: 0x82 })
+            load("ComfortSetupViewExt.qml")
+            var panel = child("kalvorSlider").slider
+            compare(panel.currentVal, 0)
+            harness.clearSent()
+            panel.valueIncreased()
+            compare(panel.currentVal, 1)
+            report.comfort({ 6: 0x82 })
+            compare(panel.currentVal, 0)
+            panel.valueIncreased()
+            compare(sentToMainControl(), [[0xB0, 0x06, 0x88], [0xB0, 0x06, 0x88]])
+        }
+
+        // A record while the finger holds the track: the track stays under the finger and
+        // shows the record when the finger lifts.
+        function test_comfortRecordWhileDragging() {
+            report.comfort({ 2: 0x84 })
+            load("ComfortSetupViewExt.qml")
+            var panel = child("faceFanSlider").slider
+            var track = panel.slider
+            harness.clearSent()
+            comfortDrag(track, 2, 0, function () {
+                report.comfort({ 2: 0x84 })
+                compare(panel.currentVal, 0)
+            })
+            compare(sentToMainControl(), [[0xB0, 0x02, 0x82]])
+            compare(panel.currentVal, 2)
+            harness.clearSent()
+            comfortDrag(track, 2, 0)
+            compare(sentToMainControl(), [[0xB0, 0x02, 0x82]])
         }
 
         function test_comfortButtonPayloads_data() {
