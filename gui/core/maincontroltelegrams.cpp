@@ -51,7 +51,7 @@ struct LampKeys
     const char* maximum;
 };
 
-// A lamp, fan or climate level is passed on at every report, also when it is unchanged:
+// A lamp, fan, climate or loudness level is passed on at every report, also when it is unchanged:
 // a slider the customer moved to a level the main control kept or refused goes back to
 // the reported level. The cache's setter itself emits only on a change.
 void forwardReportedLevel(uchar cached, uchar value, void (ApplicationController::*set)(uchar),
@@ -283,7 +283,8 @@ void MainControlTelegrams::handleUnitState(const QByteArray& data)
             break;
         }
         app->setAudioVolumeValid(bcdValue(at(data, 2)) & 0x01);
-        app->setAudioVolume(at(data, 1));
+        forwardReportedLevel(app->audioVolume(), at(data, 1), &ApplicationController::setAudioVolume,
+                             &ApplicationController::audioVolumeChanged);
         break;
     case Unit::MusicPlayer: {
         if (n < 3)

@@ -32,6 +32,7 @@ void SpeakerSetupController::onAudioVolumeChanged(uchar currentVolume)
 {
     if (storeChanged(m_volume, volumePercentToStep(currentVolume)))
         emit volumeChanged();
+    emit levelReported(QStringLiteral("volume"));
 }
 
 void SpeakerSetupController::onVolumeValidChanged(bool valid)

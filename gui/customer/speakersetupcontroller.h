@@ -2,6 +2,7 @@
 #define SPEAKERSETUPCONTROLLER_H
 
 #include <QObject>
+#include <QString>
 
 // Loudness of the cabin: shown as a step 0..13, kept by the main control as a percentage.
 class SpeakerSetupController : public QObject
@@ -22,6 +23,9 @@ public:
 signals:
     void volumeChanged();
     void volumeValidChanged();
+    // Every report of the loudness, changed or not, after volumeChanged; level is
+    // "volume". The slider goes back to the reported step with it.
+    void levelReported(const QString &level);
 
 public slots:
     void onAudioVolumeChanged(uchar currentVolume);

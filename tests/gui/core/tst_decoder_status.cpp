@@ -301,9 +301,10 @@ private slots:
         QTest::newRow("face fan") << 0x02 << "faceFanLevelChanged";
         QTest::newRow("foot fan") << 0x0F << "footFanLevelChanged";
         QTest::newRow("climate") << 0x06 << "kalvorValueChanged";
+        QTest::newRow("loudness") << 0x10 << "audioVolumeChanged";
     }
 
-    // A lamp, fan or climate screen must learn that the main control kept a level, so an
+    // A lamp, fan, climate or loudness screen must learn that the main control kept a level, so an
     // unchanged level is passed on again with its value; nothing else of the report is.
     void lampLevelAtEveryReport()
     {

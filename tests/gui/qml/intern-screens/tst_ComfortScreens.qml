@@ -121,6 +121,60 @@ Item {
             compare(slider.currentVal, data.shows)
         }
 
+        // --- loudness after a request (plus or a drag): the next report shows, changed or
+        // not, and the step asked for before is asked for again by a tap on it
+        function test_loudnessReportAfterRequest_data() {
+            // start at step 5 (38 %); "to": the step asked for (6 = 46 % = 0x2e, 8 = 62 % = 0x3e)
+            return [
+                { tag: "plus, kept at 5", how: "plus", to: 6, sent: ["10 2e"], report: 38, shows: 5, tap: ["10 2e"] },
+                { tag: "plus, another step", how: "plus", to: 6, sent: ["10 2e"], report: 92, shows: 12, tap: ["10 2e"] },
+                { tag: "plus, echoed", how: "plus", to: 6, sent: ["10 2e"], report: 46, shows: 6, tap: [] },
+                { tag: "plus, no report", how: "plus", to: 6, sent: ["10 2e"], report: -1, shows: 6, tap: [] },
+                { tag: "drag, kept at 5", how: "drag", to: 8, sent: ["10 3e"], report: 38, shows: 5, tap: ["10 3e"] },
+                { tag: "drag, no report", how: "drag", to: 8, sent: ["10 3e"], report: -1, shows: 8, tap: [] }
+            ]
+        }
+        function test_loudnessReportAfterRequest(data) {
+            unit([0x10, 38, 0x01])
+            var screen = open("SpeakerSetupView.qml")
+            var slider = element(screen, "volumeSlider")
+            var track = slider.slider
+            compare(slider.currentVal, 5)
+            harness.clearSent()
+            if (data.how === "plus") {
+                press(slider.increaseButton)
+                release(slider.increaseButton)
+            } else {
+                trackPress(track, 5)
+                trackMove(track, data.to)
+                trackRelease(track, data.to)
+            }
+            compare(unitCommands(), data.sent)
+            compare(slider.currentVal, data.to)
+            if (data.report >= 0)
+                unit([0x10, data.report, 0x01])
+            compare(slider.currentVal, data.shows)
+            harness.clearSent()
+            trackTap(track, data.to)
+            compare(unitCommands(), data.tap)
+        }
+
+        // A loudness report while the finger holds the track shows when it lifts.
+        function test_loudnessReportDuringDrag() {
+            unit([0x10, 38, 0x01])
+            var screen = open("SpeakerSetupView.qml")
+            var slider = element(screen, "volumeSlider")
+            var track = slider.slider
+            harness.clearSent()
+            trackPress(track, 5)
+            trackMove(track, 8)
+            unit([0x10, 38, 0x01])
+            compare(Math.round(slider.currentVal), 8)
+            compare(unitCommands(), ["10 3e"])
+            trackRelease(track, 8)
+            compare(slider.currentVal, 5)
+        }
+
         // --- fans: rows by validity; drags send a whole level once; limits
         function test_fans() {
             unit([0x02, 3, 0x01, 0, 10, 0])   // face fan
