@@ -297,6 +297,21 @@ Item {
             compare(sentToMainControl(), [[0xB0, 0x02, 0x82]])
         }
 
+        // A choice the main control never answers lasts only as long as the screen: the
+        // screen opened again shows the last record.
+        function test_comfortUnansweredChoiceGoesWithScreen() {
+            report.comfort({ 2: 0x84 })
+            load("ComfortSetupViewExt.qml")
+            clickCenter(child("beautyLightToggle"))
+            comfortDrag(child("faceFanSlider").slider.slider, 2, 0)
+            compare(child("beautyLightToggle").checked, true)
+            compare(child("faceFanSlider").slider.currentVal, 0)
+            loader.source = ""
+            load("ComfortSetupViewExt.qml")
+            compare(child("beautyLightToggle").checked, false)
+            compare(child("faceFanSlider").slider.currentVal, 2)
+        }
+
         function test_comfortButtonPayloads_data() {
             return [
                 { tag: "bluetooth", name: "musicBluetooth", bytes: [0xB0, 0x13, 0x81] },

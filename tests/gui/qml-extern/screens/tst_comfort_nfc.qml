@@ -154,6 +154,45 @@ Item {
             compare(comfortSetupController.calls, [[data.setter, true]])
         }
 
+        // A tap holds until the next record, which shows also when it equals the last
+        // one; a tap back before the record asks again, a record's change asks nothing.
+        function test_toggleHoldsTapUntilRecord_data() {
+            return [
+                { tag: "face tanner", name: "faceTanner", property: "faceTanner", setter: "setFaceTanner" },
+                { tag: "beauty light", name: "beautyLight", property: "beautyLight", setter: "setBeautyLight" },
+                { tag: "voice guide", name: "voiceGuide", property: "voiceGuide", setter: "setVoiceGuide" },
+                { tag: "aroma", name: "aroma", property: "aromaState", setter: "setAromaState" }
+            ]
+        }
+
+        function test_toggleHoldsTapUntilRecord(data) {
+            load("ComfortSetupViewExt.qml")
+            var toggle = child(data.name + "Toggle")
+            clickCenter(toggle)
+            clickCenter(toggle)
+            clickCenter(toggle)
+            compare(toggle.checked, true)
+            compare(comfortSetupController.calls, [[data.setter, true], [data.setter, false], [data.setter, true]])
+            comfortSetupController.report(data.property, false)
+            compare(toggle.checked, false)
+            comfortSetupController.report(data.property, true)
+            compare(toggle.checked, true)
+            compare(comfortSetupController.calls.length, 3)
+        }
+
+        // A level record equal to the last one takes the slider back from a step asked for.
+        function test_sliderHoldsStepUntilRecord() {
+            comfortSetupController.kalvorLevel = 1
+            load("ComfortSetupViewExt.qml")
+            var slider = child("kalvorSlider").slider
+            slider.valueIncreased()
+            compare(slider.currentVal, 2)
+            comfortSetupController.report("kalvorLevel", 1)
+            compare(slider.currentVal, 1)
+            slider.sliderMovedVal(2)
+            compare(comfortSetupController.calls, [["setKalvorLevel", 2], ["setKalvorLevel", 2]])
+        }
+
         function test_sliderButtons_data() {
             return [
                 { tag: "plus at 2", slider: "faceFanSlider", start: 2, step: "up", calls: [] },
