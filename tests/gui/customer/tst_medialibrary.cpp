@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -457,6 +458,8 @@ private slots:
         huge[sof + 6] = char(0x60);
         huge[sof + 7] = char(0xEA); // width
         huge[sof + 8] = char(0x60);
+        QBuffer hugeBuffer(&huge);
+        QCOMPARE(QImageReader(&hugeBuffer).size(), QSize(60000, 60000));
 
         QTest::newRow("png") << encoded(small, "PNG") << true;
         QTest::newRow("jpeg") << jpeg << true;

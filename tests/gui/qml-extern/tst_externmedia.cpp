@@ -1,8 +1,9 @@
 // The external display's media playback end to end: the real window, the real media
 // library on an SD card below the test's private root, the real openssl (slowed down by a
-// wrapper first on PATH) with a key pair made here, and the main control's medium
-// selection arriving as a telegram. Checks which screen shows, when, which file every
-// media view is given, and the playing and picture bits reported to the main control.
+// wrapper first on PATH) with a key pair made here, the screen state machine, and the main
+// control's state and medium selection arriving as telegrams. Checks which screen shows,
+// when, which file every media view is given, and the playing and picture bits reported
+// to the main control.
 
 #include <QBuffer>
 #include <QDir>
