@@ -192,7 +192,9 @@ Item {
                 { tag: "calvera", state: "StartViewCalveraExtern.qml", start: true, cooling: false, model: "calvera", screen: "StartViewCalveraExtern.qml" },
                 { tag: "hestrel", state: "StartViewHestrelExtern.qml", start: true, cooling: false, model: "hestrel", screen: "StartViewHestrelExtern.qml" },
                 { tag: "tavoli four programs", state: "StartViewExtern.qml", start: true, cooling: false, model: "tavoli4", screen: "StartViewTavoli4ProgramsExtern.qml" },
-                { tag: "tavoli", state: "StartViewExtern.qml", start: true, cooling: false, model: "tavoli", screen: "StartViewExtern.qml" }
+                { tag: "tavoli", state: "StartViewExtern.qml", start: true, cooling: false, model: "tavoli", screen: "StartViewExtern.qml" },
+                // No state yet: the window's own bare background, as before the medium.
+                { tag: "before the state machine's start", state: "", start: false, cooling: false, model: "", screen: "" }
             ]
         }
 
