@@ -24,6 +24,22 @@ void AppState::setServiceModeStarted(bool started)
     emit serviceModeStartedChanged();
 }
 
+void AppState::setStateScreen(const QString& screen)
+{
+    if (screen == m_stateScreen)
+        return;
+    m_stateScreen = screen;
+    emit stateScreenChanged();
+}
+
+void AppState::setStateShowsStart(bool start)
+{
+    if (start == m_stateShowsStart)
+        return;
+    m_stateShowsStart = start;
+    emit stateScreenChanged();
+}
+
 void AppState::clearComponentCache()
 {
     if (m_engine)

@@ -92,6 +92,8 @@ QSet<int> blockedTargets(int source)
 
 const char kCurrentScreen[] = "currentScreen";
 const char kServiceModeStarted[] = "serviceModeStarted";
+const char kStateScreen[] = "stateScreen";
+const char kStateShowsStart[] = "stateShowsStart";
 
 } // namespace
 
@@ -137,9 +139,14 @@ void build(QStateMachine& machine, ApplicationController* app, AppState* appStat
 
     // Without an application state (no controller graph yet) the machine
     // still follows the signals, it just has nowhere to show the screen.
+    // The state's screen is also kept apart from the shown one: after a medium
+    // the window returns to it.
     auto screen = [&](int state, const QString& file) {
-        if (appState)
-            states[state]->assignProperty(appState, kCurrentScreen, file);
+        if (!appState)
+            return;
+        states[state]->assignProperty(appState, kStateShowsStart, state == StandbyMode || state == SessionMode);
+        states[state]->assignProperty(appState, kStateScreen, file);
+        states[state]->assignProperty(appState, kCurrentScreen, file);
     };
 
     if (displayType == 1) {

@@ -27,6 +27,12 @@ const char PublicKeySetting[] = "signature/publicKey";
 const char *const VerificationFailedText =
     QT_TRANSLATE_NOOP("MediaFilesController", "Verifizierung der Signierung fehlgeschlagen!");
 
+// Pictures are decoded before they are shown: at most at the external display's size,
+// and not at all beyond this many pixels (8K UHD still fits, 128 MB as 32-bit pixels).
+constexpr int PictureCheckWidth = 1280;
+constexpr int PictureCheckHeight = 800;
+constexpr qint64 MaxPicturePixels = 8192LL * 4096;
+
 MediaFilesController *g_instance = nullptr;
 
 bool inRange(int n, int low, int high)
@@ -234,7 +240,19 @@ QUrl MediaFilesController::fileUrl(const QString &path) const
 bool MediaFilesController::isPictureReadable(const QString &path) const
 {
     QImageReader reader(path);
-    return reader.canRead();
+    if (!reader.canRead())
+        return false;
+    // The size comes from the header alone: without one there is nothing to bound, and a
+    // picture beyond the bound is never decoded at all (its view would hold it whole).
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return false;
+    // Decoding at the screen's size is enough to know the body decodes; a JPEG decodes
+    // scaled down, so a large one costs little memory here.
+    const QSize screen(PictureCheckWidth, PictureCheckHeight);
+    if (size.width() > screen.width() || size.height() > screen.height())
+        reader.setScaledSize(size.scaled(screen, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return !reader.read().isNull();
 }
 
 // ---------------------------------------------------------------- scans

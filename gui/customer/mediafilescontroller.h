@@ -50,8 +50,9 @@ public:
     Q_INVOKABLE bool deleteFile(const QString &file, bool fileIsDir);
     Q_INVOKABLE void checkMediaFileSigning(const QString &fileName);
     Q_INVOKABLE QUrl fileUrl(const QString &path) const;
-    // False for a picture no image reader can read (an empty file, bytes of no known
-    // format): the display then never opens a view for it.
+    // True only for a picture that decodes (at most at the screen's size): false for an
+    // empty file, bytes of no known format, a known header whose body does not decode, or
+    // a picture too large to decode safely. The display never opens a view for those.
     Q_INVOKABLE bool isPictureReadable(const QString &path) const;
 
     void setSelectedMediaFile(int mediumNumber);

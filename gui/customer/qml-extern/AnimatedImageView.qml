@@ -7,6 +7,8 @@ Rectangle {
     id: view
 
     property bool finished: false
+    // Set once the first frame has been decoded and reported as shown.
+    property bool shown: false
 
     color: "black"
     width: getMainWidth()
@@ -42,14 +44,43 @@ Rectangle {
         cache: false
         fillMode: Image.PreserveAspectFit
 
+        // "Ready" means only that the file's header was read; the picture shows once its
+        // first frame has been decoded (it has a size then), which happens right after.
+        function reportIfDecoded() {
+            if (view.finished || view.shown || status !== Image.Ready)
+                return
+            if (sourceSize.width > 0 && sourceSize.height > 0) {
+                view.shown = true
+                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, true)
+            }
+        }
+
         onStatusChanged: {
             if (view.finished)
                 return
-            if (status === Image.Ready) {
-                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
-                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, true)
-            } else if (status === Image.Error) {
+            if (status === Image.Error) {
                 console.log("Picture could not be loaded")
+                view.finish()
+            } else if (status === Image.Ready) {
+                reportIfDecoded()
+                if (!view.shown)
+                    decodeCheck.start()
+            }
+        }
+        onSourceSizeChanged: reportIfDecoded()
+    }
+
+    // The first frame is decoded in the same pass as the header: a picture still without
+    // a frame after it does not decode, and is handled as one that cannot be loaded.
+    Timer {
+        id: decodeCheck
+
+        interval: 0
+        onTriggered: {
+            picture.reportIfDecoded()
+            if (!view.finished && !view.shown) {
+                console.log("Picture could not be decoded")
                 view.finish()
             }
         }

@@ -96,7 +96,18 @@ Window {
             appState.currentScreen = "StartViewExtern.qml"
     }
 
-    // true: show the selected medium; false: back to the screen of the device's state.
+    // Back to what the device's state shows (error, device not ready, cool-down, cleaning,
+    // the start screen), as the screen state machine keeps it under the window's own screens.
+    function showStateScreen() {
+        if (appState.stateShowsStart)
+            showStartView()
+        else
+            appState.currentScreen = appState.stateScreen
+    }
+
+    // true: show the selected medium; false: back to the screen of the device's state. Only
+    // a medium on show gives the display back: one that was never shown changes nothing (an
+    // open comfort screen, the error screen stay).
     function handleVideoplayingState(start) {
         if (start) {
             var file = mediaFilesController.selectedMediaFile
@@ -120,13 +131,8 @@ Window {
             console.log(telegramsCategory, "No medium shown: no file, an unreadable picture, or a maker's file without its check")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
         }
-        if (kx30TelegramManager.isCoolingState) {
-            appState.currentScreen = "CooldownViewExt.qml"
-        } else if (kx30TelegramManager.isCleanDeviceState) {
-            appState.currentScreen = "CleanDeviceExt.qml"
-        } else {
-            showStartView()
-        }
+        if (isMediaViewShown())
+            showStateScreen()
     }
 
     // A notice on the modal dialog that holds the whole display, without a button and not
@@ -181,10 +187,11 @@ Window {
         reportMediumRunning()
     }
 
-    // Tells the main control that the medium just opened shows, unless its view has
-    // already failed and handed the display back while it was being created.
+    // Tells the main control that the video just opened shows, unless its view has already
+    // failed and handed the display back while it was being created. A picture reports
+    // itself once its view has decoded it.
     function reportMediumRunning() {
-        if (isMediaViewShown())
+        if (appState.currentScreen === "VideoPlayerView.qml")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
     }
 

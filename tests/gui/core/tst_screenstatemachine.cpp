@@ -242,6 +242,40 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // The window shows screens of its own (a medium, the comfort settings) over the
+    // state's; the state's screen stays known until the next state that has one.
+    void stateScreenStaysUnderTheWindowsOwn()
+    {
+        Machine m(2);
+        QCOMPARE(m.appState.stateScreen(), QString());
+        QVERIFY(m.startIn("Error2State"));
+        QCOMPARE(m.appState.stateScreen(), QString("Error2ViewExt.qml"));
+        QVERIFY(!m.appState.stateShowsStart());
+        m.appState.setCurrentScreen("AnimatedImageView.qml");
+        QCOMPARE(m.appState.stateScreen(), QString("Error2ViewExt.qml"));
+
+        // Table: signal, state's screen after it, whether that is the start screen.
+        const struct { const char* signal; const char* screen; bool start; } steps[] = {
+            { "goToErrorState", "ErrorViewExt.qml", false },
+            { "goToStandbyModeState", "StartViewExtern.qml", true },
+            { "goToSessionModeState", "StartViewExtern.qml", true },
+            { "goToCoolDownState", "CooldownViewExt.qml", false },
+            // No screen of its own on this display: the state's screen stays.
+            { "goToEmergencyOffState", "CooldownViewExt.qml", false },
+            { "goToCleanDeviceState", "CleanDeviceExt.qml", false },
+            { "goToSetupState", "CleanDeviceExt.qml", false },
+            { "goToError2State", "Error2ViewExt.qml", false },
+            { "goToLoginViewState", "../qml-psm/LoginView.qml", false },
+            { "goToStandbyModeState", "StartViewExtern.qml", true },
+        };
+        for (const auto& step : steps) {
+            m.appState.setCurrentScreen("ComfortSetupViewExt.qml");
+            emitSignal(step.signal);
+            QCOMPARE(m.appState.stateScreen(), QString(step.screen));
+            QCOMPARE(m.appState.stateShowsStart(), step.start);
+        }
+    }
+
     void sessionHookAsksForEquipment()
     {
         TelegramRecorder out;

@@ -2,6 +2,9 @@
 // lookups, the selected medium, the maker-media test, signature paths, the re-scan on a
 // language change and the guarded deletion.
 #include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -38,6 +41,15 @@ char *describe(const QList<Row> &rows)
     for (const Row &r : rows)
         parts << QStringLiteral("%1/%2/%3").arg(r.name).arg(r.number).arg(r.video ? "video" : "picture");
     return qstrdup(qPrintable(parts.join(QStringLiteral(", "))));
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 } // namespace
@@ -424,6 +436,53 @@ private slots:
         media->updateMediaModels();
         media->setSelectedMediaFile(7);
         QCOMPARE(media->property("selectedMediaFileUrl").toUrl().toLocalFile(), sdRoot() + "/0007 50% off.jpg");
+    }
+
+    void pictureReadable_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+
+        QImage small(64, 40, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        const QByteArray jpeg = encoded(small, "JPEG");
+        // Larger than the screen: decoded scaled down, still a picture.
+        QImage large(3000, 2000, QImage::Format_RGB32);
+        large.fill(Qt::darkRed);
+        // The frame header (SOF0) of the small JPEG claiming 60000 x 60000 pixels over
+        // the body of 64 x 40: decoding it would need gigabytes.
+        QByteArray huge = jpeg;
+        const int sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof > 0);
+        huge[sof + 5] = char(0xEA); // height, big endian: 0xEA60 = 60000
+        huge[sof + 6] = char(0x60);
+        huge[sof + 7] = char(0xEA); // width
+        huge[sof + 8] = char(0x60);
+        QBuffer hugeBuffer(&huge);
+        QCOMPARE(QImageReader(&hugeBuffer).size(), QSize(60000, 60000));
+
+        QTest::newRow("png") << encoded(small, "PNG") << true;
+        QTest::newRow("jpeg") << jpeg << true;
+        QTest::newRow("jpeg larger than the screen") << encoded(large, "JPEG") << true;
+        QTest::newRow("png larger than the screen") << encoded(large, "PNG") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("text") << QByteArray("this is no picture at all, only some text") << false;
+        // The header reads, the body does not decode.
+        QTest::newRow("jpeg start marker, then text")
+            << QByteArray("\xFF\xD8\xFF\xE0 this is no picture at all, only some text") << false;
+        QTest::newRow("jpeg cut inside its header") << jpeg.left(100) << false;
+        QTest::newRow("png cut after its header") << encoded(small, "PNG").left(40) << false;
+        QTest::newRow("jpeg header claiming 60000 x 60000") << huge << false;
+    }
+
+    // A picture counts as readable only once it has been decoded.
+    void pictureReadable()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        const QString path = sdRoot() + "/0009_picture.jpg";
+        QVERIFY(makeFile(path, content.isNull() ? QByteArray("") : content));
+        QCOMPARE(media->isPictureReadable(path), readable);
     }
 
     void qmlSeesTheLibrary()

@@ -1,9 +1,11 @@
 // The external display's media playback end to end: the real window, the real media
 // library on an SD card below the test's private root, the real openssl (slowed down by a
-// wrapper first on PATH) with a key pair made here, and the main control's medium
-// selection arriving as a telegram. Checks which screen shows, when, which file every
-// media view is given, and the playing and picture bits reported to the main control.
+// wrapper first on PATH) with a key pair made here, the screen state machine, and the main
+// control's state and medium selection arriving as telegrams. Checks which screen shows,
+// when, which file every media view is given, and the playing and picture bits reported
+// to the main control.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,9 +154,18 @@ private slots:
     void floodOfMissingMediaLeavesTheLogAlone();
     void unreadablePictureLeavesNothingRunning_data();
     void unreadablePictureLeavesNothingRunning();
+    void mediumEndReturnsToTheDeviceState_data();
+    void mediumEndReturnsToTheDeviceState();
+    void mediumNeverShownChangesNothing_data();
+    void mediumNeverShownChangesNothing();
 
 private:
     void select(quint16 medium);
+    // The main control reports its state the way it does on the line: "error" (with the
+    // error list), "not ready" (with the device-not-ready list), "cooling", "cleaning",
+    // "standby"; the screen state machine follows.
+    void enterState(const QString &state);
+    void tanningStatus(char status);
     QString screen() const { return m_appState->currentScreen(); }
     // The unit status as last reported to the main control (a repeated bit is not sent again).
     int lastStatus() const { return Kx30TelegramManager::getInstance()->unitStatus(); }
@@ -239,8 +250,18 @@ void TstExternMedia::initTestCase()
         sign(m_sd + QStringLiteral("/de_de/1003_clip.mp4"), m_sd + QStringLiteral("/de_de/1003_clip.mp4"));
         QVERIFY(QFile::copy(m_sd + QStringLiteral("/de_de/1003_clip.mp4"), m_sd + QStringLiteral("/nl_nl/1003_clip.mp4")));
         QVERIFY(QFile::copy(m_sd + QStringLiteral("/de_de/1003_clip.sha256"), m_sd + QStringLiteral("/nl_nl/1003_clip.sha256")));
+        // Half a second: it ends by itself while a test waits.
+        QVERIFY(makeVideo(m_sd + QStringLiteral("/0009_short.mp4"), 12));
         m_haveVideo = true;
     }
+    // Pictures that never show: an empty file and a JPEG start marker over no picture.
+    QFile empty(m_sd + QStringLiteral("/0021_empty.png"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile cut(m_sd + QStringLiteral("/0022_cut.jpg"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(QByteArray("\xFF\xD8\xFF\xE0 this is no picture at all, only some text"));
+    cut.close();
 
     // The installed style.ini, so that the screens find their icon set.
     const QString style = Kx30Ui::systemConfigDirectory() + QStringLiteral("/kx30/style.ini");
@@ -289,6 +310,11 @@ void TstExternMedia::initTestCase()
     QObject *loader = m_window->findChild<QObject *>(QStringLiteral("mainLoader"));
     QVERIFY(loader);
     QVERIFY(connect(loader, SIGNAL(itemChanged()), m_watch, SLOT(onLoaderItemChanged())));
+
+    // The screen state machine, as once the main control's basic data are complete: it
+    // decides which screen belongs to the device's state.
+    ApplicationController::getInstance()->startStateMachine();
+    QTRY_COMPARE(screen(), QStringLiteral("StartViewExtern.qml"));
 }
 
 bool TstExternMedia::makeVideo(const QString &file, int frames)
@@ -310,10 +336,11 @@ void TstExternMedia::sign(const QString &file, const QString &signedContentFrom)
 void TstExternMedia::init()
 {
     Kx30TelegramManager *manager = Kx30TelegramManager::getInstance();
-    manager->setIsTanningSession(false);
-    manager->setIsCleanDeviceState(false);
-    manager->setIsCoolingState(true);
-    m_appState->setCurrentScreen(QStringLiteral("CooldownViewExt.qml"));
+    // Every test starts in a fresh cool-down (entered again, so its screen shows whatever
+    // the previous test left on the display).
+    tanningStatus('F');
+    tanningStatus('N');
+    QTRY_COMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
     // Every test starts with the whole burst of immediate selections (nothing waits: the
     // cleanup's stop went through at once).
     manager->setMediumSelectionLimit(5, 250);
@@ -333,12 +360,13 @@ void TstExternMedia::init()
 void TstExternMedia::cleanup()
 {
     // Back to a still screen, with no check left under way for the next test.
-    Kx30TelegramManager::getInstance()->setIsCoolingState(true);
     // A test that flooded the display with selections leaves none waiting and no credit
     // used up: the stop below and the next test's selections are handed on at once.
     Kx30TelegramManager::getInstance()->setMediumSelectionLimit(5, 250);
     select(0);
-    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("CooldownViewExt.qml"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(screen() != QStringLiteral("AnimatedImageView.qml")
+                                 && screen() != QStringLiteral("VideoPlayerView.qml"),
+                             5000);
     if (ApplicationController::getInstance()->language() != 0)
         ApplicationController::getInstance()->setLanguage(0);
     QTRY_VERIFY(!TranslationController::getInstance()->languageChangePending());
@@ -358,6 +386,31 @@ void TstExternMedia::select(quint16 medium)
     data.append(char(medium >> 8));
     // The main control (0x08) selects a medium (0xB0) at the external display (0x94).
     Kx30TelegramManager::getInstance()->onTelegramArrived(kx30Telegram(1, 0x94, 0x08, 0xB0, data));
+}
+
+void TstExternMedia::tanningStatus(char status)
+{
+    // Tanning status (0x20) from the main control (0x08) to the external display (0x94).
+    Kx30TelegramManager::getInstance()->onTelegramArrived(kx30Telegram(1, 0x94, 0x08, 0x20, QByteArray(1, status)));
+}
+
+void TstExternMedia::enterState(const QString &state)
+{
+    static const QHash<QString, QString> screens {
+        { "error", "ErrorViewExt.qml" }, { "not ready", "Error2ViewExt.qml" }, { "cooling", "CooldownViewExt.qml" },
+        { "cleaning", "CleanDeviceExt.qml" }, { "standby", "StartViewExtern.qml" } };
+    QVERIFY2(screens.contains(state), qPrintable(state));
+    Kx30TelegramManager *manager = Kx30TelegramManager::getInstance();
+    if (state == QLatin1String("error")) // E018
+        manager->onTelegramArrived(kx30Telegram(1, 0x94, 0x08, 0x23, QByteArray(1, char(18))));
+    else if (state == QLatin1String("not ready"))
+        manager->onTelegramArrived(kx30Telegram(1, 0x94, 0x08, 0x25, QByteArray("\x02\x01", 2)));
+    const char status = state == QLatin1String("cooling")    ? 'N'
+                      : state == QLatin1String("cleaning")   ? 'R'
+                      : state == QLatin1String("standby")    ? 'F'
+                                                             : 'S';
+    tanningStatus(status);
+    QTRY_COMPARE(screen(), screens.value(state));
 }
 
 QStringList TstExternMedia::opensslRuns() const
@@ -400,27 +453,26 @@ void TstExternMedia::makerPictureOnlyAfterVerification()
 
 void TstExternMedia::makerMediumWithBadSignatureNeverShows_data()
 {
-    QTest::addColumn<bool>("cooling");
-    QTest::addColumn<bool>("cleaning");
-    QTest::addColumn<QString>("back");
-    QTest::newRow("cooling") << true << false << "CooldownViewExt.qml";
-    QTest::newRow("cleaning") << false << true << "CleanDeviceExt.qml";
-    QTest::newRow("standby") << false << false << "StartViewExtern.qml";
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("cooling") << "cooling" << "CooldownViewExt.qml";
+    QTest::newRow("cleaning") << "cleaning" << "CleanDeviceExt.qml";
+    QTest::newRow("standby") << "standby" << "StartViewExtern.qml";
+    QTest::newRow("error") << "error" << "ErrorViewExt.qml";
 }
 
 void TstExternMedia::makerMediumWithBadSignatureNeverShows()
 {
-    QFETCH(bool, cooling);
-    QFETCH(bool, cleaning);
-    QFETCH(QString, back);
-    Kx30TelegramManager::getInstance()->setIsCoolingState(cooling);
-    Kx30TelegramManager::getInstance()->setIsCleanDeviceState(cleaning);
-    m_appState->setCurrentScreen(QStringLiteral("ErrorViewExt.qml"));
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+    enterState(state);
     m_screens.clear();
     select(1002);
-    QTRY_COMPARE_WITH_TIMEOUT(m_screens, QStringList { back }, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QStringLiteral("refused")), 10000);
+    // Never shown, so the display never left the screen of the device's state.
     QTest::qWait(200);
-    QCOMPARE(m_screens, QStringList { back });
+    QCOMPARE(m_screens, QStringList());
+    QCOMPARE(this->screen(), screen);
     QCOMPARE(opensslRuns().size(), 1);
     QCOMPARE(lastStatus() & kVideoBit, 0);
     for (int status : qAsConst(m_status))
@@ -680,6 +732,23 @@ void TstExternMedia::unreadablePictureLeavesNothingRunning_data()
     QTest::newRow("corrupt studio picture") << "0012_corrupt.png" << corrupt << 12;
     QTest::newRow("empty maker picture, signed") << "de_de/1011_empty.png" << QByteArray() << 1011;
     QTest::newRow("corrupt maker picture, signed") << "de_de/1012_corrupt.png" << corrupt << 1012;
+    // The header of a JPEG over bytes that do not decode: a damaged card or a cut copy.
+    const QByteArray marker = QByteArray("\xFF\xD8\xFF\xE0", 4) + corrupt;
+    QTest::newRow("JPEG start marker over no picture, studio") << "0013_cut.jpg" << marker << 13;
+    QTest::newRow("JPEG start marker over no picture, maker, signed") << "de_de/1013_cut.jpg" << marker << 1013;
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(picture.save(&buffer, "JPEG"));
+    QTest::newRow("JPEG cut inside its header") << "0014_cut.jpg" << jpeg.left(100) << 14;
+    // The frame header claims 60000 x 60000 pixels: never decoded, never shown.
+    QByteArray huge = jpeg;
+    const int frame = huge.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(frame > 0);
+    huge.replace(frame + 5, 4, QByteArray("\xEA\x60\xEA\x60", 4));
+    QTest::newRow("JPEG claiming 60000 x 60000 pixels") << "0015_huge.jpg" << huge << 15;
 }
 
 void TstExternMedia::unreadablePictureLeavesNothingRunning()
@@ -713,6 +782,93 @@ void TstExternMedia::unreadablePictureLeavesNothingRunning()
     QCOMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
     for (const QString &event : qAsConst(m_events))
         QVERIFY2(!event.startsWith(QStringLiteral("view ")), qPrintable(event));
+    for (int status : qAsConst(m_status))
+        QCOMPARE(status & (kVideoBit | kImageBit), 0);
+    QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+}
+
+void TstExternMedia::mediumEndReturnsToTheDeviceState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("end");   // "touch", "stop" (medium 0), "video end"
+    QTest::addColumn<QString>("screen"); // the device's screen, shown again afterwards
+
+    const struct { const char *state; const char *screen; } states[] = {
+        { "error", "ErrorViewExt.qml" }, { "not ready", "Error2ViewExt.qml" }, { "cooling", "CooldownViewExt.qml" },
+        { "cleaning", "CleanDeviceExt.qml" }, { "standby", "StartViewExtern.qml" } };
+    for (const auto &s : states) {
+        for (const char *end : { "picture touched", "picture stopped", "video ends", "video stopped" })
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(s.state, end))) << s.state << end << s.screen;
+    }
+}
+
+void TstExternMedia::mediumEndReturnsToTheDeviceState()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, end);
+    QFETCH(QString, screen);
+    const bool video = end.startsWith(QLatin1String("video"));
+    if (video && !m_haveVideo)
+        QSKIP("gst-launch-1.0 is not installed");
+    enterState(state);
+    // A studio picture, or the half-second studio video.
+    select(video ? 9 : 5);
+    const QString view = video ? QStringLiteral("VideoPlayerView.qml") : QStringLiteral("AnimatedImageView.qml");
+    QCOMPARE(this->screen(), view);
+    QTRY_VERIFY_WITH_TIMEOUT(lastStatus() & kVideoBit, 5000);
+    m_screens.clear();
+    if (end.endsWith(QLatin1String("touched"))) {
+        QQuickWindow *window = qobject_cast<QQuickWindow *>(m_window);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(640, 400));
+    } else if (end.endsWith(QLatin1String("stopped"))) {
+        select(0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(this->screen(), screen, 10000);
+    // The device's screen once, and it stays.
+    QTest::qWait(100);
+    QCOMPARE(m_screens, QStringList { screen });
+    QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+}
+
+void TstExternMedia::mediumNeverShownChangesNothing_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen"); // on show before, and after
+    QTest::addColumn<int>("medium");
+
+    const struct { const char *tag; const char *state; const char *screen; } where[] = {
+        { "error screen", "error", "ErrorViewExt.qml" },
+        { "device-not-ready screen", "not ready", "Error2ViewExt.qml" },
+        // Opened from the start screen, as its comfort button does.
+        { "comfort screen", "standby", "ComfortSetupViewExt.qml" } };
+    const struct { const char *tag; int medium; } media[] = {
+        { "missing medium", 42 }, { "empty picture", 21 }, { "JPEG start marker over no picture", 22 },
+        { "badly signed maker picture", 1002 }, { "stop with nothing on show", 0 } };
+    for (const auto &w : where) {
+        for (const auto &m : media)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(w.tag, m.tag))) << w.state << w.screen << m.medium;
+    }
+}
+
+void TstExternMedia::mediumNeverShownChangesNothing()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+    QFETCH(int, medium);
+    enterState(state);
+    if (this->screen() != screen)
+        m_appState->setCurrentScreen(screen);
+    m_screens.clear();
+    m_status.clear();
+    const int from = m_events.size();
+    select(quint16(medium));
+    if (medium > 1000)
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.mid(from).contains(QStringLiteral("refused")), 10000);
+    QTest::qWait(200);
+    QCOMPARE(m_screens, QStringList());
+    QCOMPARE(this->screen(), screen);
     for (int status : qAsConst(m_status))
         QCOMPARE(status & (kVideoBit | kImageBit), 0);
     QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);

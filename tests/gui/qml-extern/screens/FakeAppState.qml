@@ -4,6 +4,9 @@ import QtQuick 2.15
 QtObject {
     property string currentScreen: ""
     property bool serviceModeStarted: false
+    // The screen state machine's: its current state's screen, and whether that is the start.
+    property string stateScreen: ""
+    property bool stateShowsStart: false
     property var history: []
 
     onCurrentScreenChanged: {

@@ -73,8 +73,15 @@ Item {
             kx30TelegramManager.startSelectedMedium()
         }
 
+        // The device's state as the screen state machine keeps it, shown on the display.
+        function deviceState(screen, start) {
+            appState.stateScreen = screen
+            appState.stateShowsStart = start === true
+            appState.currentScreen = screen
+        }
+
         function test_missingFile() {
-            appState.currentScreen = "CooldownViewExt.qml"
+            deviceState("CooldownViewExt.qml")
             mediaFilesController.exists = false
             startOn("/media/sd_card/0005_welcome.jpg", false)
             compare(appState.currentScreen, "CooldownViewExt.qml")
@@ -93,8 +100,9 @@ Item {
             startOn(data.file, data.video)
             compare(appState.currentScreen, data.view)
             compare(mediaFilesController.checks, [])
-            // The window and then the opened view report the medium playing, nothing else.
-            verify(videoCalls().length > 0)
+            // The window (a video) or the view once it has decoded its picture report the
+            // medium playing, nothing else.
+            tryVerify(function () { return videoCalls().length > 0 })
             compare(videoCalls().filter(function (c) { return c[1] !== true }), [])
         }
 
@@ -106,43 +114,41 @@ Item {
         }
 
         function test_makerMediumOnlyAfterVerification(data) {
-            appState.currentScreen = "CooldownViewExt.qml"
+            deviceState("CooldownViewExt.qml")
             startOn(data.file, data.video)
             compare(mediaFilesController.checks, [data.file])
             compare(appState.currentScreen, "CooldownViewExt.qml")
             compare(videoCalls(), [])
             mediaFilesController.playVerifiedMediaFile()
             compare(appState.currentScreen, data.view)
-            // The window and then the opened view report the medium playing, nothing else.
-            verify(videoCalls().length > 0)
+            // The window (a video) or the view once it has decoded its picture report the
+            // medium playing, nothing else.
+            tryVerify(function () { return videoCalls().length > 0 })
             compare(videoCalls().filter(function (c) { return c[1] !== true }), [])
         }
 
         function test_makerMediumWithBadSignatureNeverShows_data() {
             return [
-                { tag: "cooling", cooling: true, clean: false, model: "", back: "CooldownViewExt.qml" },
-                { tag: "cleaning", cooling: false, clean: true, model: "", back: "CleanDeviceExt.qml" },
-                { tag: "standby", cooling: false, clean: false, model: "", back: "StartViewExtern.qml" },
-                { tag: "standby calvera", cooling: false, clean: false, model: "calvera", back: "StartViewCalveraExtern.qml" }
+                { tag: "cooling", screen: "CooldownViewExt.qml", start: false },
+                { tag: "error", screen: "ErrorViewExt.qml", start: false },
+                { tag: "standby", screen: "StartViewExtern.qml", start: true }
             ]
         }
 
+        // Never shown, so the display stays on the device's screen.
         function test_makerMediumWithBadSignatureNeverShows(data) {
-            kx30TelegramManager.isCoolingState = data.cooling
-            kx30TelegramManager.isCleanDeviceState = data.clean
-            deviceInfoController.model = data.model
-            appState.currentScreen = "ErrorViewExt.qml"
+            deviceState(data.screen, data.start)
             appState.history = []
             startOn("/media/sd_card/de_de/1050_welcome.mp4", true)
             mediaFilesController.errorPlayMediaFile("Verifizierung der Signierung fehlgeschlagen!")
-            compare(appState.history, [data.back])
+            compare(appState.history, [])
             compare(videoCalls(), [[videoBit, false]])
             var dialog = findChild(window.contentItem, "modalDialog")
             verify(!dialog || !dialog.opened)
         }
 
         function test_refusalOfAnotherCheckChangesNothing() {
-            appState.currentScreen = "ErrorViewExt.qml"
+            deviceState("ErrorViewExt.qml")
             appState.history = []
             kx30TelegramManager.clear()
             mediaFilesController.errorPlayMediaFile("Verifizierung der Signierung fehlgeschlagen!")
@@ -151,7 +157,7 @@ Item {
         }
 
         function test_verifiedButNoLongerSelected() {
-            appState.currentScreen = "CooldownViewExt.qml"
+            deviceState("CooldownViewExt.qml")
             startOn("/media/sd_card/de_de/1001_intro.mp4", true)
             mediaFilesController.selectedMediaFile = "/media/sd_card/de_de/1002_other.mp4"
             mediaFilesController.playVerifiedMediaFile()
@@ -160,8 +166,7 @@ Item {
         }
 
         function test_stopDuringCheckKeepsMediumHidden() {
-            kx30TelegramManager.isCoolingState = true
-            appState.currentScreen = "CooldownViewExt.qml"
+            deviceState("CooldownViewExt.qml")
             startOn("/media/sd_card/de_de/1001_intro.mp4", true)
             kx30TelegramManager.stopPlayVideo()
             mediaFilesController.playVerifiedMediaFile()
@@ -169,31 +174,74 @@ Item {
             compare(videoCalls(), [[videoBit, false]])
         }
 
+        // After a medium the display shows the screen of the device's state as the state
+        // machine keeps it; in standby and sessions the window's own choice of start screen.
+        // The manager's cooling and cleaning flags do not decide (they may say otherwise
+        // while the state machine stays, for example cleaning reported during a session).
         function test_handleVideoplayingStateRouting_data() {
             return [
-                { tag: "cooling", cooling: true, clean: true, model: "", screen: "CooldownViewExt.qml" },
-                { tag: "cleaning", cooling: false, clean: true, model: "", screen: "CleanDeviceExt.qml" },
-                { tag: "default", cooling: false, clean: false, model: "", screen: "StartViewExtern.qml" },
-                { tag: "pellix", cooling: false, clean: false, model: "pellix", screen: "StartViewExtern.qml" },
-                { tag: "calvera", cooling: false, clean: false, model: "calvera", screen: "StartViewCalveraExtern.qml" },
-                { tag: "hestrel", cooling: false, clean: false, model: "hestrel", screen: "StartViewHestrelExtern.qml" },
-                { tag: "tavoli four programs", cooling: false, clean: false, model: "tavoli4", screen: "StartViewTavoli4ProgramsExtern.qml" },
-                { tag: "tavoli", cooling: false, clean: false, model: "tavoli", screen: "StartViewExtern.qml" }
+                { tag: "error", state: "ErrorViewExt.qml", start: false, cooling: true, model: "", screen: "ErrorViewExt.qml" },
+                { tag: "error hestrel", state: "ErrorViewHestrelExt.qml", start: false, cooling: false, model: "hestrel", screen: "ErrorViewHestrelExt.qml" },
+                { tag: "not ready", state: "Error2ViewExt.qml", start: false, cooling: false, model: "", screen: "Error2ViewExt.qml" },
+                { tag: "not ready calvera", state: "Error2ViewCalveraExt.qml", start: false, cooling: false, model: "calvera", screen: "Error2ViewCalveraExt.qml" },
+                { tag: "cooling", state: "CooldownViewExt.qml", start: false, cooling: true, model: "", screen: "CooldownViewExt.qml" },
+                { tag: "cleaning", state: "CleanDeviceExt.qml", start: false, cooling: false, model: "", screen: "CleanDeviceExt.qml" },
+                { tag: "default", state: "StartViewExtern.qml", start: true, cooling: false, model: "", screen: "StartViewExtern.qml" },
+                { tag: "session, cleaning reported", state: "StartViewExtern.qml", start: true, cooling: false, clean: true, model: "", screen: "StartViewExtern.qml" },
+                { tag: "pellix", state: "StartViewExtern.qml", start: true, cooling: false, model: "pellix", screen: "StartViewExtern.qml" },
+                { tag: "calvera", state: "StartViewCalveraExtern.qml", start: true, cooling: false, model: "calvera", screen: "StartViewCalveraExtern.qml" },
+                { tag: "hestrel", state: "StartViewHestrelExtern.qml", start: true, cooling: false, model: "hestrel", screen: "StartViewHestrelExtern.qml" },
+                { tag: "tavoli four programs", state: "StartViewExtern.qml", start: true, cooling: false, model: "tavoli4", screen: "StartViewTavoli4ProgramsExtern.qml" },
+                { tag: "tavoli", state: "StartViewExtern.qml", start: true, cooling: false, model: "tavoli", screen: "StartViewExtern.qml" },
+                // No state yet: the window's own bare background, as before the medium.
+                { tag: "before the state machine's start", state: "", start: false, cooling: false, model: "", screen: "" }
             ]
         }
 
         function test_handleVideoplayingStateRouting(data) {
+            deviceState(data.state, data.start)
             appState.currentScreen = "VideoPlayerView.qml"
             kx30TelegramManager.isCoolingState = data.cooling
-            kx30TelegramManager.isCleanDeviceState = data.clean
+            kx30TelegramManager.isCleanDeviceState = data.clean === true
             deviceInfoController.model = data.model
             window.handleVideoplayingState(false)
             compare(appState.currentScreen, data.screen)
         }
 
+        // A medium that never showed hands nothing back: whatever is on the display stays,
+        // an open comfort screen too.
+        function test_mediumNeverShownChangesNothing_data() {
+            return [
+                { tag: "unreadable picture", file: "/media/sd_card/0005_welcome.jpg", exists: true, readable: false, stop: false },
+                { tag: "missing medium", file: "/media/sd_card/0005_welcome.jpg", exists: false, readable: true, stop: false },
+                { tag: "stop with nothing on show", file: "", exists: true, readable: true, stop: true }
+            ]
+        }
+
+        function test_mediumNeverShownChangesNothing(data) {
+            var screens = ["ErrorViewExt.qml", "Error2ViewExt.qml", "ComfortSetupViewExt.qml"]
+            for (var i = 0; i < screens.length; ++i) {
+                deviceState(screens[i] === "ComfortSetupViewExt.qml" ? "StartViewExtern.qml" : screens[i],
+                            screens[i] === "ComfortSetupViewExt.qml")
+                appState.currentScreen = screens[i]
+                appState.history = []
+                mediaFilesController.exists = data.exists
+                mediaFilesController.picturesReadable = data.readable
+                if (data.stop) {
+                    kx30TelegramManager.clear()
+                    kx30TelegramManager.stopPlayVideo()
+                } else {
+                    startOn(data.file, false)
+                }
+                compare(appState.history, [], screens[i])
+                compare(loaderFile(), screens[i])
+                compare(videoCalls(), [[videoBit, false]], screens[i])
+            }
+        }
+
         function test_stopPlayVideo() {
+            deviceState("CleanDeviceExt.qml")
             appState.currentScreen = "AnimatedImageView.qml"
-            kx30TelegramManager.isCleanDeviceState = true
             kx30TelegramManager.clear()
             kx30TelegramManager.stopPlayVideo()
             compare(appState.currentScreen, "CleanDeviceExt.qml")

@@ -72,8 +72,20 @@ Item {
             mediaUrl = fileUrl(harness.samplePicturePath())
             load("AnimatedImageView.qml")
             tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
-            compare(kx30TelegramManager.unitCalls(), [[videoBit, true], [imageBit, true]])
+            tryCompare(kx30TelegramManager, "calls", [["unit", videoBit, true], ["unit", imageBit, true]])
             compare(returns, 0)
+        }
+
+        // The header reads ("Ready"), the picture does not decode: nothing is reported as
+        // shown, and the view hands the display back as for a picture that cannot load.
+        function test_undecodablePictureReturns() {
+            mediaUrl = fileUrl(harness.undecodablePicturePath())
+            load("AnimatedImageView.qml")
+            tryCompare(root, "returns", 1)
+            compare(returnArgs, [false])
+            compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false]])
+            wait(50)
+            compare(returns, 1)
         }
 
         function test_touchOnPictureReturns() {

@@ -174,6 +174,17 @@ QString Kx30QmlHarness::samplePicturePath() const
     return path;
 }
 
+QString Kx30QmlHarness::undecodablePicturePath() const
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/kx30-undecodable-picture.jpg");
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray("\xFF\xD8\xFF\xE0 this is no picture at all, only some text"));
+    }
+    return path;
+}
+
 QString Kx30QmlHarness::sampleVideoPath() const
 {
     const QString path = QDir::tempPath() + QStringLiteral("/kx30-sample-video.mp4");

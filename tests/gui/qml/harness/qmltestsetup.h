@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE QString hex(const QVariantList &bytes) const;
     // Path of a small PNG in the test's temporary folder, e.g. a picture "on the SD card".
     Q_INVOKABLE QString samplePicturePath() const;
+    // Path of a file that begins like a JPEG (its start marker) over bytes of no picture,
+    // as a damaged card or a cut copy leaves it: its header reads, nothing decodes.
+    Q_INVOKABLE QString undecodablePicturePath() const;
     // Path of a ten-second video in the test's temporary folder; empty when GStreamer's
     // gst-launch-1.0 is not there to make it.
     Q_INVOKABLE QString sampleVideoPath() const;
