@@ -114,6 +114,8 @@ private slots:
         QFile::remove(root() + QStringLiteral("/lcdenv"));
         QDir(unitDir()).removeRecursively();
         QVERIFY(QDir().mkpath(unitDir()));
+        // Notes of an earlier broker (a reboot of the board clears them).
+        QDir(root() + QStringLiteral("/run/kx30")).removeRecursively();
         for (quint16 p : { 236, 424, 425 }) {
             m_sim.run([&] { m_sim.responder()->removeParagraph(p); });
             m_sim.setSilent(p, false);
@@ -365,7 +367,8 @@ private slots:
     // A software update runs from a stick when the display set-up has changed: the files
     // are written at once, but the reboot, which would kill the update script part-way,
     // waits until the script has ended, whatever its outcome. A broker that ends before
-    // the update says that the reboot has not happened.
+    // the update says that the reboot has not happened yet; its next start, which finds
+    // the files matching, makes it, once.
     void rebootWaitsForARunningUpdate_data()
     {
         QTest::addColumn<QString>("exit");
@@ -413,6 +416,13 @@ private slots:
         if (brokerEnds) {
             QVERIFY(waitFor([&] { return !usb->updateRunning(); }, 10000));
             QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+            m_bus.clearCalls();
+            QVERIFY(runConfiguration(0));
+            QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+            // Made once: a further start reboots no more.
+            m_broker.reset();
+            QVERIFY(runConfiguration(0));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
         } else {
             QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
         }
