@@ -392,9 +392,8 @@ private slots:
         m_bus.clearCalls();
         BrokerRun during;
         QVERIFY2(startConfigured(during), during.log.constData());
-        QVERIFY2(during.log.contains("still runs"), during.log.constData());
-        QVERIFY2(during.logged("the reboot is put off until the software update"), during.log.constData());
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QVERIFY2(during.logged("the reboot is put off until the software update"), during.log.constData());
         {
             QSettings env(m_bus.storageDir(m_boot) + QStringLiteral("/lcdenv"), QSettings::IniFormat);
             QCOMPARE(env.value(QStringLiteral("displayVariant")).toInt(), 101);
@@ -407,6 +406,7 @@ private slots:
         QCOMPARE(pidsIn(QStringLiteral("update-pids.txt")), QList<qint64>{ script });
         QCOMPARE(fakeUpdateCalls().size(), 1);
         QVERIFY(failed.received().isEmpty());
+        QVERIFY2(during.log.contains("still runs"), during.log.constData());
 
         if (scriptEndsFirst) {
             QVERIFY(releaseFakeUpdate());
