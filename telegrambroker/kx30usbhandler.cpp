@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 
 #include <cerrno>
@@ -483,9 +484,10 @@ kx30UsbHandlerConnection *kx30UsbHandler::addConnection(QLocalSocket *socket, co
             Qt::QueuedConnection);
     // Queued behind a pending echo, so a GUI that answers and hangs up is still heard. An
     // echo already taken leaves the release to onUsbFilesLoaded, queued one step later.
-    connect(socket, &QLocalSocket::disconnected, conn, [this, conn] {
-        if (!conn->echoReceived())
-            releaseConnection(conn);
+    // The handler may be gone by then (the end notification it sends as it ends).
+    connect(socket, &QLocalSocket::disconnected, conn, [handler = QPointer<kx30UsbHandler>(this), conn] {
+        if (handler && !conn->echoReceived())
+            handler->releaseConnection(conn);
     }, Qt::QueuedConnection);
     return conn;
 }
