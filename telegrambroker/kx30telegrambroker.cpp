@@ -4,6 +4,7 @@
 #include "kx30commclient.h"
 #include "kx30displayconfig.h"
 #include "kx30platformpath.h"
+#include "kx30runtimefolder.h"
 #include "kx30telegramclient.h"
 #include "kx30localsocket.h"
 #include "kx30usbhandler.h"
@@ -134,11 +135,16 @@ void kx30TelegramBroker::logRegistration(RegistrationLog kind, Kx30Link::LogLimi
 
 kx30TelegramBroker::~kx30TelegramBroker()
 {
-    // The new display set-up is on disk, but no later start reboots for it (the files
-    // already match): say so rather than let the board run the old set-up unnoticed.
-    if (m_rebootPending)
-        qWarning() << "the broker ends before the software update has: the reboot for the new display set-up "
-                      "has not happened and takes effect only when the board is restarted";
+    // The new display set-up is on disk, and the broker's next start finds the files
+    // matching: only the note in the runtime folder makes it reboot then.
+    if (m_rebootPending) {
+        if (m_rebootNoted)
+            qWarning() << "the broker ends before the software update has: the reboot for the new display set-up "
+                          "has not happened yet; the broker's next start makes it once no update runs";
+        else
+            qWarning() << "the broker ends before the software update has: the reboot for the new display set-up "
+                          "has not happened and takes effect only when the board is restarted";
+    }
     if (m_server.isListening())
         m_server.close();
     m_confTimer.stop();
@@ -561,6 +567,7 @@ void kx30TelegramBroker::finishConfiguration()
     // The settings object is synced and released inside, before the partition is unmounted.
     const Kx30LcdEnvBackup previousEnv = kx30BackupLcdEnv(envPath);
     const Kx30LcdEnvResult result = kx30UpdateLcdEnv(envPath, cfg);
+    bool reboot = false;
     if (result == Kx30LcdEnvResult::Changed) {
         // Reboot only with every changed file on disk. When a unit file cannot be written,
         // lcdenv and the unit file already written go back to what they were: the board
@@ -579,7 +586,7 @@ void kx30TelegramBroker::finishConfiguration()
             const bool external = m_fileWriter.writeExternalService(cfg.dual != 0, dbm == 2, cfg.displayVariant);
             const bool internal = m_fileWriter.writeInternalService(cfg.dual != 0, dbm == 2);
             if (external && internal) {
-                rebootWhenNoUpdateRuns();
+                reboot = true;
             } else {
                 qCritical() << "GUI unit files could not be written; display settings and unit files put back, no reboot";
                 if (external)
@@ -590,6 +597,25 @@ void kx30TelegramBroker::finishConfiguration()
             }
         }
     }
+
+    // An earlier run of the broker changed the set-up during an update and ended before
+    // it could reboot: the files match now, but the board still runs the old set-up.
+    if (!reboot) {
+        QString reason;
+        switch (Kx30Runtime::readMarker(Kx30Runtime::RebootMarker, nullptr, &reason)) {
+        case Kx30Runtime::Read::Found:
+            qInfo() << "a reboot for a new display set-up was put off by an earlier run of the broker";
+            reboot = true;
+            break;
+        case Kx30Runtime::Read::Refused:
+            qWarning().noquote() << QStringLiteral("a put-off reboot cannot be looked up: %1").arg(reason);
+            break;
+        case Kx30Runtime::Read::Absent:
+            break;
+        }
+    }
+    if (reboot)
+        rebootWhenNoUpdateRuns();
 
     mounter->unmount();
     m_router.unregisterCommClient(*m_tempClient);
@@ -607,6 +633,13 @@ void kx30TelegramBroker::rebootWhenNoUpdateRuns()
     kx30UsbHandler *usb = kx30UsbHandler::existingInstance();
     if (usb && usb->updateRunning()) {
         m_rebootPending = true;
+        // Noted where a restart of the broker finds it and a reboot of the board clears it.
+        QString reason;
+        m_rebootNoted = Kx30Runtime::writeMarker(Kx30Runtime::RebootMarker, QByteArrayLiteral("display set-up\n"), &reason);
+        if (!m_rebootNoted)
+            qWarning().noquote() << QStringLiteral("the put-off reboot cannot be noted (%1): a restarted broker would "
+                                                   "not make it")
+                                        .arg(reason);
         connect(usb, &kx30UsbHandler::updateEnded, this, &kx30TelegramBroker::onUpdateEnded, Qt::UniqueConnection);
         qInfo().noquote() << QStringLiteral("display set-up changed; the reboot is put off until the software update "
                                             "from %1 has ended")
@@ -631,6 +664,13 @@ void kx30TelegramBroker::rebootSystem()
             QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
             QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("Reboot"));
     const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block);
-    if (reply.type() != QDBusMessage::ReplyMessage)
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        // A put-off reboot stays noted: the next start of the broker asks again.
         qWarning() << "reboot request failed:" << reply.errorMessage();
+        return;
+    }
+    m_rebootNoted = false;
+    QString reason;
+    if (!Kx30Runtime::removeMarker(Kx30Runtime::RebootMarker, &reason))
+        qWarning().noquote() << QStringLiteral("the reboot made cannot be struck off (%1)").arg(reason);
 }

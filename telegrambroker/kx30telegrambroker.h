@@ -111,6 +111,7 @@ private:
     int m_answer425 = -1;
     int m_retries = 0;
     bool m_rebootPending = false;  // the display set-up changed while an update ran
+    bool m_rebootNoted = false;    // and that reboot is noted for the next start
 
     int m_registrationTimeoutMs = 30000;
     QTimer m_listenRetry;

@@ -1,6 +1,7 @@
 #include "kx30usbhandler.h"
 
 #include "kx30localsocket.h"
+#include "kx30runtimefolder.h"
 #include "kx30udisks.h"
 
 #include <QAtomicInt>
@@ -11,12 +12,80 @@
 #include <QDBusVariant>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 using namespace Kx30UDisks;
 
 namespace {
 QAtomicInt g_connectionCount;
+
+const int kLeftWatchMs = 500;
+const int kScriptEndMs = 3000;
+
+// What /proc tells about a process: its state letter, process group and start time (in
+// clock ticks since boot; with the pid it names one process, even when the pid is reused).
+struct ProcessInfo
+{
+    char state = 0;
+    qint64 group = 0;
+    QByteArray startTime;
+    bool exists() const { return state != 0 && state != 'Z' && state != 'X'; }
+};
+
+ProcessInfo processInfo(qint64 pid)
+{
+    ProcessInfo info;
+    if (pid <= 1)
+        return info;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return info;
+    const QByteArray line = stat.read(4096);
+    // The name in parentheses may hold blanks and parentheses: the fields follow the last ')'.
+    const int close = line.lastIndexOf(')');
+    if (close < 0)
+        return info;
+    const QList<QByteArray> fields = line.mid(close + 2).simplified().split(' ');
+    // state is field 3 of the line, pgrp field 5, starttime field 22.
+    if (fields.size() < 20 || fields.at(0).size() != 1)
+        return info;
+    info.state = fields.at(0).at(0);
+    info.group = fields.at(2).toLongLong();
+    info.startTime = fields.at(19);
+    return info;
+}
+
+bool isSameProcess(qint64 pid, const QByteArray &startTime)
+{
+    const ProcessInfo info = processInfo(pid);
+    return info.exists() && !startTime.isEmpty() && info.startTime == startTime;
+}
+
+// Sends sig to the script's process group when it leads one, else to the script alone.
+void signalScript(qint64 pid, int sig)
+{
+    if (pid <= 1)
+        return;
+    if (processInfo(pid).group == pid && ::kill(pid_t(-pid), sig) == 0)
+        return;
+    ::kill(pid_t(pid), sig);
+}
+
+} // namespace
+
+void kx30UpdateProcess::setupChildProcess()
+{
+    // In the child, before the script runs.
+    ::setpgid(0, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -108,6 +177,9 @@ kx30UsbHandler::kx30UsbHandler()
     connect(&m_updateProcess, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
             this, &kx30UsbHandler::onUpdateFinished);
     connect(&m_updateProcess, &QProcess::errorOccurred, this, &kx30UsbHandler::onRunUpdateError);
+    m_leftWatch.setInterval(kLeftWatchMs);
+    connect(&m_leftWatch, &QTimer::timeout, this, &kx30UsbHandler::checkLeftUpdate);
+    takeLeftUpdate();
 }
 
 kx30UsbHandler::~kx30UsbHandler()
@@ -116,18 +188,28 @@ kx30UsbHandler::~kx30UsbHandler()
         m_bus.disconnect(QLatin1String(Service), QLatin1String(RootPath), QLatin1String(ObjectManagerIface),
                          QStringLiteral("InterfacesAdded"), this, SLOT(onInterfaceAdded(QDBusObjectPath)));
     m_updateProcess.disconnect(this);
-    if (m_updateProcess.state() != QProcess::NotRunning) {
-        m_updateProcess.kill();
-        m_updateProcess.waitForFinished(3000);
-    }
-    // The script ends with the handler: a release that waited for its end is carried out
-    // now, or the stick a GUI gave back (or none could take) would stay mounted for good.
-    if (m_updateActive && m_releaseAfterUpdate) {
-        m_updateActive = false;
+    m_leftWatch.stop();
+    if (m_updateActive) {
+        // The broker ends (stopped or restarted by its unit) while an update runs: the
+        // script is ended with it rather than left running unwatched, the GUIs learn that
+        // the update failed, and the stick, which no later run of the broker could give
+        // back, is unmounted.
+        qWarning().noquote() << QStringLiteral("the broker ends while the software update from %1 runs: the update "
+                                               "script is ended and the update reported as failed")
+                                    .arg(m_updateStick.rootPath().left(64));
+        const bool ended = endScript();
         m_releaseAfterUpdate = false;
-        qWarning().noquote() << QStringLiteral("the update ends with the broker; the stick %1 is unmounted")
-                                 .arg(m_updateStick.rootPath().left(64));
-        unmountStick(m_updateStick);
+        endUpdate(false, false);
+        if (ended) {
+            qWarning().noquote() << QStringLiteral("the update ends with the broker; the stick %1 is unmounted")
+                                        .arg(m_updateStick.rootPath().left(64));
+            unmountStick(m_updateStick);
+        } else {
+            // Still noted in the runtime folder: the next run of the broker waits for it.
+            qCritical() << "the update script could not be ended; its stick stays mounted";
+        }
+    } else if (m_updateProcess.state() != QProcess::NotRunning) {
+        endScript();
     }
     QList<kx30UsbHandlerConnection *> left;
     {
@@ -135,6 +217,106 @@ kx30UsbHandler::~kx30UsbHandler()
         left.swap(m_connections);
     }
     qDeleteAll(left);
+}
+
+bool kx30UsbHandler::endScript()
+{
+    if (m_updateProcess.state() != QProcess::NotRunning) {
+        const qint64 pid = m_updateProcess.processId();
+        signalScript(pid, SIGTERM);
+        if (!m_updateProcess.waitForFinished(kScriptEndMs)) {
+            signalScript(pid, SIGKILL);
+            m_updateProcess.waitForFinished(kScriptEndMs);
+        }
+        return m_updateProcess.state() == QProcess::NotRunning;
+    }
+    if (m_leftPid <= 0)
+        return true;
+    // Not a child of this process: its end is seen in /proc.
+    const auto waitForEnd = [this]() {
+        QElapsedTimer waited;
+        waited.start();
+        while (isSameProcess(m_leftPid, m_leftStartTime)) {
+            if (waited.elapsed() > kScriptEndMs)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    };
+    if (isSameProcess(m_leftPid, m_leftStartTime))
+        signalScript(m_leftPid, SIGTERM);
+    if (!waitForEnd()) {
+        if (isSameProcess(m_leftPid, m_leftStartTime))
+            signalScript(m_leftPid, SIGKILL);
+        if (!waitForEnd())
+            return false;
+    }
+    m_leftPid = 0;
+    return true;
+}
+
+void kx30UsbHandler::recordUpdate()
+{
+    const qint64 pid = m_updateProcess.processId();
+    if (pid <= 0)
+        return;
+    // Also from this side: the group exists before the script can start anything.
+    ::setpgid(pid_t(pid), pid_t(pid));
+    const QByteArray record = QByteArray::number(pid) + ' ' + processInfo(pid).startTime + '\n'
+                              + m_updateStick.rootPath().toUtf8() + '\n' + m_updateStick.device().toUtf8() + '\n';
+    QString reason;
+    if (!Kx30Runtime::writeMarker(Kx30Runtime::UpdateMarker, record, &reason))
+        qWarning().noquote() << QStringLiteral("the running update cannot be noted (%1): a restarted broker would not "
+                                               "know of it")
+                                    .arg(reason);
+}
+
+void kx30UsbHandler::takeLeftUpdate()
+{
+    QByteArray record;
+    QString reason;
+    switch (Kx30Runtime::readMarker(Kx30Runtime::UpdateMarker, &record, &reason)) {
+    case Kx30Runtime::Read::Absent:
+        return;
+    case Kx30Runtime::Read::Refused:
+        qWarning().noquote() << QStringLiteral("an update left by an earlier run of the broker cannot be looked up: %1")
+                                    .arg(reason);
+        return;
+    case Kx30Runtime::Read::Found:
+        break;
+    }
+    const QList<QByteArray> lines = record.split('\n');
+    const QList<QByteArray> id = lines.value(0).split(' ');
+    const qint64 pid = id.value(0).toLongLong();
+    const QByteArray startTime = id.value(1);
+    if (lines.size() < 3 || !isSameProcess(pid, startTime)) {
+        // Its script has ended (or the record is damaged): nothing runs any more.
+        Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker);
+        return;
+    }
+    m_leftPid = pid;
+    m_leftStartTime = startTime;
+    m_updateStick = kx30UsbStick(QString::fromUtf8(lines.at(1)), QString::fromUtf8(lines.at(2)));
+    m_updateActive = true;
+    // No GUI can give that stick back to this run of the broker: it goes when the script has.
+    m_releaseAfterUpdate = true;
+    qWarning().noquote() << QStringLiteral("the update script started by an earlier run of the broker (pid %1, from "
+                                           "%2) still runs; no other update starts until it has ended")
+                                .arg(pid)
+                                .arg(m_updateStick.rootPath().left(64));
+    m_leftWatch.start();
+}
+
+void kx30UsbHandler::checkLeftUpdate()
+{
+    if (m_leftPid <= 0 || isSameProcess(m_leftPid, m_leftStartTime))
+        return;
+    m_leftWatch.stop();
+    qWarning().noquote() << QStringLiteral("the update script started by an earlier run of the broker (pid %1) has "
+                                           "ended; its outcome is not known here and is reported as failed")
+                                .arg(m_leftPid);
+    m_leftPid = 0;
+    endUpdate(false);
 }
 
 int kx30UsbHandler::connectionCount() const
@@ -217,13 +399,15 @@ bool kx30UsbHandler::checkUpdate(const kx30UsbStick &stick)
     if (root.entryList(m_checksumNames).isEmpty())
         return false;
     notifyGui(stick, QLatin1String(UpdateStartingNotify));
-    if (m_updateProcess.state() == QProcess::NotRunning) {
+    if (!updateRunning()) {
         m_updateStick = stick;
         m_updateActive = true;
         m_releaseAfterUpdate = false;
         // Only the installed script runs; nothing on the stick is executed by the broker.
         m_updateProcess.start(QStringLiteral("systemupdate.sh"),
                               { QStringLiteral("-d"), root.absolutePath() }, QIODevice::ReadWrite);
+        if (m_updateProcess.state() != QProcess::NotRunning)
+            recordUpdate();
         qDebug() << "STARTE UPDater";
     }
     return true;
@@ -300,9 +484,10 @@ kx30UsbHandlerConnection *kx30UsbHandler::addConnection(QLocalSocket *socket, co
             Qt::QueuedConnection);
     // Queued behind a pending echo, so a GUI that answers and hangs up is still heard. An
     // echo already taken leaves the release to onUsbFilesLoaded, queued one step later.
-    connect(socket, &QLocalSocket::disconnected, conn, [this, conn] {
-        if (!conn->echoReceived())
-            releaseConnection(conn);
+    // The handler may be gone by then (the end notification it sends as it ends).
+    connect(socket, &QLocalSocket::disconnected, conn, [handler = QPointer<kx30UsbHandler>(this), conn] {
+        if (handler && !conn->echoReceived())
+            handler->releaseConnection(conn);
     }, Qt::QueuedConnection);
     return conn;
 }
@@ -433,11 +618,16 @@ void kx30UsbHandler::onRunUpdateError(QProcess::ProcessError error)
     }
 }
 
-void kx30UsbHandler::endUpdate(bool succeeded)
+void kx30UsbHandler::endUpdate(bool succeeded, bool announce)
 {
     if (!m_updateActive)
         return;
     m_updateActive = false;
+    if (!updateRunning()) {
+        QString reason;
+        if (!Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker, &reason))
+            qWarning().noquote() << QStringLiteral("the ended update cannot be struck off (%1)").arg(reason);
+    }
     notifyGui(m_updateStick, QLatin1String(succeeded ? UpdateSucceededNotify : UpdateFailedNotify));
     if (m_releaseAfterUpdate) {
         m_releaseAfterUpdate = false;
@@ -445,5 +635,6 @@ void kx30UsbHandler::endUpdate(bool succeeded)
                                  .arg(m_updateStick.rootPath().left(64));
         unmountStick(m_updateStick);
     }
-    emit updateEnded(succeeded);
+    if (announce)
+        emit updateEnded(succeeded);
 }

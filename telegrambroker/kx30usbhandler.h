@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // A mounted USB file system: where it is mounted and which device node carries it.
 class kx30UsbStick
@@ -57,6 +58,18 @@ private:
     bool m_echoed = false;
 };
 
+// The update script runs in a process group of its own, so that ending it ends whatever it
+// started as well.
+class kx30UpdateProcess : public QProcess
+{
+    Q_OBJECT
+public:
+    using QProcess::QProcess;
+
+protected:
+    void setupChildProcess() override;
+};
+
 // Watches UDisks2 for new file systems, mounts them, starts software updates from them and
 // tells the GUI processes about sticks and updates over their local servers.
 class kx30UsbHandler : public QObject
@@ -86,7 +99,11 @@ public:
     void ejectDevice(const kx30UsbStick &stick);
 
     int connectionCount() const;
-    bool updateRunning() const { return m_updateProcess.state() != QProcess::NotRunning; }
+    // A script runs: this handler's, or one that an earlier run of the broker started and
+    // that outlived it.
+    bool updateRunning() const { return m_updateProcess.state() != QProcess::NotRunning || m_leftPid > 0; }
+    // The pid of a script left by an earlier run of the broker, 0 when there is none.
+    qint64 leftUpdatePid() const { return m_leftPid; }
     kx30UsbStick updateStick() const { return m_updateStick; }
     QStringList checksumNames() const { return m_checksumNames; }
 
@@ -121,16 +138,29 @@ private:
     // script has ended. False when put off.
     bool unmountStick(const kx30UsbStick &stick);
     bool updatingFrom(const kx30UsbStick &stick) const;
-    void endUpdate(bool succeeded);
+    // The GUIs are told how the update ended and a release it held up is made; announce:
+    // updateEnded is emitted (not when the handler itself ends the update).
+    void endUpdate(bool succeeded, bool announce = true);
+    // Notes the script just started in the runtime folder, so that a restarted broker
+    // starts no second one while it runs.
+    void recordUpdate();
+    // Takes on the script an earlier run of the broker left running, if any.
+    void takeLeftUpdate();
+    void checkLeftUpdate();
+    // Ends the running script and what it started; true when it has ended.
+    bool endScript();
 
     QDBusConnection m_bus;
     QStringList m_checksumNames;
     QList<kx30UsbHandlerConnection *> m_connections;
     mutable QMutex m_connectionLock;
-    QProcess m_updateProcess;
+    kx30UpdateProcess m_updateProcess;
     kx30UsbStick m_updateStick;
     bool m_updateActive = false;        // from the script's start until its end is handled
     bool m_releaseAfterUpdate = false;  // its release was asked for while the script ran
+    qint64 m_leftPid = 0;               // a script left by an earlier run of the broker
+    QByteArray m_leftStartTime;         // its start time, so a reused pid is not taken for it
+    QTimer m_leftWatch;
     int m_connectTimeoutMs = 250;
     int m_writeTimeoutMs = 30000;
 

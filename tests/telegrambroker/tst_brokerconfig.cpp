@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -114,6 +115,9 @@ private slots:
         QFile::remove(root() + QStringLiteral("/lcdenv"));
         QDir(unitDir()).removeRecursively();
         QVERIFY(QDir().mkpath(unitDir()));
+        // Notes of an earlier broker (a reboot of the board clears them).
+        QFile::remove(root() + QStringLiteral("/run/kx30"));
+        QDir(root() + QStringLiteral("/run/kx30")).removeRecursively();
         for (quint16 p : { 236, 424, 425 }) {
             m_sim.run([&] { m_sim.responder()->removeParagraph(p); });
             m_sim.setSilent(p, false);
@@ -365,7 +369,8 @@ private slots:
     // A software update runs from a stick when the display set-up has changed: the files
     // are written at once, but the reboot, which would kill the update script part-way,
     // waits until the script has ended, whatever its outcome. A broker that ends before
-    // the update says that the reboot has not happened.
+    // the update says that the reboot has not happened yet; its next start, which finds
+    // the files matching, makes it, once.
     void rebootWaitsForARunningUpdate_data()
     {
         QTest::addColumn<QString>("exit");
@@ -413,6 +418,13 @@ private slots:
         if (brokerEnds) {
             QVERIFY(waitFor([&] { return !usb->updateRunning(); }, 10000));
             QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+            m_bus.clearCalls();
+            QVERIFY(runConfiguration(0));
+            QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
+            // Made once: a further start reboots no more.
+            m_broker.reset();
+            QVERIFY(runConfiguration(0));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
         } else {
             QVERIFY(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ kReboot }; }, 10000));
         }
@@ -489,6 +501,89 @@ private slots:
             forger.writeDatagram(datagram, QHostAddress(QHostAddress::LocalHost), m_broker->configOutPort());
         }));
         QCOMPARE(m_broker->answerFlags(), 0);
+    }
+
+    // A note of a put-off reboot makes a start whose files match reboot, but only a note
+    // the broker itself left in its own folder: whatever another user could have put or
+    // changed there (a link, a folder of his or one he may write to, a note that is a
+    // link) neither forces a reboot nor is followed.
+    void putOffRebootNote_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("reboots");
+        QTest::newRow("the broker's own note") << "own" << true;
+        QTest::newRow("the folder is a link to a folder with a note") << "folder link" << false;
+        QTest::newRow("the folder belongs to another user") << "foreign folder" << false;
+        QTest::newRow("the folder may be written by others") << "open folder" << false;
+        QTest::newRow("the note is a link") << "note link" << false;
+        QTest::newRow("the note belongs to another user") << "foreign note" << false;
+        QTest::newRow("the parent may be written by others") << "open parent" << false;
+    }
+    void putOffRebootNote()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, reboots);
+        if (place.startsWith(QLatin1String("foreign")) && ::geteuid() != 0)
+            QSKIP("needs root to hand a file to another user");
+        answer(236, 0);
+        answer(424, 1);
+        answer(425, 101);
+        QVERIFY(writeEnv("[General]\ndisplayVariant=101\ndualdisplay=1\ndisp0=ET0700\ndisp2=ET1010\nfbcon=\n"
+                         "disp0_lvdsmode=jeida\ndisp2_lvdsmode=spwg\n"));
+        const QString run = root() + QStringLiteral("/run");
+        const QString folder = run + QStringLiteral("/kx30");
+        const QString elsewhere = root() + QStringLiteral("/elsewhere");
+        QDir(elsewhere).removeRecursively();
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir().mkpath(run));
+        auto restoreRun = qScopeGuard([run] { ::chmod(QFile::encodeName(run).constData(), 0755); });
+        const auto writeNote = [](const QString &path) {
+            QFile note(path);
+            return note.open(QIODevice::WriteOnly) && note.write("display set-up\n") > 0;
+        };
+        const auto mode = [](const QString &path, mode_t m) {
+            return ::chmod(QFile::encodeName(path).constData(), m) == 0;
+        };
+        if (place == QLatin1String("folder link")) {
+            QVERIFY(writeNote(elsewhere + QStringLiteral("/reboot")));
+            QVERIFY(mode(elsewhere, 0700));
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(mode(folder, 0700));
+            if (place == QLatin1String("note link")) {
+                QVERIFY(writeNote(elsewhere + QStringLiteral("/note")));
+                QVERIFY(QFile::link(elsewhere + QStringLiteral("/note"), folder + QStringLiteral("/reboot")));
+            } else {
+                QVERIFY(writeNote(folder + QStringLiteral("/reboot")));
+            }
+            if (place == QLatin1String("foreign folder"))
+                QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+            else if (place == QLatin1String("foreign note"))
+                QVERIFY(::chown(QFile::encodeName(folder + QStringLiteral("/reboot")).constData(), 65534, 65534) == 0);
+            else if (place == QLatin1String("open folder"))
+                QVERIFY(mode(folder, 0777));
+            else if (place == QLatin1String("open parent"))
+                QVERIFY(mode(run, 0777));
+        }
+        if (!reboots)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^a put-off reboot cannot be looked up: ")));
+        QVERIFY(runConfiguration(1));
+        if (reboots) {
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+            // Made: the note is struck off, and the next start does not reboot again.
+            QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/reboot")));
+            m_broker.reset();
+            QVERIFY(runConfiguration(1));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+        } else {
+            QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+            // Nothing outside the broker's own folder was touched.
+            QVERIFY(QFileInfo::exists(place == QLatin1String("note link") ? elsewhere + QStringLiteral("/note")
+                                      : place == QLatin1String("folder link") ? elsewhere + QStringLiteral("/reboot")
+                                      : folder + QStringLiteral("/reboot")));
+        }
+        QCOMPARE(readFile(unitDir() + QStringLiteral("/kx30-internal.service")), QByteArray());
     }
 
     // A refused reboot is reported; the phase still ends and frees the temporary address.

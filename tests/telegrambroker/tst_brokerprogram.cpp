@@ -12,6 +12,86 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <csignal>
+#include <memory>
+#include <sys/types.h>
+
+namespace {
+
+QString testDir()
+{
+    return qEnvironmentVariable("KX30_TEST_DIR");
+}
+
+QList<qint64> pidsIn(const QString &name)
+{
+    QList<qint64> pids;
+    QFile f(testDir() + QLatin1Char('/') + name);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                pids << line.trimmed().toLongLong();
+    return pids;
+}
+
+// Gone, or a zombie nobody has collected yet (an orphan's new parent may never do so).
+bool processGone(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+// The display set-up the simulator's answers below lead to (236 = 0, 424 = 1, 425 = 101,
+// marker 1): an lcdenv that holds it needs no reboot.
+const QList<QPair<QString, QVariant>> kSetUp = {
+    { "displayVariant", 101 }, { "dualdisplay", 1 }, { "disp0", "ET0700" }, { "disp0_lvdsmode", "jeida" },
+    { "disp2", "ET1010" }, { "disp2_lvdsmode", "spwg" }, { "fbcon", "" },
+};
+
+// One run of the broker program, its output kept.
+struct BrokerRun
+{
+    QProcess proc;
+    QByteArray log;
+
+    bool start()
+    {
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        proc.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
+        return proc.waitForStarted(10000);
+    }
+    bool logged(const QByteArray &text, int timeoutMs = 15000)
+    {
+        return waitFor([&] {
+            log += proc.readAll();
+            return log.contains(text);
+        }, timeoutMs);
+    }
+    bool signalAndWait(int sig)
+    {
+        ::kill(pid_t(proc.processId()), sig);
+        const bool ended = waitFor([&] {
+            log += proc.readAll();
+            return proc.state() == QProcess::NotRunning;
+        }, 20000);
+        log += proc.readAll();
+        return ended;
+    }
+    ~BrokerRun()
+    {
+        if (proc.state() != QProcess::NotRunning) {
+            proc.kill();
+            proc.waitForFinished(5000);
+        }
+    }
+};
+
+} // namespace
+
 class TestBrokerProgram : public QObject
 {
     Q_OBJECT
@@ -21,6 +101,81 @@ private:
     SimHarness m_sim;
     QProcess m_broker;
     QByteArray m_log;
+    QString m_boot;
+
+    // A fake update script that records its pid, runs until released or ended by a signal
+    // (its process group's, when it leads one), and records its end.
+    static bool writeBlockingUpdateScript()
+    {
+        return writeFakeUpdateScript(QStringLiteral(
+                "echo $$ >> \"$KX30_TEST_DIR/update-pids.txt\"\n"
+                // The shell reports an ended command on its error output, which a killed
+                // broker's pipe no longer takes: that write would end it before its trap.
+                "exec 2>> \"$KX30_TEST_DIR/update-errors.txt\"\n"
+                "trap 'echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"; exit 143' TERM\n"
+
+                "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n"
+                "echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"\n"
+                "exit 0"));
+    }
+
+    // Fresh fake objects: the boot partition with an lcdenv that matches the set-up (or
+    // none), no notes of an earlier broker, no update run before.
+    void freshStart(bool matchingEnv)
+    {
+        stopServingBroker();
+        m_bus.reset();
+        m_boot = m_bus.addFilesystem(QStringLiteral("mmcblk0p1"), QStringLiteral("0cc66cc0-01"), {}, false, false);
+        const QString env = m_bus.storageDir(m_boot) + QStringLiteral("/lcdenv");
+        QFile::remove(env);
+        if (matchingEnv) {
+            QVERIFY(QDir().mkpath(m_bus.storageDir(m_boot)));
+            QSettings s(env, QSettings::IniFormat);
+            for (const auto &kv : kSetUp)
+                s.setValue(kv.first, kv.second);
+        }
+        QDir(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30")).removeRecursively();
+        for (const char *name : { "update-pids.txt", "update-ends.txt", "update-errors.txt", "release" })
+            QFile::remove(testDir() + QLatin1Char('/') + QLatin1String(name));
+        clearFakeUpdateCalls();
+        QVERIFY(writeBlockingUpdateScript());
+        m_sim.setParagraph(236, QByteArray(1, 0));
+        m_sim.setParagraph(424, QByteArray(1, 1));
+        m_sim.setParagraph(425, QByteArray(1, 101));
+    }
+
+    void stopServingBroker()
+    {
+        if (m_broker.state() != QProcess::NotRunning) {
+            m_broker.terminate();
+            if (!m_broker.waitForFinished(10000))
+                m_broker.kill();
+            m_broker.waitForFinished(5000);
+        }
+    }
+
+    // Starts the broker and waits until its start-up configuration has decided (it
+    // unmounts the boot partition last).
+    bool startConfigured(BrokerRun &run)
+    {
+        const int unmounts = m_bus.callsOf(QStringLiteral("Unmount")).count(
+                QStringLiteral("Unmount ") + m_boot + QStringLiteral(" {}"));
+        m_sim.announce(1);
+        if (!run.start() || !run.logged("Broker listening"))
+            return false;
+        return waitFor([&] {
+            run.log += run.proc.readAll();
+            return m_bus.callsOf(QStringLiteral("Unmount")).count(QStringLiteral("Unmount ") + m_boot
+                                                                  + QStringLiteral(" {}")) > unmounts;
+        }, 15000);
+    }
+
+    static void endLeftScripts()
+    {
+        for (qint64 pid : pidsIn(QStringLiteral("update-pids.txt")))
+            if (!processGone(pid))
+                ::kill(pid_t(pid), SIGKILL);
+    }
 
     bool logContains(const QByteArray &text, int timeoutMs = 10000)
     {
@@ -40,13 +195,15 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (m_broker.state() != QProcess::NotRunning) {
-            m_broker.terminate();
-            if (!m_broker.waitForFinished(5000))
-                m_broker.kill();
-            m_broker.waitForFinished(5000);
-        }
+        stopServingBroker();
         m_sim.stop();
+    }
+
+    void cleanup()
+    {
+        endLeftScripts();
+        removeFakeUpdateScript();
+        clearFakeUpdateRelease();
     }
 
     void startsConfiguresAndServes()
@@ -122,6 +279,168 @@ private slots:
                  m_log.constData());
         QVERIFY(waitFor([&] { return !m_bus.isMounted(stick) && !m_bus.callsOf(QStringLiteral("Unmount")).isEmpty(); }));
         QCOMPARE(m_broker.state(), QProcess::Running);
+    }
+
+    // The unit stops and restarts the broker with SIGTERM while an update runs from a
+    // stick: the broker leaves its event loop and ends cleanly; the script (and what it
+    // started) is ended, the GUIs learn that the update failed, and the stick, which no
+    // later run of the broker could give back, is unmounted, whether or not a GUI had
+    // given it back already. The next start finds nothing to do: no second script, no
+    // reboot. SIGINT and SIGHUP end the broker the same way.
+    void endedDuringAnUpdate_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::addColumn<bool>("guiGaveStickBack");
+        QTest::newRow("SIGTERM, the GUI gave the stick back") << int(SIGTERM) << true;
+        QTest::newRow("SIGTERM, no GUI took the stick") << int(SIGTERM) << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    }
+    void endedDuringAnUpdate()
+    {
+        QFETCH(int, sig);
+        QFETCH(bool, guiGaveStickBack);
+        freshStart(true);
+        RecordingServer starting(QStringLiteral("kxNNNGuiNotifyUpdateStarting"));
+        RecordingServer succeeded(QStringLiteral("kxNNNGuiNotifyUpdateSucceeded"));
+        RecordingServer failed(QStringLiteral("kxNNNGuiNotifyUpdateFailed"));
+        RecordingServer external(QStringLiteral("kx30GuiExternalUsbNotify"));
+        external.setEchoMode(RecordingServer::EchoExact);
+        QVERIFY(starting.listen());
+        QVERIFY(succeeded.listen());
+        QVERIFY(failed.listen());
+        if (guiGaveStickBack)
+            QVERIFY(external.listen());
+
+        {
+            BrokerRun broker;
+            QVERIFY2(startConfigured(broker), broker.log.constData());
+            QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+            const QString stick = m_bus.addFilesystem(QStringLiteral("sdu"), QString(),
+                                                      { QStringLiteral("dtb.sha256") }, false, true);
+            const QString root = m_bus.storageDir(stick);
+            QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
+                     broker.log.constData());
+            const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
+            QCOMPARE(starting.received(), QStringList{ root });
+            if (guiGaveStickBack) {
+                QVERIFY(waitFor([&] { return external.received() == QStringList{ root }; }));
+                QVERIFY2(broker.logged("stays mounted until the update that runs from it has ended"),
+                         broker.log.constData());
+            }
+            QVERIFY(m_bus.isMounted(stick));
+
+            QVERIFY2(broker.signalAndWait(sig), broker.log.constData());
+            QVERIFY2(broker.proc.exitStatus() == QProcess::NormalExit && broker.proc.exitCode() == 0,
+                     broker.log.constData());
+            QVERIFY(waitFor([&] { return processGone(script); }));
+            QCOMPARE(pidsIn(QStringLiteral("update-ends.txt")), QList<qint64>{ script });
+            QVERIFY2(broker.log.contains("the update script is ended and the update reported as failed"),
+                     broker.log.constData());
+            QVERIFY(waitFor([&] { return failed.received() == QStringList{ root }; }));
+            QVERIFY(succeeded.received().isEmpty());
+            QVERIFY(!m_bus.isMounted(stick));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).count(QStringLiteral("Unmount ") + stick
+                                                                    + QStringLiteral(" {}")), 1);
+        }
+
+        // The next start: no script left over, nothing put off.
+        BrokerRun again;
+        QVERIFY2(startConfigured(again), again.log.constData());
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QCOMPARE(pidsIn(QStringLiteral("update-pids.txt")).size(), 1);
+        QVERIFY(!again.log.contains("still runs"));
+        QVERIFY(again.signalAndWait(SIGTERM));
+        QVERIFY2(again.proc.exitStatus() == QProcess::NormalExit && again.proc.exitCode() == 0, again.log.constData());
+    }
+
+    // A broker killed outright (SIGKILL: no handler runs) leaves its update script running.
+    // The next run takes that script on instead of starting a second one, for the same or
+    // another stick; a display set-up it changes meanwhile waits with its reboot. Ended
+    // with SIGTERM, it ends the script and says the reboot is still to come; the run
+    // after that makes the reboot once, and later runs no more. Where the script ends by
+    // itself instead, the running broker reboots as soon as it has.
+    void putOffRebootSurvivesARestart_data()
+    {
+        QTest::addColumn<bool>("scriptEndsFirst");
+        QTest::newRow("the broker is ended before the script") << false;
+        QTest::newRow("the script ends while the broker runs") << true;
+    }
+    void putOffRebootSurvivesARestart()
+    {
+        QFETCH(bool, scriptEndsFirst);
+        const QString reboot = QStringLiteral("Reboot /org/freedesktop/systemd1");
+        freshStart(true);
+        RecordingServer starting(QStringLiteral("kxNNNGuiNotifyUpdateStarting"));
+        RecordingServer failed(QStringLiteral("kxNNNGuiNotifyUpdateFailed"));
+        QVERIFY(starting.listen());
+        QVERIFY(failed.listen());
+
+        BrokerRun killed;
+        QVERIFY2(startConfigured(killed), killed.log.constData());
+        const QString stick = m_bus.addFilesystem(QStringLiteral("sdu"), QString(), { QStringLiteral("dtb.sha256") },
+                                                  false, true);
+        QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
+                 killed.log.constData());
+        const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
+        QVERIFY(killed.signalAndWait(SIGKILL));
+        QVERIFY(!processGone(script));
+        const QString root = m_bus.storageDir(stick);
+
+        // The files no longer match: this start changes the set-up while the script runs.
+        QFile::remove(m_bus.storageDir(m_boot) + QStringLiteral("/lcdenv"));
+        m_bus.clearCalls();
+        BrokerRun during;
+        QVERIFY2(startConfigured(during), during.log.constData());
+        QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        QVERIFY2(during.logged("the reboot is put off until the software update"), during.log.constData());
+        {
+            QSettings env(m_bus.storageDir(m_boot) + QStringLiteral("/lcdenv"), QSettings::IniFormat);
+            QCOMPARE(env.value(QStringLiteral("displayVariant")).toInt(), 101);
+        }
+        // Another update stick: announced as starting, but no second script.
+        const QString second = m_bus.addFilesystem(QStringLiteral("sdv"), QString(), { QStringLiteral("dtb.sha256") },
+                                                   false, true);
+        QVERIFY(waitFor([&] { return starting.received().contains(m_bus.storageDir(second)); }));
+        QVERIFY(m_bus.isMounted(second));
+        QCOMPARE(pidsIn(QStringLiteral("update-pids.txt")), QList<qint64>{ script });
+        QCOMPARE(fakeUpdateCalls().size(), 1);
+        QVERIFY(failed.received().isEmpty());
+        QVERIFY2(during.log.contains("still runs"), during.log.constData());
+
+        if (scriptEndsFirst) {
+            QVERIFY(releaseFakeUpdate());
+            QVERIFY2(waitFor([&] { return m_bus.callsOf(QStringLiteral("Reboot")) == QStringList{ reboot }; }, 10000),
+                     during.log.constData());
+            QCOMPARE(failed.received(), QStringList{ root });
+            QVERIFY(waitFor([&] { return !m_bus.isMounted(stick); }));
+            QVERIFY(during.signalAndWait(SIGTERM));
+            QVERIFY2(!during.log.contains("has not happened"), during.log.constData());
+        } else {
+            QVERIFY(during.signalAndWait(SIGTERM));
+            QVERIFY2(during.proc.exitStatus() == QProcess::NormalExit && during.proc.exitCode() == 0,
+                     during.log.constData());
+            QVERIFY(waitFor([&] { return processGone(script); }));
+            QVERIFY2(pidsIn(QStringLiteral("update-ends.txt")) == QList<qint64>{ script }, during.log.constData());
+            QVERIFY(waitFor([&] { return failed.received() == QStringList{ root }; }));
+            QVERIFY(!m_bus.isMounted(stick));
+            QVERIFY2(during.log.contains("the reboot for the new display set-up has not happened yet; the broker's "
+                                         "next start makes it once no update runs"),
+                     during.log.constData());
+            QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+
+            // The files match now; the note alone makes the next start reboot.
+            BrokerRun after;
+            QVERIFY2(startConfigured(after), after.log.constData());
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ reboot });
+            QVERIFY(after.signalAndWait(SIGTERM));
+        }
+        // Made once: the next start does not reboot again, and starts no script.
+        BrokerRun later;
+        QVERIFY2(startConfigured(later), later.log.constData());
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ reboot });
+        QCOMPARE(pidsIn(QStringLiteral("update-pids.txt")), QList<qint64>{ script });
+        QVERIFY(later.signalAndWait(SIGTERM));
     }
 
     // The fatal ends: each run of the program must end with a clear message and a status

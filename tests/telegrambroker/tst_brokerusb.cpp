@@ -114,6 +114,106 @@ private slots:
         QTRY_COMPARE(kx30UsbHandlerConnection::instanceCount(), 0);
     }
 
+    // A broker killed outright leaves the note of its running update behind. The next
+    // handler takes on a script that still runs (same pid and start time): no script of
+    // its own starts while it does, a further update stick is announced as starting only,
+    // and when the left script ends the GUIs learn that the update failed (its outcome
+    // is not known) and its stick is unmounted. A note whose script is gone, whose pid
+    // now names another process, or that is damaged is struck off and blocks nothing.
+    void leftUpdateNote_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("its script still runs") << "running";
+        QTest::newRow("its script has ended") << "ended";
+        QTest::newRow("its pid names another process now") << "reused";
+        QTest::newRow("damaged") << "damaged";
+    }
+    void leftUpdateNote()
+    {
+        QFETCH(QString, note);
+        kx30UsbHandler::destroyInstance();
+        // The left script's stick, still mounted by the broker that was killed.
+        const QString leftStick = m_bus.addFilesystem(QStringLiteral("sdleft"), QString(),
+                                                      { QStringLiteral("dtb.sha256") }, true, false);
+        const QString leftRoot = rootOf(leftStick);
+        QProcess script;
+        qint64 pid = 0;
+        QByteArray startTime = "1";
+        if (note == QLatin1String("running") || note == QLatin1String("ended")) {
+            script.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+            QVERIFY(script.waitForStarted(5000));
+            pid = script.processId();
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            QVERIFY(stat.open(QIODevice::ReadOnly));
+            const QByteArray line = stat.readAll();
+            // Field 22, counted after the name in parentheses (field 2).
+            startTime = line.mid(line.lastIndexOf(')') + 2).split(' ').value(19);
+            QVERIFY(!startTime.isEmpty());
+            if (note == QLatin1String("ended")) {
+                script.kill();
+                QVERIFY(script.waitForFinished(5000));
+            }
+        } else if (note == QLatin1String("reused")) {
+            pid = QCoreApplication::applicationPid();
+        }
+        const QString folder = qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        {
+            QFile f(folder + QStringLiteral("/update"));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            if (note == QLatin1String("damaged"))
+                f.write("\xff\x01 garbage");
+            else
+                f.write(QByteArray::number(pid) + ' ' + startTime + '\n' + leftRoot.toUtf8() + "\n/dev/fake_sdleft\n");
+        }
+        auto endScript = qScopeGuard([&] {
+            if (script.state() != QProcess::NotRunning) {
+                script.kill();
+                script.waitForFinished(5000);
+            }
+        });
+
+        const bool running = note == QLatin1String("running");
+        if (running) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                    "^the update script started by an earlier run of the broker \\(pid %1, from .*/sdleft\\) still runs")
+                                                                          .arg(pid)));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                    "^the update script started by an earlier run of the broker \\(pid %1\\) has ended; its outcome is "
+                    "not known here and is reported as failed").arg(pid)));
+        }
+        m_handler = kx30UsbHandler::instance();
+        QCOMPARE(m_handler->updateRunning(), running);
+        QCOMPARE(m_handler->leftUpdatePid(), running ? pid : 0);
+        QCOMPARE(QFileInfo::exists(folder + QStringLiteral("/update")), running);
+
+        const QString obj = plugStick({ QStringLiteral("dtb.sha256") });
+        QVERIFY(waitFor([&] { return m_starting->received().contains(rootOf(obj)); }));
+        if (!running) {
+            // Its own script runs, and is noted in place of the old note.
+            QVERIFY(waitFor([&] { return fakeUpdateCalls() == QStringList{ QStringLiteral("-d ") + rootOf(obj) }; }));
+            QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ rootOf(obj) }; }));
+            QVERIFY(m_bus.isMounted(leftStick));
+            return;
+        }
+        QVERIFY(waitFor([&] { return m_external->received().size() == 1; }));
+        QVERIFY(fakeUpdateCalls().isEmpty());
+        QVERIFY(m_failed->received().isEmpty());
+        QVERIFY(m_bus.isMounted(leftStick));
+
+        script.kill();
+        QVERIFY(script.waitForFinished(5000));
+        QVERIFY(waitFor([&] { return m_failed->received() == QStringList{ leftRoot }; }, 10000));
+        QVERIFY(!m_handler->updateRunning());
+        QVERIFY(waitFor([&] { return !m_bus.isMounted(leftStick); }));
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/update")));
+        QVERIFY(m_succeeded->received().isEmpty());
+        // The next update stick starts its script.
+        const QString next = plugStick({ QStringLiteral("dtb.sha256") });
+        QVERIFY(waitFor([&] { return fakeUpdateCalls() == QStringList{ QStringLiteral("-d ") + rootOf(next) }; }));
+    }
+
     void checksumFiles_data()
     {
         QTest::addColumn<QStringList>("files");
