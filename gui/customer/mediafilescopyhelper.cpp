@@ -265,6 +265,8 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
     bool makerFailed = false;
     // The card had no room for a file of them (the old ones are still there meanwhile).
     bool makerWithoutRoom = false;
+    // A studio file of the stick's root found no room on the card.
+    bool studioWithoutRoom = false;
     bool stopped = false;
     int makerMedia = 0;   // media files among them, not counting signatures
     const QString signatureSuffix = QStringLiteral(".sha256");
@@ -276,9 +278,11 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
         commitParts(batch, targetPath, [&](const PendingFile &file, bool ok) {
             if (file.number == 0) {
                 makerFailed = makerFailed || !ok;
+                makerWithoutRoom = makerWithoutRoom || (!ok && m_lastWriteNoRoom);
                 return;
             }
             if (!ok) {
+                studioWithoutRoom = studioWithoutRoom || m_lastWriteNoRoom;
                 rootIndex.forget(file.stickName);
                 rootIndex.giveBack(file.number);
             }
@@ -358,6 +362,7 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
             rootIndex.markCopied(name);
             add(file);
         } else {
+            studioWithoutRoom = studioWithoutRoom || m_lastWriteNoRoom;
             rootIndex.giveBack(number);
             emit copyFileFinished();
         }
@@ -386,6 +391,10 @@ void MediaFilesCopyHelper::onStartCopyFiles(VideoPathInfo *vPI, QString targetPa
         }
         if (QFileInfo::exists(staging))
             m_library->deleteFile(staging, true);
+    }
+    if (studioWithoutRoom) {
+        qWarning() << "Media copy: the SD card has no room for every studio file of the stick's root";
+        vPI->setStudioMediaWithoutRoom(true);
     }
     if (withoutNumber > 0) {
         qWarning().noquote() << QStringLiteral("Media copy: %1 files of the stick's root were not copied, every studio "
@@ -507,17 +516,21 @@ bool MediaFilesCopyHelper::commitParts(QList<PendingFile> &pending, const QStrin
     // One flush of the card for the whole batch instead of one per file: what is renamed
     // below is on the disk.
     bool synced = false;
+    int syncError = 0;
     const int root = ::open(QFile::encodeName(targetPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (root >= 0) {
         synced = ::syncfs(root) == 0;
-        if (!synced)
-            qWarning() << "Media copy: the SD card could not be flushed:" << QString::fromLocal8Bit(std::strerror(errno));
+        if (!synced) {
+            syncError = errno;
+            qWarning() << "Media copy: the SD card could not be flushed:" << QString::fromLocal8Bit(std::strerror(syncError));
+        }
         ::close(root);
     }
     QSet<QString> folders;
     bool allDone = true;
     for (const PendingFile &file : qAsConst(pending)) {
         bool ok = false;
+        int error = syncError;
         if (synced) {
             // Never over a file that appeared under the name meanwhile.
             int result = ::renameat2(AT_FDCWD, QFile::encodeName(file.part).constData(), AT_FDCWD,
@@ -531,9 +544,11 @@ bool MediaFilesCopyHelper::commitParts(QList<PendingFile> &pending, const QStrin
                     errno = EEXIST;
             }
             ok = result == 0;
-            if (!ok)
+            if (!ok) {
+                error = errno;
                 qWarning() << "Media file not copied:" << file.source << "to" << file.target << "-"
-                           << QString::fromLocal8Bit(std::strerror(errno));
+                           << QString::fromLocal8Bit(std::strerror(error));
+            }
         }
         if (ok) {
             folders.insert(QFileInfo(file.target).absolutePath());
@@ -542,6 +557,8 @@ bool MediaFilesCopyHelper::commitParts(QList<PendingFile> &pending, const QStrin
             ::unlink(QFile::encodeName(file.part).constData());
             allDone = false;
         }
+        // done() learns from here whether the card's room was wanting.
+        m_lastWriteNoRoom = !ok && isNoRoom(error);
         done(file, ok);
     }
     for (const QString &folder : qAsConst(folders))

@@ -74,7 +74,8 @@ private:
     MediaFilesController *m_library;
     QAtomicInt m_stop;
     quint64 m_partCounter = 0;
-    // The last failed writePart failed for want of room on the card.
+    // The last failed writePart, or the file commitParts last reported as failed, failed
+    // for want of room on the card.
     bool m_lastWriteNoRoom = false;
 };
 

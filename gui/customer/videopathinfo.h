@@ -38,6 +38,10 @@ public:
     // holds. Read in the GUI thread after the end.
     bool makerMediaWithoutRoom() const { return m_makerMediaWithoutRoom; }
     void setMakerMediaWithoutRoom(bool withoutRoom) { m_makerMediaWithoutRoom = withoutRoom; }
+    // Set alike: a studio file of the stick's root was not copied because the SD card had
+    // no room for it (what was written of it is gone again).
+    bool studioMediaWithoutRoom() const { return m_studioMediaWithoutRoom; }
+    void setStudioMediaWithoutRoom(bool withoutRoom) { m_studioMediaWithoutRoom = withoutRoom; }
 
 private:
     QStorageInfo m_storageInfo;
@@ -45,6 +49,7 @@ private:
     QString m_announcedPath;
     QString m_languageCode;
     bool m_makerMediaWithoutRoom = false;
+    bool m_studioMediaWithoutRoom = false;
 };
 
 Q_DECLARE_METATYPE(VideoPathInfo *)

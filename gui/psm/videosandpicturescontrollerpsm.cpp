@@ -61,6 +61,7 @@ struct ReleasedCopy
 {
     const VideoPathInfo* info = nullptr;
     bool makerMediaWithoutRoom = false;
+    bool studioMediaWithoutRoom = false;
 };
 
 ReleasedCopy& lastReleased()
@@ -75,7 +76,7 @@ void releaseStick(VideoPathInfo* vPI)
 {
     if (!vPI || !runningCopies().remove(vPI))
         return;
-    lastReleased() = {vPI, vPI->makerMediaWithoutRoom()};
+    lastReleased() = {vPI, vPI->makerMediaWithoutRoom(), vPI->studioMediaWithoutRoom()};
     if (QIODevice* connection = vPI->connection()) {
         if (connection->isOpen())
             connection->write(vPI->rootPath().toUtf8());
@@ -329,6 +330,14 @@ void VideosAndPicturesControllerPsm::setMakerMediaWithoutRoom(bool withoutRoom)
     emit makerMediaWithoutRoomChanged();
 }
 
+void VideosAndPicturesControllerPsm::setStudioMediaWithoutRoom(bool withoutRoom)
+{
+    if (m_studioMediaWithoutRoom == withoutRoom)
+        return;
+    m_studioMediaWithoutRoom = withoutRoom;
+    emit studioMediaWithoutRoomChanged();
+}
+
 QString VideosAndPicturesControllerPsm::mediumName(ushort number) const
 {
     MediaFilesController* library = MediaFilesController::getInstance();
@@ -519,6 +528,7 @@ void VideosAndPicturesControllerPsm::copyingMediaFileIsRunning(VideoPathInfo* vP
     m_started.insert(vPI);
     // A new copy: what the last one said no longer stands.
     setMakerMediaWithoutRoom(false);
+    setStudioMediaWithoutRoom(false);
     MediaFilesController::getInstance()->startCopyMediaFiles(vPI);
 }
 
@@ -527,7 +537,11 @@ void VideosAndPicturesControllerPsm::onCopyFilesFinished(VideoPathInfo* vPI)
     // The echo has gone out already (connected first); vPI is only compared here.
     if (!vPI || !m_started.remove(vPI))
         return;
-    if (lastReleased().info == vPI && lastReleased().makerMediaWithoutRoom)
-        setMakerMediaWithoutRoom(true);
+    if (lastReleased().info == vPI) {
+        if (lastReleased().makerMediaWithoutRoom)
+            setMakerMediaWithoutRoom(true);
+        if (lastReleased().studioMediaWithoutRoom)
+            setStudioMediaWithoutRoom(true);
+    }
     emit copyingMediaFileFinished();
 }

@@ -40,6 +40,9 @@ class VideosAndPicturesControllerPsm : public PsmControllerInterface
     // for them beside the maker media it holds (those are kept); false again when the
     // next copy starts.
     Q_PROPERTY(bool makerMediaWithoutRoom READ makerMediaWithoutRoom NOTIFY makerMediaWithoutRoomChanged)
+    // True after a copy that left a studio file of the stick's root out because the SD card
+    // has no room for it; false again when the next copy starts.
+    Q_PROPERTY(bool studioMediaWithoutRoom READ studioMediaWithoutRoom NOTIFY studioMediaWithoutRoomChanged)
 
 public:
     static const char* const ExternalUsbNotify; // "kx30GuiExternalUsbNotify"
@@ -84,6 +87,7 @@ public:
     bool isListening() const { return m_server.isListening(); }
     bool usbSticksReadable() const { return m_usbSticksReadable; }
     bool makerMediaWithoutRoom() const { return m_makerMediaWithoutRoom; }
+    bool studioMediaWithoutRoom() const { return m_studioMediaWithoutRoom; }
     // How long an announcing connection may stay silent before it is closed.
     int announcementWait() const { return m_announcementWaitMs; }
     void setAnnouncementWait(int ms) { m_announcementWaitMs = ms; }
@@ -114,6 +118,7 @@ signals:
     void startCopyFiles(QString fromPath, QString targetPath);
     void selectedMediumWelcomeScreenChanged();
     void makerMediaWithoutRoomChanged();
+    void studioMediaWithoutRoomChanged();
 
 public slots:
     // Every answer emits, changed or not: a switch that shows the user's choice
@@ -130,6 +135,7 @@ public slots:
 private:
     QString mediumName(ushort number) const;
     void setMakerMediaWithoutRoom(bool withoutRoom);
+    void setStudioMediaWithoutRoom(bool withoutRoom);
     void takeAnnouncement(QLocalSocket* socket);
     void readAnnouncement(QLocalSocket* socket);
 
@@ -146,6 +152,7 @@ private:
     OwnedLocalServer m_server;
     bool m_usbSticksReadable = true;
     bool m_makerMediaWithoutRoom = false;
+    bool m_studioMediaWithoutRoom = false;
     int m_announcementWaitMs = 30000;
     // Announced, copy not started: owned here, closed when the page goes.
     QList<VideoPathInfo*> m_pending;

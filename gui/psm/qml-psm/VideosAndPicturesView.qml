@@ -39,6 +39,24 @@ PsmPage {
         function onCopyingMediaFileFinished() { root.copyFinished() }
     }
 
+    // A line below the rows that says what the page cannot do or did not do.
+    component Notice: Text {
+        // The list's row height.
+        property real rowHeight: 0
+
+        width: parent.width
+        height: visible ? rowHeight : 0
+        leftPadding: width * 0.03
+        rightPadding: width * 0.03
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        color: StyleController.textColor1
+        font.family: StyleController.font1
+        font.pixelSize: Math.round(rowHeight * 0.3)
+    }
+
     Timer {
         id: copyRefresh
 
@@ -79,40 +97,28 @@ PsmPage {
                                        {objectName: "coolingMedia"})
         }
         // The display cannot take stick announcements now (their socket's name is held).
-        Text {
+        Notice {
             objectName: "sticksUnreadable"
+            rowHeight: rows.rowHeight
             visible: !videosAndPicturesController.usbSticksReadable
-            width: parent.width
-            height: visible ? rows.rowHeight : 0
-            leftPadding: width * 0.03
-            rightPadding: width * 0.03
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             text: translationController.emptyString + qsTr("USB-Sticks können zurzeit nicht gelesen werden.")
-            color: StyleController.textColor1
-            font.family: StyleController.font1
-            font.pixelSize: Math.round(rows.rowHeight * 0.3)
         }
         // The last copy did not take the stick's maker media: the card has no room for
         // them beside the ones it holds, which stay.
-        Text {
+        Notice {
             objectName: "makerMediaWithoutRoom"
+            rowHeight: rows.rowHeight
             visible: videosAndPicturesController.makerMediaWithoutRoom
-            width: parent.width
-            height: visible ? rows.rowHeight : 0
-            leftPadding: width * 0.03
-            rightPadding: width * 0.03
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             text: translationController.emptyString
                   + qsTr("Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.")
-            color: StyleController.textColor1
-            font.family: StyleController.font1
-            font.pixelSize: Math.round(rows.rowHeight * 0.3)
+        }
+        // The last copy left studio files of the stick out: the card had no room for them.
+        Notice {
+            objectName: "studioMediaWithoutRoom"
+            rowHeight: rows.rowHeight
+            visible: videosAndPicturesController.studioMediaWithoutRoom
+            text: translationController.emptyString
+                  + qsTr("Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.")
         }
     }
 }

@@ -38,6 +38,7 @@ class MediaCopyTest : public QObject
         int perFile = 0;      // copyFileFinished, forwarded as mediaModelCustomChanged
         bool ended = false;   // copyFilesFinished with the same object
         bool withoutRoom = false; // the maker media found no room beside the old ones
+        bool studioWithoutRoom = false; // a studio file of the root found no room
     };
 
     // Runs one copy job from a stick folder and waits for its end.
@@ -53,6 +54,7 @@ class MediaCopyTest : public QObject
         job.ended = ended.first().first().value<VideoPathInfo *>() == info;
         job.perFile = perFile.count();
         job.withoutRoom = info->makerMediaWithoutRoom();
+        job.studioWithoutRoom = info->studioMediaWithoutRoom();
         delete info;
         return job;
     }
@@ -300,6 +302,53 @@ private slots:
         root.removeAll(FullDisk::fillerName());
         // No staging folder, nothing half written.
         QCOMPARE(root, (QStringList{"0001studio.mp4", "de_de", "et_et", "nl_nl"}));
+    }
+
+    void studioFileWithoutRoomIsReported_data()
+    {
+        QTest::addColumn<QStringList>("onStick");
+        QTest::addColumn<QStringList>("copied");
+        QTest::addColumn<bool>("withoutRoom");
+        // A card of 256 KiB: a 1 KiB picture fits, a 512 KiB video does not.
+        QTest::newRow("fits") << QStringList{"small.jpg"} << QStringList{"0001small.jpg"} << false;
+        QTest::newRow("too big") << QStringList{"big.mp4"} << QStringList() << true;
+        QTest::newRow("too big beside one that fits")
+            << QStringList{"big.mp4", "small.jpg"} << QStringList{"0001small.jpg"} << true;
+    }
+
+    // A studio file the card has no room for is not copied, nothing of it stays on the
+    // card, and the job's result says so (the page tells the technician).
+    void studioFileWithoutRoomIsReported()
+    {
+        QFETCH(QStringList, onStick);
+        QFETCH(QStringList, copied);
+        QFETCH(bool, withoutRoom);
+        struct Unmount
+        {
+            bool mounted = false;
+            ~Unmount()
+            {
+                if (mounted)
+                    FullDisk::unmount(sdRoot());
+            }
+        } unmount;
+        const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        unmount.mounted = true;
+        for (const QString &name : onStick)
+            QVERIFY(makeFile(stick + "/" + name, QByteArray(name == "big.mp4" ? 512 * 1024 : 1024, 's')));
+        if (withoutRoom) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+                "^Media file not copied: .*/stick/big.mp4\" to \".*/000[12]big.mp4\" - \"write error: No space left on device\"$"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Media copy: the SD card has no room for every studio file"));
+        }
+        const Job job = copyFrom(stick);
+        QVERIFY(job.ended);
+        QCOMPARE(job.studioWithoutRoom, withoutRoom);
+        QVERIFY(!job.withoutRoom);
+        // Neither the file nor a part of it.
+        QCOMPARE(entriesOf(sdRoot()), copied);
     }
 
     void interruptedReplacementIsUndone()

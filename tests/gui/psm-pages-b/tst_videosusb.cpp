@@ -693,6 +693,74 @@ private slots:
         QVERIFY(!page.makerMediaWithoutRoom());
         QCOMPARE(said.count(), fullCard ? 2 : 0);
     }
+
+    void pageSaysWhenAStudioFileFindsNoRoom_data()
+    {
+        QTest::addColumn<bool>("fullCard");
+        QTest::newRow("room on the card") << false;
+        QTest::newRow("card full") << true;
+    }
+
+    // A studio file of the stick's root that does not fit on the card: the copy ends and
+    // the stick is released as always, but the page says that not all of the stick's
+    // media were taken, until the next copy starts; nothing of the file stays behind.
+    void pageSaysWhenAStudioFileFindsNoRoom()
+    {
+        QFETCH(bool, fullCard);
+        struct Unmount
+        {
+            QString dir;
+            ~Unmount()
+            {
+                if (!dir.isEmpty())
+                    FullDisk::unmount(dir);
+            }
+        } unmount;
+        const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        unmount.dir = sdRoot();
+        if (fullCard)
+            QVERIFY(FullDisk::fill(sdRoot()));
+        const QString stickRoot = stick(QStringLiteral("studio"));
+        QDir(stickRoot).removeRecursively();
+        writeFile(stickRoot + "/clip.mp4", QByteArray(64 * 1024, 's'));
+
+        VideosAndPicturesControllerPsm page;
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        QSignalSpy finished(&page, &VideosAndPicturesControllerPsm::copyingMediaFileFinished);
+        QSignalSpy said(&page, &VideosAndPicturesControllerPsm::studioMediaWithoutRoomChanged);
+        auto copy = [&](const QString& root) {
+            Broker broker;
+            QVERIFY(broker.announce(root.toUtf8()));
+            QTRY_COMPARE(started.count(), 1);
+            page.copyingMediaFileIsRunning(started.takeFirst().first().value<VideoPathInfo*>());
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+            finished.clear();
+            QCOMPARE(broker.echo(), root.toUtf8());
+        };
+        if (fullCard) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
+                "^Media file not copied: .*/studio/clip.mp4\" to \".*/0001clip.mp4\" - \"write error: No space left on device\"$"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Media copy: the SD card has no room for every studio file"));
+        }
+        copy(stickRoot);
+        QCOMPARE(page.studioMediaWithoutRoom(), fullCard);
+        QCOMPARE(said.count(), fullCard ? 1 : 0);
+        // Not the maker's media: that notice stays silent.
+        QVERIFY(!page.makerMediaWithoutRoom());
+        QStringList onCard = QDir(sdRoot()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        onCard.removeAll(FullDisk::fillerName());
+        QCOMPARE(onCard, fullCard ? QStringList() : QStringList{"0001clip.mp4"});
+
+        // The next copy, which takes all it finds, ends what the page says.
+        const QString plain = stick(QStringLiteral("plain"));
+        QDir(plain).removeRecursively();
+        writeFile(plain + "/other.txt", "no medium");
+        copy(plain);
+        QVERIFY(!page.studioMediaWithoutRoom());
+        QCOMPARE(said.count(), fullCard ? 2 : 0);
+    }
 };
 
 int main(int argc, char** argv)

@@ -1,12 +1,19 @@
 import QtQuick 2.15
 import "../psm-custom-helper-items"
 import "../psm-page-items"
+import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // A screen's row: its loop and sound switches and the arrow to its media list. Only a
 // click on a switch writes; a switch shows the tapped state until the next answer of
 // its paragraph (loopAnswered, soundAnswered), then the controller's value.
+// The label takes the room left of the switches, whose labels differ in width from
+// language to language; it wraps there, and a label that needs more lines than the menu's
+// row holds makes this row taller.
 PsmListItemTemplate {
     id: root
+
+    // Switches and type keep the menu's sizes when the row grows.
+    readonly property real menuRowHeight: PsmMetrics.rowHeight()
 
     property bool loop: false
     property bool sound: false
@@ -18,8 +25,15 @@ PsmListItemTemplate {
     signal soundToggled(bool on)
 
     enabled: true
+    height: Math.max(menuRowHeight, Math.ceil(descriptionTextItem.contentHeight + menuRowHeight * 0.3))
+    descriptionTextItem.width: Math.max(0, controls.x - descriptionTextItem.x - Math.round(width * 0.02))
+    descriptionTextItem.maximumLineCount: 3
+    descriptionTextItem.font.pixelSize: Math.round(menuRowHeight * 0.3)
 
     Row {
+        id: controls
+
+        objectName: "screenRowControls"
         anchors.right: parent.right
         anchors.rightMargin: root.width * 0.1
         anchors.verticalCenter: parent.verticalCenter
@@ -30,11 +44,11 @@ PsmListItemTemplate {
             text: translationController.emptyString + qsTr("Loop")
             color: StyleController.textColor1
             font.family: StyleController.font1
-            font.pixelSize: Math.round(root.height * 0.25)
+            font.pixelSize: Math.round(root.menuRowHeight * 0.25)
         }
         PsmToggleBtn {
             objectName: "loopToggle"
-            height: root.height * 0.7
+            height: Math.round(root.menuRowHeight * 0.7)
             width: height * 1.8
             checked: loopHeld.value === true
             onClicked: {
@@ -51,11 +65,11 @@ PsmListItemTemplate {
             text: translationController.emptyString + qsTr("Sound")
             color: StyleController.textColor1
             font.family: StyleController.font1
-            font.pixelSize: Math.round(root.height * 0.25)
+            font.pixelSize: Math.round(root.menuRowHeight * 0.25)
         }
         PsmToggleBtn {
             objectName: "soundToggle"
-            height: root.height * 0.7
+            height: Math.round(root.menuRowHeight * 0.7)
             width: height * 1.8
             checked: soundHeld.value === true
             onClicked: {

@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>Nové obrázky / videa Orvane se nevejdou na SD kartu vedle stávajících. Stávající zůstávají.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Ne všechny vlastní obrázky / videa z USB flash disku se vejdou na SD kartu.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

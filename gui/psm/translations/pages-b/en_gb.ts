@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>The new Orvane pictures / videos do not fit on the SD card beside the existing ones. The existing ones are kept.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Not all of the studio's own pictures / videos on the USB stick fit on the SD card.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

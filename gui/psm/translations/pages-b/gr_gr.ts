@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>Οι νέες εικόνες / βίντεο Orvane δεν χωρούν στην κάρτα SD δίπλα στα υπάρχοντα. Τα υπάρχοντα διατηρούνται.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Δεν χωρούν όλες οι δικές σας εικόνες / βίντεο του USB stick στην κάρτα SD.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>Nauji Orvane paveikslėliai / vaizdo įrašai netelpa SD kortelėje šalia esamų. Esami lieka.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Ne visi savi USB atmintinės paveikslėliai / vaizdo įrašai telpa SD kortelėje.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

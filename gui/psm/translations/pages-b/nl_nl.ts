@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>De nieuwe Orvane-afbeeldingen / video&apos;s passen niet naast de bestaande op de SD-kaart. De bestaande blijven behouden.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Niet alle eigen afbeeldingen / video's van de USB-stick passen op de SD-kaart.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>Det er ikke plass til de nye Orvane-bildene / videoene ved siden av de eksisterende på SD-kortet. De eksisterende beholdes.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Ikke alle egne bilder / videoer fra USB-minnepinnen får plass på SD-kortet.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

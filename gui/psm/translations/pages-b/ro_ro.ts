@@ -496,6 +496,10 @@
         <source>Die neuen Orvane Bilder / Videos passen nicht neben die bisherigen auf die SD-Karte. Die bisherigen bleiben.</source>
         <translation>Noile imagini / videoclipuri Orvane nu încap pe cardul SD lângă cele existente. Cele existente se păstrează.</translation>
     </message>
+    <message>
+        <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
+        <translation>Nu toate imaginile / videoclipurile proprii de pe stick-ul USB încap pe cardul SD.</translation>
+    </message>
 </context>
 <context>
     <name>VideosAndPicturesWelcomeScreenView</name>

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "../textfit-common"
 
-// The service-menu sub-pages on the external display: no label is cut in any language.
+// The service-menu sub-pages on the external display: no label is cut in any
+// language, and no row's label runs into the row's controls.
 Item {
     id: window
     width: 1280
@@ -12,5 +13,6 @@ Item {
         host: window
         pageWidth: 950
         pageHeight: 700
+        withVideosPage: true
     }
 }
