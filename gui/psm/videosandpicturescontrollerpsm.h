@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -132,6 +133,9 @@ private:
     void setMakerMediaWithoutRoom(bool withoutRoom);
     void takeAnnouncement(QLocalSocket* socket);
     void readAnnouncement(QLocalSocket* socket);
+    // The announcement name is looked at once a second while the page listens: when the
+    // socket folder was moved away or made anew, the page listens again.
+    void checkName();
 
     QString m_selectedMediaFileWelcomeScreen;
     QString m_selectedMediaFileCoolingScreen;
@@ -145,6 +149,7 @@ private:
     // the name when this one goes late.
     OwnedLocalServer m_server;
     bool m_usbSticksReadable = true;
+    QTimer m_nameCheck;
     bool m_makerMediaWithoutRoom = false;
     int m_announcementWaitMs = 30000;
     // Announced, copy not started: owned here, closed when the page goes.
