@@ -400,7 +400,10 @@ private slots:
         QVERIFY(ForeignUser::moveIn(staged, path));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + " is taken by a "
-                                                              + kind + " of user 65534; removing it$"));
+                                                              + kind + " of user 65534; it is (removed|moved to "
+                                                              + QRegularExpression::escape(Kx30Local::socketFolder())
+                                                              + "/\\.kx30-removed-[0-9]+-[0-9]+ and removed from there in "
+                                                                "the background)$"));
         VideosAndPicturesControllerPsm page;
         QVERIFY(page.isListening());
         QVERIFY(page.usbSticksReadable());
