@@ -433,8 +433,9 @@ private slots:
             qputenv("TMPDIR", QFile::encodeName(m_root + "/no-such-folder"));
             auto restore = qScopeGuard([tmp] { qputenv("TMPDIR", tmp); });
             QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("^USB stick announcements cannot be received: "
-                                                    "the temporary folder .* cannot be opened"));
+                                 QRegularExpression("^USB stick announcements cannot be received: the temporary folder "
+                                                    + QRegularExpression::escape(m_root + "/no-such-folder")
+                                                    + " cannot be opened \\(No such file or directory\\)$"));
             VideosAndPicturesControllerPsm page;
             QVERIFY(!page.isListening());
             QVERIFY(!page.usbSticksReadable());
