@@ -433,8 +433,16 @@ bool clearEntry(int parentFd, const QString &parentPath, const char *name, int &
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string target = kAsidePrefix + std::to_string(::getpid()) + '-' + std::to_string(++moves);
         // The name itself moves (a rename never follows a link), only to a name that is free.
-        if (::renameat2(parentFd, name, parentFd, target.c_str(), RENAME_NOREPLACE) != 0) {
-            if (errno == EEXIST)
+        int renamed = ::renameat2(parentFd, name, parentFd, target.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL) {
+            // A file system without the no-replace move: the new name is made sure to be free.
+            struct stat taken;
+            if (::fstatat(parentFd, target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+                continue;
+            renamed = ::renameat(parentFd, name, parentFd, target.c_str());
+        }
+        if (renamed != 0) {
+            if (errno == EEXIST || errno == ENOTEMPTY)
                 continue;
             if (errno == ENOENT)
                 return true;

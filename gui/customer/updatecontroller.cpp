@@ -82,18 +82,29 @@ void UpdateController::checkNames()
     if (!lost)
         return;
     const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
+    // Looked at again under the lock: the other display may have taken them just now, and
+    // then keeps them. The names stay together: only the display that holds some of them,
+    // or any display when nobody holds any, takes the lost ones.
+    Kx30Local::Served state[kServers];
+    QString what[kServers];
+    bool holds = false;
+    bool heldElsewhere = false;
     for (int i = 0; i < kServers; ++i) {
-        Server entry = server(i);
-        QString what;
-        // Looked at again under the lock: the other display may have taken it just now,
-        // and then keeps it.
-        if (entry.server.served(&what) != Kx30Local::Served::Lost)
+        state[i] = server(i).server.served(&what[i]);
+        holds = holds || state[i] == Kx30Local::Served::Ours;
+        heldElsewhere = heldElsewhere || state[i] == Kx30Local::Served::System;
+    }
+    if (!holds && heldElsewhere)
+        return;
+    for (int i = 0; i < kServers; ++i) {
+        if (state[i] != Kx30Local::Served::Lost)
             continue;
+        Server entry = server(i);
         const bool wasListening = entry.server.isListening();
         if (entry.server.listen(QString::fromLatin1(entry.name))) {
             if (wasListening)
                 qWarning().noquote() << "Update notification server" << entry.name
-                                     << "lost its name (" + what + "); listening again";
+                                     << "lost its name (" + what[i] + "); listening again";
             else
                 qInfo().noquote() << "Update notification server" << entry.name << "listens now";
             m_listenFailed[i] = false;

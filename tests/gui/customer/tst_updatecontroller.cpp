@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -345,6 +347,39 @@ private slots:
                          .size() == 1,
                  qPrintable(lines.join('\n')));
         QDir(away).removeRecursively();
+    }
+
+    // Two displays: the one that took the names last holds them. A name it loses it takes
+    // again, the other display leaves it alone (the names stay together); once it has gone
+    // the other display takes all three.
+    void theNamesStayWithOneDisplay()
+    {
+        auto first = std::make_unique<UpdateController>();
+        auto second = std::make_unique<UpdateController>();
+        QSignalSpy firstState(first.get(), &UpdateController::appUpdateStateChanged);
+        QSignalSpy secondState(second.get(), &UpdateController::appUpdateStateChanged);
+        QVERIFY(QFile::remove(Kx30Local::serverPath(kSucceeded)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Update notification server kxNNNGuiNotifyUpdateSucceeded "
+                                                              "lost its name \\(.*\\); listening again$"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kSucceeded)), 3000);
+        // A further check by both leaves it where it is.
+        QTest::qWait(1200);
+        QVERIFY(notify(kSucceeded, this));
+        QTRY_COMPARE(secondState.count(), 1);
+        QCOMPARE(firstState.count(), 0);
+
+        second.reset();
+        for (const char* name : { "Starting", "Succeeded", "Failed" })
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update notification server "
+                                                                                 "kxNNNGuiNotifyUpdate%1 lost its name")
+                                                                      .arg(QLatin1String(name))));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kStarting))
+                                     && QFileInfo::exists(Kx30Local::serverPath(kSucceeded))
+                                     && QFileInfo::exists(Kx30Local::serverPath(kFailed)),
+                                 3000);
+        QVERIFY(notify(kFailed, this));
+        QTRY_COMPARE(firstState.count(), 1);
+        QCOMPARE(int(first->appUpdateState()), 2);
     }
 
     void everyConnectionIsTakenAndReleased()
