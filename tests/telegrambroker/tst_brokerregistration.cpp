@@ -544,8 +544,9 @@ private slots:
         static QStringList *sink = nullptr;
         QStringList lines;
         sink = &lines;
-        // Whatever an earlier case held back has had its second.
-        QTest::qWait(1100);
+        // Whatever an earlier case held back has had its second, and so has the second
+        // that its line opened when it was written.
+        QTest::qWait(2100);
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
         auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
