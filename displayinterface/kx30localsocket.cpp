@@ -290,16 +290,10 @@ public:
         }
     }
 
-    int unfinished()
-    {
-        std::lock_guard<std::mutex> hold(m_lock);
-        return int(m_jobs.size()) + (m_busy ? 1 : 0);
-    }
-
 private:
     struct Job
     {
-        int parentFd;
+        int parentFd = -1;
         std::string name;
         FileId id;
         QString shown;
@@ -311,14 +305,12 @@ private:
             Job job;
             {
                 std::lock_guard<std::mutex> hold(m_lock);
-                m_busy = false;
                 if (m_jobs.empty() || m_stopping) {
                     m_running = false;
                     return;
                 }
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
-                m_busy = true;
             }
             int err = 0;
             const bool removed = removeTree(job.parentFd, job.name, job.id, m_stop, err);
@@ -352,7 +344,6 @@ private:
     std::mutex m_lock;
     std::deque<Job> m_jobs;
     bool m_running = false;
-    bool m_busy = false;
     bool m_stopping = false;
     std::atomic<bool> m_stop{ false };
 };

@@ -12,9 +12,11 @@ class QLocalSocket;
 // Local sockets between the broker and the GUIs. Their names live in one folder below the
 // temporary folder, "kx30", that the system's user makes for itself alone (mode 0700), so
 // no other user can put, move or link anything at a name. Whatever else is found at the
-// folder's place is removed without following links and replaced; when that fails, the
-// folder is refused and no server listens and no client connects. Names are plain names
-// (no '/'), the same in the broker and the GUIs.
+// folder's place is taken out of the way at once without following links (a folder tree
+// is moved to a hidden name beside it and removed there by a thread of its own, so that no
+// tree holds up the caller) and replaced; when that fails, the folder is refused and no
+// server listens and no client connects. Names are plain names (no '/'), the same in the
+// broker and the GUIs.
 namespace Kx30Local {
 
 // Makes (or checks) the socket folder and returns its path; empty, with the reason, when
@@ -25,8 +27,9 @@ KX30DISPLAYINTERFACE_EXPORT QString socketFolder(QString *reason = nullptr);
 KX30DISPLAYINTERFACE_EXPORT QString serverPath(const QString &name);
 
 // Frees the name for a new server: whatever is there (a stale socket, or anything else
-// found there, a folder tree of any depth included) is removed without following any
-// link. False, with the reason, when something stays.
+// found there, a folder tree of any size and depth included) is removed without following
+// any link (a tree in the background, once moved aside). False, with the reason, when
+// something stays.
 KX30DISPLAYINTERFACE_EXPORT bool clearServerName(const QString &name, QString *reason = nullptr);
 
 // The socket file a server bound at its name, as the file system knows it.
