@@ -9,17 +9,23 @@
 #include <QLocalSocket>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <pthread.h>
+#include <stdio.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -34,11 +40,6 @@ namespace {
 // at a name in it.
 const char kFolderName[] = "kx30";
 
-// Bound for a tree someone put where a name or the folder belongs: each entry costs a
-// system call or two, so a huge tree cannot hold the caller up for long. Depth is not
-// bounded.
-const long kMaxEntries = 200000;
-
 QString errnoText(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
@@ -49,114 +50,183 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes the entry name in the folder parentFd, whatever it is, without following a link
-// and without recursion: the walk goes down through openat(O_NOFOLLOW) and back up
-// through "..", checked against the folder it came from, so a tree of any depth goes and
-// a folder moved away meanwhile stops the walk instead of leading it out of the tree.
-// Only the way down is kept: one descriptor, and the identity and name of each level.
-bool removeEntry(int parentFd, const char *name, int &err)
+// Names a tree is moved to before it is removed: hidden, unique per process and move.
+const char kAsidePrefix[] = ".kx30-removed-";
+
+// Work a tree's removal may take before it is given up (someone refills it as fast as it
+// is emptied): far more than any tree the system could meet, and spent off the event loop.
+const long kMaxRemovalSteps = 50L * 1000 * 1000;
+
+// Folder names a removal keeps in memory at once; a folder with more subfolders is read
+// again for the rest once those are gone.
+const size_t kMaxPendingFolders = 65536;
+
+struct FileId
 {
-    if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT)
-        return true;
-    if (errno != EISDIR && errno != EPERM) {
-        err = errno;
-        return false;
-    }
-    int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool matches(const struct stat &st) const { return st.st_dev == device && st.st_ino == inode; }
+};
+
+FileId idOf(const struct stat &st)
+{
+    return FileId{ st.st_dev, st.st_ino };
+}
+
+// Removes the folder tree at name in parentFd, known by its identity, without following
+// any link: each folder is read once from its start (again only when more of its
+// subfolders are waiting than are kept in memory, or when it filled up meanwhile), files
+// go at once, and the walk goes down with openat(O_NOFOLLOW) and back up through "..",
+// checked against the folder it came from. One descriptor at a time, no depth limit.
+// stop is looked at between entries. False, with err, when something stays.
+bool removeTree(int parentFd, const std::string &name, const FileId &id, const std::atomic<bool> &stop, int &err)
+{
+    struct Level
+    {
+        FileId id;
+        std::string name;                  // in the level above
+        std::vector<std::string> folders;  // subfolders still to remove
+        bool read = false;                 // read from its start at least once
+        bool more = false;                 // subfolders left out of folders: read again
+    };
+    int fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
     if (fd < 0) {
-        err = errno == ENOENT ? 0 : errno;
-        return errno == ENOENT;
-    }
-    struct stat top;
-    if (::fstat(fd, &top) != 0) {
         err = errno;
+        return err == ENOENT;
+    }
+    if (::fstat(fd, &st) != 0 || !id.matches(st)) {
+        err = EBUSY; // not the tree moved here
         ::close(fd);
         return false;
     }
-    std::vector<struct stat> way{ top }; // the folders from the top down to the current one
-    std::vector<std::string> names;      // the name of each folder below the top in its parent
-    long budget = kMaxEntries;
+    const dev_t device = st.st_dev;
+    std::vector<Level> way;
+    way.push_back(Level{ id, name, {}, false, false });
+    size_t pending = 0;
+    long steps = 0;
     const auto fail = [&fd, &err](int e) {
         err = e;
         ::close(fd);
         return false;
     };
     for (;;) {
-        if (--budget < 0)
+        if (stop.load(std::memory_order_relaxed))
+            return fail(ECANCELED);
+        if (++steps > kMaxRemovalSteps)
             return fail(E2BIG);
-        // The first entry left in the current folder (removed ones do not come back).
-        const int scanFd = ::dup(fd);
-        DIR *dir = scanFd >= 0 ? ::fdopendir(scanFd) : nullptr;
-        if (!dir) {
-            const int e = errno;
-            if (scanFd >= 0)
-                ::close(scanFd);
-            return fail(e);
-        }
-        ::rewinddir(dir);
-        std::string entry;
-        while (struct dirent *e = ::readdir(dir)) {
-            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-                entry = e->d_name;
-                break;
+        Level &here = way.back();
+        if (!here.read || (here.folders.empty() && here.more)) {
+            here.read = true;
+            here.more = false;
+            const int scanFd = ::dup(fd);
+            DIR *dir = scanFd >= 0 ? ::fdopendir(scanFd) : nullptr;
+            if (!dir) {
+                const int e = errno;
+                if (scanFd >= 0)
+                    ::close(scanFd);
+                return fail(e);
             }
+            ::rewinddir(dir);
+            int readError = 0;
+            for (;;) {
+                errno = 0;
+                struct dirent *e = ::readdir(dir);
+                if (!e) {
+                    readError = errno;
+                    break;
+                }
+                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                    continue;
+                if ((++steps & 1023) == 0 && (stop.load(std::memory_order_relaxed) || steps > kMaxRemovalSteps)) {
+                    readError = stop.load() ? ECANCELED : E2BIG;
+                    break;
+                }
+                // Everything but a folder goes at once; a folder waits for its turn.
+                if (e->d_type != DT_DIR) {
+                    if (::unlinkat(fd, e->d_name, 0) == 0 || errno == ENOENT)
+                        continue;
+                    if (errno != EISDIR && errno != EPERM) {
+                        readError = errno;
+                        break;
+                    }
+                }
+                if (pending < kMaxPendingFolders) {
+                    here.folders.emplace_back(e->d_name);
+                    ++pending;
+                } else {
+                    here.more = true;
+                }
+            }
+            ::closedir(dir);
+            if (readError)
+                return fail(readError);
         }
-        ::closedir(dir);
-
-        if (!entry.empty()) {
-            if (::unlinkat(fd, entry.c_str(), 0) == 0 || errno == ENOENT)
-                continue;
-            if (errno != EISDIR && errno != EPERM)
+        if (!here.folders.empty()) {
+            const std::string child = std::move(here.folders.back());
+            here.folders.pop_back();
+            --pending;
+            const int childFd = ::openat(fd, child.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (childFd < 0) {
+                if (errno == ENOENT)
+                    continue;
+                // Replaced by something else than a folder meanwhile: that goes as it is.
+                if ((errno == ENOTDIR || errno == ELOOP)
+                    && (::unlinkat(fd, child.c_str(), 0) == 0 || errno == ENOENT))
+                    continue;
                 return fail(errno);
-            const int child = ::openat(fd, entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            struct stat st;
-            // Gone meanwhile: another process of ours removes the same tree.
-            if (child < 0 && errno == ENOENT)
-                continue;
-            if (child < 0)
-                return fail(errno);
-            if (::fstat(child, &st) != 0 || st.st_dev != top.st_dev) {
+            }
+            if (::fstat(childFd, &st) != 0 || st.st_dev != device) {
                 // Another file system mounted inside is not ours to empty.
-                ::close(child);
+                ::close(childFd);
                 return fail(EXDEV);
             }
             ::close(fd);
-            fd = child;
-            way.push_back(st);
-            names.push_back(entry);
+            fd = childFd;
+            way.push_back(Level{ idOf(st), child, {}, false, false });
             continue;
         }
-
         // The current folder is empty: remove it from its parent.
-        if (names.empty()) {
+        if (way.size() == 1) {
             ::close(fd);
-            if (::unlinkat(parentFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            fd = -1;
+            if (::unlinkat(parentFd, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+                return true;
+            if (errno != ENOTEMPTY && errno != EEXIST) {
                 err = errno;
                 return false;
             }
-            return true;
+            // Filled again meanwhile: read it again.
+            fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) {
+                err = errno;
+                return err == ENOENT;
+            }
+            if (::fstat(fd, &st) != 0 || !id.matches(st))
+                return fail(EBUSY);
+            way.back().more = true;
+            continue;
         }
         const int up = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat upSt;
         if (up < 0)
             return fail(errno);
-        if (::fstat(up, &upSt) != 0 || !sameFile(upSt, way[way.size() - 2])) {
+        struct stat upSt;
+        if (::fstat(up, &upSt) != 0 || !way[way.size() - 2].id.matches(upSt)) {
             ::close(up);
-            return fail(EBUSY); // moved while being removed; the next attempt starts again
+            return fail(EBUSY); // moved while being removed: not followed out of the tree
         }
-        struct stat here;
-        const std::string child = names.back();
-        if (::fstatat(up, child.c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(here, way.back())
-            && ::unlinkat(up, child.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT && errno != ENOTEMPTY) {
-            const int e = errno;
-            ::close(up);
-            return fail(e);
-        }
-        // A folder that filled again meanwhile is met again on the next scan.
+        const Level done = std::move(way.back());
+        way.pop_back();
         ::close(fd);
         fd = up;
-        way.pop_back();
-        names.pop_back();
+        struct stat there;
+        if (::fstatat(fd, done.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && done.id.matches(there)
+            && ::unlinkat(fd, done.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+            if (errno != ENOTEMPTY && errno != EEXIST)
+                return fail(errno);
+            // Filled again meanwhile: the parent is read again and meets it once more.
+            way.back().more = true;
+        }
     }
 }
 
@@ -166,8 +236,117 @@ QString removalError(int err)
         return QStringLiteral("too many entries");
     if (err == EBUSY)
         return QStringLiteral("it was moved while being removed");
+    if (err == ECANCELED)
+        return QStringLiteral("the process ended first");
+    if (err == EXDEV)
+        return QStringLiteral("another file system is mounted inside");
     return errnoText(err);
 }
+
+// Removes moved-aside trees one after the other in a thread of its own, so that a tree of
+// any size never holds up the caller's event loop. One worker at most, started when there
+// is work and ending when there is none. Safe across fork (the child starts its own).
+class Remover
+{
+public:
+    static Remover &instance()
+    {
+        // Never destroyed: a removal still under way at exit must not meet a destroyed
+        // queue. At exit the worker is told to stop and waited for briefly.
+        static Remover *remover = [] {
+            auto *r = new Remover;
+            ::pthread_atfork([] { instance().m_lock.lock(); }, [] { instance().m_lock.unlock(); },
+                             [] {
+                                 Remover &self = instance();
+                                 // The worker does not exist in the child; the trees are the parent's.
+                                 for (const Job &job : self.m_jobs)
+                                     ::close(job.parentFd);
+                                 self.m_jobs.clear();
+                                 self.m_running = false;
+                                 self.m_lock.unlock();
+                             });
+            std::atexit([] { instance().stopAndWait(); });
+            return r;
+        }();
+        return *remover;
+    }
+
+    // Takes over parentFd.
+    void add(int parentFd, const std::string &name, const FileId &id, const QString &shown)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_stopping) {
+            ::close(parentFd);
+            return;
+        }
+        m_jobs.push_back(Job{ parentFd, name, id, shown });
+        if (m_running)
+            return;
+        m_running = true;
+        try {
+            std::thread(&Remover::run, this).detach();
+        } catch (...) {
+            m_running = false; // no thread now: the next move tries again
+        }
+    }
+
+private:
+    struct Job
+    {
+        int parentFd = -1;
+        std::string name;
+        FileId id;
+        QString shown;
+    };
+
+    void run()
+    {
+        for (;;) {
+            Job job;
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                if (m_jobs.empty() || m_stopping) {
+                    m_running = false;
+                    return;
+                }
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            int err = 0;
+            const bool removed = removeTree(job.parentFd, job.name, job.id, m_stop, err);
+            ::close(job.parentFd);
+            if (!removed && !m_stop.load())
+                qWarning().noquote() << QStringLiteral("%1 could not be removed (%2); it is left there, the socket "
+                                                       "folder is used all the same")
+                                            .arg(job.shown, removalError(err));
+        }
+    }
+
+    void stopAndWait()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_stopping = true;
+        }
+        m_stop.store(true);
+        // The worker looks at the flag between entries; a moment is enough.
+        for (int i = 0; i < 200; ++i) {
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                if (!m_running)
+                    return;
+            }
+            const struct timespec pause = { 0, 5 * 1000 * 1000 };
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+
+    std::mutex m_lock;
+    std::deque<Job> m_jobs;
+    bool m_running = false;
+    bool m_stopping = false;
+    std::atomic<bool> m_stop{ false };
+};
 
 const char *kindOf(mode_t mode)
 {
@@ -206,9 +385,20 @@ QString shown(const QByteArray &bytes)
     return QString::fromLocal8Bit(bytes.left(64)) + (bytes.size() > 64 ? QStringLiteral("...") : QString());
 }
 
+// The temporary folder as the system names it. Qt gives no path for a TMPDIR that names a
+// missing folder; the path is still wanted for the log.
+QString tempBase()
+{
+    const QString temp = QDir::tempPath();
+    if (!temp.isEmpty())
+        return QDir::cleanPath(temp);
+    const QString named = QFile::decodeName(qgetenv("TMPDIR"));
+    return QDir::cleanPath(named.isEmpty() ? QStringLiteral("/tmp") : named);
+}
+
 QString folderPath()
 {
-    return QDir::cleanPath(QDir::tempPath()) + QLatin1Char('/') + QLatin1String(kFolderName);
+    return tempBase() + QLatin1Char('/') + QLatin1String(kFolderName);
 }
 
 bool isPlainName(const QString &name)
@@ -217,10 +407,68 @@ bool isPlainName(const QString &name)
            && name != QLatin1String("..");
 }
 
+// Frees name in the folder parentFd (shown as parentPath in the log) without following a
+// link: anything but a folder is removed at once; a folder is moved in one step to a new
+// hidden name in the same folder and removed from there in the background, so that a
+// tree of any size frees the name at once. aside gets the new name of a moved folder.
+// False, with err, when the entry stays.
+bool clearEntry(int parentFd, const QString &parentPath, const char *name, int &err, QString *aside)
+{
+    if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT)
+        return true;
+    if (errno != EISDIR && errno != EPERM) {
+        err = errno;
+        return false;
+    }
+    static std::atomic<unsigned> moves{ 0 };
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string target = kAsidePrefix + std::to_string(::getpid()) + '-' + std::to_string(++moves);
+        // The name itself moves (a rename never follows a link), only to a name that is free.
+        int renamed = ::renameat2(parentFd, name, parentFd, target.c_str(), RENAME_NOREPLACE);
+        if (renamed != 0 && errno == EINVAL) {
+            // A file system without the no-replace move: the new name is made sure to be free.
+            struct stat taken;
+            if (::fstatat(parentFd, target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+                continue;
+            renamed = ::renameat(parentFd, name, parentFd, target.c_str());
+        }
+        if (renamed != 0) {
+            if (errno == EEXIST || errno == ENOTEMPTY)
+                continue;
+            if (errno == ENOENT)
+                return true;
+            err = errno;
+            return false;
+        }
+        struct stat moved;
+        if (::fstatat(parentFd, target.c_str(), &moved, AT_SYMLINK_NOFOLLOW) != 0)
+            return true; // gone already
+        if (aside)
+            *aside = parentPath + QLatin1Char('/') + QString::fromStdString(target);
+        // What was moved may have become a file meanwhile: that goes at once.
+        if (!S_ISDIR(moved.st_mode)) {
+            ::unlinkat(parentFd, target.c_str(), 0);
+            return true;
+        }
+        const int keep = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+        if (keep < 0) {
+            // Left where it is: the name is free all the same.
+            qWarning().noquote() << QStringLiteral("%1/%2 cannot be removed (%3); it is left there")
+                                        .arg(parentPath, QString::fromStdString(target), errnoText(errno));
+            return true;
+        }
+        Remover::instance().add(keep, target, idOf(moved), parentPath + QLatin1Char('/') + QString::fromStdString(target));
+        return true;
+    }
+    err = EEXIST;
+    return false;
+}
+
 // Opens the socket folder, making it when it is missing. Whatever else is at its place
 // (another user's folder tree, file or link, or a folder others could write to) is removed
-// without following links and replaced; the folder is only ever used through the
-// descriptor checked here. -1, with the reason, when the folder cannot serve.
+// without following links (a folder is moved aside and removed in the background) and
+// replaced; the folder is only ever used through the descriptor checked here. -1, with
+// the reason, when the folder cannot serve.
 int openFolder(QString *reason)
 {
     static Kx30Link::LogLimiter replacedLog;
@@ -229,7 +477,7 @@ int openFolder(QString *reason)
             *reason = why;
         return -1;
     };
-    const QString base = QDir::cleanPath(QDir::tempPath());
+    const QString base = tempBase();
     const QString path = folderPath();
     const int baseFd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (baseFd < 0)
@@ -266,18 +514,28 @@ int openFolder(QString *reason)
                                  .arg(path, QLatin1String(kindOf(found.st_mode)))
                                  .arg(found.st_uid)
                                  .arg(found.st_mode & 07777, 4, 8, QLatin1Char('0'));
-        replacedLog.report([what](int n) {
-            qWarning().noquote() << QStringLiteral("%1, not the system's socket folder: it is removed and not used%2")
-                                        .arg(what, Kx30Link::repeatNote(n));
-        });
         int err = 0;
+        QString aside;
         struct stat now;
-        if (!removeEntry(baseFd, kFolderName, err)
+        if (!clearEntry(baseFd, base, kFolderName, err, &aside)) {
             // Another process of ours may have removed it (and made the folder) meanwhile:
             // refused only while the entry found is still there.
-            && ::fstatat(baseFd, kFolderName, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, found))
-            why = QStringLiteral("%1 and cannot be removed (%2); the socket folder is refused")
-                      .arg(what, removalError(err));
+            if (::fstatat(baseFd, kFolderName, &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, found))
+                why = QStringLiteral("%1, not the system's socket folder, and cannot be removed (%2); the socket "
+                                     "folder is refused")
+                          .arg(what, removalError(err));
+            continue;
+        }
+        // Written once the entry is out of the way (or gone by another process's hand).
+        replacedLog.report([what, aside](int n) {
+            if (aside.isEmpty())
+                qWarning().noquote() << QStringLiteral("%1, not the system's socket folder: it is removed and not used%2")
+                                            .arg(what, Kx30Link::repeatNote(n));
+            else
+                qWarning().noquote() << QStringLiteral("%1, not the system's socket folder: it is moved to %2, removed "
+                                                       "from there in the background and not used%3")
+                                            .arg(what, aside, Kx30Link::repeatNote(n));
+        });
     }
     ::close(baseFd);
     if (result < 0)
@@ -316,17 +574,25 @@ bool clearIn(int folderFd, const QString &name, QString *reason)
             *reason = QStringLiteral("%1 cannot be checked (%2)").arg(path, errnoText(errno));
         return false;
     }
-    // A socket is what a previous run leaves behind; anything else is out of place.
-    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid())
-        qWarning().noquote() << QStringLiteral("%1 is taken by a %2 of user %3; removing it")
-                                    .arg(path, QLatin1String(kindOf(st.st_mode)))
-                                    .arg(st.st_uid);
     int err = 0;
-    if (!removeEntry(folderFd, entry.constData(), err)) {
+    QString aside;
+    if (!clearEntry(folderFd, folderPath(), entry.constData(), err, &aside)) {
         if (reason)
             *reason = QStringLiteral("the %1 at %2 cannot be removed (%3)")
                           .arg(QLatin1String(kindOf(st.st_mode)), path, removalError(err));
         return false;
+    }
+    // A socket is what a previous run leaves behind; anything else is out of place and
+    // said, once it is out of the way.
+    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
+        const QString taken = QStringLiteral("%1 is taken by a %2 of user %3")
+                                  .arg(path, QLatin1String(kindOf(st.st_mode)))
+                                  .arg(st.st_uid);
+        if (aside.isEmpty())
+            qWarning().noquote() << QStringLiteral("%1; it is removed").arg(taken);
+        else
+            qWarning().noquote() << QStringLiteral("%1; it is moved to %2 and removed from there in the background")
+                                        .arg(taken, aside);
     }
     return true;
 }
@@ -348,7 +614,7 @@ bool clearServerName(const QString &name, QString *reason)
     return ok;
 }
 
-int listenAt(const QString &name, bool ownerOnly, QString *reason)
+int listenAt(const QString &name, bool ownerOnly, QString *reason, SocketId *id)
 {
     const auto fail = [reason](const QString &why) {
         if (reason)
@@ -409,17 +675,21 @@ int listenAt(const QString &name, bool ownerOnly, QString *reason)
         return failIn(QStringLiteral("%1 cannot listen (%2)").arg(path, errnoText(err)));
     }
     ::close(folderFd);
+    if (id) {
+        id->device = quint64(st.st_dev);
+        id->inode = quint64(st.st_ino);
+    }
     return fd;
 }
 
-bool listen(QLocalServer &server, const QString &name, QString *reason)
+bool listen(QLocalServer &server, const QString &name, QString *reason, SocketId *id)
 {
     const QLocalServer::SocketOptions options = server.socketOptions();
     const bool ownerOnly = options.testFlag(QLocalServer::UserAccessOption)
                            && !options.testFlag(QLocalServer::GroupAccessOption)
                            && !options.testFlag(QLocalServer::OtherAccessOption);
     QString why;
-    const int fd = listenAt(name, ownerOnly, &why);
+    const int fd = listenAt(name, ownerOnly, &why, id);
     if (fd < 0) {
         if (reason)
             *reason = why;
@@ -432,6 +702,35 @@ bool listen(QLocalServer &server, const QString &name, QString *reason)
     ::unlink(QFile::encodeName(serverPath(name)).constData());
     ::close(fd);
     return false;
+}
+
+Served checkServed(const QString &name, const SocketId &id, QString *what)
+{
+    const auto result = [what](Served served, const QString &text) {
+        if (what)
+            *what = text;
+        return served;
+    };
+    if (!isPlainName(name))
+        return result(Served::Lost, QStringLiteral("\"%1\" is no socket name").arg(name));
+    const QString path = serverPath(name);
+    QString why;
+    const int folderFd = openFolder(&why);
+    if (folderFd < 0)
+        return result(Served::Lost, why);
+    struct stat st;
+    const bool found = ::fstatat(folderFd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const int err = errno;
+    ::close(folderFd);
+    if (!found)
+        return result(Served::Lost, err == ENOENT ? QStringLiteral("nothing at %1").arg(path)
+                                                  : QStringLiteral("%1 cannot be checked (%2)").arg(path, errnoText(err)));
+    if (S_ISSOCK(st.st_mode) && quint64(st.st_dev) == id.device && quint64(st.st_ino) == id.inode)
+        return result(Served::Ours, QStringLiteral("%1 is its socket").arg(path));
+    const QString found_ = QStringLiteral("%1 is a %2 of user %3").arg(path, QLatin1String(kindOf(st.st_mode))).arg(st.st_uid);
+    if (S_ISSOCK(st.st_mode) && isTrustedUid(st.st_uid))
+        return result(Served::System, QStringLiteral("%1 bound by another server").arg(found_));
+    return result(Served::Lost, found_);
 }
 
 int peerUid(const QLocalSocket &socket)

@@ -4,6 +4,7 @@
 #include "kx30displayinterface_global.h"
 
 #include <QString>
+#include <QtGlobal>
 
 class QLocalServer;
 class QLocalSocket;
@@ -11,9 +12,11 @@ class QLocalSocket;
 // Local sockets between the broker and the GUIs. Their names live in one folder below the
 // temporary folder, "kx30", that the system's user makes for itself alone (mode 0700), so
 // no other user can put, move or link anything at a name. Whatever else is found at the
-// folder's place is removed without following links and replaced; when that fails, the
-// folder is refused and no server listens and no client connects. Names are plain names
-// (no '/'), the same in the broker and the GUIs.
+// folder's place is taken out of the way at once without following links (a folder tree
+// is moved to a hidden name beside it and removed there by a thread of its own, so that no
+// tree holds up the caller) and replaced; when that fails, the folder is refused and no
+// server listens and no client connects. Names are plain names (no '/'), the same in the
+// broker and the GUIs.
 namespace Kx30Local {
 
 // Makes (or checks) the socket folder and returns its path; empty, with the reason, when
@@ -24,20 +27,43 @@ KX30DISPLAYINTERFACE_EXPORT QString socketFolder(QString *reason = nullptr);
 KX30DISPLAYINTERFACE_EXPORT QString serverPath(const QString &name);
 
 // Frees the name for a new server: whatever is there (a stale socket, or anything else
-// found there, a folder tree of any depth included) is removed without following any
-// link. False, with the reason, when something stays.
+// found there, a folder tree of any size and depth included) is removed without following
+// any link (a tree in the background, once moved aside). False, with the reason, when
+// something stays.
 KX30DISPLAYINTERFACE_EXPORT bool clearServerName(const QString &name, QString *reason = nullptr);
+
+// The socket file a server bound at its name, as the file system knows it.
+struct SocketId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+};
 
 // Clears the name and returns a socket listening there, bound at the name itself (so a
 // client can see that it reached the socket of the name, not one a link leads to), and
 // accessible to the owner only when ownerOnly is set, from the first moment. -1, with the
-// reason, when the name cannot be taken.
-KX30DISPLAYINTERFACE_EXPORT int listenAt(const QString &name, bool ownerOnly, QString *reason = nullptr);
+// reason, when the name cannot be taken. id gets the socket file bound.
+KX30DISPLAYINTERFACE_EXPORT int listenAt(const QString &name, bool ownerOnly, QString *reason = nullptr,
+                                         SocketId *id = nullptr);
 
 // Clears the name and listens on it (owner only when the server's socket options ask for
 // it). False, with the reason, when the server does not listen; the caller says so and
-// carries on.
-KX30DISPLAYINTERFACE_EXPORT bool listen(QLocalServer &server, const QString &name, QString *reason = nullptr);
+// carries on. id gets the socket file bound.
+KX30DISPLAYINTERFACE_EXPORT bool listen(QLocalServer &server, const QString &name, QString *reason = nullptr,
+                                        SocketId *id = nullptr);
+
+// What a server finds at its name when it looks again (the socket folder may have been
+// moved away or made anew, the socket removed or replaced).
+enum class Served {
+    Ours,     // still the socket this server bound
+    System,   // another socket of the superuser or our own user: another process of the
+              // system took the name over
+    Lost      // nothing, or something no process of the system serves: listen again
+};
+
+// Looks at name in the checked socket folder (made anew when it has gone) and compares it
+// with the socket a server bound there. what says what was found, for the log.
+KX30DISPLAYINTERFACE_EXPORT Served checkServed(const QString &name, const SocketId &id, QString *what = nullptr);
 
 // How a connection to a name ended.
 enum class Connection {

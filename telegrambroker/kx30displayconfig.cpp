@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 void kx30ApplyParagraph236(Kx30DisplayConfig &cfg, quint8 value)
@@ -116,6 +117,46 @@ bool syncFile(const QString &path, QString *reason)
     return ok;
 }
 
+// What stands at path, without following a link and without waiting: the kind of a
+// non-regular entry ("fifo", "socket", ...), empty for a regular file or nothing there.
+// Opening a fifo for reading would wait for a writer for ever.
+QString specialKind(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    struct stat st;
+    if (fd < 0) {
+        struct stat at;
+        if (::lstat(QFile::encodeName(path).constData(), &at) != 0 || S_ISREG(at.st_mode) || S_ISLNK(at.st_mode)
+            || S_ISDIR(at.st_mode))
+            return QString();
+        return S_ISSOCK(at.st_mode) ? QStringLiteral("socket") : QStringLiteral("special file");
+    }
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!known || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+        return QString();
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? QStringLiteral("device") : QStringLiteral("special file");
+}
+
+// The bytes of the regular file at path, opened without waiting and without following a
+// link. False when there is no regular file to read.
+bool readRegularFile(const QString &path, QByteArray *content)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    *content = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &cfg)
@@ -128,8 +169,13 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
     const bool isLink = info.isSymLink();
     QMap<QString, QVariant> values;
     bool unreadableLines = false;
+    const QString special = isLink ? QString() : specialKind(path);
     if (isLink) {
         qWarning().noquote() << QStringLiteral("display settings %1 are a link; it is replaced by a file").arg(path);
+    } else if (!special.isEmpty()) {
+        // Never opened for reading: a fifo would hold the start-up here for ever.
+        qWarning().noquote() << QStringLiteral("display settings %1 are a %2, not a file; it is replaced by a file")
+                                    .arg(path, special);
     } else {
         const QSettings old(path, QSettings::IniFormat);
         // Lines the settings class cannot parse are left out; the keys it could read count.
@@ -184,7 +230,6 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
         return Kx30LcdEnvResult::Unchanged;
     }
 
-    qDebug() << "CHANGED: " << "true";
     // The whole new file is written beside the old one and renamed over it: the rename
     // replaces a link itself, and a power cut leaves the old file or the new one.
     const QString folder = info.absolutePath();
@@ -255,6 +300,8 @@ Kx30LcdEnvResult kx30UpdateLcdEnv(const QString &path, const Kx30DisplayConfig &
             return Kx30LcdEnvResult::WriteFailed;
         }
     }
+    // Said once the new settings are on disk: a failed write says so above instead.
+    qDebug() << "CHANGED: " << "true";
     return Kx30LcdEnvResult::Changed;
 }
 
@@ -271,10 +318,9 @@ Kx30LcdEnvBackup kx30BackupLcdEnv(const QString &path)
         backup.content = QByteArray(target, int(n));
         return backup;
     }
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is read, and never waited for (a fifo has no content to keep).
+    if (readRegularFile(path, &backup.content)) {
         backup.existed = true;
-        backup.content = file.readAll();
     } else if (QFileInfo::exists(path) && !QFileInfo(path).isDir()) {
         // (A folder at the name is no file to keep: writing over it fails anyway.)
         backup.existed = true;

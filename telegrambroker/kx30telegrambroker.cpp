@@ -171,6 +171,24 @@ void kx30TelegramBroker::startServer()
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     m_listenRetry.setSingleShot(true);
     connect(&m_listenRetry, &QTimer::timeout, this, &kx30TelegramBroker::listenOnControlServer);
+    connect(&m_serveCheck, &QTimer::timeout, this, &kx30TelegramBroker::checkControlServer);
+    listenOnControlServer();
+}
+
+void kx30TelegramBroker::checkControlServer()
+{
+    // The socket folder may have been moved away (a temporary folder others may write to
+    // without the sticky bit) or made anew by another process (after a change of its
+    // mode): the server then listens at a name nobody finds. It listens again.
+    if (!m_server.isListening())
+        return;
+    QString what;
+    if (Kx30Local::checkServed(QLatin1String(ServerName), m_controlId, &what) == Kx30Local::Served::Ours)
+        return;
+    qWarning().noquote() << QStringLiteral("the control server's name is no longer its socket (%1); listening again")
+                                .arg(what);
+    m_serveCheck.stop();
+    m_server.close();
     listenOnControlServer();
 }
 
@@ -180,9 +198,11 @@ void kx30TelegramBroker::listenOnControlServer()
     // cannot be taken, the broker keeps routing and tries again: ending would only make
     // its unit restart it into the same failure.
     QString reason;
-    if (Kx30Local::listen(m_server, QLatin1String(ServerName), &reason)) {
+    if (Kx30Local::listen(m_server, QLatin1String(ServerName), &reason, &m_controlId)) {
         qInfo() << "Broker listening";
         m_listenFailureReported = false;
+        // Looked at again at the retry's pace for as long as it listens.
+        m_serveCheck.start(m_listenRetryMs);
         return;
     }
     if (!m_listenFailureReported) {
@@ -277,9 +297,16 @@ void kx30TelegramBroker::onConnectionDied(kx30telegramclient *client)
 
 void kx30TelegramBroker::onNewConnection()
 {
-    logRegistration(LogNewConnection, [](int n) {
-        qInfo().noquote() << QStringLiteral("New Connection!%1").arg(Kx30Link::repeatNote(n));
+    // A line held back to the end of its second stands for connections made earlier: it
+    // always carries its count, so that it does not read as one more connection.
+    auto now = std::make_shared<bool>(true);
+    logRegistration(LogNewConnection, [now](int n) {
+        if (*now)
+            qInfo().noquote() << QStringLiteral("New Connection!%1").arg(Kx30Link::repeatNote(n));
+        else
+            qInfo().noquote() << QStringLiteral("New Connection! (%1 times since the last report)").arg(n);
     });
+    *now = false;
     while (m_server.hasPendingConnections()) {
         QLocalSocket *socket = m_server.nextPendingConnection();
         if (socket)

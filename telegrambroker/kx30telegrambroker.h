@@ -3,6 +3,7 @@
 
 #include "kx30commcontrol.h"
 #include "kx30filewriter.h"
+#include "kx30localsocket.h"
 #include "kx30loglimiter.h"
 #include "kx30telegram.h"
 
@@ -58,7 +59,8 @@ public:
     // The same for every kind of line a registering peer or the configuration's answers
     // can cause (garbage included).
     void setLogInterval(int ms);
-    // The control server listens; while its name cannot be taken it is tried again.
+    // The control server listens; while its name cannot be taken it is tried again, and
+    // while it listens its name is looked at as often and taken again when it was lost.
     bool isListening() const { return m_server.isListening(); }
     void setListenRetryInterval(int ms) { m_listenRetryMs = ms; }
 
@@ -74,6 +76,7 @@ public slots:
 private:
     void startServer();
     void listenOnControlServer();
+    void checkControlServer();
     void serveConnection(QLocalSocket *socket);
     void handleMessage(QLocalSocket *socket, const QByteArray &msg);
     void dropConnection(QLocalSocket *socket);
@@ -115,6 +118,8 @@ private:
 
     int m_registrationTimeoutMs = 30000;
     QTimer m_listenRetry;
+    QTimer m_serveCheck;  // while listening: is the name still the server's socket?
+    Kx30Local::SocketId m_controlId;
     int m_listenRetryMs = 5000;
     bool m_listenFailureReported = false;
     int m_logIntervalMs = 1000;

@@ -201,9 +201,8 @@ kx30UsbHandler::~kx30UsbHandler()
         m_releaseAfterUpdate = false;
         endUpdate(false, false);
         if (ended) {
-            qWarning().noquote() << QStringLiteral("the update ends with the broker; the stick %1 is unmounted")
-                                        .arg(m_updateStick.rootPath().left(64));
-            unmountStick(m_updateStick);
+            const Released released = unmountStick(m_updateStick);
+            qWarning().noquote() << QStringLiteral("the update ends with the broker; %1").arg(releasedText(m_updateStick, released));
         } else {
             // Still noted in the runtime folder: the next run of the broker waits for it.
             qCritical() << "the update script could not be ended; its stick stays mounted";
@@ -364,9 +363,9 @@ bool kx30UsbHandler::mountAndNotify(const QString &objectPath)
                                                    "the update that runs from it and is unmounted when it has ended")
                                         .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
         } else {
-            qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, the stick %3 is unmounted")
-                                        .arg(QLatin1String(ExternalUsbNotify), reason, stick.rootPath().left(64));
-            unmountStick(stick);
+            const Released released = unmountStick(stick);
+            qWarning().noquote() << QStringLiteral("%1 refused: %2; nothing sent, %3")
+                                        .arg(QLatin1String(ExternalUsbNotify), reason, releasedText(stick, released));
         }
     }
     return true;
@@ -458,7 +457,7 @@ bool kx30UsbHandler::updatingFrom(const kx30UsbStick &stick) const
            || (!stick.device().isEmpty() && stick.device() == m_updateStick.device());
 }
 
-bool kx30UsbHandler::unmountStick(const kx30UsbStick &stick)
+kx30UsbHandler::Released kx30UsbHandler::unmountStick(const kx30UsbStick &stick)
 {
     if (updatingFrom(stick)) {
         // The script reads its files from the stick: unmounting it now would break the
@@ -466,11 +465,38 @@ bool kx30UsbHandler::unmountStick(const kx30UsbStick &stick)
         m_releaseAfterUpdate = true;
         qInfo().noquote() << QStringLiteral("the stick %1 stays mounted until the update that runs from it has ended")
                                  .arg(stick.rootPath().left(64));
-        return false;
+        return Released::PutOff;
     }
-    for (const QString &object : resolveDevice(stick.device()))
-        unmountFilesystem(object);
-    return true;
+    bool resolved = false;
+    bool unmounted = false;
+    bool failed = false;
+    for (const QString &object : resolveDevice(stick.device(), &resolved)) {
+        bool notMounted = false;
+        if (unmountFilesystem(object, &notMounted))
+            unmounted = true;
+        else if (!notMounted)
+            failed = true;
+    }
+    if (unmounted)
+        return Released::Unmounted;
+    // A stick pulled out (or unmounted by someone else) before: nothing was unmounted.
+    return failed || !resolved ? Released::Failed : Released::Gone;
+}
+
+QString kx30UsbHandler::releasedText(const kx30UsbStick &stick, Released released)
+{
+    const QString root = stick.rootPath().left(64);
+    switch (released) {
+    case Released::Unmounted:
+        return QStringLiteral("the stick %1 is unmounted").arg(root);
+    case Released::Gone:
+        return QStringLiteral("the stick %1 was gone already; nothing was unmounted").arg(root);
+    case Released::Failed:
+        return QStringLiteral("the stick %1 could not be unmounted").arg(root);
+    case Released::PutOff:
+        break;
+    }
+    return QStringLiteral("the stick %1 stays mounted until the update that runs from it has ended").arg(root);
 }
 
 kx30UsbHandlerConnection *kx30UsbHandler::addConnection(QLocalSocket *socket, const kx30UsbStick &stick)
@@ -515,8 +541,10 @@ void kx30UsbHandler::onUsbFilesLoaded(kx30UsbHandlerConnection *conn)
     releaseConnection(conn);
 }
 
-QStringList kx30UsbHandler::resolveDevice(const QString &device)
+QStringList kx30UsbHandler::resolveDevice(const QString &device, bool *ok)
 {
+    if (ok)
+        *ok = false;
     QVariantMap spec;
     spec.insert(QStringLiteral("path"), device);
     const QDBusMessage reply = udisks(QLatin1String(ManagerPath), QLatin1String(ManagerIface),
@@ -526,6 +554,8 @@ QStringList kx30UsbHandler::resolveDevice(const QString &device)
         qWarning() << "could not resolve" << device << ":" << reply.errorMessage();
         return QStringList();
     }
+    if (ok)
+        *ok = true;
     QStringList objects;
     if (!reply.arguments().isEmpty()) {
         const QVariant v = reply.arguments().first();
@@ -540,12 +570,18 @@ QStringList kx30UsbHandler::resolveDevice(const QString &device)
     return objects;
 }
 
-void kx30UsbHandler::unmountFilesystem(const QString &objectPath)
+bool kx30UsbHandler::unmountFilesystem(const QString &objectPath, bool *notMounted)
 {
     const QDBusMessage reply = udisks(objectPath, QLatin1String(FilesystemIface), QStringLiteral("Unmount"),
                                       { emptyOptions() });
-    if (reply.type() != QDBusMessage::ReplyMessage)
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    const bool wasNotMounted = reply.errorName() == QLatin1String("org.freedesktop.UDisks2.Error.NotMounted");
+    if (notMounted)
+        *notMounted = wasNotMounted;
+    if (!wasNotMounted)
         qWarning() << "could not unmount" << objectPath << ":" << reply.errorMessage();
+    return false;
 }
 
 QString kx30UsbHandler::getDrive(const QString &blockObjectPath)
@@ -631,9 +667,8 @@ void kx30UsbHandler::endUpdate(bool succeeded, bool announce)
     notifyGui(m_updateStick, QLatin1String(succeeded ? UpdateSucceededNotify : UpdateFailedNotify));
     if (m_releaseAfterUpdate) {
         m_releaseAfterUpdate = false;
-        qInfo().noquote() << QStringLiteral("the update has ended; the stick %1 is unmounted")
-                                 .arg(m_updateStick.rootPath().left(64));
-        unmountStick(m_updateStick);
+        const Released released = unmountStick(m_updateStick);
+        qInfo().noquote() << QStringLiteral("the update has ended; %1").arg(releasedText(m_updateStick, released));
     }
     if (announce)
         emit updateEnded(succeeded);

@@ -94,7 +94,8 @@ public:
     // something other than this system's socket is refused with a log line.
     bool notifyGui(const kx30UsbStick &stick, const QString &serverName);
     void removeConnection(const QString &rootPath);
-    void unmountFilesystem(const QString &objectPath);
+    // True when the file system was unmounted; notMounted says that it was not mounted.
+    bool unmountFilesystem(const QString &objectPath, bool *notMounted = nullptr);
     QString getDrive(const QString &blockObjectPath);
     void ejectDevice(const kx30UsbStick &stick);
 
@@ -130,13 +131,23 @@ private:
     // Takes one record out of the list and deletes it once pending events are handled.
     void releaseConnection(kx30UsbHandlerConnection *conn);
     kx30UsbStick stickFor(const QString &mountPath, const QString &objectPath);
-    QStringList resolveDevice(const QString &device);
+    // ok is false when UDisks2 could not answer (logged).
+    QStringList resolveDevice(const QString &device, bool *ok = nullptr);
     enum class Notified { Sent, NotServed, Refused };
     // notifyGui without the log; reason says why nothing was sent.
     Notified notify(const kx30UsbStick &stick, const QString &serverName, QString *reason);
+    // What releasing a stick came to.
+    enum class Released {
+        Unmounted,  // an unmount was made
+        Gone,       // the stick was gone already (removed, or not mounted): nothing to unmount
+        Failed,     // it could not be unmounted (logged)
+        PutOff      // an update runs from it: unmounted when the script has ended
+    };
     // Unmounts the stick, unless an update runs from it: then it stays mounted until the
-    // script has ended. False when put off.
-    bool unmountStick(const kx30UsbStick &stick);
+    // script has ended.
+    Released unmountStick(const kx30UsbStick &stick);
+    // "the stick <path> is unmounted", or what happened instead, for the log.
+    static QString releasedText(const kx30UsbStick &stick, Released released);
     bool updatingFrom(const kx30UsbStick &stick) const;
     // The GUIs are told how the update ended and a release it held up is made; announce:
     // updateEnded is emitted (not when the handler itself ends the update).

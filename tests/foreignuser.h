@@ -192,6 +192,35 @@ public:
         });
     }
 
+    // Makes a folder at path as the other user holding files empty files and folders
+    // empty folders (a wide tree, as a user who wants to keep a remover busy would).
+    static bool makeWideFolder(const QString &path, int files, int folders = 0)
+    {
+        const QByteArray p = QFile::encodeName(path);
+        return runOnce([p, files, folders] {
+            if (::mkdir(p.constData(), 0755) != 0)
+                return false;
+            const int dir = ::open(p.constData(), O_RDONLY | O_DIRECTORY);
+            if (dir < 0)
+                return false;
+            char name[32];
+            for (int i = 0; i < files; ++i) {
+                std::snprintf(name, sizeof name, "f%07d", i);
+                const int fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+                if (fd < 0)
+                    return false;
+                ::close(fd);
+            }
+            for (int i = 0; i < folders; ++i) {
+                std::snprintf(name, sizeof name, "d%07d", i);
+                if (::mkdirat(dir, name, 0755) != 0)
+                    return false;
+            }
+            ::close(dir);
+            return true;
+        });
+    }
+
     // The kernel itself refuses another user's hard link to a file that is not his
     // (fs.protected_hardlinks): a test of a link he makes then shows nothing of the system.
     static bool kernelRefusesForeignHardLinks()

@@ -10,9 +10,11 @@
 //   kx30-bench-gui media        (only the media figures; binds no port)
 //   kx30-bench-gui --media-flood [seconds]   (media selections at 2,000 a second, mediaflood.cpp)
 //   kx30-bench-gui --language-flood [changes] [seconds]   (languageflood.cpp)
+//   kx30-bench-gui --socket-folder [entries]   (a wide folder at the socket folder's place, socketfolder.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "languagefloodbench.h"
 #include "mediabench.h"
+#include "socketfolderbench.h"
 #include "systemharness.h"
 #include "tempfolder.h"
 
@@ -130,6 +132,8 @@ int main(int argc, char **argv)
         return runMediaFloodBenchmark(argc > 2 ? std::max(1, atoi(argv[2])) : 30);
     if (argc > 1 && qstrcmp(argv[1], "--language-flood") == 0)
         return runLanguageFloodBenchmark(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--socket-folder") == 0)
+        return runSocketFolderBenchmark(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();

@@ -29,10 +29,13 @@ UpdateController::UpdateController(QObject* parent, int connectionReleaseMs)
     connect(&m_succeededServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateFinished);
     connect(&m_failedServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateFailed);
     listenAll();
+    connect(&m_nameCheck, &QTimer::timeout, this, &UpdateController::checkNames);
+    m_nameCheck.start(kNameCheckMs);
 }
 
 UpdateController::~UpdateController()
 {
+    m_nameCheck.stop();
     // Under the lock, so a display taking the names right now keeps them.
     const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
     m_startingServer.close();
@@ -45,20 +48,73 @@ void UpdateController::listenAll()
     const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
     if (!lock.isHeld())
         qWarning().noquote() << "Update notification names are taken without their lock:" << lock.errorString();
-    const struct {
-        OwnedLocalServer& server;
-        const char* name;
-    } servers[] = { { m_startingServer, kStartingServerName },
-                    { m_succeededServer, kSucceededServerName },
-                    { m_failedServer, kFailedServerName } };
     // Only processes of the same user may connect (owner-only sockets). Whatever is at a
     // name is removed first; if a name still cannot be taken, the display runs on without
-    // that notification and says so.
-    for (const auto& entry : servers) {
-        if (!entry.server.listen(QString::fromLatin1(entry.name)))
+    // that notification and says so, and tries again at the next check.
+    for (int i = 0; i < kServers; ++i) {
+        Server entry = server(i);
+        m_listenFailed[i] = !entry.server.listen(QString::fromLatin1(entry.name));
+        if (m_listenFailed[i])
             qWarning().noquote() << "Update notification server" << entry.name
                                  << "cannot listen; updates are not shown on this display:"
                                  << entry.server.errorString();
+    }
+}
+
+UpdateController::Server UpdateController::server(int index)
+{
+    switch (index) {
+    case 0:
+        return Server{ m_startingServer, kStartingServerName };
+    case 1:
+        return Server{ m_succeededServer, kSucceededServerName };
+    default:
+        return Server{ m_failedServer, kFailedServerName };
+    }
+}
+
+void UpdateController::checkNames()
+{
+    // A look at each name first; the lock is taken only when one needs listening again.
+    bool lost = false;
+    for (int i = 0; i < kServers && !lost; ++i)
+        lost = server(i).server.served() == Kx30Local::Served::Lost;
+    if (!lost)
+        return;
+    const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
+    // Looked at again under the lock: the other display may have taken them just now, and
+    // then keeps them. The names stay together: only the display that holds some of them,
+    // or any display when nobody holds any, takes the lost ones.
+    Kx30Local::Served state[kServers];
+    QString what[kServers];
+    bool holds = false;
+    bool heldElsewhere = false;
+    for (int i = 0; i < kServers; ++i) {
+        state[i] = server(i).server.served(&what[i]);
+        holds = holds || state[i] == Kx30Local::Served::Ours;
+        heldElsewhere = heldElsewhere || state[i] == Kx30Local::Served::System;
+    }
+    if (!holds && heldElsewhere)
+        return;
+    for (int i = 0; i < kServers; ++i) {
+        if (state[i] != Kx30Local::Served::Lost)
+            continue;
+        Server entry = server(i);
+        const bool wasListening = entry.server.isListening();
+        if (entry.server.listen(QString::fromLatin1(entry.name))) {
+            if (wasListening)
+                qWarning().noquote() << "Update notification server" << entry.name
+                                     << "lost its name (" + what[i] + "); listening again";
+            else
+                qInfo().noquote() << "Update notification server" << entry.name << "listens now";
+            m_listenFailed[i] = false;
+        } else if (!m_listenFailed[i]) {
+            // Once until it listens again: the check runs every second.
+            m_listenFailed[i] = true;
+            qWarning().noquote() << "Update notification server" << entry.name
+                                 << "cannot listen; updates are not shown on this display:"
+                                 << entry.server.errorString();
+        }
     }
 }
 

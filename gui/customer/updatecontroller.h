@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "enumproviderclass.h"
 #include "ownedlocalserver.h"
@@ -29,6 +30,9 @@ public:
     // A notification connection the broker does not close itself is released
     // after this time.
     static constexpr int kConnectionReleaseMs = 30000;
+    // How often each name is looked at: a server whose name was lost (the socket folder
+    // moved away or made anew) or that could not listen listens again.
+    static constexpr int kNameCheckMs = 1000;
 
     explicit UpdateController(QObject* parent = nullptr, int connectionReleaseMs = kConnectionReleaseMs);
     ~UpdateController() override;
@@ -59,8 +63,16 @@ private slots:
     void onAppUpdateStarting();
     void onAppUpdateFinished();
     void onAppUpdateFailed();
+    void checkNames();
 
 private:
+    static constexpr int kServers = 3;
+    struct Server
+    {
+        OwnedLocalServer& server;
+        const char* name;
+    };
+    Server server(int index);
     void listenAll();
     void releasePendingConnections(OwnedLocalServer& server);
     void setAppUpdateState(EnumProviderClass::ApplicationUpdateState state);
@@ -71,6 +83,8 @@ private:
     OwnedLocalServer m_startingServer;
     OwnedLocalServer m_succeededServer;
     OwnedLocalServer m_failedServer;
+    bool m_listenFailed[kServers] = { false, false, false };
+    QTimer m_nameCheck;
     uint32_t m_softwareId = 0;
     QString m_softwareVersion;
     uint8_t m_updateStatus = 0;

@@ -13,15 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QString systemError(const char* what)
-{
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-} // namespace
-
 OwnedLocalServer::OwnedLocalServer(QObject* parent)
     : QObject(parent)
 {
@@ -39,24 +30,29 @@ bool OwnedLocalServer::listen(const QString& name)
     // Whatever is at the name (a stale socket, another user's link, file or folder tree) is
     // removed without following links; the socket is owner-only from the moment it exists
     // and bound at the name itself, so the broker can tell it from one a link leads to.
-    const int fd = Kx30Local::listenAt(name, true, &m_error);
+    Kx30Local::SocketId own;
+    const int fd = Kx30Local::listenAt(name, true, &m_error, &own);
     if (fd < 0)
         return false;
-    const QString path = Kx30Local::serverPath(name);
-    struct stat own = {};
-    if (::lstat(QFile::encodeName(path).constData(), &own) != 0) {
-        m_error = systemError("the socket cannot be checked");
-        ::close(fd);
-        return false;
-    }
 
     m_fd = fd;
-    m_path = path;
-    m_device = own.st_dev;
-    m_inode = own.st_ino;
+    m_path = Kx30Local::serverPath(name);
+    m_name = name;
+    m_device = dev_t(own.device);
+    m_inode = ino_t(own.inode);
     m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &OwnedLocalServer::acceptNext);
     return true;
+}
+
+Kx30Local::Served OwnedLocalServer::served(QString* what) const
+{
+    if (m_fd < 0) {
+        if (what)
+            *what = QStringLiteral("not listening");
+        return Kx30Local::Served::Lost;
+    }
+    return Kx30Local::checkServed(m_name, Kx30Local::SocketId{ quint64(m_device), quint64(m_inode) }, what);
 }
 
 bool OwnedLocalServer::stillOurs() const

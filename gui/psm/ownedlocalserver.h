@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "kx30localsocket.h"
+
 #include <sys/types.h>
 
 class QLocalSocket;
@@ -30,6 +32,14 @@ public:
     QString fullServerName() const { return m_path; }
     QString errorString() const { return m_error; }
 
+    // What is at the name now (a server that does not listen: Lost). Lost when no process
+    // of the system serves it any more (the socket folder was moved away or made anew, the
+    // socket removed or replaced by something else): the owner listens again. A name
+    // another process of the system took over (System) is left to it. what says what was
+    // found, for the log.
+    Kx30Local::Served served(QString* what = nullptr) const;
+    QString name() const { return m_name; }
+
     bool hasPendingConnections() const { return !m_pending.isEmpty(); }
     // The next accepted connection, without a parent; the caller owns it.
     QLocalSocket* nextPendingConnection();
@@ -44,6 +54,7 @@ private:
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
     QString m_path;
+    QString m_name;
     QString m_error;
     dev_t m_device = 0;
     ino_t m_inode = 0;

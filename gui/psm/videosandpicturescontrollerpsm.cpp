@@ -127,7 +127,25 @@ VideosAndPicturesControllerPsm::VideosAndPicturesControllerPsm(QObject* parent)
         m_usbSticksReadable = m_server.listen(QString::fromLatin1(ExternalUsbNotify));
         if (!m_usbSticksReadable)
             qWarning().noquote() << "USB stick announcements cannot be received:" << m_server.errorString();
+        connect(&m_nameCheck, &QTimer::timeout, this, &VideosAndPicturesControllerPsm::checkName);
+        m_nameCheck.start(1000);
     }
+}
+
+void VideosAndPicturesControllerPsm::checkName()
+{
+    // Only a name this page served: one it could not take is said on the page instead.
+    if (!m_server.isListening())
+        return;
+    QString what;
+    if (m_server.served(&what) != Kx30Local::Served::Lost)
+        return;
+    if (m_server.listen(QString::fromLatin1(ExternalUsbNotify)))
+        qWarning().noquote() << "USB stick announcements: the name was lost (" + what + "); listening again";
+    else
+        qWarning().noquote() << "USB stick announcements: the name was lost (" + what
+                                    + ") and cannot be taken again; sticks cannot be received:"
+                             << m_server.errorString();
 }
 
 VideosAndPicturesControllerPsm::~VideosAndPicturesControllerPsm()

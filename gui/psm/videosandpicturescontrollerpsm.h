@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -138,6 +139,9 @@ private:
     void setStudioMediaWithoutRoom(bool withoutRoom);
     void takeAnnouncement(QLocalSocket* socket);
     void readAnnouncement(QLocalSocket* socket);
+    // The announcement name is looked at once a second while the page listens: when the
+    // socket folder was moved away or made anew, the page listens again.
+    void checkName();
 
     QString m_selectedMediaFileWelcomeScreen;
     QString m_selectedMediaFileCoolingScreen;
@@ -151,6 +155,7 @@ private:
     // the name when this one goes late.
     OwnedLocalServer m_server;
     bool m_usbSticksReadable = true;
+    QTimer m_nameCheck;
     bool m_makerMediaWithoutRoom = false;
     bool m_studioMediaWithoutRoom = false;
     int m_announcementWaitMs = 30000;

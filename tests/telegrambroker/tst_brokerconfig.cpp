@@ -366,6 +366,53 @@ private slots:
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
     }
 
+    // A fifo at lcdenv or at a GUI unit file: it is never opened for reading (that would
+    // wait for a writer for ever, the boot partition would stay mounted and the temporary
+    // address taken). A fifo at lcdenv holds no settings and is replaced by the new file;
+    // a unit that is a fifo cannot be put back, so no unit is written, lcdenv goes back
+    // and nothing reboots. Either way the configuration ends and the partition is unmounted.
+    void fifoAtASettingsFile_data()
+    {
+        QTest::addColumn<QString>("fifo");
+        QTest::newRow("lcdenv") << "lcdenv";
+        QTest::newRow("internal unit") << "kx30-internal.service";
+        QTest::newRow("external unit") << "kx30-external.service";
+    }
+    void fifoAtASettingsFile()
+    {
+        QFETCH(QString, fifo);
+        answer(236, 1);
+        answer(424, 100);
+        answer(425, 1);
+        const QByteArray env = "[General]\ndisplayVariant=100\ndualdisplay=0\n";
+        QVERIFY(writeEnv(env));
+        const bool atEnv = fifo == QLatin1String("lcdenv");
+        const QString path = atEnv ? envPath() : unitDir() + QLatin1Char('/') + fifo;
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        if (atEnv)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("display settings %1 are a fifo, not a file; it "
+                                                                         "is replaced by a file").arg(path)));
+        else
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("GUI unit file could not be read.*no reboot")));
+        QVERIFY(runConfiguration(0));
+        QVERIFY(!m_broker->isConfiguring());
+        QVERIFY(!m_bus.isMounted(m_boot));
+        QCOMPARE(m_bus.callsOf(QStringLiteral("Unmount")).size(), 1);
+        struct stat st = {};
+        if (atEnv) {
+            checkEnv(envPath(), 100, 1, "ET1010", "spwg", "ET0700", "jeida");
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+            QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ kReboot });
+        } else {
+            QCOMPARE(readFile(envPath()), env);
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+            QVERIFY(S_ISFIFO(st.st_mode));
+            QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
+        }
+    }
+
     // A software update runs from a stick when the display set-up has changed: the files
     // are written at once, but the reboot, which would kill the update script part-way,
     // waits until the script has ended, whatever its outcome. A broker that ends before

@@ -291,11 +291,21 @@ private slots:
     }
 
     // The file cannot be written where a folder stands: reported, so nothing reboots.
+    // The log says the failure, never "CHANGED: true" before it.
     void lcdenvIsAFolder()
     {
         QVERIFY(QDir().mkpath(envPath()));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("display settings")));
+        static QStringList *sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         QCOMPARE(int(kx30UpdateLcdEnv(envPath(), Kx30DisplayConfig())), int(Kx30LcdEnvResult::WriteFailed));
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        QVERIFY2(!lines.filter(QStringLiteral("could not write display settings")).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.filter(QStringLiteral("CHANGED")).isEmpty(), qPrintable(lines.join('\n')));
     }
 
     // A read-only boot partition (folder and file): write failure reported.

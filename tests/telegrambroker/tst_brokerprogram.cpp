@@ -589,6 +589,140 @@ private slots:
             broker.kill();
         broker.waitForFinished(5000);
     }
+
+    // A broker started with another user's folder of 20,000 entries at the socket folder's
+    // place: it moves the folder out of the way and listens at once, a GUI registers, and
+    // the tree is removed in the background.
+    void wideForeignTreeAtTheFolder()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        stopBroker();
+        const QString tmp = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/wide/tmp");
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
+        QVERIFY(ForeignUser::makeWideFolder(tmp + QStringLiteral("/kx30"), 20000, 50));
+        m_sim.announce(0);
+
+        QProcess broker;
+        QByteArray log;
+        startBroker(broker, tmp);
+        QVERIFY2(waitFor([&] {
+            log += broker.readAll();
+            return log.contains("Broker listening");
+        }, 20000), log.constData());
+        QVERIFY2(log.contains("is a folder of user 65534 with mode 0755, not the system's socket folder: it is moved to "
+                              + QFile::encodeName(tmp) + "/.kx30-removed-"),
+                 log.constData());
+        QVERIFY2(registers(tmp, 0x94), log.constData());
+        QVERIFY(waitFor([&] {
+            return QDir(tmp).entryList({QStringLiteral(".kx30-removed-*")}, QDir::AllEntries | QDir::Hidden).isEmpty();
+        }, 30000));
+        log += broker.readAll();
+        QVERIFY2(!log.contains("could not be removed"), log.constData());
+        endBroker(broker);
+    }
+
+    // The temporary folder lets everyone move entries (no sticky bit), and another user
+    // moves the socket folder away, live broker socket and all: the broker notices at its
+    // next check, says so once and listens again, and a GUI registers. The same after a
+    // change of the folder's mode, which makes the next process replace the folder.
+    void lostFolderServedAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("moved away by another user") << "moved";
+        QTest::newRow("mode changed to 0755") << "mode";
+    }
+    void lostFolderServedAgain()
+    {
+        QFETCH(QString, how);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        stopBroker();
+        const QString tmp = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/lost-") + how;
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
+        m_sim.announce(0);
+        QProcess broker;
+        QByteArray log;
+        startBroker(broker, tmp);
+        QVERIFY2(waitFor([&] {
+            log += broker.readAll();
+            return log.contains("Broker listening");
+        }, 20000), log.constData());
+        QVERIFY(registers(tmp, 0x94));
+
+        if (how == QLatin1String("moved")) {
+            QVERIFY(ForeignUser::moveOrLink(tmp + QStringLiteral("/kx30"), tmp + QStringLiteral("/away"), false));
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(tmp + QStringLiteral("/kx30")).constData(), 0755), 0);
+        }
+        // The next process of the system makes the folder anew (here: the GUI's attempt);
+        // the broker serves in it within one of its retries (5 s).
+        QVERIFY2(registers(tmp, 0x95, 12000), log.constData());
+        log += broker.readAll();
+        QCOMPARE(log.count("listening again"), 1);
+        QCOMPARE(log.count("Broker listening"), 2);
+        endBroker(broker);
+    }
+
+private:
+    void stopBroker()
+    {
+        if (m_broker.state() != QProcess::NotRunning) {
+            m_broker.terminate();
+            QVERIFY(m_broker.waitForFinished(10000));
+        }
+    }
+
+    static void startBroker(QProcess &broker, const QString &tmp)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        broker.setProcessEnvironment(env);
+        broker.setProcessChannelMode(QProcess::MergedChannels);
+        broker.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
+        broker.waitForStarted(10000);
+    }
+
+    static void endBroker(QProcess &broker)
+    {
+        broker.terminate();
+        if (!broker.waitForFinished(10000))
+            broker.kill();
+        broker.waitForFinished(5000);
+    }
+
+    // A GUI with this address registers through the checked folder below tmp, trying
+    // every 200 ms (a GUI's own retry is 1 s) until timeoutMs have passed.
+    static bool registers(const QString &tmp, quint8 address, int timeoutMs = 10000)
+    {
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        auto restore = qScopeGuard([before] { qputenv("TMPDIR", before); });
+        QByteArray reply;
+        QLocalSocket gui;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (gui.state() != QLocalSocket::ConnectedState) {
+                gui.abort();
+                reply.clear();
+                if (Kx30Local::connectTo(gui, QStringLiteral("kx30TelegramBroker"), 1000) != Kx30Local::Connection::Made) {
+                    QTest::qWait(200);
+                    continue;
+                }
+                const QByteArray message = QByteArray(1, 0x01) + char(address) + QByteArray::fromHex("2024") + char(address);
+                gui.write(message);
+                gui.waitForBytesWritten(1000);
+            }
+            if (gui.bytesAvailable() || gui.waitForReadyRead(200))
+                reply += gui.readAll();
+            if (reply.size() == 2)
+                return true;
+        }
+        return false;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrokerProgram)

@@ -535,6 +535,39 @@ private slots:
         removeAddress(0x9C);
     }
 
+    // A "New Connection!" line held back to the end of its second stands for a connection
+    // already made: it carries its count, so that it does not read as one more.
+    void heldNewConnectionLineCarriesItsCount()
+    {
+        m_broker->setLogInterval(1000);
+        auto restore = qScopeGuard([this] { m_broker->setLogInterval(0); });
+        static QStringList *sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        // Whatever an earlier case held back has had its second, and so has the second
+        // that its line opened when it was written.
+        QTest::qWait(2100);
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < 2; ++n) {
+            QLocalSocket *conn = nullptr;
+            QVERIFY(replyPort(exchange(registerMessage(0x9C, 62700, QByteArray()), &conn).reply) > 0);
+        }
+        const bool withinOneSecond = clock.elapsed() < 1000;
+        QTRY_VERIFY_WITH_TIMEOUT(lines.filter(QStringLiteral("New Connection!")).size() == 2, 3000);
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        if (!withinOneSecond)
+            QSKIP("the two registrations took more than a second: nothing was held back");
+        QCOMPARE(lines.filter(QStringLiteral("New Connection!")),
+                 QStringList({ QStringLiteral("New Connection!"),
+                               QStringLiteral("New Connection! (1 times since the last report)") }));
+        removeAddress(0x9C);
+    }
+
     // Both displays registering within one second each have their line at once; garbage
     // held back within its second is written, counted, when that second ends, without
     // waiting for another message of its kind.

@@ -507,6 +507,45 @@ private slots:
         QCOMPARE(impostor.bytesReceived(), 0);
     }
 
+    // A stick that cannot be handed over is released: the line says what came of it, and
+    // "is unmounted" only when an unmount was made.
+    void refusedStickReleaseIsReported_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("unmounted") << QString() << QString() << "is unmounted";
+        QTest::newRow("gone already") << "Unmount" << "org.freedesktop.UDisks2.Error.NotMounted"
+                                      << "was gone already; nothing was unmounted";
+        QTest::newRow("unmount fails") << "Unmount" << "org.freedesktop.UDisks2.Error.Failed"
+                                       << "could not be unmounted";
+        QTest::newRow("device not resolved") << "ResolveDevice" << "org.freedesktop.DBus.Error.Failed"
+                                             << "could not be unmounted";
+    }
+    void refusedStickReleaseIsReported()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, error);
+        QFETCH(QString, outcome);
+        const QString name = QString::fromLatin1(kx30UsbHandler::ExternalUsbNotify);
+        stopGuiServer(name);
+        ForeignUser impostor;
+        if (!impostor.listenLocal(Kx30Local::serverPath(name)))
+            QSKIP("needs root to act as another user (uid 65534)");
+        if (!member.isEmpty())
+            m_bus.failNext(member, error);
+        if (member == QLatin1String("ResolveDevice"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^could not resolve")));
+        else if (outcome == QLatin1String("could not be unmounted"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^could not unmount")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^%1 refused: .*; nothing sent, the stick .* %2$")
+                                                    .arg(name, QRegularExpression::escape(outcome))));
+        plugStick({});
+        QVERIFY(waitFor([&] { return !m_bus.callsOf(member.isEmpty() ? QStringLiteral("Unmount") : member).isEmpty(); }));
+        QTest::qWait(200);
+    }
+
     // Something else at a notification name: another user's link to one of the other
     // names, to the broker's own control socket or to his own socket, his own socket, his
     // folder (he cannot write into the socket folder: the test moves them in), or a socket

@@ -658,6 +658,62 @@ private slots:
         }
     }
 
+    // Another user's folder of 20,000 entries at the socket folder's place when a GUI
+    // starts: the client's first attempt moves it out of the way in one step and uses a
+    // fresh folder at once; the tree is removed while the event loop runs on, and the GUI
+    // registers at its next retry once the broker listens.
+    void wideForeignTreeAtTheFolderDoesNotHoldUpTheClient()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        const QString tmp = QDir::tempPath();
+        const QString folder = tmp + QStringLiteral("/kx30");
+        QVERIFY(!QFileInfo::exists(folder) || QDir(folder).removeRecursively());
+        QVERIFY(ForeignUser::makeWideFolder(folder, 20000, 50));
+        const auto movedAside = [tmp] {
+            return QDir(tmp).entryList({QStringLiteral(".kx30-removed-*")}, QDir::AllEntries | QDir::Hidden);
+        };
+        QVERIFY(movedAside().isEmpty());
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 1000);
+        QSignalSpy registered(&client, &kx30TelegramClient::registered);
+        // The first attempt is over: the folder is ours and fresh, the tree only moved.
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        const QStringList aside = movedAside();
+        QCOMPARE(aside.size(), 1);
+        // The event loop turns while the tree is being removed.
+        bool turnedWhileRemoving = false;
+        QTimer turn;
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            if (!movedAside().isEmpty())
+                turnedWhileRemoving = true;
+        });
+        turn.start(0);
+        BrokerThread broker;
+        QVERIFY(registered.wait(3000));
+        QCOMPARE(client.sendPort(), quint16(0x2059));
+        QTRY_VERIFY_WITH_TIMEOUT(movedAside().isEmpty(), 30000);
+        turn.stop();
+        QVERIFY(turnedWhileRemoving);
+        restore.dismiss();
+        qInstallMessageHandler(previous);
+        const QStringList lines = g_warnings.filter(QStringLiteral("not the system's socket folder"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("is a folder of user 65534 with mode 0755, not the system's "
+                                                       "socket folder: it is moved to ")
+                                        + tmp + QStringLiteral("/.kx30-removed-")),
+                 qPrintable(lines.first()));
+        // Its removal went through: nothing said it failed.
+        QVERIFY2(g_warnings.filter(QStringLiteral("could not be removed")).isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
     // Something else at the broker's name: another user's link to one of the GUIs' own
     // notification sockets or to his own socket, his own socket, his folder (he cannot
     // write into the socket folder: the test moves them in), or a socket moved there from

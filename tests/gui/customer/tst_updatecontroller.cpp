@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -76,6 +78,8 @@ int holdUpdateNames(int argc, char** argv)
     }
     return 0;
 }
+
+QStringList* g_updateLines = nullptr;
 
 bool bit6()
 {
@@ -286,6 +290,96 @@ private slots:
         QCOMPARE(state.count(), 1);
         QCOMPARE(int(update.appUpdateState()), 1);
         QVERIFY(!bit6());
+    }
+
+    // The names are lost while the display runs: another user moves the socket folder
+    // away (the temporary folder lets everyone move entries), an administrator changes
+    // its mode (the next process of the system makes it anew), or the socket file goes.
+    // Within a check (1 s) the display listens again, says so once per name, and the
+    // notification arrives.
+    void aLostNameIsServedAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("folder moved away by another user") << "moved";
+        QTest::newRow("folder mode changed to 0755") << "mode";
+        QTest::newRow("socket file removed") << "removed";
+    }
+    void aLostNameIsServedAgain()
+    {
+        QFETCH(QString, how);
+        if (how == QLatin1String("moved") && ::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        const TempFolderOpenToAll openFolder;
+        QVERIFY(openFolder.opened());
+        const QString folder = Kx30Local::socketFolder();
+        QVERIFY(!folder.isEmpty());
+        UpdateController update;
+        QVERIFY(update.isListening(kSucceeded));
+        QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
+        const QString away = QDir::tempPath() + QStringLiteral("/away-") + how;
+        if (how == QLatin1String("moved"))
+            QVERIFY(ForeignUser::moveOrLink(folder, away, false));
+        else if (how == QLatin1String("mode"))
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        else
+            QVERIFY(QFile::remove(Kx30Local::serverPath(kSucceeded)));
+
+        QStringList lines;
+        {
+            g_updateLines = &lines;
+            const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                *g_updateLines << text;
+            });
+            auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+            // The broker's side: through the checked folder, as it connects.
+            QLocalSocket broker;
+            QTRY_VERIFY_WITH_TIMEOUT(Kx30Local::connectTo(broker, kSucceeded, 250) == Kx30Local::Connection::Made, 5000);
+            broker.write("/media/usb0");
+            broker.waitForBytesWritten(2000);
+            QTRY_COMPARE_WITH_TIMEOUT(int(update.appUpdateState()), 1, 3000);
+            // One more check passes without another line.
+            QTest::qWait(1200);
+        }
+        const int lost = how == QLatin1String("removed") ? 1 : 3;
+        QCOMPARE(lines.filter(QStringLiteral("listening again")).size(), lost);
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^Update notification server kxNNNGuiNotifyUpdateSucceeded "
+                                                                 "lost its name \\(.*\\); listening again$")))
+                         .size() == 1,
+                 qPrintable(lines.join('\n')));
+        QDir(away).removeRecursively();
+    }
+
+    // Two displays: the one that took the names last holds them. A name it loses it takes
+    // again, the other display leaves it alone (the names stay together); once it has gone
+    // the other display takes all three.
+    void theNamesStayWithOneDisplay()
+    {
+        auto first = std::make_unique<UpdateController>();
+        auto second = std::make_unique<UpdateController>();
+        QSignalSpy firstState(first.get(), &UpdateController::appUpdateStateChanged);
+        QSignalSpy secondState(second.get(), &UpdateController::appUpdateStateChanged);
+        QVERIFY(QFile::remove(Kx30Local::serverPath(kSucceeded)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Update notification server kxNNNGuiNotifyUpdateSucceeded "
+                                                              "lost its name \\(.*\\); listening again$"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kSucceeded)), 3000);
+        // A further check by both leaves it where it is.
+        QTest::qWait(1200);
+        QVERIFY(notify(kSucceeded, this));
+        QTRY_COMPARE(secondState.count(), 1);
+        QCOMPARE(firstState.count(), 0);
+
+        second.reset();
+        for (const char* name : { "Starting", "Succeeded", "Failed" })
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update notification server "
+                                                                                 "kxNNNGuiNotifyUpdate%1 lost its name")
+                                                                      .arg(QLatin1String(name))));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kStarting))
+                                     && QFileInfo::exists(Kx30Local::serverPath(kSucceeded))
+                                     && QFileInfo::exists(Kx30Local::serverPath(kFailed)),
+                                 3000);
+        QVERIFY(notify(kFailed, this));
+        QTRY_COMPARE(firstState.count(), 1);
+        QCOMPARE(int(first->appUpdateState()), 2);
     }
 
     void everyConnectionIsTakenAndReleased()

@@ -400,7 +400,10 @@ private slots:
         QVERIFY(ForeignUser::moveIn(staged, path));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + " is taken by a "
-                                                              + kind + " of user 65534; removing it$"));
+                                                              + kind + " of user 65534; it is (removed|moved to "
+                                                              + QRegularExpression::escape(Kx30Local::socketFolder())
+                                                              + "/\\.kx30-removed-[0-9]+-[0-9]+ and removed from there in "
+                                                                "the background)$"));
         VideosAndPicturesControllerPsm page;
         QVERIFY(page.isListening());
         QVERIFY(page.usbSticksReadable());
@@ -420,6 +423,45 @@ private slots:
         QCOMPARE(other.bytesReceived(), 0);
     }
 
+    // The announcement name is lost while the page is open (the socket file removed, or
+    // the socket folder made anew after a change of its mode): within a check (1 s) the
+    // page listens again, says so once, and takes the next stick.
+    void lostNameIsServedAgain_data()
+    {
+        QTest::addColumn<bool>("folderMode");
+        QTest::newRow("socket file removed") << false;
+        QTest::newRow("folder mode changed to 0755") << true;
+    }
+    void lostNameIsServedAgain()
+    {
+        QFETCH(bool, folderMode);
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(page.isListening());
+        const QString path = Kx30Local::serverPath(QStringLiteral("kx30GuiExternalUsbNotify"));
+        if (folderMode)
+            QCOMPARE(::chmod(QFile::encodeName(Kx30Local::socketFolder()).constData(), 0755), 0);
+        else
+            QVERIFY(QFile::remove(path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^USB stick announcements: the name was lost \\(.*\\); "
+                                                              "listening again$"));
+        if (folderMode)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not the system's socket folder"));
+        const auto servedInOwnFolder = [&] {
+            struct stat folder = {};
+            struct stat socket = {};
+            return ::lstat(QFile::encodeName(QFileInfo(path).path()).constData(), &folder) == 0
+                   && (folder.st_mode & 0777) == 0700 && ::lstat(QFile::encodeName(path).constData(), &socket) == 0
+                   && S_ISSOCK(socket.st_mode) && page.isListening();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(servedInOwnFolder(), 3000);
+        const QString stickRoot = stick(QStringLiteral("after-lost"));
+        QVERIFY(QDir().mkpath(stickRoot));
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        QVERIFY(broker.announce(stickRoot.toUtf8()));
+        QTRY_COMPARE(started.count(), 1);
+    }
+
     // A name that cannot be taken (here: the temporary folder that holds the socket folder
     // is missing): the page does not listen and says that sticks cannot be read; the next
     // page serves once the folder is there again.
@@ -430,8 +472,9 @@ private slots:
             qputenv("TMPDIR", QFile::encodeName(m_root + "/no-such-folder"));
             auto restore = qScopeGuard([tmp] { qputenv("TMPDIR", tmp); });
             QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("^USB stick announcements cannot be received: "
-                                                    "the temporary folder .* cannot be opened"));
+                                 QRegularExpression("^USB stick announcements cannot be received: the temporary folder "
+                                                    + QRegularExpression::escape(m_root + "/no-such-folder")
+                                                    + " cannot be opened \\(No such file or directory\\)$"));
             VideosAndPicturesControllerPsm page;
             QVERIFY(!page.isListening());
             QVERIFY(!page.usbSticksReadable());
