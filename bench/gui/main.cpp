@@ -10,9 +10,11 @@
 //   kx30-bench-gui media        (only the media figures; binds no port)
 //   kx30-bench-gui --media-flood [seconds]   (media selections at 2,000 a second, mediaflood.cpp)
 //   kx30-bench-gui --language-flood [changes] [seconds]   (languageflood.cpp)
+//   kx30-bench-gui --screen-flood [changes] [seconds]   (screenflood.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "languagefloodbench.h"
 #include "mediabench.h"
+#include "screenfloodbench.h"
 #include "systemharness.h"
 #include "tempfolder.h"
 
@@ -130,6 +132,8 @@ int main(int argc, char **argv)
         return runMediaFloodBenchmark(argc > 2 ? std::max(1, atoi(argv[2])) : 30);
     if (argc > 1 && qstrcmp(argv[1], "--language-flood") == 0)
         return runLanguageFloodBenchmark(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--screen-flood") == 0)
+        return runScreenFloodBenchmark(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();

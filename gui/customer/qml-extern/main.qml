@@ -228,6 +228,12 @@ Window {
         return text.substring(text.lastIndexOf("/") + 1)
     }
 
+    // The file name of the shown screen (tests and benchmarks read it).
+    readonly property string loadedScreen: {
+        var text = String(mainLoader.source)
+        return text.substring(text.lastIndexOf("/") + 1)
+    }
+
     // Lines that each selection of a medium can cause, traced like the other lines of
     // ordinary telegrams (off unless kx30.telegrams.debug is turned on): a flood of
     // selections must not fill the log.
@@ -344,8 +350,9 @@ Window {
 
     Connections {
         target: appState
-        function onCurrentScreenChanged() {
-            mainWindow.setMainLoaderSource(appState.currentScreen)
+        // The newest screen of the device's state, once the event loop is free.
+        function onShowScreen(file) {
+            mainWindow.setMainLoaderSource(file)
         }
         function onServiceModeStartedChanged() {
             if (appState.serviceModeStarted) {

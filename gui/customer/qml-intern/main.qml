@@ -193,8 +193,9 @@ Window {
 
     Connections {
         target: appState
-        function onCurrentScreenChanged() {
-            mainWindow.setMainLoaderSource(appState.currentScreen)
+        // The newest screen of the device's state, once the event loop is free.
+        function onShowScreen(file) {
+            mainWindow.setMainLoaderSource(file)
         }
         function onServiceModeStartedChanged() {
             if (appState.serviceModeStarted)

@@ -318,6 +318,68 @@ private slots:
         }
     }
 
+    // Error and standby reports back to back: the state follows each at once, the screen
+    // is handed to the root documents once the event loop is free, the newest only; a burst
+    // that ends on the screen shown hands over nothing.
+    void burstOfStateSignalsShowsTheNewestScreenOnce()
+    {
+        Machine m(1);
+        QVERIFY(m.startIn("StandbyModeState"));
+        QTRY_VERIFY(!m.appState.screenChangePending());
+        QCOMPARE(m.appState.shownScreen(), QString("StartView.qml"));
+
+        QSignalSpy shown(&m.appState, &AppState::showScreen);
+        for (int i = 0; i < 300; ++i)
+            emitSignal(i % 2 ? "goToStandbyModeState" : "goToErrorState");
+        emitSignal("goToCoolDownState");
+        QCOMPARE(m.active(), QString("CoolDownState"));
+        QCOMPARE(m.appState.currentScreen(), QString("CooldownView.qml"));
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(m.appState.screenChangePending());
+        QVERIFY(shown.wait(2000));
+        QTRY_VERIFY(!m.appState.screenChangePending());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QString("CooldownView.qml"));
+        QCOMPARE(m.appState.shownScreen(), QString("CooldownView.qml"));
+
+        shown.clear();
+        for (int i = 0; i < 300; ++i)
+            emitSignal(i % 2 ? "goToCoolDownState" : "goToErrorState");
+        QCOMPARE(m.appState.currentScreen(), QString("CooldownView.qml"));
+        QTRY_VERIFY(!m.appState.screenChangePending());
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(m.appState.shownScreen(), QString("CooldownView.qml"));
+    }
+
+    // A media view takes its medium when it opens: chosen again within a burst (a new
+    // selection closes the old view first), it is opened anew; other screens are not.
+    void mediaViewChosenAgainOpensAnew_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("shows");
+        QTest::newRow("picture") << "AnimatedImageView.qml" << 1;
+        QTest::newRow("video") << "VideoPlayerView.qml" << 1;
+        QTest::newRow("start screen") << "StartViewExtern.qml" << 0;
+    }
+
+    void mediaViewChosenAgainOpensAnew()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, shows);
+        AppState appState(nullptr);
+        appState.setCurrentScreen(screen);
+        QTRY_COMPARE(appState.shownScreen(), screen);
+
+        QSignalSpy shown(&appState, &AppState::showScreen);
+        appState.setCurrentScreen("CooldownViewExt.qml");
+        appState.setCurrentScreen(screen);
+        QTRY_VERIFY(!appState.screenChangePending());
+        QCOMPARE(shown.count(), shows);
+        if (shows)
+            QCOMPARE(shown.at(0).at(0).toString(), screen);
+        QCOMPARE(appState.shownScreen(), screen);
+    }
+
     void noUpdateControllerNoHook()
     {
         Machine m(1, nullptr, nullptr);
