@@ -4,9 +4,10 @@
 
 namespace {
 
-// Views that take what they show once, when they open (the selected medium): choosing one
-// again, even within a burst, opens it anew.
-bool opensAnew(const QString& screen)
+// The views of the selected medium. They take their file when they open, and the playing
+// bits they report must follow a new selection or a stop at once; the selections that
+// open and close them are coalesced on their own.
+bool isMediaView(const QString& screen)
 {
     return screen == QLatin1String("VideoPlayerView.qml") || screen == QLatin1String("AnimatedImageView.qml");
 }
@@ -27,18 +28,19 @@ void AppState::setCurrentScreen(const QString& screen)
     if (screen == m_currentScreen)
         return;
     m_currentScreen = screen;
-    m_openAnew = opensAnew(screen);
-    if (!m_showTimer.isActive())
-        m_showTimer.start();
     emit currentScreenChanged();
+    if (isMediaView(screen) || isMediaView(m_shownScreen)) {
+        m_showTimer.stop();
+        showNewestScreen();
+    } else if (!m_showTimer.isActive()) {
+        m_showTimer.start();
+    }
 }
 
 void AppState::showNewestScreen()
 {
-    const bool openAnew = m_openAnew;
-    m_openAnew = false;
     // A burst that ended on the screen already shown changes nothing.
-    if (m_currentScreen == m_shownScreen && !openAnew)
+    if (m_currentScreen == m_shownScreen)
         return;
     m_shownScreen = m_currentScreen;
     emit showScreen(m_shownScreen);

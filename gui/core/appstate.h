@@ -16,7 +16,7 @@ class QQmlEngine;
 // event loop is free, and only when it is not the screen already shown. Reports that
 // change the screen back to back (a main control in trouble, a fault on the line) would
 // otherwise each build a whole screen, with none of them released before the event loop
-// runs again.
+// runs again. A change to or from a view of the selected medium is handed over at once.
 class AppState : public QObject
 {
     Q_OBJECT
@@ -53,8 +53,6 @@ private:
 
     QString m_currentScreen;
     QString m_shownScreen;
-    // The newest screen is one that is opened anew whenever it is chosen.
-    bool m_openAnew = false;
     bool m_serviceModeStarted = false;
     QQmlEngine* m_engine = nullptr;
     QTimer m_showTimer;

@@ -351,33 +351,30 @@ private slots:
         QCOMPARE(m.appState.shownScreen(), QString("CooldownView.qml"));
     }
 
-    // A media view takes its medium when it opens: chosen again within a burst (a new
-    // selection closes the old view first), it is opened anew; other screens are not.
-    void mediaViewChosenAgainOpensAnew_data()
+    // A view of the selected medium opens and closes at once: its playing bits follow a
+    // new selection or a stop at once (the selections are coalesced on their own). A
+    // change that waits is dropped when a view opens.
+    void mediaViewsChangeAtOnce()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<int>("shows");
-        QTest::newRow("picture") << "AnimatedImageView.qml" << 1;
-        QTest::newRow("video") << "VideoPlayerView.qml" << 1;
-        QTest::newRow("start screen") << "StartViewExtern.qml" << 0;
-    }
-
-    void mediaViewChosenAgainOpensAnew()
-    {
-        QFETCH(QString, screen);
-        QFETCH(int, shows);
         AppState appState(nullptr);
-        appState.setCurrentScreen(screen);
-        QTRY_COMPARE(appState.shownScreen(), screen);
-
         QSignalSpy shown(&appState, &AppState::showScreen);
-        appState.setCurrentScreen("CooldownViewExt.qml");
-        appState.setCurrentScreen(screen);
+        const QStringList steps { "StartViewExtern.qml", "AnimatedImageView.qml", "CooldownViewExt.qml",
+                                  "VideoPlayerView.qml", "ErrorViewExt.qml", "StartViewExtern.qml" };
+        // How many screens have been handed over right after each step.
+        const QList<int> counts { 0, 1, 2, 3, 4, 4 };
+        for (int i = 0; i < steps.size(); ++i) {
+            appState.setCurrentScreen(steps.at(i));
+            QCOMPARE(shown.count(), counts.at(i));
+        }
+        QCOMPARE(shown.at(0).at(0).toString(), QString("AnimatedImageView.qml"));
+        QCOMPARE(shown.at(1).at(0).toString(), QString("CooldownViewExt.qml"));
+        QCOMPARE(shown.at(2).at(0).toString(), QString("VideoPlayerView.qml"));
+        QCOMPARE(shown.at(3).at(0).toString(), QString("ErrorViewExt.qml"));
+        QVERIFY(shown.wait(2000));
+        QCOMPARE(shown.count(), 5);
+        QCOMPARE(shown.at(4).at(0).toString(), QString("StartViewExtern.qml"));
         QTRY_VERIFY(!appState.screenChangePending());
-        QCOMPARE(shown.count(), shows);
-        if (shows)
-            QCOMPARE(shown.at(0).at(0).toString(), screen);
-        QCOMPARE(appState.shownScreen(), screen);
+        QCOMPARE(shown.count(), 5);
     }
 
     void noUpdateControllerNoHook()
