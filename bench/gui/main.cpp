@@ -181,7 +181,7 @@ int main(int argc, char **argv)
                      : userDisplay.isEmpty() ? "on an Xvfb screen each, xcb platform"
                                              : qPrintable("on DISPLAY " + userDisplay + ", xcb platform"),
            loadAverage().constData());
-    printf("%-9s %24s %28s %14s\n", "role", "standby chosen after ms", "first standby frame after ms", "resident MiB");
+    printf("%-9s %24s %28s %14s\n", "role", "standby handed after ms", "first standby frame after ms", "resident MiB");
     // Both GUIs at once, as the desktop run starts them: each one's screen, then the GUI,
     // without waiting for the first to draw. Each is timed from its own process start.
     struct Started
@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     }
     // The main control answers at once: its start reports go out again and again until
     // both displays have drawn their standby screen. The probe's frame time is the first
-    // frame the window drew after the state machine chose that screen.
+    // frame the window drew after it was handed that screen to load.
     {
         QElapsedTimer t;
         t.start();
@@ -235,7 +235,7 @@ int main(int argc, char **argv)
     SystemHarness::pump(1000);
     for (int i = 0; i < 2; ++i) {
         const auto &r = roles[i];
-        // When the state machine chose the screen, for comparison (wall clock, ms).
+        // When the window was handed the screen to load, for comparison (wall clock, ms).
         const QString chosenAt = system.probe(r.role, QStringLiteral("screenat ") + r.standby, 500);
         printf("%-9s %24lld %28.0f %14.1f\n", r.role, chosenAt.toLongLong() - started[i].startEpochMs,
                double(started[i].drawnAt.toLongLong() - started[i].startUs) / 1000.0,
@@ -271,8 +271,8 @@ int main(int argc, char **argv)
 
     // Screen change on the internal display, standby and session in turn. The clock starts
     // when the simulator is told to send the new status, which it puts on the idle line at
-    // once; it stops at the first frame the window draws after the state machine chose the
-    // new screen (the probe's frame time, same monotonic clock).
+    // once; it stops at the first frame the window draws after it was handed the new
+    // screen to load (the probe's frame time, same monotonic clock).
     std::vector<double> frames;
     int missed = 0;
     for (int i = 0; i < changes; ++i) {

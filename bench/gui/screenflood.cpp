@@ -11,7 +11,7 @@
 //  - the same for a mixed flood of `seconds` (default 60): 50 reports every 100 ms of
 //    every kind that changes what a display shows (error lists, device-not-ready lists,
 //    NFC results, unit states, customer variant, language, medium selections), ending
-//    on a known state;
+//    on a known state, with the memory every 10 s and the CPU time during the flood;
 //  - after each flood, once the line is quiet: the CPU time each GUI took in each of the
 //    next three seconds, and when it was back to idle (below 2 % of a core over 500 ms);
 //  - whether each display shows the screen of the device's last state.
@@ -382,6 +382,9 @@ int runScreenFloodBenchmark(int argc, char **argv)
         const Memory before = Memory::take(guis);
         const QString batch = mixedReports();
         const qint64 sentBefore = simTransmissions(system);
+        QList<qint64> cpuBefore;
+        for (const Gui &gui : guis)
+            cpuBefore << cpuMs(gui.pid);
         QElapsedTimer t;
         t.start();
         qint64 next = 0;
@@ -400,6 +403,9 @@ int runScreenFloodBenchmark(int argc, char **argv)
             if (system.simOutput().size() > 1024 * 1024)
                 system.clearSimOutput();
         }
+        QList<double> cpuDuring;
+        for (int i = 0; i < guis.size(); ++i)
+            cpuDuring << 100.0 * double(cpuMs(guis.at(i).pid) - cpuBefore.at(i)) / double(t.elapsed());
         const qint64 sentAfter = simTransmissions(system);
         const double sentRate = sentBefore >= 0 && sentAfter >= 0 ? (sentAfter - sentBefore) / (t.elapsed() / 1000.0)
                                                                   : -1;
@@ -423,7 +429,7 @@ int runScreenFloodBenchmark(int argc, char **argv)
             printf("  resident memory (%s) every 10 s of the flood, MiB:", qPrintable(guis.at(i).role));
             for (const Memory &m : during)
                 printf(" %.1f", m.kib.at(i) / 1024.0);
-            printf("\n");
+            printf("; CPU during the flood %.0f %% of a core\n", cpuDuring.at(i));
         }
         idle = printCpuAfter(guis) && idle;
         const Memory after = Memory::take(guis);

@@ -350,7 +350,7 @@ Window {
 
     Connections {
         target: appState
-        // The newest screen of the device's state, once the event loop is free.
+        // The screen to load: the newest of a burst of changes, unless it is shown already.
         function onShowScreen(file) {
             mainWindow.setMainLoaderSource(file)
         }
