@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
         *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, armed, window, rootContext,
                                                                                 screenshot] {
             const QObject *state = rootContext->contextProperty(QStringLiteral("appState")).value<QObject *>();
-            const QString screen = state ? state->property("currentScreen").toString() : QString();
+            const QString screen = state ? state->property("shownScreen").toString() : QString();
             if (screen.isEmpty())
                 return;
             if (!*armed) {

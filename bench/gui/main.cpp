@@ -11,9 +11,11 @@
 //   kx30-bench-gui --media-flood [seconds]   (media selections at 2,000 a second, mediaflood.cpp)
 //   kx30-bench-gui --language-flood [changes] [seconds]   (languageflood.cpp)
 //   kx30-bench-gui --socket-folder [entries]   (a wide folder at the socket folder's place, socketfolder.cpp)
+//   kx30-bench-gui --screen-flood [changes] [seconds]   (screenflood.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "languagefloodbench.h"
 #include "mediabench.h"
+#include "screenfloodbench.h"
 #include "socketfolderbench.h"
 #include "systemharness.h"
 #include "tempfolder.h"
@@ -134,6 +136,8 @@ int main(int argc, char **argv)
         return runLanguageFloodBenchmark(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--socket-folder") == 0)
         return runSocketFolderBenchmark(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--screen-flood") == 0)
+        return runScreenFloodBenchmark(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();
@@ -181,7 +185,7 @@ int main(int argc, char **argv)
                      : userDisplay.isEmpty() ? "on an Xvfb screen each, xcb platform"
                                              : qPrintable("on DISPLAY " + userDisplay + ", xcb platform"),
            loadAverage().constData());
-    printf("%-9s %24s %28s %14s\n", "role", "standby chosen after ms", "first standby frame after ms", "resident MiB");
+    printf("%-9s %24s %28s %14s\n", "role", "standby handed after ms", "first standby frame after ms", "resident MiB");
     // Both GUIs at once, as the desktop run starts them: each one's screen, then the GUI,
     // without waiting for the first to draw. Each is timed from its own process start.
     struct Started
@@ -212,7 +216,7 @@ int main(int argc, char **argv)
     }
     // The main control answers at once: its start reports go out again and again until
     // both displays have drawn their standby screen. The probe's frame time is the first
-    // frame the window drew after the state machine chose that screen.
+    // frame the window drew after it was handed that screen to load.
     {
         QElapsedTimer t;
         t.start();
@@ -235,7 +239,7 @@ int main(int argc, char **argv)
     SystemHarness::pump(1000);
     for (int i = 0; i < 2; ++i) {
         const auto &r = roles[i];
-        // When the state machine chose the screen, for comparison (wall clock, ms).
+        // When the window was handed the screen to load, for comparison (wall clock, ms).
         const QString chosenAt = system.probe(r.role, QStringLiteral("screenat ") + r.standby, 500);
         printf("%-9s %24lld %28.0f %14.1f\n", r.role, chosenAt.toLongLong() - started[i].startEpochMs,
                double(started[i].drawnAt.toLongLong() - started[i].startUs) / 1000.0,
@@ -271,8 +275,8 @@ int main(int argc, char **argv)
 
     // Screen change on the internal display, standby and session in turn. The clock starts
     // when the simulator is told to send the new status, which it puts on the idle line at
-    // once; it stops at the first frame the window draws after the state machine chose the
-    // new screen (the probe's frame time, same monotonic clock).
+    // once; it stops at the first frame the window draws after it was handed the new
+    // screen to load (the probe's frame time, same monotonic clock).
     std::vector<double> frames;
     int missed = 0;
     for (int i = 0; i < changes; ++i) {

@@ -177,12 +177,14 @@ void ApplicationController::deletePsmDataController()
     // From here on no telegram reaches it (the decoder asks for the current one).
     PsmDataController* old = m_psmDataController;
     m_psmDataController = nullptr;
-    // While the menu's screen is shown its bindings read the page controllers. The
-    // setup state is left before the next screen is set, and the loader deletes the old
-    // screen later: the controllers go only after that, queued behind it.
-    if (m_appState && m_appState->currentScreen().endsWith(QLatin1String("qml-psm/MainView.qml"))) {
-        connect(m_appState, &AppState::currentScreenChanged, old,
-                [this, old] { retirePsmDataController(old); }, Qt::QueuedConnection);
+    // While the menu's screen is shown (or about to be) its bindings read the page
+    // controllers. The setup state is left before the next screen is chosen, the root
+    // documents take that screen once the event loop is free, and the loader deletes the
+    // old screen later: the controllers go only after that, queued behind it.
+    const QLatin1String menu("qml-psm/MainView.qml");
+    if (m_appState && (m_appState->currentScreen().endsWith(menu) || m_appState->shownScreen().endsWith(menu))) {
+        connect(m_appState, &AppState::showScreen, old, [this, old] { retirePsmDataController(old); },
+                Qt::QueuedConnection);
         return;
     }
     retirePsmDataController(old);

@@ -2,10 +2,25 @@
 
 #include <QQmlEngine>
 
+namespace {
+
+// The views of the selected medium. They take their file when they open, and the playing
+// bits they report must follow a new selection or a stop at once; the selections that
+// open and close them are coalesced on their own.
+bool isMediaView(const QString& screen)
+{
+    return screen == QLatin1String("VideoPlayerView.qml") || screen == QLatin1String("AnimatedImageView.qml");
+}
+
+} // namespace
+
 AppState::AppState(QQmlEngine* engine, QObject* parent)
     : QObject(parent)
     , m_engine(engine)
 {
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(0);
+    connect(&m_showTimer, &QTimer::timeout, this, &AppState::showNewestScreen);
 }
 
 void AppState::setCurrentScreen(const QString& screen)
@@ -14,6 +29,21 @@ void AppState::setCurrentScreen(const QString& screen)
         return;
     m_currentScreen = screen;
     emit currentScreenChanged();
+    if (isMediaView(screen) || isMediaView(m_shownScreen)) {
+        m_showTimer.stop();
+        showNewestScreen();
+    } else if (!m_showTimer.isActive()) {
+        m_showTimer.start();
+    }
+}
+
+void AppState::showNewestScreen()
+{
+    // A burst that ended on the screen already shown changes nothing.
+    if (m_currentScreen == m_shownScreen)
+        return;
+    m_shownScreen = m_currentScreen;
+    emit showScreen(m_shownScreen);
 }
 
 void AppState::setServiceModeStarted(bool started)

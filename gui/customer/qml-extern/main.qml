@@ -235,6 +235,12 @@ Window {
         return text.substring(text.lastIndexOf("/") + 1)
     }
 
+    // The file name of the shown screen (tests and benchmarks read it).
+    readonly property string loadedScreen: {
+        var text = String(mainLoader.source)
+        return text.substring(text.lastIndexOf("/") + 1)
+    }
+
     // Lines that each selection of a medium can cause, traced like the other lines of
     // ordinary telegrams (off unless kx30.telegrams.debug is turned on): a flood of
     // selections must not fill the log.
@@ -351,8 +357,9 @@ Window {
 
     Connections {
         target: appState
-        function onCurrentScreenChanged() {
-            mainWindow.setMainLoaderSource(appState.currentScreen)
+        // The screen to load: the newest of a burst of changes, unless it is shown already.
+        function onShowScreen(file) {
+            mainWindow.setMainLoaderSource(file)
         }
         function onServiceModeStartedChanged() {
             if (appState.serviceModeStarted) {

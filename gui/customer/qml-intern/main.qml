@@ -193,8 +193,9 @@ Window {
 
     Connections {
         target: appState
-        function onCurrentScreenChanged() {
-            mainWindow.setMainLoaderSource(appState.currentScreen)
+        // The screen to load: the newest of a burst of changes, unless it is shown already.
+        function onShowScreen(file) {
+            mainWindow.setMainLoaderSource(file)
         }
         function onServiceModeStartedChanged() {
             if (appState.serviceModeStarted)

@@ -352,6 +352,65 @@ private slots:
         }
     }
 
+    // Error and standby reports back to back: the state follows each at once, the screen
+    // is handed to the root documents once the event loop is free, the newest only; a burst
+    // that ends on the screen shown hands over nothing.
+    void burstOfStateSignalsShowsTheNewestScreenOnce()
+    {
+        Machine m(1);
+        QVERIFY(m.startIn("StandbyModeState"));
+        QTRY_VERIFY(!m.appState.screenChangePending());
+        QCOMPARE(m.appState.shownScreen(), QString("StartView.qml"));
+
+        QSignalSpy shown(&m.appState, &AppState::showScreen);
+        for (int i = 0; i < 300; ++i)
+            emitSignal(i % 2 ? "goToStandbyModeState" : "goToErrorState");
+        emitSignal("goToCoolDownState");
+        QCOMPARE(m.active(), QString("CoolDownState"));
+        QCOMPARE(m.appState.currentScreen(), QString("CooldownView.qml"));
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(m.appState.screenChangePending());
+        QVERIFY(shown.wait(2000));
+        QTRY_VERIFY(!m.appState.screenChangePending());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QString("CooldownView.qml"));
+        QCOMPARE(m.appState.shownScreen(), QString("CooldownView.qml"));
+
+        shown.clear();
+        for (int i = 0; i < 300; ++i)
+            emitSignal(i % 2 ? "goToCoolDownState" : "goToErrorState");
+        QCOMPARE(m.appState.currentScreen(), QString("CooldownView.qml"));
+        QTRY_VERIFY(!m.appState.screenChangePending());
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(m.appState.shownScreen(), QString("CooldownView.qml"));
+    }
+
+    // A view of the selected medium opens and closes at once: its playing bits follow a
+    // new selection or a stop at once (the selections are coalesced on their own). A
+    // change that waits is dropped when a view opens.
+    void mediaViewsChangeAtOnce()
+    {
+        AppState appState(nullptr);
+        QSignalSpy shown(&appState, &AppState::showScreen);
+        const QStringList steps { "StartViewExtern.qml", "AnimatedImageView.qml", "CooldownViewExt.qml",
+                                  "VideoPlayerView.qml", "ErrorViewExt.qml", "StartViewExtern.qml" };
+        // How many screens have been handed over right after each step.
+        const QList<int> counts { 0, 1, 2, 3, 4, 4 };
+        for (int i = 0; i < steps.size(); ++i) {
+            appState.setCurrentScreen(steps.at(i));
+            QCOMPARE(shown.count(), counts.at(i));
+        }
+        QCOMPARE(shown.at(0).at(0).toString(), QString("AnimatedImageView.qml"));
+        QCOMPARE(shown.at(1).at(0).toString(), QString("CooldownViewExt.qml"));
+        QCOMPARE(shown.at(2).at(0).toString(), QString("VideoPlayerView.qml"));
+        QCOMPARE(shown.at(3).at(0).toString(), QString("ErrorViewExt.qml"));
+        QVERIFY(shown.wait(2000));
+        QCOMPARE(shown.count(), 5);
+        QCOMPARE(shown.at(4).at(0).toString(), QString("StartViewExtern.qml"));
+        QTRY_VERIFY(!appState.screenChangePending());
+        QCOMPARE(shown.count(), 5);
+    }
+
     void noUpdateControllerNoHook()
     {
         Machine m(1, nullptr, nullptr);

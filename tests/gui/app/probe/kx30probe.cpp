@@ -62,7 +62,7 @@ public slots:
     {
         if (!m_appState)
             return;
-        const QString screen = m_appState->property("currentScreen").toString();
+        const QString screen = m_appState->property("shownScreen").toString();
         if (!m_screenTimes.contains(screen))
             m_screenTimes.insert(screen, QDateTime::currentMSecsSinceEpoch());
         // The root document loads the new screen in its own handler of this signal; the
@@ -112,7 +112,9 @@ private slots:
         }
         m_appState = contextObject(QStringLiteral("appState"));
         if (m_appState) {
-            connect(m_appState, SIGNAL(currentScreenChanged()), this, SLOT(onScreenChanged()));
+            // The screen the root document loads, not the state's newest choice, which it
+            // takes over once the event loop is free.
+            connect(m_appState, SIGNAL(showScreen(QString)), this, SLOT(onScreenChanged()));
             onScreenChanged();
         }
     }

@@ -14,6 +14,11 @@ Item {
         property bool btActive: false
     }
 
+    SignalSpy {
+        id: loads
+        signalName: "loaded"
+    }
+
     ScreenTestCase {
         name: "MainWindow"
 
@@ -66,6 +71,33 @@ Item {
             compare(main.loadedScreen, "ErrorView.qml")
             compare(main.mainLoaderStatus, Loader.Error)
             show("CooldownView.qml")
+        }
+
+        // Screen changes back to back (reports of a main control in trouble): nothing is
+        // built while they come, then the newest screen, once; a burst that ends on the
+        // screen shown builds nothing.
+        function test_burstOfScreenChangesLoadsTheNewestOnce() {
+            var first = show("CooldownView.qml")
+            var loader = findByName(main.contentItem, "mainLoader")
+            loads.target = loader
+            loads.clear()
+            for (var i = 0; i < 300; ++i)
+                appState.currentScreen = i % 2 ? "StartView.qml" : "ErrorView.qml"
+            appState.currentScreen = "EmergencyView.qml"
+            compare(loads.count, 0)
+            verify(loader.item === first)
+            tryVerify(function() { return !appState.screenChangePending })
+            compare(loads.count, 1)
+            compare(main.loadedScreen, "EmergencyView.qml")
+            compare(loader.item.objectName, "emergencyView")
+
+            var emergency = loader.item
+            for (i = 0; i < 300; ++i)
+                appState.currentScreen = i % 2 ? "EmergencyView.qml" : "ErrorView.qml"
+            compare(appState.currentScreen, "EmergencyView.qml")
+            tryVerify(function() { return !appState.screenChangePending })
+            compare(loads.count, 1)
+            verify(loader.item === emergency)
         }
 
         function test_languageChangeRebuildsTheScreen() {
