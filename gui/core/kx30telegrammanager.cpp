@@ -265,10 +265,11 @@ void Kx30TelegramManager::onSetMasterCode(QString currentMasterCode)
 
 void Kx30TelegramManager::onSetNfcCardGroup(QString currentValue)
 {
-    if (m_nfcCardGroup == currentValue)
-        return;
-    m_nfcCardGroup = currentValue;
-    emit nfcCardGroupChanged();
+    if (m_nfcCardGroup != currentValue) {
+        m_nfcCardGroup = currentValue;
+        emit nfcCardGroupChanged();
+    }
+    emit nfcCardGroupAnswered();
 }
 
 void Kx30TelegramManager::setFunctionalConfigTwo(uint16_t value)

@@ -102,7 +102,7 @@ public:
     // Lines of the decoders that a stream of telegrams could repeat, limited per kind.
     enum DecoderLog {
         LogNoHandler, LogUnknownTanningStatus, LogNoSoftwareId, LogDefaultMasterCode, LogDefaultNfcGroup,
-        LogNoParameterSignal, DecoderLogKinds
+        LogNoParameterSignal, LogValueOutOfRange, DecoderLogKinds
     };
     Kx30Link::LogLimiter &decoderLog(DecoderLog kind) { return m_decoderLogs[kind]; }
     void setLogInterval(int milliseconds);
@@ -166,6 +166,9 @@ signals:
     void isTanningSessionChanged();
     void masterCodeChanged();
     void nfcCardGroupChanged();
+    // Every report of the NFC card group, changed or not (an entry shown until then
+    // gives way to it).
+    void nfcCardGroupAnswered();
     void cooldownTimeChanged();
     void isCoolingStateChanged();
     void isCleanDeviceStateChanged();

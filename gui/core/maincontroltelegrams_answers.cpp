@@ -202,8 +202,8 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
         sendCrc32Value();
         break;
     default:
-        // While logged in, the service menu's decoder has taken its paragraphs.
-        if (!manager->isLoggedInPsm())
+        // While logged in, the service menu's decoder has taken (or traced) its paragraphs.
+        if (!manager->isLoggedInPsm() || !PSMTelegrams::uses(number))
             qCDebug(kx30Telegrams).noquote() << QStringLiteral("paragraph %1 answer not used: ignored").arg(number);
         break;
     }

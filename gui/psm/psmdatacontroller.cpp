@@ -7,6 +7,7 @@
 #include "kx30telegrammanager.h"
 #include "psmparameterio.h"
 #include "psmparametertable.h"
+#include "psmwritewatch.h"
 
 #include "brumixaromacontrollerpsm.h"
 #include "deviceinfocontrollerpsm.h"
@@ -298,6 +299,12 @@ PsmDataController::PsmDataController(QQmlContext* context)
         connect(this, &D::desiredRemoteAccessModeChanged, p, &V::onDesiredRemoteAccessModeChanged, c);
         connect(this, &D::currentRemoteAccessModeChanged, p, &V::onCurrentRemoteAccessModeChanged, c);
     }
+
+    // Every write is followed until its paragraph answers (read again when it does not).
+    m_writeWatch = new PsmWriteWatch(this);
+    m_context->setContextProperty(QStringLiteral("psmWriteWatch"), m_writeWatch);
+    connect(Kx30TelegramManager::getInstance(), &Kx30TelegramManager::sendMainControlTelegram, m_writeWatch,
+            &PsmWriteWatch::onTelegramSent, Qt::DirectConnection);
 
     for (const uint16_t number : kOpeningReads)
         requestParagraph(number);

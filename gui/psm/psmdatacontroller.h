@@ -25,6 +25,7 @@ class SoundControllerPsm;
 class KalvorAndFanControllerPsm;
 class NetworkSettingsControllerPsm;
 class VideosAndPicturesControllerPsm;
+class PsmWriteWatch;
 
 Q_DECLARE_METATYPE(QHostAddress)
 
@@ -96,6 +97,8 @@ public:
     SoundControllerPsm* soundPage() const { return m_sound; }
     KalvorAndFanControllerPsm* kalvorAndFanPage() const { return m_kalvorAndFan; }
     NetworkSettingsControllerPsm* networkSettingsPage() const { return m_networkSettings; }
+    // Follows the writes until their paragraphs answer; null without a context.
+    PsmWriteWatch* writeWatch() const { return m_writeWatch; }
 
 signals:
     // Lighting page
@@ -293,6 +296,7 @@ private:
     uint8_t m_coolingScreenVideoFlagsRaw = 0;
     uint8_t m_factoryOperationFlagsRaw = 0;
     QSet<uint16_t> m_answered;
+    PsmWriteWatch* m_writeWatch = nullptr;
 };
 
 #endif // PSMDATACONTROLLER_H

@@ -14,6 +14,8 @@
 #include "mediafilescontroller.h"
 #include "psmdatacontroller.h"
 #include "psmparametertable.h"
+#include "psmwritewatch.h"
+#include "kx30logging.h"
 
 using namespace PsmParameterTable;
 
@@ -22,6 +24,30 @@ namespace {
 const char DefaultNfcCardGroupKey[] = "servicemenu/defaultNfcCardGroup";
 constexpr int kOnlineRecordSize = 9;
 constexpr int kDefaultProgramByte = 18;
+
+// Values of one byte whose page offers a fixed range; a value outside it is shown at the
+// range's end (a slider) or not at all, and is warned about.
+struct ByteRange
+{
+    uint16_t number;
+    uint8_t min;
+    uint8_t max;
+};
+constexpr ByteRange kByteRanges[] = {
+    {388, 0, 2},  // desired remote access: offline, read, read and write
+    {404, 0, 10}, // key-tone volume
+};
+
+void warnOutOfRange(uint16_t number, const QString& value)
+{
+    Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogValueOutOfRange)
+        .report([number, value](int n) {
+            qWarning().noquote() << QStringLiteral("service menu: paragraph %1 reports %2, outside the page's range")
+                                        .arg(number)
+                                        .arg(value)
+                                 + Kx30Link::repeatNote(n);
+        });
+}
 
 inline uint8_t at(const QByteArray& data, int i)
 {
@@ -80,17 +106,31 @@ void PSMTelegrams::decodeParagraph(const QByteArray& data)
         return;
     const uint16_t number = uint16_t(at(data, 0) | (at(data, 1) << 8));
     const Row* row = find(number);
+    // Paragraphs of no row are traced by the main-control decoder ("not used").
     if (!row || row->encoding == Encoding::NotDecoded)
         return;
     const QByteArray value = data.mid(2);
-    // The length is checked before any byte of the value is read.
-    if (value.size() < row->minLength)
+    // The length is checked before any byte of the value is read; traced, so that a
+    // technician sees why a value did not change.
+    if (value.size() < row->minLength) {
+        qCDebug(kx30Telegrams).noquote()
+            << QStringLiteral("service menu: paragraph %1 answer too short (%2 value bytes, %3 needed): ignored")
+                   .arg(number).arg(value.size()).arg(row->minLength);
         return;
+    }
     if (!m_target)
         m_target = ApplicationController::getInstance()->psmDataController();
     if (!m_target)
         return;
     decodeRow(*row, value);
+    if (PsmWriteWatch* watch = m_target->writeWatch())
+        watch->onAnswered(number);
+}
+
+bool PSMTelegrams::uses(uint16_t number)
+{
+    const Row* row = find(number);
+    return row && row->encoding != Encoding::NotDecoded;
 }
 
 void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
@@ -122,6 +162,10 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         return;
     case Encoding::Byte: {
         const uint8_t b = at(value, 0);
+        for (const ByteRange& range : kByteRanges) {
+            if (range.number == row.number && (b < range.min || b > range.max))
+                warnOutOfRange(row.number, QString::number(b));
+        }
         if (row.effect == SideEffect::StudioChannelControlFirst)
             ApplicationController::getInstance()->setStudioChannelControl(b);
         raise(uint8_t(b));
@@ -149,9 +193,16 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         raise(notCounted ? QStringLiteral("-") : QString::number(decodeHours(value)));
         return;
     }
-    case Encoding::Date:
-        emit dc->systemDateChanged(decodeSystemDate(value));
+    case Encoding::Date: {
+        const QDate date = decodeSystemDate(value);
+        if (!date.isValid())
+            warnOutOfRange(row.number, QStringLiteral("the date %1.%2.20%3")
+                                           .arg(at(value, 1), 2, 16, QLatin1Char('0'))
+                                           .arg(at(value, 2), 2, 16, QLatin1Char('0'))
+                                           .arg(at(value, 3), 2, 16, QLatin1Char('0')));
+        emit dc->systemDateChanged(date);
         return;
+    }
     case Encoding::Time:
         decodeSystemTime(value);
         return;
@@ -196,7 +247,11 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         return;
     case Encoding::OnlineList: {
         QList<kx30OnlineListEntry> list;
-        if (value.size() >= kOnlineRecordSize && value.size() % kOnlineRecordSize == 0) {
+        if (value.size() < kOnlineRecordSize || value.size() % kOnlineRecordSize != 0)
+            qCDebug(kx30Telegrams).noquote()
+                << QStringLiteral("service menu: online list of %1 bytes is not whole %2-byte records: ignored")
+                       .arg(value.size()).arg(kOnlineRecordSize);
+        else {
             for (int offset = 0; offset < value.size(); offset += kOnlineRecordSize) {
                 kx30OnlineListEntry e;
                 e.address = at(value, offset);

@@ -29,6 +29,8 @@ public:
 
     // data: the answer's data, paragraph number (low byte first) included.
     void decodeParagraph(const QByteArray& data);
+    // Whether the service menu decodes answers of the paragraph.
+    static bool uses(uint16_t number);
 
     // The NFC card group written back when the main control reports none (FF FF FF FF):
     // a setting beside the service-menu code's, "0000" unless set.

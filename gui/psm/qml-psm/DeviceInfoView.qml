@@ -31,9 +31,9 @@ PsmPage {
             deviceInfoControllerPsm.setMasterCode(text)
         else if (key === "nfcCardGroup") {
             deviceInfoControllerPsm.setNfcCardGroup(text)
-            // The keypad confirms only a whole group: the row shows that one is set at
-            // once, whether or not the main control echoes the write.
-            nfcHeld.hold(root.maskedCode)
+            // The keypad confirms only a whole group: the row shows it at once, until
+            // the next report of the group.
+            nfcHeld.hold(text)
         }
         backButtonClicked()
     }
@@ -56,7 +56,8 @@ PsmPage {
         return space.first + " MB / " + space.second + " MB"
     }
 
-    // What a code row shows: a fixed mask once a code is known, never the code itself.
+    // What the master-code row shows: a fixed mask once a code is known, never the code
+    // (a login opens the service menu on both displays, in the customer's sight too).
     readonly property string maskedCode: "****"
 
     controller: deviceInfoControllerPsm
@@ -65,8 +66,8 @@ PsmPage {
     PsmHeldValue {
         id: nfcHeld
 
-        reported: kx30TelegramManager.nfcCardGroup.length > 0 ? root.maskedCode : ""
-        answered: kx30TelegramManager.nfcCardGroupChanged
+        reported: kx30TelegramManager.nfcCardGroup
+        answered: kx30TelegramManager.nfcCardGroupAnswered
     }
 
     Connections {
@@ -93,7 +94,7 @@ PsmPage {
             width: parent.width
             enabled: true
             descriptionText: translationController.emptyString + qsTr("NFC Kartenkreis")
-            // A secret like the code: masked too.
+            // A setting, not a login code: shown as reported.
             valueText: nfcHeld.value
             onClicked: root.openCodeKeypad("nfcCardGroup",
                                        translationController.emptyString + qsTr("NFC Kartenkreis eingeben"),

@@ -28,6 +28,21 @@ PsmPage {
         reported: lightingControllerPsm.customColor1
         answered: lightingControllerPsm.customColor1Changed
     }
+    // The weekday timer's switch, chosen on its sub-page.
+    property PsmHeldValue configHeld: PsmHeldValue {
+        reported: lightingControllerPsm.activeEffectLightingConfig === 1
+        answered: lightingControllerPsm.activeEffectLightingConfigChanged
+    }
+
+    function openWeekdayTimer() {
+        var timer = addToStack(subviews + "LightingWeekdayTimerView.qml", {
+            objectName: "dynamicLightingWeekdayTimerView",
+            isWeekdayTimerChecked: lightingControllerPsm.activeEffectLightingConfig === 1
+        })
+        if (timer)
+            timer.configChosen.connect(function(on) { root.configHeld.hold(on) })
+        return timer
+    }
 
     // The main control steps the program itself; until the read after the step answers,
     // the box shows the neighbour of the shown number.
@@ -176,13 +191,10 @@ PsmPage {
             width: parent.width
             enabled: root.configReported
             descriptionText: translationController.emptyString + qsTr("Tagestimer")
-            valueText: lightingControllerPsm.activeEffectLightingConfig === 1
+            valueText: root.configHeld.value === true
                        ? translationController.emptyString + qsTr("Ein")
                        : translationController.emptyString + qsTr("Aus")
-            onClicked: root.addToStack(root.subviews + "LightingWeekdayTimerView.qml", {
-                objectName: "dynamicLightingWeekdayTimerView",
-                isWeekdayTimerChecked: lightingControllerPsm.activeEffectLightingConfig === 1
-            })
+            onClicked: root.openWeekdayTimer()
         }
     }
 }

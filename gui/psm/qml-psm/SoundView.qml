@@ -20,7 +20,20 @@ PsmPage {
 
     function subPageRow(name, text, url, value) {
         return { name: name, kind: "link", text: text, value: value,
-                 open: function() { page.addToSoundStackView("qrc:/qml-psm/psm-subviews/" + url) } }
+                 open: function() { return page.addToSoundStackView("qrc:/qml-psm/psm-subviews/" + url) } }
+    }
+
+    // A music-source row: a source chosen on its sub-page shows here at once, until the
+    // next answer of the source's paragraph.
+    function sourceRow(name, text, url, source, answered) {
+        var row = subPageRow(name, text, url, function() {
+            return translationController.emptyString + page.c.convertAudioSourceUint8ToQString(source())
+        })
+        row.chosen = function(value) {
+            return translationController.emptyString + page.c.convertAudioSourceUint8ToQString(value)
+        }
+        row.answered = answered
+        return row
     }
 
     onKeypadAccepted: c.acceptKeypadValue(attributeKeyName, text)
@@ -30,12 +43,12 @@ PsmPage {
         rows: [
             page.subPageRow("permitted", function() { return translationController.emptyString + qsTr("Genutzte Musikquellen") },
                             "AudioSourcePermittedView.qml"),
-            page.subPageRow("standbySource", function() { return translationController.emptyString + qsTr("Musikquelle Standby") },
-                            "AudioSourceStandbyView.qml",
-                            function() { return translationController.emptyString + page.c.convertAudioSourceUint8ToQString(page.c.audioSourceStandby) }),
-            page.subPageRow("sessionSource", function() { return translationController.emptyString + qsTr("Musikquelle Besonnungsstart") },
-                            "AudioSourceSessionView.qml",
-                            function() { return translationController.emptyString + page.c.convertAudioSourceUint8ToQString(page.c.audioSourceSession) }),
+            page.sourceRow("standbySource", function() { return translationController.emptyString + qsTr("Musikquelle Standby") },
+                           "AudioSourceStandbyView.qml", function() { return page.c.audioSourceStandby },
+                           page.c.audioSourceStandbyChanged),
+            page.sourceRow("sessionSource", function() { return translationController.emptyString + qsTr("Musikquelle Besonnungsstart") },
+                           "AudioSourceSessionView.qml", function() { return page.c.audioSourceSession },
+                           page.c.audioSourceSessionChanged),
             page.subPageRow("sdCard", function() { return translationController.emptyString + qsTr("Interne Musik (SD-Karte)") },
                             "SoundSdCardView.qml"),
             page.subPageRow("studioChannels", function() { return translationController.emptyString + qsTr("Studiokanäle") },

@@ -18,6 +18,8 @@
 #include "operatinghourscontrollerpsm.h"
 #include "psmdatacontroller.h"
 #include "psmtestsupport.h"
+#include "psmtelegrams.h"
+#include "psmwritewatch.h"
 #include "soundcontrollerpsm.h"
 #include "videosandpicturescontrollerpsm.h"
 #include "viewsandoperationcontrollerpsm.h"
@@ -271,6 +273,63 @@ private slots:
         QCOMPARE(item->property("pump").toInt(), 255);
         app->deletePsmDataController();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A write that no answer of its paragraph follows within the watch's time is read
+    // again, once; an answer in time ends the watch. The clock is written through 25
+    // and answers in 23 (date) and 24 (time); the colour program's step command 315
+    // answers in 310; a paragraph the service menu does not decode is not watched.
+    void writeWithoutAnswerIsReadAgain_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QList<int>>("answered");
+        QTest::addColumn<QList<quint16>>("reread");
+        QTest::newRow("byte, no answer") << 49 << bytes({0x28}) << QList<int>{} << QList<quint16>{49};
+        QTest::newRow("byte, answered") << 49 << bytes({0x28}) << QList<int>{49} << QList<quint16>{};
+        QTest::newRow("other paragraph answered") << 49 << bytes({0x28}) << QList<int>{32} << QList<quint16>{49};
+        QTest::newRow("clock, no answer") << 25 << bytes({0x00, 0x05, 0x07, 0x15, 0x06, 0x27}) << QList<int>{}
+                                          << QList<quint16>{23, 24};
+        QTest::newRow("clock, date answered") << 25 << bytes({0x00, 0x05, 0x07, 0x15, 0x06, 0x27}) << QList<int>{23}
+                                              << QList<quint16>{24};
+        QTest::newRow("program step") << 315 << bytes({0x82}) << QList<int>{} << QList<quint16>{310};
+        QTest::newRow("not decoded") << 269 << bytes({0x01}) << QList<int>{} << QList<quint16>{};
+    }
+
+    void writeWithoutAnswerIsReadAgain()
+    {
+        QFETCH(int, written);
+        QFETCH(QByteArray, value);
+        QFETCH(QList<int>, answered);
+        QFETCH(QList<quint16>, reread);
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        PsmWriteWatch* watch = dc.writeWatch();
+        QVERIFY(watch);
+        QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("psmWriteWatch")).value<QObject*>(), watch);
+        QCOMPARE(watch->answerTimeout(), 3000);
+        watch->setAnswerTimeout(50);
+
+        const QHash<int, QByteArray> answers = {
+            {49, bytes({0x28})}, {32, bytes({0x03})}, {23, bytes({0x00, 0x15, 0x06, 0x27})}};
+        TelegramRecorder out;
+        emit Kx30TelegramManager::getInstance()->sendMainControlTelegram(0xA9, answer(quint16(written), value));
+        for (int number : answered)
+            PSMTelegrams(&dc).decodeParagraph(answer(quint16(number), answers.value(number)));
+
+        const QList<quint16> watched = {quint16(written), 23, 24, 310};
+        auto watching = [&] {
+            for (quint16 n : watched) {
+                if (watch->isWatching(n))
+                    return true;
+            }
+            return false;
+        };
+        if (!reread.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(reads(out), reread, 5000);
+        // Read once only: the watch ends after the read's own time.
+        QTRY_VERIFY_WITH_TIMEOUT(!watching(), 5000);
+        QCOMPARE(reads(out), reread);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include "applicationcontroller.h"
@@ -11,6 +12,17 @@
 #include "psmtestsupport.h"
 
 using namespace psmtest;
+
+namespace {
+
+QStringList* g_messages = nullptr;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (g_messages)
+        g_messages->append(text);
+}
+
+} // namespace
 using decodertest::AllSignals;
 using decodertest::deliverMain;
 
@@ -86,6 +98,87 @@ private slots:
 
         manager->onPsmModeActiveChanged(false);
         QVERIFY(!manager->isLoggedInPsm());
+    }
+
+    // While logged in, an answer neither decoder can use leaves a debug line in
+    // kx30.telegrams, as it does outside the service menu; a value outside its page's
+    // range leaves a warning.
+    void loggedInUnusableAnswersAreTraced_data()
+    {
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("144 without its value")
+            << 144 << QByteArray() << "paragraph 144 answer too short (0 value bytes, 1 needed): ignored";
+        QTest::newRow("date of 2 bytes")
+            << 23 << bytes({0x00, 0x15}) << "paragraph 23 answer too short (2 value bytes, 4 needed): ignored";
+        QTest::newRow("time of 1 byte")
+            << 24 << bytes({0x09}) << "paragraph 24 answer too short (1 value bytes, 9 needed): ignored";
+        QTest::newRow("program table of 1 byte")
+            << 294 << bytes({0x00}) << "paragraph 294 answer too short (1 value bytes, 2 needed): ignored";
+        QTest::newRow("unknown paragraph") << 999 << bytes({0x01}) << "paragraph 999 answer not used: ignored";
+        QByteArray online(17, '\x01');
+        QTest::newRow("online list of 17 bytes")
+            << 96 << online << "online list of 17 bytes is not whole 9-byte records: ignored";
+        QTest::newRow("remote access 7") << 388 << bytes({7}) << "paragraph 388 reports 7, outside the page's range";
+        QTest::newRow("key-tone volume 200")
+            << 404 << bytes({200}) << "paragraph 404 reports 200, outside the page's range";
+        QTest::newRow("45.13.2099") << 23 << bytes({0x00, 0x45, 0x13, 0x99})
+                                    << "paragraph 23 reports the date 45.13.2099, outside the page's range";
+    }
+
+    void loggedInUnusableAnswersAreTraced()
+    {
+        QFETCH(int, paragraph);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, line);
+        ApplicationController* app = ApplicationController::getInstance();
+        Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+        manager->onPsmModeActiveChanged(true);
+        QVERIFY(app->psmDataController());
+        // Every line written at once: the rate limit is checked below.
+        manager->setLogInterval(0);
+        QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
+        QStringList messages;
+        g_messages = &messages;
+        QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        deliverMain(0x09, answer(quint16(paragraph), value));
+        qInstallMessageHandler(previous);
+        g_messages = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+        manager->setLogInterval(1000);
+        manager->onPsmModeActiveChanged(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList found;
+        for (const QString& m : messages) {
+            if (m.contains(line))
+                found.append(m);
+        }
+        QVERIFY2(found.size() == 1, qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+
+    // A stream of out-of-range values gives one warning per interval.
+    void outOfRangeWarningIsRateLimited()
+    {
+        ApplicationController* app = ApplicationController::getInstance();
+        Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+        manager->onPsmModeActiveChanged(true);
+        QVERIFY(app->psmDataController());
+        QStringList messages;
+        g_messages = &messages;
+        QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        // The first one starts an interval, whatever came before.
+        manager->setLogInterval(0);
+        deliverMain(0x09, answer(404, bytes({200})));
+        manager->setLogInterval(60000);
+        for (int i = 0; i < 19; ++i)
+            deliverMain(0x09, answer(404, bytes({200})));
+        qInstallMessageHandler(previous);
+        g_messages = nullptr;
+        manager->setLogInterval(1000);
+        manager->onPsmModeActiveChanged(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(messages.filter(QStringLiteral("outside the page's range")).size(), 1);
     }
 };
 

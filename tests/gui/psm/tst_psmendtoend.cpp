@@ -33,6 +33,8 @@ private slots:
     void holdLogoLoginServiceMenuAndBack();
     void switchShowsTapUntilAnswer_data();
     void switchShowsTapUntilAnswer();
+    void entryWithoutAnswerGivesWay_data();
+    void entryWithoutAnswerGivesWay();
 
 private:
     // Lines of the GUI's log that QML wrote: a warning, an error or a TypeError of a
@@ -264,6 +266,66 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), before);
     QVERIFY(system.waitForSim("A9 62 00", 5000));
     QCOMPARE(QString::fromUtf8(system.simOutput()).count("A9 62 00", Qt::CaseInsensitive), 1);
+
+    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
+    QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
+}
+
+void PsmEndToEndTest::entryWithoutAnswerGivesWay_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("shownAfter");
+    // The main control takes the write without answering it: the read after it answers.
+    QTest::newRow("read answered") << false << "40" << "40 Min.";
+    // Nor does it answer the read: the value reported before the entry comes back.
+    QTest::newRow("read unanswered") << true << "25" << "25 Min.";
+}
+
+// "Notabschaltzeit" (paragraph 49) entered as 40 with a main control whose write echo is
+// off: the row shows the entry, the paragraph is read again when no answer follows, and
+// the row then shows what the device reports.
+void PsmEndToEndTest::entryWithoutAnswerGivesWay()
+{
+    QFETCH(bool, silent);
+    QFETCH(QString, reported);
+    QFETCH(QString, shownAfter);
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    SystemHarness system(base.path(), paths());
+    const auto logs = keepLogsOnFailure(base);
+
+    QVERIFY2(system.startBus(), qPrintable(system.error()));
+    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
+    QVERIFY2(system.startBroker(), qPrintable(system.error()));
+    QVERIFY(system.startGui("internal") > 0);
+    QVERIFY(reachesLine(system));
+    system.simCommand("report");
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 20000));
+    login(system);
+    if (QTest::currentTestFailed())
+        return;
+    system.simCommand("writeecho off");
+    QVERIFY(system.waitForProbe("internal", "get #psmRow_maxSessionTime.valueText", "25 Min.", 10000));
+    if (silent)
+        system.simCommand("silent 49 on");
+
+    system.clearSimOutput();
+    QCOMPARE(system.probe("internal", "call #psmRow_maxSessionTime.clicked"), QString(""));
+    QVERIFY(system.waitForProbe("internal", "get #keypadConfirm.visible", "true", 10000));
+    for (const QString key : {QStringLiteral("4"), QStringLiteral("0")})
+        QCOMPARE(system.probe("internal", "call #keypadKey" + key + ".clicked"), QString(""));
+    QCOMPARE(system.probe("internal", "call #keypadConfirm.clicked"), QString(""));
+    QVERIFY2(system.waitForSim("A9 31 00 28", 5000), system.simOutput().constData());
+    QCOMPARE(system.probe("internal", "get #psmRow_maxSessionTime.valueText"), QString("40 Min."));
+    // (Opening the keypad may have read the paragraph before the write.)
+    system.clearSimOutput();
+
+    // No answer: the paragraph is read again.
+    QVERIFY2(system.waitForSim("89 31 00", 10000), system.simOutput().constData());
+    QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.maxSessionTime", reported, 10000));
+    QVERIFY(system.waitForProbe("internal", "get #psmRow_maxSessionTime.valueText", shownAfter, 15000));
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));

@@ -24,17 +24,13 @@ PsmSoundSubView {
         answered: v.sourceNotify !== undefined ? v.sourceNotify : null
     }
 
+    // A source chosen here; the sound page's row shows it too, until the same answer.
+    signal chosen(var value)
+
     function choose(value) {
         sourceHeld.hold(value)
         v.writeSource(value)
-    }
-
-    function chosen(internal, studio) {
-        if (v.exclusive)
-            return internal ? v.sdCard : v.external
-        if (!internal && !studio)
-            return 0
-        return internal ? v.sdCard : v.external
+        v.chosen(value)
     }
 
     rows: [

@@ -4,8 +4,10 @@ import QtQml 2.15
 // answer of the value's paragraph it shows that choice; from then on the reported
 // value, changed or not. `answered` is the controller's signal that comes with every
 // answer of the paragraph (also when the value stays the same), so a main control
-// that neither echoes nor takes a write still pulls the editor back on its next
-// answer, and one that echoes confirms the choice.
+// that echoes confirms the choice and one that answers otherwise pulls the editor back.
+// A main control that neither answers nor takes the write: the write watch reads the
+// paragraph again after answerTimeout; if that read goes unanswered too, the choice
+// gives way after a second period to the value last reported.
 QtObject {
     id: held
 
@@ -13,19 +15,31 @@ QtObject {
     property var reported
     // The controller's signal raised with every answer of the value's paragraph.
     property var answered: null
-    // True from the user's choice until the next answer.
+    // True from the user's choice until the next answer, at most two answer timeouts.
     property bool pending: false
     property var choice
     readonly property var value: pending ? choice : reported
+    // The write watch's time for an answer; one choice is held for two of them (the
+    // write's and the read's).
+    property int answerTimeout: typeof psmWriteWatch !== "undefined" && psmWriteWatch
+                                ? psmWriteWatch.answerTimeout : 3000
 
     property var connectedSignal: null
+
+    property Timer giveUp: Timer {
+        interval: 2 * held.answerTimeout
+        repeat: false
+        onTriggered: held.release()
+    }
 
     function hold(newChoice) {
         held.choice = newChoice
         held.pending = true
+        held.giveUp.restart()
     }
 
     function release() {
+        held.giveUp.stop()
         held.pending = false
     }
 

@@ -27,6 +27,9 @@ Item {
           header: translationController.emptyString + qsTr("Tagestimer Sonntag") }
     ]
 
+    // A click on the switch; the lighting page's row shows it too, until the same answer.
+    signal configChosen(bool on)
+
     // Only a click writes, and never over the configuration the main control keeps as 2.
     // The switch shows the click until the next answer, then the answer.
     function toggleClicked(on) {
@@ -37,6 +40,7 @@ Item {
         toggleHeld.hold(on)
         toggle.checked = Qt.binding(function() { return toggleHeld.value === true })
         lightingControllerPsm.setActiveEffectLightingConfig(on ? 1 : 0)
+        root.configChosen(on)
     }
 
     PsmHeldValue {

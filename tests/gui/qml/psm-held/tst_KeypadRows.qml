@@ -190,24 +190,27 @@ Item {
             compare(row.valueText, data.shownAfter)
         }
 
-        // The NFC card group row on the device information page: a secret, so it shows a
-        // fixed mask once a group is known or entered, never the group. An entry shows the
-        // mask at once (the group may be unknown yet), held until the next answer.
-        // Writes are "paragraph-low paragraph-high" and one byte per hex digit.
+        // The NFC card group row on the device information page shows the group as the
+        // main control reports it; an entry shows at once, held until the next report of
+        // the group, then that report, changed or not. Writes are "paragraph-low
+        // paragraph-high" and one byte per hex digit.
         function test_nfcCardGroupRow_data() {
             var entered = [0x01, 0x0A, 0x02, 0x0B]
             return [
                 { tag: "unknown, no answer", before: null, shownBefore: "", typed: "1A2B",
-                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: null, shownAfter: "****" },
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "1A2B", answer: null, shownAfter: "1A2B" },
                 { tag: "unknown, same value", before: null, shownBefore: "", typed: "1A2B",
-                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: entered, shownAfter: "****" },
-                { tag: "known, no answer", before: [0, 0, 0, 0], shownBefore: "****", typed: "1A2B",
-                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: null, shownAfter: "****" },
-                { tag: "known, old value", before: [0, 0, 0, 0], shownBefore: "****", typed: "1A2B",
-                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "****", answer: [0, 0, 0, 0], shownAfter: "****" },
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "1A2B", answer: entered, shownAfter: "1A2B" },
+                { tag: "known, no answer", before: [0, 0, 0, 0], shownBefore: "0000", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "1A2B", answer: null, shownAfter: "1A2B" },
+                { tag: "known, old value", before: [0, 0, 0, 0], shownBefore: "0000", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "1A2B", answer: [0, 0, 0, 0], shownAfter: "0000" },
+                { tag: "known, new value", before: [0, 0, 0, 0], shownBefore: "0000", typed: "1A2B",
+                  written: ["38 01 01 0a 02 0b"], shownAtOnce: "1A2B", answer: [0x0F, 0x0E, 0x00, 0x07],
+                  shownAfter: "FE07" },
                 // The group already set: nothing is written.
-                { tag: "same group", before: entered, shownBefore: "****", typed: "1A2B",
-                  written: [], shownAtOnce: "****", answer: null, shownAfter: "****" }
+                { tag: "same group", before: entered, shownBefore: "1A2B", typed: "1A2B",
+                  written: [], shownAtOnce: "1A2B", answer: null, shownAfter: "1A2B" }
             ]
         }
 
@@ -473,6 +476,182 @@ Item {
             // No timer is involved: the pending events are all there is to let run.
             wait(0)
             compare(row.valueText, data.shownAfter)
+        }
+
+        // The master code stays masked: a login opens the service menu on both displays.
+        function test_masterCodeRowMasked() {
+            var page = openPage("deviceInfo")
+            var row = findByName(page, "rowMastercode")
+            verify(row)
+            answer(311, [0x09, 0x01, 0x06, 0x03])
+            compare(kx30TelegramManager.masterCode, "9163")
+            compare(row.valueText, "****")
+        }
+
+        // A music source chosen on its sub-page (a switch there) and the weekday timer's
+        // switch show in the row of the page below at once, held until the next answer
+        // of the paragraph, then that answer.
+        function test_subPageSwitchRow_data() {
+            var rows = [
+                { tag: "standby source internal", page: "sound", row: "psmRow_standbySource", paragraph: 218,
+                  before: [0], shownBefore: "Aus", toggle: "psmRowToggle_internal", written: ["da 00 01"],
+                  shown: "Intern", echo: [1], other: [3], shownOther: "Studiokanal" },
+                { tag: "session source studio", page: "sound", row: "psmRow_sessionSource", paragraph: 219,
+                  before: [1], shownBefore: "Intern", toggle: "psmRowToggle_studio", written: ["db 00 03"],
+                  shown: "Studiokanal", echo: [3], other: [0], shownOther: "Aus" },
+                { tag: "weekday timer on", page: "lighting", row: "rowWeekdayTimer", paragraph: 259,
+                  before: [0], shownBefore: "Aus", toggle: "weekdayTimerToggle", written: ["03 01 01"],
+                  shown: "Ein", echo: [1] },
+                { tag: "weekday timer off", page: "lighting", row: "rowWeekdayTimer", paragraph: 259,
+                  before: [1], shownBefore: "Ein", toggle: "weekdayTimerToggle", written: ["03 01 00"],
+                  shown: "Aus", echo: [0] }
+            ]
+            var out = []
+            for (var i = 0; i < rows.length; ++i) {
+                var r = rows[i]
+                var answers = [
+                    { kind: "no answer", answer: null, shownAfter: r.shown },
+                    { kind: "same value", answer: r.echo, shownAfter: r.shown },
+                    { kind: "old value", answer: r.before, shownAfter: r.shownBefore }
+                ]
+                if (r.other !== undefined)
+                    answers.push({ kind: "other value", answer: r.other, shownAfter: r.shownOther })
+                for (var j = 0; j < answers.length; ++j) {
+                    var d = Object.assign({}, r)
+                    d.tag = r.tag + ", " + answers[j].kind
+                    d.answer = answers[j].answer
+                    d.shownAfter = answers[j].shownAfter
+                    out.push(d)
+                }
+            }
+            return out
+        }
+
+        function test_subPageSwitchRow(data) {
+            var page = openPage(data.page)
+            answer(data.paragraph, data.before)
+            var list = page.currentItem
+            var row = findByName(list, data.row)
+            verify(row, data.row)
+            compare(row.valueText, data.shownBefore)
+            var sub = openRow(page, data.row)
+            verify(sub !== list)
+            // The sub-page reads again when it opens; its switches follow the answer.
+            answer(data.paragraph, data.before)
+            var toggle = findByName(sub, data.toggle)
+            verify(toggle, data.toggle)
+            verify(toggle.enabled)
+
+            harness.clearSent()
+            mouseClick(toggle)
+            compare(writes(), data.written)
+            compare(row.valueText, data.shown)
+            page.backButtonClicked()
+            compare(page.currentItem, list)
+            compare(row.valueText, data.shown)
+
+            if (data.answer !== null)
+                answer(data.paragraph, data.answer)
+            wait(0)
+            compare(row.valueText, data.shownAfter)
+        }
+
+        // A write that no answer follows: after the write watch's time the paragraph is
+        // read again (0x89) through the pages' read path; the row then shows what that
+        // read answers, or, if it goes unanswered too, the value reported before the
+        // entry. One case per kind of holding row: keypad, hex keypad, option list,
+        // switch on a sub-page, switch in a row, and the weekday timer's switch.
+        function rowsWithoutAnswer() {
+            return [
+                { tag: "keypad", page: "views", row: "psmRow_maxSessionTime", paragraph: 49,
+                  before: [25], shownBefore: "25 Min.", act: "keypad", typed: "40", shown: "40 Min.",
+                  other: [30], shownOther: "30 Min." },
+                { tag: "NFC card group", page: "deviceInfo", row: "rowNfcCardGroup", paragraph: 312,
+                  before: [0, 0, 0, 0], shownBefore: "0000", act: "keypad", typed: "1A2B", shown: "1A2B",
+                  other: [0, 0, 0, 7], shownOther: "0007" },
+                { tag: "option", page: "views", row: "psmRow_clockMode", paragraph: 225,
+                  before: [0x00, 0x00], shownBefore: "24h", act: "option", option: "option1", shown: "12h" },
+                { tag: "source switch", page: "sound", row: "psmRow_standbySource", paragraph: 218,
+                  before: [0], shownBefore: "Aus", act: "subToggle", toggle: "psmRowToggle_internal",
+                  shown: "Intern", other: [3], shownOther: "Studiokanal" },
+                { tag: "weekday timer", page: "lighting", row: "rowWeekdayTimer", paragraph: 259,
+                  before: [0], shownBefore: "Aus", act: "subToggle", toggle: "weekdayTimerToggle", shown: "Ein" },
+                { tag: "row switch", page: "climate", row: "psmRow_airCondition", paragraph: 98,
+                  before: [0, 0, 0, 0], shownBefore: false, act: "toggle", toggle: "psmRowToggle_airCondition",
+                  shown: true }
+            ]
+        }
+
+        function test_writeWithoutAnswer_data() {
+            var out = []
+            var rows = rowsWithoutAnswer()
+            for (var i = 0; i < rows.length; ++i) {
+                var r = rows[i]
+                var rereads = [
+                    { kind: "read unanswered", answer: null, shownAfter: r.shownBefore },
+                    { kind: "read answers the old value", answer: r.before, shownAfter: r.shownBefore }
+                ]
+                if (r.other !== undefined)
+                    rereads.push({ kind: "read answers a new value", answer: r.other, shownAfter: r.shownOther })
+                for (var j = 0; j < rereads.length; ++j) {
+                    var d = Object.assign({}, r)
+                    d.tag = r.tag + ", " + rereads[j].kind
+                    d.answer = rereads[j].answer
+                    d.shownAfter = rereads[j].shownAfter
+                    out.push(d)
+                }
+            }
+            return out
+        }
+
+        function shownBy(data, page) {
+            if (data.act === "toggle")
+                return findByName(page, data.toggle).checked
+            return findByName(page, data.row).valueText
+        }
+
+        function test_writeWithoutAnswer(data) {
+            compare(psmWriteWatch.answerTimeout, 3000)
+            psmWriteWatch.answerTimeout = 300
+            kx30TelegramManager.onSetNfcCardGroup("")
+            var page = openPage(data.page)
+            answer(data.paragraph, data.before)
+            var list = page.currentItem
+            verify(findByName(list, data.row), data.row)
+            compare(shownBy(data, list), data.shownBefore)
+
+            if (data.act === "keypad") {
+                var keypad = openRow(page, data.row)
+                keypad.okButtonClicked(keypad.attributeKeyName, data.typed)
+            } else if (data.act === "option") {
+                var options = openRow(page, data.row)
+                findByName(options, data.option).clicked()
+                page.backButtonClicked()
+            } else if (data.act === "subToggle") {
+                var sub = openRow(page, data.row)
+                answer(data.paragraph, data.before)
+                mouseClick(findByName(sub, data.toggle))
+                page.backButtonClicked()
+            } else {
+                mouseClick(findByName(list, data.toggle))
+            }
+            compare(page.currentItem, list)
+            verify(writes().length > 0)
+            compare(shownBy(data, list), data.shown)
+
+            harness.clearSent()
+            tryVerify(function() { return readsOf(data.paragraph) === 1 }, 5000, "the paragraph read again")
+            if (data.answer !== null) {
+                answer(data.paragraph, data.answer)
+                compare(shownBy(data, list), data.shownAfter)
+            } else {
+                tryVerify(function() { return shownBy(data, list) === data.shownAfter }, 5000,
+                          "the value reported before the entry")
+                // Read once only.
+                compare(readsOf(data.paragraph), 1)
+            }
+            psmWriteWatch.answerTimeout = 3000
+            kx30TelegramManager.onSetNfcCardGroup("")
         }
     }
 }
