@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
+#include <condition_variable>
 #include <cstddef>
 #include <cstring>
 #include <ctime>
@@ -307,6 +309,7 @@ private:
                 std::lock_guard<std::mutex> hold(m_lock);
                 if (m_jobs.empty() || m_stopping) {
                     m_running = false;
+                    m_ended.notify_all();
                     return;
                 }
                 job = std::move(m_jobs.front());
@@ -329,19 +332,14 @@ private:
             m_stopping = true;
         }
         m_stop.store(true);
-        // The worker looks at the flag between entries; a moment is enough.
-        for (int i = 0; i < 200; ++i) {
-            {
-                std::lock_guard<std::mutex> hold(m_lock);
-                if (!m_running)
-                    return;
-            }
-            const struct timespec pause = { 0, 5 * 1000 * 1000 };
-            ::nanosleep(&pause, nullptr);
-        }
+        // The worker looks at the flag between entries; a moment is enough, and an exit
+        // never waits longer than that for a tree on a stalled file system.
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_ended.wait_for(hold, std::chrono::seconds(1), [this] { return !m_running; });
     }
 
     std::mutex m_lock;
+    std::condition_variable m_ended;
     std::deque<Job> m_jobs;
     bool m_running = false;
     bool m_stopping = false;
