@@ -261,8 +261,11 @@ void kx30UsbHandler::recordUpdate()
         return;
     // Also from this side: the group exists before the script can start anything.
     ::setpgid(pid_t(pid), pid_t(pid));
+    // The mount path carries the stick's label: encoded, so that a line end in it cannot
+    // make a line of its own (read back as the stick's device after a restart).
     const QByteArray record = QByteArray::number(pid) + ' ' + processInfo(pid).startTime + '\n'
-                              + m_updateStick.rootPath().toUtf8() + '\n' + m_updateStick.device().toUtf8() + '\n';
+                              + m_updateStick.rootPath().toUtf8().toPercentEncoding("/") + '\n'
+                              + m_updateStick.device().toUtf8().toPercentEncoding("/") + '\n';
     QString reason;
     if (!Kx30Runtime::writeMarker(Kx30Runtime::UpdateMarker, record, &reason))
         qWarning().noquote() << QStringLiteral("the running update cannot be noted (%1): a restarted broker would not "
@@ -295,7 +298,8 @@ void kx30UsbHandler::takeLeftUpdate()
     }
     m_leftPid = pid;
     m_leftStartTime = startTime;
-    m_updateStick = kx30UsbStick(QString::fromUtf8(lines.at(1)), QString::fromUtf8(lines.at(2)));
+    m_updateStick = kx30UsbStick(QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(1))),
+                                 QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(2))));
     m_updateActive = true;
     // No GUI can give that stick back to this run of the broker: it goes when the script has.
     m_releaseAfterUpdate = true;

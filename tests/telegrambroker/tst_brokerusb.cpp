@@ -742,6 +742,30 @@ private slots:
         QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
         QVERIFY(!QFile::exists(root + QStringLiteral("/pwned")));
     }
+
+    // A stick's label, and so its mount path, may hold a line end. The note of the running
+    // update keeps the path on its one line: a restarted broker reads back this stick and
+    // its device, not a part of the label read as its device.
+    void updateNoteOfAPathWithALineEnd()
+    {
+        QVERIFY(writeHeldFakeUpdateScript(QStringLiteral("exit 0")));
+        const QString obj = m_bus.addFilesystem(QStringLiteral("sd_n"), QString(), { QStringLiteral("dtb.sha256") },
+                                                false, false);
+        const QString root = rootOf(obj);
+        const QString odd = root + QStringLiteral("\nfake_other");
+        QVERIFY(QDir().rename(root, odd));
+        QVERIFY(m_handler->checkUpdate(kx30UsbStick(odd, QStringLiteral("/dev/fake_sd_n"))));
+        QVERIFY(m_handler->updateRunning());
+        QFile note(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30/update"));
+        QVERIFY(note.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = note.readAll().split('\n');
+        QCOMPARE(lines.size(), 4); // pid and start time, root, device, and the last line's end
+        QCOMPARE(lines.at(0).split(' ').size(), 2);
+        QCOMPARE(lines.at(1), root.toUtf8().toPercentEncoding("/") + "%0Afake_other");
+        QCOMPARE(lines.at(2), QByteArray("/dev/fake_sd_n"));
+        QVERIFY(releaseFakeUpdate());
+        QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ odd }; }, 10000));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBrokerUsb)
