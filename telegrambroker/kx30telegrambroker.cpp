@@ -183,8 +183,20 @@ void kx30TelegramBroker::checkControlServer()
     if (!m_server.isListening())
         return;
     QString what;
-    if (Kx30Local::checkServed(QLatin1String(ServerName), m_controlId, &what) == Kx30Local::Served::Ours)
+    const Kx30Local::Served served = Kx30Local::checkServed(QLatin1String(ServerName), m_controlId, &what);
+    if (served == Kx30Local::Served::Ours)
         return;
+    if (served == Kx30Local::Served::System) {
+        // Another process of the system serves the name now: it is left to it, as the
+        // GUIs' servers leave theirs; said once while it holds it.
+        if (!m_nameTakenReported)
+            qWarning().noquote() << QStringLiteral("the control server's name is taken over by another server of the "
+                                                   "system (%1); it is left to it")
+                                        .arg(what);
+        m_nameTakenReported = true;
+        return;
+    }
+    m_nameTakenReported = false;
     qWarning().noquote() << QStringLiteral("the control server's name is no longer its socket (%1); listening again")
                                 .arg(what);
     m_serveCheck.stop();

@@ -62,7 +62,12 @@ public:
     // The control server listens; while its name cannot be taken it is tried again, and
     // while it listens its name is looked at as often and taken again when it was lost.
     bool isListening() const { return m_server.isListening(); }
-    void setListenRetryInterval(int ms) { m_listenRetryMs = ms; }
+    void setListenRetryInterval(int ms)
+    {
+        m_listenRetryMs = ms;
+        if (m_serveCheck.isActive())
+            m_serveCheck.start(ms);
+    }
 
 signals:
     void telegramToSend(kx30Telegram &telegram);
@@ -120,6 +125,7 @@ private:
     QTimer m_listenRetry;
     QTimer m_serveCheck;  // while listening: is the name still the server's socket?
     Kx30Local::SocketId m_controlId;
+    bool m_nameTakenReported = false;  // another server of the system holds the name
     int m_listenRetryMs = 5000;
     bool m_listenFailureReported = false;
     int m_logIntervalMs = 1000;

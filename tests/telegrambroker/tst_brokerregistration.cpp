@@ -19,6 +19,12 @@
 
 #include <memory>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray hex(const char *text)
@@ -612,6 +618,55 @@ private slots:
         }
         removeAddress(0xC8);
         removeAddress(0x94);
+    }
+
+    // A socket of the system's own user put at the control server's name stands for another
+    // process of the system that took the name over: the broker leaves it there (one line)
+    // rather than clear it and listen again at every look. When that name is lost too, the
+    // broker listens again.
+    void nameTakenOverIsLeftToItsServer()
+    {
+        static QStringList *sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        m_broker->setListenRetryInterval(50);
+        auto restore = qScopeGuard([this] { m_broker->setListenRetryInterval(5000); });
+
+        const QString name = QLatin1String(kx30TelegramBroker::ServerName);
+        const QByteArray path = QFile::encodeName(Kx30Local::serverPath(name));
+        const QByteArray side = QFile::encodeName(Kx30Local::serverPath(QStringLiteral("other-broker")));
+        const int other = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(other >= 0);
+        auto closeOther = qScopeGuard([other] { ::close(other); });
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, side.constData(), size_t(side.size()));
+        ::unlink(side.constData());
+        QCOMPARE(::bind(other, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::listen(other, 4), 0);
+        struct stat own;
+        QCOMPARE(::stat(side.constData(), &own), 0);
+        // Put over the broker's socket in one step.
+        QCOMPARE(::rename(side.constData(), path.constData()), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(lines.filter(QStringLiteral("taken over by another server")).size(), 1, 5000);
+        // Several looks later (every 50 ms) it is still there, untouched.
+        QTest::qWait(300);
+        struct stat there;
+        QCOMPARE(::lstat(path.constData(), &there), 0);
+        QVERIFY(there.st_ino == own.st_ino && there.st_dev == own.st_dev);
+        QVERIFY2(lines.filter(QStringLiteral("listening again")).isEmpty(), qPrintable(lines.join('\n')));
+
+        // The other server ends and its name goes: the broker serves it again.
+        QCOMPARE(::unlink(path.constData()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(lines.filter(QStringLiteral("listening again")).size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(::lstat(path.constData(), &there) == 0 && there.st_ino != own.st_ino, 5000);
+        QLocalSocket gui;
+        gui.connectToServer(QFile::decodeName(path));
+        QVERIFY(gui.waitForConnected(5000));
     }
 
     // Runs last: the broker ends with records still registered and deletes them.
