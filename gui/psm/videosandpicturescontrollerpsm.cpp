@@ -134,18 +134,28 @@ VideosAndPicturesControllerPsm::VideosAndPicturesControllerPsm(QObject* parent)
 
 void VideosAndPicturesControllerPsm::checkName()
 {
-    // Only a name this page served: one it could not take is said on the page instead.
-    if (!m_server.isListening())
+    // Only a name this page served: one it could not take at the start is said on the page
+    // instead. A lost name that cannot be taken again is said there too until it is.
+    if (!m_server.isListening() && !m_nameLost)
         return;
     QString what;
     if (m_server.served(&what) != Kx30Local::Served::Lost)
         return;
-    if (m_server.listen(QString::fromLatin1(ExternalUsbNotify)))
+    const bool listening = m_server.listen(QString::fromLatin1(ExternalUsbNotify));
+    if (listening) {
         qWarning().noquote() << "USB stick announcements: the name was lost (" + what + "); listening again";
-    else
+        m_nameLost = false;
+    } else if (!m_nameLost) {
+        // Once until it listens again: the check runs every second.
         qWarning().noquote() << "USB stick announcements: the name was lost (" + what
                                     + ") and cannot be taken again; sticks cannot be received:"
                              << m_server.errorString();
+        m_nameLost = true;
+    }
+    if (m_usbSticksReadable != listening) {
+        m_usbSticksReadable = listening;
+        emit usbSticksReadableChanged();
+    }
 }
 
 VideosAndPicturesControllerPsm::~VideosAndPicturesControllerPsm()

@@ -36,7 +36,7 @@ class VideosAndPicturesControllerPsm : public PsmControllerInterface
     // False on the external display when the announcement server could not listen (the
     // name is held by something that cannot be removed): the page says that sticks
     // cannot be read now. Decided when the page opens.
-    Q_PROPERTY(bool usbSticksReadable READ usbSticksReadable CONSTANT)
+    Q_PROPERTY(bool usbSticksReadable READ usbSticksReadable NOTIFY usbSticksReadableChanged)
     // True after a copy whose maker media were not taken because the SD card has no room
     // for them beside the maker media it holds (those are kept); false again when the
     // next copy starts.
@@ -108,6 +108,7 @@ public:
     static bool peerAllowed(QLocalSocket* socket);
 
 signals:
+    void usbSticksReadableChanged();
     void selectedMediaFileWelcomeScreenChanged();
     void selectedMediaFileCoolingScreenChanged();
     void welcomeScreenVideoLoopChanged();
@@ -155,6 +156,7 @@ private:
     // the name when this one goes late.
     OwnedLocalServer m_server;
     bool m_usbSticksReadable = true;
+    bool m_nameLost = false;  // a lost name could not be taken again: tried at every check
     QTimer m_nameCheck;
     bool m_makerMediaWithoutRoom = false;
     bool m_studioMediaWithoutRoom = false;

@@ -484,6 +484,52 @@ private slots:
         QVERIFY(page.usbSticksReadable());
     }
 
+    // A name lost while the page is open that cannot be taken again (here: the temporary
+    // folder that holds the socket folder is gone): the page says that sticks cannot be
+    // read, in one line, and serves again once the folder is back.
+    void lostNameThatCannotBeTakenAgainIsReported()
+    {
+        VideosAndPicturesControllerPsm page;
+        QVERIFY(page.isListening());
+        QVERIFY(page.usbSticksReadable());
+        QSignalSpy readable(&page, &VideosAndPicturesControllerPsm::usbSticksReadableChanged);
+        static QStringList* sink = nullptr;
+        QStringList lines;
+        sink = &lines;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { *sink << message; });
+        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        const QByteArray tmp = qgetenv("TMPDIR");
+        {
+            qputenv("TMPDIR", QFile::encodeName(m_root + "/no-such-folder"));
+            auto restore = qScopeGuard([tmp] { qputenv("TMPDIR", tmp); });
+            QTRY_VERIFY_WITH_TIMEOUT(!page.usbSticksReadable(), 3000);
+            QVERIFY(!page.isListening());
+            // Two more checks (one a second) try again and say nothing more.
+            QTest::qWait(2200);
+            const QStringList said = lines.filter("USB stick announcements");
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(QRegularExpression("^USB stick announcements: the name was lost \\(the temporary folder "
+                                        + QRegularExpression::escape(m_root + "/no-such-folder")
+                                        + " cannot be opened .*\\) and cannot be taken again; sticks cannot be "
+                                          "received: ").match(said.first()).hasMatch(),
+                     qPrintable(said.first()));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(page.usbSticksReadable(), 3000);
+        QVERIFY(page.isListening());
+        QCOMPARE(readable.count(), 2);
+        QCOMPARE(lines.filter("USB stick announcements").size(), 2);
+        QVERIFY(lines.last().endsWith("listening again"));
+        uninstall.dismiss();
+        qInstallMessageHandler(previous);
+        const QString stickRoot = stick(QStringLiteral("after-lost-twice"));
+        QVERIFY(QDir().mkpath(stickRoot));
+        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
+        Broker broker;
+        QVERIFY(broker.announce(stickRoot.toUtf8()));
+        QTRY_COMPARE(started.count(), 1);
+    }
+
     void demoFoldersStandInOnlyWhenAskedTo()
     {
         const QString stickRoot = stick(QStringLiteral("unasked"));
