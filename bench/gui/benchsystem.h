@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace BenchSystem {
 
 inline SystemHarness::Paths paths()
@@ -43,6 +46,19 @@ inline QString writeStudioPictures(SystemHarness &system)
         || !picture.save(sd + QStringLiteral("/0002studio-cooling.png")))
         return QString();
     return sd;
+}
+
+struct FloodArgs
+{
+    int changes;
+    int seconds;
+};
+
+// `kx30-bench-gui --<mode> [changes] [seconds]`: at least 2 changes (300 by default) and
+// floods of at least 5 s (60 by default).
+inline FloodArgs floodArgs(int argc, char **argv)
+{
+    return {argc > 2 ? std::max(2, atoi(argv[2])) : 300, argc > 3 ? std::max(5, atoi(argv[3])) : 60};
 }
 
 // How the GUIs started on `display` (empty: none) are shown, for the figures' first line.

@@ -82,8 +82,7 @@ QString unusableAnswers()
 
 int runLanguageFloodBenchmark(int argc, char **argv)
 {
-    const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 300;
-    const int seconds = argc > 3 ? std::max(5, atoi(argv[3])) : 60;
+    const auto [changes, seconds] = BenchSystem::floodArgs(argc, argv);
 
     TempFolder base;
     if (!base.prepareRun())

@@ -24,11 +24,8 @@
 
 #include "../benchfigures.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -254,12 +251,22 @@ bool backToStandby(SystemHarness &system, const QList<Gui> &guis)
     return true;
 }
 
+// After reports that end on the error, once the line is quiet: whether the error screen
+// shows on both displays; printed after `what` with the time the line took to be quiet.
+bool errorShownOnceQuiet(SystemHarness &system, const QList<Gui> &guis, const QString &what)
+{
+    const qint64 drained = waitForQuietLine(system, 120000);
+    const bool shown = waitForScreens(system, guis, &Gui::error, 10000);
+    printf("%s: the line was quiet %lld ms after the last; the error screen %s\n", qPrintable(what),
+           drained < 0 ? -1LL : drained, shown ? "shows on both displays" : "DOES NOT SHOW");
+    return shown && drained >= 0;
+}
+
 } // namespace
 
 int runScreenFloodBenchmark(int argc, char **argv)
 {
-    const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 300;
-    const int seconds = argc > 3 ? std::max(5, atoi(argv[3])) : 60;
+    const auto [changes, seconds] = BenchSystem::floodArgs(argc, argv);
 
     TempFolder base;
     if (!base.prepareRun())
@@ -329,14 +336,10 @@ int runScreenFloodBenchmark(int argc, char **argv)
     // The error and standby reports back to back.
     {
         const Memory before = Memory::take(guis);
-        QElapsedTimer flood;
-        flood.start();
         system.simCommand(errorStandbyReports(changes));
-        const qint64 drained = waitForQuietLine(system, 120000);
-        const bool shown = waitForScreens(system, guis, &Gui::error, 10000);
-        printf("%d error and standby reports back to back: the line was quiet after %lld ms; the error screen %s\n",
-               changes, drained < 0 ? -1LL : drained, shown ? "shows on both displays" : "DOES NOT SHOW");
-        lastShown = lastShown && shown && drained >= 0;
+        lastShown = errorShownOnceQuiet(system, guis, QStringLiteral("%1 error and standby reports back to back")
+                                                          .arg(changes))
+                    && lastShown;
         settleAfter("error and standby reports", guis, before, &idle, &met);
     }
 
@@ -356,12 +359,9 @@ int runScreenFloodBenchmark(int argc, char **argv)
             }
             SystemHarness::pump(1);
         }
-        const qint64 drained = waitForQuietLine(system, 120000);
-        const bool shown = waitForScreens(system, guis, &Gui::error, 10000);
-        printf("%d error and standby reports, 100 a second: the line was quiet %lld ms after the last; the error screen "
-               "%s\n",
-               SpacedReports, drained < 0 ? -1LL : drained, shown ? "shows on both displays" : "DOES NOT SHOW");
-        lastShown = lastShown && shown && drained >= 0;
+        lastShown = errorShownOnceQuiet(system, guis, QStringLiteral("%1 error and standby reports, 100 a second")
+                                                          .arg(SpacedReports))
+                    && lastShown;
         settleAfter("100 reports a second", guis, before, &idle, &met);
     }
 
