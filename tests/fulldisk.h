@@ -67,6 +67,32 @@ inline void unmount(const QString &dir)
     ::umount2(QFile::encodeName(dir).constData(), MNT_DETACH);
 }
 
+// A tiny file system at a folder until the end of the scope, a failed or skipped test's
+// included.
+class ScopedMount
+{
+public:
+    ScopedMount() = default;
+    ScopedMount(const ScopedMount &) = delete;
+    ScopedMount &operator=(const ScopedMount &) = delete;
+    ~ScopedMount()
+    {
+        if (!m_dir.isEmpty())
+            unmount(m_dir);
+    }
+    // As mountTiny(): an empty text on success, else why not (for QSKIP).
+    QString mount(const QString &dir, int kib)
+    {
+        const QString reason = mountTiny(dir, kib);
+        if (reason.isEmpty())
+            m_dir = dir;
+        return reason;
+    }
+
+private:
+    QString m_dir;
+};
+
 // Name of the file that fills the file system; tests leave it out of their listings.
 inline QString fillerName()
 {

@@ -12,6 +12,7 @@
 //    a second GUI (the external role) starts without any broker listening.
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "languagefloodbench.h"
+#include "benchsystem.h"
 
 #include "systemharness.h"
 #include "tempfolder.h"
@@ -81,18 +82,16 @@ QString unusableAnswers()
 
 int runLanguageFloodBenchmark(int argc, char **argv)
 {
-    const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 300;
-    const int seconds = argc > 3 ? std::max(5, atoi(argv[3])) : 60;
+    const auto [changes, seconds] = BenchSystem::floodArgs(argc, argv);
 
     TempFolder base;
     if (!base.prepareRun())
         return 1;
-    SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
-                                       KX30_BUS_CONFIG});
+    SystemHarness system(base.path(), BenchSystem::paths());
     const LogSizes logs{base.path() + QStringLiteral("/logs")};
     const QString display = qEnvironmentVariable("DISPLAY");
     printf("language flood: %d changes; floods of %d s; GUIs %s; load average %s\n", changes, seconds,
-           display.isEmpty() ? "offscreen, software back end" : qPrintable("on DISPLAY " + display + ", xcb platform"),
+           qPrintable(BenchSystem::guiPlatform(display)),
            BenchFigures::loadAverage().constData());
     fflush(stdout);
     if (!system.startBus() || !system.startSim({"--device", "--report-interval", "0", "--quiet"})) {

@@ -17,6 +17,7 @@
 #include "mediabench.h"
 #include "screenfloodbench.h"
 #include "socketfolderbench.h"
+#include "benchsystem.h"
 #include "systemharness.h"
 #include "tempfolder.h"
 
@@ -148,8 +149,7 @@ int main(int argc, char **argv)
     TempFolder base;
     if (!base.prepareRun())
         return 1;
-    SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
-                                       KX30_BUS_CONFIG});
+    SystemHarness system(base.path(), BenchSystem::paths());
     if (!system.startBus() || !system.startSim() || !system.startBroker()) {
         fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
         return 1;

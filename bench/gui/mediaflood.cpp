@@ -10,18 +10,16 @@
 // phase is printed with the figures. Binds the fixed loopback ports: run it while no
 // other instance of the system runs.
 #include "mediabench.h"
+#include "benchsystem.h"
 #include "systemharness.h"
 #include "tempfolder.h"
 
 #include "../benchfigures.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -42,18 +40,6 @@ double residentMiB(qint64 pid)
 qint64 fileSize(const QString &path)
 {
     return QFileInfo(path).size();
-}
-
-// The simulator's count of transmissions sent so far, from its "stats" line; -1 if none came.
-qint64 simTransmissions(SystemHarness &system)
-{
-    system.clearSimOutput();
-    system.simCommand(QStringLiteral("stats"));
-    if (!system.waitForSim(QStringLiteral("transmissions "), 5000))
-        return -1;
-    const QRegularExpression pattern(QStringLiteral("tx bytes \\d+ transmissions (\\d+)"));
-    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(system.simOutput()));
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
 
 bool makeVideo(const QString &file)
@@ -82,21 +68,17 @@ int runMediaFloodBenchmark(int seconds)
     TempFolder base;
     if (!base.prepareRun())
         return 1;
-    SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
-                                       KX30_BUS_CONFIG});
+    SystemHarness system(base.path(), BenchSystem::paths());
 
     // The studio's media in the card's root, there before the GUI scans the card.
-    const QString sd = system.root() + QStringLiteral("/media/sd_card");
-    QDir().mkpath(sd);
-    QImage picture(1280, 800, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    if (!picture.save(sd + QStringLiteral("/0001studio-welcome.jpg")) || !picture.save(sd + QStringLiteral("/0002studio-cooling.png"))) {
+    const QString sd = BenchSystem::writeStudioPictures(system);
+    if (sd.isEmpty()) {
         fprintf(stderr, "kx30-bench-gui: could not write the pictures\n");
         return 1;
     }
     const bool video = makeVideo(sd + QStringLiteral("/0003studio-clip.mp4"));
     if (!video)
-        picture.save(sd + QStringLiteral("/0003studio-third.png"));
+        QFile::copy(sd + QStringLiteral("/0002studio-cooling.png"), sd + QStringLiteral("/0003studio-third.png"));
 
     if (!system.startBus() || !system.startSim({"--device", "--report-interval", "0"}) || !system.startBroker()) {
         fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
@@ -151,7 +133,7 @@ int runMediaFloodBenchmark(int seconds)
         const double before = residentMiB(pid);
         const qint64 guiLogBefore = fileSize(guiLog);
         const qint64 brokerLogBefore = fileSize(brokerLog);
-        const qint64 sentBefore = simTransmissions(system);
+        const qint64 sentBefore = BenchSystem::simTransmissions(system);
         QElapsedTimer t;
         t.start();
         qint64 next = 0;
@@ -169,7 +151,7 @@ int runMediaFloodBenchmark(int seconds)
         const double after = residentMiB(pid);
         const qint64 guiLogAfter = fileSize(guiLog);
         const qint64 brokerLogAfter = fileSize(brokerLog);
-        const qint64 sentAfter = simTransmissions(system);
+        const qint64 sentAfter = BenchSystem::simTransmissions(system);
         // The selections still queued at the simulator go out meanwhile.
         SystemHarness::pump(5000);
         const double settled = residentMiB(pid);

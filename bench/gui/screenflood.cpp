@@ -18,16 +18,14 @@
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "screenfloodbench.h"
 
+#include "benchsystem.h"
 #include "systemharness.h"
 #include "tempfolder.h"
 
 #include "../benchfigures.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +33,7 @@
 
 using BenchFigures::loadAverage;
 using BenchFigures::residentKiB;
+using BenchSystem::simTransmissions;
 
 namespace {
 
@@ -60,18 +59,6 @@ qint64 cpuMs(qint64 pid)
         return -1;
     const long ticks = sysconf(_SC_CLK_TCK);
     return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / (ticks > 0 ? ticks : 100);
-}
-
-// The simulator's count of transmissions sent so far, from its "stats" line; -1 if none came.
-qint64 simTransmissions(SystemHarness &system)
-{
-    system.clearSimOutput();
-    system.simCommand(QStringLiteral("stats"));
-    if (!system.waitForSim(QStringLiteral("transmissions "), 5000))
-        return -1;
-    const QRegularExpression pattern(QStringLiteral("tx bytes \\d+ transmissions (\\d+)"));
-    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(system.simOutput()));
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
 }
 
 // Until the simulator has sent nothing for 500 ms (its queue is empty), at most timeoutMs;
@@ -242,33 +229,59 @@ void idleFor(int ms)
         SystemHarness::pump(100);
 }
 
+// After a flood: the GUIs' CPU until they are idle, then their memory once more 30 s later.
+void settleAfter(const char *what, const QList<Gui> &guis, const Memory &before, bool *idle, bool *met)
+{
+    *idle = printCpuAfter(guis) && *idle;
+    const Memory after = Memory::take(guis);
+    idleFor(30000);
+    printMemory(what, guis, before, after, Memory::take(guis), met);
+    printf("  load average %s\n", loadAverage().constData());
+}
+
+// The standby screen on both displays again, and 3 s of quiet before the next flood.
+bool backToStandby(SystemHarness &system, const QList<Gui> &guis)
+{
+    system.simCommand(QStringLiteral("errors clear"));
+    if (!waitForScreens(system, guis, &Gui::standby, 30000)) {
+        fprintf(stderr, "kx30-bench-gui: the displays did not return to standby\n");
+        return false;
+    }
+    idleFor(3000);
+    return true;
+}
+
+// After reports that end on the error, once the line is quiet: whether the error screen
+// shows on both displays; printed after `what` with the time the line took to be quiet.
+bool errorShownOnceQuiet(SystemHarness &system, const QList<Gui> &guis, const QString &what)
+{
+    const qint64 drained = waitForQuietLine(system, 120000);
+    const bool shown = waitForScreens(system, guis, &Gui::error, 10000);
+    printf("%s: the line was quiet %lld ms after the last; the error screen %s\n", qPrintable(what),
+           drained < 0 ? -1LL : drained, shown ? "shows on both displays" : "DOES NOT SHOW");
+    return shown && drained >= 0;
+}
+
 } // namespace
 
 int runScreenFloodBenchmark(int argc, char **argv)
 {
-    const int changes = argc > 2 ? std::max(2, atoi(argv[2])) : 300;
-    const int seconds = argc > 3 ? std::max(5, atoi(argv[3])) : 60;
+    const auto [changes, seconds] = BenchSystem::floodArgs(argc, argv);
 
     TempFolder base;
     if (!base.prepareRun())
         return 1;
-    SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
-                                       KX30_BUS_CONFIG});
+    SystemHarness system(base.path(), BenchSystem::paths());
     const QString display = qEnvironmentVariable("DISPLAY");
     printf("screen flood: %d error and standby reports back to back; a mixed flood of %d s; GUIs %s; load average "
            "%s\n",
            changes, seconds,
-           display.isEmpty() ? "offscreen, software back end" : qPrintable("on DISPLAY " + display + ", xcb platform"),
+           qPrintable(BenchSystem::guiPlatform(display)),
            loadAverage().constData());
     fflush(stdout);
 
     // Two studio pictures, so that the selections in the mixed flood show something.
-    const QString sd = system.root() + QStringLiteral("/media/sd_card");
-    QDir().mkpath(sd);
-    QImage picture(1280, 800, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    if (!picture.save(sd + QStringLiteral("/0001studio-welcome.jpg"))
-        || !picture.save(sd + QStringLiteral("/0002studio-cooling.png"))) {
+    if (BenchSystem::writeStudioPictures(system).isEmpty()) {
         fprintf(stderr, "kx30-bench-gui: could not write the pictures\n");
         return 1;
     }
@@ -323,30 +336,18 @@ int runScreenFloodBenchmark(int argc, char **argv)
     // The error and standby reports back to back.
     {
         const Memory before = Memory::take(guis);
-        QElapsedTimer flood;
-        flood.start();
         system.simCommand(errorStandbyReports(changes));
-        const qint64 drained = waitForQuietLine(system, 120000);
-        const bool shown = waitForScreens(system, guis, &Gui::error, 10000);
-        printf("%d error and standby reports back to back: the line was quiet after %lld ms; the error screen %s\n",
-               changes, drained < 0 ? -1LL : drained, shown ? "shows on both displays" : "DOES NOT SHOW");
-        lastShown = lastShown && shown && drained >= 0;
-        idle = printCpuAfter(guis) && idle;
-        const Memory after = Memory::take(guis);
-        idleFor(30000);
-        printMemory("error and standby reports", guis, before, after, Memory::take(guis), &met);
-        printf("  load average %s\n", loadAverage().constData());
+        lastShown = errorShownOnceQuiet(system, guis, QStringLiteral("%1 error and standby reports back to back")
+                                                          .arg(changes))
+                    && lastShown;
+        settleAfter("error and standby reports", guis, before, &idle, &met);
     }
 
     // The error and standby reports in turn, 100 a second for 20 s: each one its own screen
     // change.
     {
-        system.simCommand(QStringLiteral("errors clear"));
-        if (!waitForScreens(system, guis, &Gui::standby, 30000)) {
-            fprintf(stderr, "kx30-bench-gui: the displays did not return to standby\n");
+        if (!backToStandby(system, guis))
             return 1;
-        }
-        idleFor(3000);
         const Memory before = Memory::take(guis);
         QElapsedTimer t;
         t.start();
@@ -358,27 +359,16 @@ int runScreenFloodBenchmark(int argc, char **argv)
             }
             SystemHarness::pump(1);
         }
-        const qint64 drained = waitForQuietLine(system, 120000);
-        const bool shown = waitForScreens(system, guis, &Gui::error, 10000);
-        printf("%d error and standby reports, 100 a second: the line was quiet %lld ms after the last; the error screen "
-               "%s\n",
-               SpacedReports, drained < 0 ? -1LL : drained, shown ? "shows on both displays" : "DOES NOT SHOW");
-        lastShown = lastShown && shown && drained >= 0;
-        idle = printCpuAfter(guis) && idle;
-        const Memory after = Memory::take(guis);
-        idleFor(30000);
-        printMemory("100 reports a second", guis, before, after, Memory::take(guis), &met);
-        printf("  load average %s\n", loadAverage().constData());
+        lastShown = errorShownOnceQuiet(system, guis, QStringLiteral("%1 error and standby reports, 100 a second")
+                                                          .arg(SpacedReports))
+                    && lastShown;
+        settleAfter("100 reports a second", guis, before, &idle, &met);
     }
 
     // The mixed flood: 50 reports every 100 ms, then the last state.
     {
-        system.simCommand(QStringLiteral("errors clear"));
-        if (!waitForScreens(system, guis, &Gui::standby, 30000)) {
-            fprintf(stderr, "kx30-bench-gui: the displays did not return to standby\n");
+        if (!backToStandby(system, guis))
             return 1;
-        }
-        idleFor(3000);
         const Memory before = Memory::take(guis);
         const QString batch = mixedReports();
         const qint64 sentBefore = simTransmissions(system);
@@ -431,11 +421,7 @@ int runScreenFloodBenchmark(int argc, char **argv)
                 printf(" %.1f", m.kib.at(i) / 1024.0);
             printf("; CPU during the flood %.0f %% of a core\n", cpuDuring.at(i));
         }
-        idle = printCpuAfter(guis) && idle;
-        const Memory after = Memory::take(guis);
-        idleFor(30000);
-        printMemory("mixed flood", guis, before, after, Memory::take(guis), &met);
-        printf("  load average %s\n", loadAverage().constData());
+        settleAfter("mixed flood", guis, before, &idle, &met);
     }
 
     for (const Gui &gui : guis) {

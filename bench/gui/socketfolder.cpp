@@ -9,6 +9,7 @@
 // loopback ports: run it while no other instance of the system runs.
 #include "socketfolderbench.h"
 
+#include "benchsystem.h"
 #include "systemharness.h"
 #include "tempfolder.h"
 
@@ -84,8 +85,7 @@ int runSocketFolderBenchmark(int argc, char **argv)
     TempFolder base;
     if (!base.prepareRun())
         return 1;
-    SystemHarness system(base.path(), {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS,
-                                       KX30_BUS_CONFIG});
+    SystemHarness system(base.path(), BenchSystem::paths());
     const QString tmp = system.tmp();
     ::chmod(QFile::encodeName(tmp).constData(), 01777);
     QElapsedTimer making;

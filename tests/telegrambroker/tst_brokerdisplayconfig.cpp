@@ -2,6 +2,7 @@
 
 #include "kx30displayconfig.h"
 #include "../fulldisk.h"
+#include "loglines.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,17 +296,12 @@ private slots:
     void lcdenvIsAFolder()
     {
         QVERIFY(QDir().mkpath(envPath()));
-        static QStringList *sink = nullptr;
-        QStringList lines;
-        sink = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
-        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        LogLines log;
         QCOMPARE(int(kx30UpdateLcdEnv(envPath(), Kx30DisplayConfig())), int(Kx30LcdEnvResult::WriteFailed));
-        uninstall.dismiss();
-        qInstallMessageHandler(previous);
-        QVERIFY2(!lines.filter(QStringLiteral("could not write display settings")).isEmpty(), qPrintable(lines.join('\n')));
-        QVERIFY2(lines.filter(QStringLiteral("CHANGED")).isEmpty(), qPrintable(lines.join('\n')));
+        log.stop();
+        QVERIFY2(!log.lines().filter(QStringLiteral("could not write display settings")).isEmpty(),
+                 qPrintable(log.lines().join('\n')));
+        QVERIFY2(log.lines().filter(QStringLiteral("CHANGED")).isEmpty(), qPrintable(log.lines().join('\n')));
     }
 
     // A read-only boot partition (folder and file): write failure reported.

@@ -504,10 +504,9 @@ private slots:
     void controlNameTaken()
     {
         QFETCH(QString, entry);
-        if (m_broker.state() != QProcess::NotRunning) {
-            m_broker.terminate();
-            QVERIFY(m_broker.waitForFinished(10000));
-        }
+        stopBroker();
+        if (QTest::currentTestFailed())
+            return;
         const QString base = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/ctl-") + entry;
         const QString tmp = base + QStringLiteral("/tmp");
         const QString name = tmp + QStringLiteral("/kx30");
@@ -551,13 +550,8 @@ private slots:
         }
         m_sim.announce(0);
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), tmp);
         QProcess broker;
-        broker.setProcessEnvironment(env);
-        broker.setProcessChannelMode(QProcess::MergedChannels);
-        broker.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
-        QVERIFY(broker.waitForStarted(10000));
+        QVERIFY(startBroker(broker, tmp));
         QByteArray log;
         const auto logged = [&](const QByteArray &text, int ms) {
             return waitFor([&] {
@@ -584,10 +578,7 @@ private slots:
         QVERIFY(QFileInfo::exists(base + QStringLiteral("/tmp")));
 
         gui.abort();
-        broker.terminate();
-        if (!broker.waitForFinished(10000))
-            broker.kill();
-        broker.waitForFinished(5000);
+        endBroker(broker);
     }
 
     // A broker started with another user's folder of 20,000 entries at the socket folder's
@@ -602,15 +593,11 @@ private slots:
         QVERIFY(QDir().mkpath(tmp));
         QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
         QVERIFY(ForeignUser::makeWideFolder(tmp + QStringLiteral("/kx30"), 20000, 50));
-        m_sim.announce(0);
-
         QProcess broker;
         QByteArray log;
-        startBroker(broker, tmp);
-        QVERIFY2(waitFor([&] {
-            log += broker.readAll();
-            return log.contains("Broker listening");
-        }, 20000), log.constData());
+        startListening(broker, log, tmp);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(log.contains("is a folder of user 65534 with mode 0755, not the system's socket folder: it is moved to "
                               + QFile::encodeName(tmp) + "/.kx30-removed-"),
                  log.constData());
@@ -642,14 +629,11 @@ private slots:
         const QString tmp = qEnvironmentVariable("KX30_TEST_DIR") + QStringLiteral("/lost-") + how;
         QVERIFY(QDir().mkpath(tmp));
         QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
-        m_sim.announce(0);
         QProcess broker;
         QByteArray log;
-        startBroker(broker, tmp);
-        QVERIFY2(waitFor([&] {
-            log += broker.readAll();
-            return log.contains("Broker listening");
-        }, 20000), log.constData());
+        startListening(broker, log, tmp);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(registers(tmp, 0x94));
 
         if (how == QLatin1String("moved")) {
@@ -675,14 +659,27 @@ private:
         }
     }
 
-    static void startBroker(QProcess &broker, const QString &tmp)
+    // A broker of its own, with its temporary folder at tmp and its log merged into its output.
+    static bool startBroker(QProcess &broker, const QString &tmp)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), tmp);
         broker.setProcessEnvironment(env);
         broker.setProcessChannelMode(QProcess::MergedChannels);
         broker.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
-        broker.waitForStarted(10000);
+        return broker.waitForStarted(10000);
+    }
+
+    // The main control announced, then such a broker until it says it listens; what it
+    // wrote so far in log.
+    void startListening(QProcess &broker, QByteArray &log, const QString &tmp)
+    {
+        m_sim.announce(0);
+        QVERIFY(startBroker(broker, tmp));
+        QVERIFY2(waitFor([&] {
+            log += broker.readAll();
+            return log.contains("Broker listening");
+        }, 20000), log.constData());
     }
 
     static void endBroker(QProcess &broker)

@@ -7,6 +7,7 @@
 #include "kx30commlayer.h"
 #include "kx30telegrambroker.h"
 #include "kx30telegramclient.h"
+#include "loglines.h"
 #include "simlink.h"
 
 #include <QDir>
@@ -500,12 +501,8 @@ private slots:
     {
         m_broker->setLogInterval(1000);
         auto restore = qScopeGuard([this] { m_broker->setLogInterval(0); });
-        static QStringList *sink = nullptr;
-        QStringList lines;
-        sink = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
-        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        LogLines log;
+        QStringList &lines = log.lines();
 
         const QByteArray longList(3000, char(0x9C));
         // The comm client's line is limited process-wide: let the last one's second pass,
@@ -519,8 +516,7 @@ private slots:
             registered += replyPort(exchange(registerMessage(0x9C, 62700, longList), &conn).reply) > 0;
         }
         const qint64 elapsed = clock.elapsed();
-        uninstall.dismiss();
-        qInstallMessageHandler(previous);
+        log.stop();
         QCOMPARE(registered, 20);
 
         const QStringList created = lines.filter(QStringLiteral("CommClient 156 created"));
@@ -547,15 +543,11 @@ private slots:
     {
         m_broker->setLogInterval(1000);
         auto restore = qScopeGuard([this] { m_broker->setLogInterval(0); });
-        static QStringList *sink = nullptr;
-        QStringList lines;
-        sink = &lines;
         // Whatever an earlier case held back has had its second, and so has the second
         // that its line opened when it was written.
         QTest::qWait(2100);
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
-        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        LogLines log;
+        QStringList &lines = log.lines();
         QElapsedTimer clock;
         clock.start();
         for (int n = 0; n < 2; ++n) {
@@ -564,8 +556,7 @@ private slots:
         }
         const bool withinOneSecond = clock.elapsed() < 1000;
         QTRY_VERIFY_WITH_TIMEOUT(lines.filter(QStringLiteral("New Connection!")).size() == 2, 3000);
-        uninstall.dismiss();
-        qInstallMessageHandler(previous);
+        log.stop();
         if (!withinOneSecond)
             QSKIP("the two registrations took more than a second: nothing was held back");
         QCOMPARE(lines.filter(QStringLiteral("New Connection!")),
@@ -581,12 +572,8 @@ private slots:
     {
         m_broker->setLogInterval(1000);
         auto restore = qScopeGuard([this] { m_broker->setLogInterval(0); });
-        static QStringList *sink = nullptr;
-        QStringList lines;
-        sink = &lines;
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &message) { *sink << message; });
-        auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        LogLines log;
+        QStringList &lines = log.lines();
         // Lines of earlier tests opened their kinds' seconds: let them pass (with the
         // counts they held back).
         QTest::qWait(1100);
@@ -608,8 +595,7 @@ private slots:
         const qint64 garbageMs = clock.elapsed();
         // The second's count comes by itself.
         QTRY_VERIFY_WITH_TIMEOUT(lines.filter(QStringLiteral("controlserver got garbage: 02 01")).size() >= 2, 5000);
-        uninstall.dismiss();
-        qInstallMessageHandler(previous);
+        log.stop();
         const QStringList garbage = lines.filter(QStringLiteral("controlserver got garbage: 02 01"));
         if (garbageMs - both < 1000) {
             QCOMPARE(garbage.size(), 2);

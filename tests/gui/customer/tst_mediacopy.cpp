@@ -254,20 +254,11 @@ private slots:
     {
         QFETCH(bool, fullCard);
         QFETCH(QStringList, onStick);
-        struct Unmount
-        {
-            bool mounted = false;
-            ~Unmount()
-            {
-                if (mounted)
-                    FullDisk::unmount(sdRoot());
-            }
-        } unmount;
+        FullDisk::ScopedMount card;
         if (fullCard) {
-            const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+            const QString reason = card.mount(sdRoot(), 256);
             if (!reason.isEmpty())
                 QSKIP(qPrintable(reason));
-            unmount.mounted = true;
         }
         QVERIFY(makeFile(sdRoot() + "/de_de/1001_old.mp4", "old German video"));
         QVERIFY(makeFile(sdRoot() + "/de_de/1001_old.sha256", "old German signature"));
@@ -323,19 +314,10 @@ private slots:
         QFETCH(QStringList, onStick);
         QFETCH(QStringList, copied);
         QFETCH(bool, withoutRoom);
-        struct Unmount
-        {
-            bool mounted = false;
-            ~Unmount()
-            {
-                if (mounted)
-                    FullDisk::unmount(sdRoot());
-            }
-        } unmount;
-        const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+        FullDisk::ScopedMount card;
+        const QString reason = card.mount(sdRoot(), 256);
         if (!reason.isEmpty())
             QSKIP(qPrintable(reason));
-        unmount.mounted = true;
         for (const QString &name : onStick)
             QVERIFY(makeFile(stick + "/" + name, QByteArray(name == "big.mp4" ? 512 * 1024 : 1024, 's')));
         if (withoutRoom) {

@@ -74,6 +74,37 @@ class TstVideosUsb : public QObject
     QString m_root;
     QString sdRoot() const { return m_root + "/media/sd_card"; }
     QString stick(const QString& name) const { return m_root + "/media/" + name; }
+    // A stick's folder without what an earlier case left in it.
+    QString emptyStick(const QString& name) const
+    {
+        const QString root = stick(name);
+        QDir(root).removeRecursively();
+        return root;
+    }
+
+    // The page's copies of sticks the broker announces, one at a time, each to its end.
+    struct StickCopies
+    {
+        explicit StickCopies(VideosAndPicturesControllerPsm& page)
+            : page(page),
+              started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted),
+              finished(&page, &VideosAndPicturesControllerPsm::copyingMediaFileFinished)
+        {
+        }
+        void copy(const QString& root)
+        {
+            Broker broker;
+            QVERIFY(broker.announce(root.toUtf8()));
+            QTRY_COMPARE(started.count(), 1);
+            page.copyingMediaFileIsRunning(started.takeFirst().first().value<VideoPathInfo*>());
+            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+            finished.clear();
+            QCOMPARE(broker.echo(), root.toUtf8());
+        }
+        VideosAndPicturesControllerPsm& page;
+        QSignalSpy started;
+        QSignalSpy finished;
+    };
 
     // The names of the studio's media the page lists, sorted.
     static QStringList listedStudioMedia()
@@ -733,52 +764,31 @@ private slots:
     void pageSaysWhenMakerMediaFindNoRoom()
     {
         QFETCH(bool, fullCard);
-        struct Unmount
-        {
-            QString dir;
-            ~Unmount()
-            {
-                if (!dir.isEmpty())
-                    FullDisk::unmount(dir);
-            }
-        } unmount;
+        FullDisk::ScopedMount card;
         if (fullCard) {
-            const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+            const QString reason = card.mount(sdRoot(), 256);
             if (!reason.isEmpty())
                 QSKIP(qPrintable(reason));
-            unmount.dir = sdRoot();
         }
         writeFile(sdRoot() + "/de_de/1001_old.mp4", "old maker video");
         if (fullCard)
             QVERIFY(FullDisk::fill(sdRoot()));
-        const QString stickRoot = stick(QStringLiteral("maker"));
-        QDir(stickRoot).removeRecursively();
+        const QString stickRoot = emptyStick(QStringLiteral("maker"));
         writeFile(stickRoot + "/de_de/1001_new.mp4", QByteArray(64 * 1024, 'n'));
 
         VideosAndPicturesControllerPsm page;
-        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
-        QSignalSpy finished(&page, &VideosAndPicturesControllerPsm::copyingMediaFileFinished);
+        StickCopies copies(page);
         QSignalSpy said(&page, &VideosAndPicturesControllerPsm::makerMediaWithoutRoomChanged);
-        auto copy = [&](const QString& root) {
-            Broker broker;
-            QVERIFY(broker.announce(root.toUtf8()));
-            QTRY_COMPARE(started.count(), 1);
-            page.copyingMediaFileIsRunning(started.takeFirst().first().value<VideoPathInfo*>());
-            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-            finished.clear();
-            QCOMPARE(broker.echo(), root.toUtf8());
-        };
-        copy(stickRoot);
+        copies.copy(stickRoot);
         QCOMPARE(page.makerMediaWithoutRoom(), fullCard);
         QCOMPARE(said.count(), fullCard ? 1 : 0);
         QCOMPARE(QDir(sdRoot() + "/de_de").entryList(QDir::Files),
                  QStringList{fullCard ? "1001_old.mp4" : "1001_new.mp4"});
 
         // The next copy (without maker media) ends what the page says.
-        const QString plain = stick(QStringLiteral("plain"));
-        QDir(plain).removeRecursively();
+        const QString plain = emptyStick(QStringLiteral("plain"));
         writeFile(plain + "/other.txt", "no medium");
-        copy(plain);
+        copies.copy(plain);
         QVERIFY(!page.makerMediaWithoutRoom());
         QCOMPARE(said.count(), fullCard ? 2 : 0);
     }
@@ -796,44 +806,24 @@ private slots:
     void pageSaysWhenAStudioFileFindsNoRoom()
     {
         QFETCH(bool, fullCard);
-        struct Unmount
-        {
-            QString dir;
-            ~Unmount()
-            {
-                if (!dir.isEmpty())
-                    FullDisk::unmount(dir);
-            }
-        } unmount;
-        const QString reason = FullDisk::mountTiny(sdRoot(), 256);
+        FullDisk::ScopedMount card;
+        const QString reason = card.mount(sdRoot(), 256);
         if (!reason.isEmpty())
             QSKIP(qPrintable(reason));
-        unmount.dir = sdRoot();
         if (fullCard)
             QVERIFY(FullDisk::fill(sdRoot()));
-        const QString stickRoot = stick(QStringLiteral("studio"));
-        QDir(stickRoot).removeRecursively();
+        const QString stickRoot = emptyStick(QStringLiteral("studio"));
         writeFile(stickRoot + "/clip.mp4", QByteArray(64 * 1024, 's'));
 
         VideosAndPicturesControllerPsm page;
-        QSignalSpy started(&page, &VideosAndPicturesControllerPsm::copyingMediaFileStarted);
-        QSignalSpy finished(&page, &VideosAndPicturesControllerPsm::copyingMediaFileFinished);
+        StickCopies copies(page);
         QSignalSpy said(&page, &VideosAndPicturesControllerPsm::studioMediaWithoutRoomChanged);
-        auto copy = [&](const QString& root) {
-            Broker broker;
-            QVERIFY(broker.announce(root.toUtf8()));
-            QTRY_COMPARE(started.count(), 1);
-            page.copyingMediaFileIsRunning(started.takeFirst().first().value<VideoPathInfo*>());
-            QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
-            finished.clear();
-            QCOMPARE(broker.echo(), root.toUtf8());
-        };
         if (fullCard) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(
                 "^Media file not copied: .*/studio/clip.mp4\" to \".*/0001clip.mp4\" - \"write error: No space left on device\"$"));
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Media copy: the SD card has no room for every studio file"));
         }
-        copy(stickRoot);
+        copies.copy(stickRoot);
         QCOMPARE(page.studioMediaWithoutRoom(), fullCard);
         QCOMPARE(said.count(), fullCard ? 1 : 0);
         // Not the maker's media: that notice stays silent.
@@ -843,10 +833,9 @@ private slots:
         QCOMPARE(onCard, fullCard ? QStringList() : QStringList{"0001clip.mp4"});
 
         // The next copy, which takes all it finds, ends what the page says.
-        const QString plain = stick(QStringLiteral("plain"));
-        QDir(plain).removeRecursively();
+        const QString plain = emptyStick(QStringLiteral("plain"));
         writeFile(plain + "/other.txt", "no medium");
-        copy(plain);
+        copies.copy(plain);
         QVERIFY(!page.studioMediaWithoutRoom());
         QCOMPARE(said.count(), fullCard ? 2 : 0);
     }

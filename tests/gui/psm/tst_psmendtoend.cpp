@@ -65,6 +65,31 @@ private:
         QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
     }
 
+    // The device (its variant set by simSetup, when given), the broker and the internal GUI
+    // started; the GUI on the line and showing startScreen.
+    void startAtStandby(SystemHarness& system, const QString& startScreen, const QString& simSetup = QString())
+    {
+        QVERIFY2(system.startBus(), qPrintable(system.error()));
+        QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
+        if (!simSetup.isEmpty())
+            system.simCommand(simSetup);
+        QVERIFY2(system.startBroker(), qPrintable(system.error()));
+        QVERIFY(system.startGui("internal") > 0);
+        QVERIFY(reachesLine(system));
+        // The device's start-up reports may have gone out while the GUI was not yet let in.
+        system.simCommand("report");
+        QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", startScreen, 20000));
+    }
+
+    // As startAtStandby() on the default start screen, then logged in to the service menu.
+    void startInServiceMenu(SystemHarness& system)
+    {
+        startAtStandby(system, "StartView.qml");
+        if (QTest::currentTestFailed())
+            return;
+        login(system);
+    }
+
     bool reachesLine(SystemHarness& system)
     {
         for (int i = 0; i < 40; ++i) {
@@ -96,14 +121,9 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
 
-    QVERIFY2(system.startBus(), qPrintable(system.error()));
-    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
-    QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-    QVERIFY(reachesLine(system));
-    // The device's start-up reports may have gone out while the GUI was not yet let in.
-    system.simCommand("report");
-    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 20000));
+    startAtStandby(system, "StartView.qml");
+    if (QTest::currentTestFailed())
+        return;
 
     // The logo's hold on the start screen: the code is asked for and the login shown.
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.requestMasterCode"), QString(""));
@@ -165,15 +185,10 @@ void PsmEndToEndTest::holdLogoLoginServiceMenuAndBack()
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
 
-    QVERIFY2(system.startBus(), qPrintable(system.error()));
-    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
     // A device of the Hestrel customer variant: its start screen replaces the default.
-    system.simCommand("variant 2");
-    QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-    QVERIFY(reachesLine(system));
-    system.simCommand("report");
-    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartViewHestrel.qml", 20000));
+    startAtStandby(system, "StartViewHestrel.qml", "variant 2");
+    if (QTest::currentTestFailed())
+        return;
 
     // A tap: no code asked for, no login.
     system.clearSimOutput();
@@ -226,16 +241,9 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
 
-    QVERIFY2(system.startBus(), qPrintable(system.error()));
-    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
-    QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-    QVERIFY(reachesLine(system));
-    system.simCommand("report");
-    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 20000));
     // The code is learnt through the echo of its first write: the echo is switched only
     // inside the menu.
-    login(system);
+    startInServiceMenu(system);
     if (QTest::currentTestFailed())
         return;
     system.simCommand(echo ? "writeecho on" : "writeecho off");
@@ -296,14 +304,7 @@ void PsmEndToEndTest::entryWithoutAnswerGivesWay()
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
 
-    QVERIFY2(system.startBus(), qPrintable(system.error()));
-    QVERIFY2(system.startSim({"--device", "--report-interval", "0"}), qPrintable(system.error()));
-    QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-    QVERIFY(reachesLine(system));
-    system.simCommand("report");
-    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 20000));
-    login(system);
+    startInServiceMenu(system);
     if (QTest::currentTestFailed())
         return;
     system.simCommand("writeecho off");

@@ -1,0 +1,73 @@
+#ifndef KX30_BENCH_BENCHSYSTEM_H
+#define KX30_BENCH_BENCHSYSTEM_H
+
+// What the benchmark modes that run the whole system (simulated main control, broker,
+// GUIs) share: the programs' paths, the simulator's transmission count, the studio
+// pictures on the SD card and how the GUIs are shown.
+
+#include "systemharness.h"
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace BenchSystem {
+
+inline SystemHarness::Paths paths()
+{
+    return {KX30_SIM, KX30_BROKER, KX30_FAKES, KX30_PROGRAM, KX30_PROBE_PLUGINS, KX30_BUS_CONFIG};
+}
+
+// The simulator's count of transmissions sent so far, from its "stats" line; -1 if none came.
+inline qint64 simTransmissions(SystemHarness &system)
+{
+    system.clearSimOutput();
+    system.simCommand(QStringLiteral("stats"));
+    if (!system.waitForSim(QStringLiteral("transmissions "), 5000))
+        return -1;
+    const QRegularExpression pattern(QStringLiteral("tx bytes \\d+ transmissions (\\d+)"));
+    const QRegularExpressionMatch m = pattern.match(QString::fromUtf8(system.simOutput()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+// The studio pictures 0001 and 0002 in the SD card's root of the system, there before a
+// GUI scans the card; the card's folder, or an empty text when they could not be written.
+inline QString writeStudioPictures(SystemHarness &system)
+{
+    const QString sd = system.root() + QStringLiteral("/media/sd_card");
+    QDir().mkpath(sd);
+    QImage picture(1280, 800, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    if (!picture.save(sd + QStringLiteral("/0001studio-welcome.jpg"))
+        || !picture.save(sd + QStringLiteral("/0002studio-cooling.png")))
+        return QString();
+    return sd;
+}
+
+struct FloodArgs
+{
+    int changes;
+    int seconds;
+};
+
+// `kx30-bench-gui --<mode> [changes] [seconds]`: at least 2 changes (300 by default) and
+// floods of at least 5 s (60 by default).
+inline FloodArgs floodArgs(int argc, char **argv)
+{
+    return {argc > 2 ? std::max(2, atoi(argv[2])) : 300, argc > 3 ? std::max(5, atoi(argv[3])) : 60};
+}
+
+// How the GUIs started on `display` (empty: none) are shown, for the figures' first line.
+inline QString guiPlatform(const QString &display)
+{
+    return display.isEmpty() ? QStringLiteral("offscreen, software back end")
+                             : QStringLiteral("on DISPLAY %1, xcb platform").arg(display);
+}
+
+} // namespace BenchSystem
+
+#endif // KX30_BENCH_BENCHSYSTEM_H
