@@ -230,11 +230,6 @@ Window {
         handleVideoplayingState(false)
     }
 
-    function loadedFileName() {
-        var text = String(mainLoader.source)
-        return text.substring(text.lastIndexOf("/") + 1)
-    }
-
     // The file name of the shown screen (tests and benchmarks read it).
     readonly property string loadedScreen: {
         var text = String(mainLoader.source)
@@ -297,7 +292,7 @@ Window {
                 }
                 if (status !== Loader.Ready)
                     return
-                var file = mainWindow.loadedFileName()
+                var file = mainWindow.loadedScreen
                 if (mainWindow.userOperationScreens.indexOf(file) !== -1) {
                     userOperationTimer.restart()
                 } else if (file === "VideoPlayerView.qml" || file === "AnimatedImageView.qml") {
@@ -320,7 +315,7 @@ Window {
                 mainWindow.playTouchSound()
                 if (kx30TelegramManager.isLoggedInPsm())
                     kx30TelegramManager.enterAndRefreshPsmMode()
-                else if (mainWindow.userOperationScreens.indexOf(mainWindow.loadedFileName()) !== -1)
+                else if (mainWindow.userOperationScreens.indexOf(mainWindow.loadedScreen) !== -1)
                     userOperationTimer.restart()
                 mouse.accepted = false
             }
