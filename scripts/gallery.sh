@@ -21,7 +21,10 @@
 # does not generate yet is listed in the sheet but does not fail.
 # An entry's fourth field holds flags, separated by ",": "one colour" (see above) and
 # "software renderer" (drawn by Qt Quick's software renderer, as on a board without a GPU,
-# instead of OpenGL). A document may hold a property shotReady: its picture is taken once
+# instead of OpenGL), and, on a "sim:" entry, "sends 0xNN": the picture is of what a
+# telegram of command 0xNN of the simulated main control shows (a popup that closes by
+# itself), taken a second after that telegram went out; a run where it never goes out
+# fails that capture. A document may hold a property shotReady: its picture is taken once
 # that is true (kx30-qml-shot).
 # --entries reads another entries file (its documents are taken from its own folder);
 # --no-build uses the build as it is (for a run from ctest, which must not build).
@@ -129,6 +132,20 @@ has_flag() {   # flags flag
   IFS=',' read -ra fs <<<"$1"
   for f in "${fs[@]}"; do [ "$(trim "$f")" = "$2" ] && return 0; done
   return 1
+}
+# The command of the "sends 0xNN" flag, lower case, or nothing.
+sends_flag() {   # flags
+  local f fs
+  IFS=',' read -ra fs <<<"$1"
+  for f in "${fs[@]}"; do
+    f="$(trim "$f")"
+    [[ "$f" =~ ^sends\ (0x[0-9a-fA-F]{2})$ ]] && { echo "${BASH_REMATCH[1],,}"; return; }
+  done
+}
+# Whether the simulated main control sent a telegram of this command after the log's
+# first lines (its sent telegrams read "-> tid=N ... [rcv R snd 8 cmd 0xNN ...]").
+sim_sent_since() {   # log lines-before command
+  tail -n "+$(($2 + 1))" "$1" | grep -q "^-> .*\[rcv [0-9]* snd 8 cmd $3[] ]"
 }
 # The picture a capture wrote: it exists, can be read and, unless the entry is of one
 # colour by design, shows more than one colour (else the window had not drawn yet, or
@@ -301,15 +318,30 @@ render_sim() {   # theme lang dir
     echo "standby" >&4
     echo "errors clear" >&4
     sleep 1
-    local cmds="${how#sim:}" cmd
+    local cmds="${how#sim:}" cmd sent_before expect
+    expect="$(sends_flag "$flags")"
+    sent_before="$(wc -l <"$logs/mainctl-sim.log")"
     IFS=';' read -ra cmdlist <<<"$cmds"
     for cmd in "${cmdlist[@]}"; do
       cmd="$(trim "$cmd")"
       [ -n "$cmd" ] && echo "$cmd" >&4
     done
-    sleep 2
     local picture="$dir/$display-$(slug "$name").png" status=0
-    if ! kill -0 "${gui[$display]}" 2>/dev/null; then
+    if [ -n "$expect" ]; then
+      # The report the picture is about has really gone out; the display draws it within
+      # the second that follows (a short-lived popup must not be waited out).
+      local i
+      for ((i = 0; i < 100; i++)); do
+        sim_sent_since "$logs/mainctl-sim.log" "$sent_before" "$expect" && break
+        sleep 0.1
+      done
+      sleep 1
+    else
+      sleep 2
+    fi
+    if [ -n "$expect" ] && ! sim_sent_since "$logs/mainctl-sim.log" "$sent_before" "$expect"; then
+      capture_failed "$theme" "$lang" "$display" "$name" "the simulated main control sent no telegram $expect"
+    elif ! kill -0 "${gui[$display]}" 2>/dev/null; then
       wait "${gui[$display]}" || status=$?
       capture_failed "$theme" "$lang" "$display" "$name" "$(status_reason "the $display GUI (kx30)" $status)"
     elif import -display "${xdisp[$display]}" -window root "$picture" 2>"$work/import.log"; then

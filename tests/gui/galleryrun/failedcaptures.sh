@@ -6,7 +6,8 @@
 #   missing.txt: a document that does not exist and one that draws nothing.
 # Each must end with status 1 and name its failed entries with their reasons, not the one
 # that drew. A third run, ready.txt, holds a document that is complete only after a while
-# (shotReady): it is captured then, and the run passes.
+# (shotReady): it is captured then, and the run passes. A fourth, sends.txt, runs the
+# system: of two entries that wait for an NFC result, the one whose commands send none fails.
 #   failedcaptures.sh <source dir> <build dir>
 set -u
 top="$1"
@@ -61,5 +62,13 @@ gallery 0 ready.txt
 check "no capture named as failed" bash -c '! grep -q "capture(s) failed" <<<"$1"' _ "$summary"
 check "the late picture is in the sheet" \
   grep -q '^<td><a href="tavoli-de_de/internal-late-sheet.png"><img' <<<"$sheet"
+show_log_on_failure
+gallery 1 sends.txt
+check "one capture named as failed" grep -q '^gallery: 1 capture(s) failed:$' <<<"$summary"
+check "the entry whose telegram never went out is named" \
+  grep -q '^  Silent sheet: tavoli-de_de: the simulated main control sent no telegram 0xb1$' <<<"$summary"
+check "the picture after the NFC result is not named" bash -c '! grep -q "Card sheet" <<<"$1"' _ "$summary"
+check "the sheet shows the picture after the NFC result in an unmarked cell" \
+  grep -q '^<td><a href="tavoli-de_de/external-card-sheet.png"><img' <<<"$sheet"
 show_log_on_failure
 [ $failed = 0 ]
