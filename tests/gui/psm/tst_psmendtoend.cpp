@@ -359,20 +359,25 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
 
     system.clearSimOutput();
     QCOMPARE(system.probe("internal", "call #program_142.clicked"), QString(""));
-    QCOMPARE(system.probe("internal", "get #program_142.isSelected"), QString("false"));
+    const QString marked142 = system.probe("internal", "get #program_142.isSelected");
     QCOMPARE(system.probe("internal", "call #program_140.clicked"), QString(""));
-    QCOMPARE(system.probe("internal", "get #program_140.isSelected"), QString("false"));
+    const QString marked140 = system.probe("internal", "get #program_140.isSelected");
 
-    // The whole table (byte 18 SENSITIVE, 140): now a choice goes out, and it is the only
-    // write of the table since the short answer.
-    system.simCommand("para 294 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8C 33");
+    // The whole table (byte 18 MEDIUM, 141, neither program clicked above): now a choice
+    // goes out, and it is the only write of the table since the short answer.
+    system.simCommand("para 294 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8D 33");
     QCOMPARE(system.probe("internal", "call viewsAndOperationController.initView"), QString(""));
-    QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "140", 10000));
+    QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "141", 10000));
     QCOMPARE(system.probe("internal", "call #program_142.clicked"), QString(""));
     QCOMPARE(system.probe("internal", "get #program_142.isSelected"), QString("true"));
     const QString whole = "A9 26 01 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8E 33";
     QVERIFY2(system.waitForSim(whole, 5000), system.simOutput().constData());
-    QCOMPARE(QString::fromUtf8(system.simOutput()).count("A9 26 01", Qt::CaseInsensitive), 1);
+    const QStringList writes = QString::fromUtf8(system.simOutput()).split(QLatin1Char('\n')).filter(
+        QStringLiteral("A9 26 01"), Qt::CaseInsensitive);
+    QVERIFY2(writes.size() == 1, qPrintable(writes.join(QLatin1Char('\n'))));
+    // The refused choices marked nothing.
+    QCOMPARE(marked142, QString("false"));
+    QCOMPARE(marked140, QString("false"));
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
