@@ -102,7 +102,8 @@ public:
     // Lines of the decoders that a stream of telegrams could repeat, limited per kind.
     enum DecoderLog {
         LogNoHandler, LogUnknownTanningStatus, LogNoSoftwareId, LogDefaultMasterCode, LogDefaultNfcGroup,
-        LogNoParameterSignal, LogValueOutOfRange, DecoderLogKinds
+        LogNoParameterSignal, LogValueOutOfRange, LogAnswerTooShort, LogServiceMenuAnswerTooShort,
+        LogAnswerNotUsed, DecoderLogKinds
     };
     Kx30Link::LogLimiter &decoderLog(DecoderLog kind) { return m_decoderLogs[kind]; }
     void setLogInterval(int milliseconds);

@@ -117,11 +117,15 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
     const int m = value.size();
     // An answer too short for what its paragraph carries is dropped; traced, so that a
     // technician sees why a value did not change.
-    const auto tooShort = [number, m](int needed) {
+    const auto tooShort = [number, m, manager](int needed) {
         if (m >= needed)
             return false;
-        qCDebug(kx30Telegrams).noquote() << QStringLiteral("paragraph %1 answer too short (%2 value bytes, %3 needed): ignored")
-                                                .arg(number).arg(m).arg(needed);
+        manager->decoderLog(Kx30TelegramManager::LogAnswerTooShort).report([number, m, needed](int n) {
+            qCDebug(kx30Telegrams).noquote()
+                << QStringLiteral("paragraph %1 answer too short (%2 value bytes, %3 needed): ignored")
+                       .arg(number).arg(m).arg(needed)
+                       + Kx30Link::repeatNote(n);
+        });
         return true;
     };
 
@@ -204,7 +208,10 @@ void MainControlTelegrams::handleParagraphResponse(const QByteArray& data)
     default:
         // While logged in, the service menu's decoder has taken (or traced) its paragraphs.
         if (!manager->isLoggedInPsm() || !PSMTelegrams::uses(number))
-            qCDebug(kx30Telegrams).noquote() << QStringLiteral("paragraph %1 answer not used: ignored").arg(number);
+            manager->decoderLog(Kx30TelegramManager::LogAnswerNotUsed).report([number](int n) {
+                qCDebug(kx30Telegrams).noquote()
+                    << QStringLiteral("paragraph %1 answer not used: ignored").arg(number) + Kx30Link::repeatNote(n);
+            });
         break;
     }
 }
@@ -251,6 +258,19 @@ void MainControlTelegrams::handleMasterCode(const QByteArray& value)
             qInfo().noquote() << QStringLiteral("Mastercode is the default value!") + Kx30Link::repeatNote(n);
         });
         manager->setMasterCode(manager->defaultMasterCode());
+        return;
+    }
+    // A digit byte above 0x0F would give a longer code that no keypad can type: no code
+    // (the login then refuses). While logged in, the service menu's decoder has already
+    // warned about the same answer. The code itself is never logged.
+    if (!PSMTelegrams::hexDigitsInRange(code)) {
+        if (!manager->isLoggedInPsm()) {
+            manager->decoderLog(Kx30TelegramManager::LogValueOutOfRange).report([](int n) {
+                qWarning().noquote() << QStringLiteral("paragraph 311 reports a digit byte above 0F: no code")
+                                            + Kx30Link::repeatNote(n);
+            });
+        }
+        manager->onSetMasterCode(QString());
         return;
     }
     manager->onSetMasterCode(convertMastercodeDataToQString(code));

@@ -347,3 +347,14 @@ void NetworkSettingsControllerPsm::onDeviceSerialNumberChanged(uint value)
     m_deviceSerialNumber = value;
     emit deviceSerialNumberChanged();
 }
+
+bool NetworkSettingsControllerPsm::readWriteSwitchShown(int desiredMode) const
+{
+    return desiredMode == EnumProviderClass::DESIRED_REMOTE_ACCESS_MODE_READ_ACCESS
+           || desiredMode == EnumProviderClass::DESIRED_REMOTE_ACCESS_MODE_READ_WRITE_ACCESS;
+}
+
+bool NetworkSettingsControllerPsm::settingsOpenable(int desiredMode) const
+{
+    return desiredMode == EnumProviderClass::DESIRED_REMOTE_ACCESS_MODE_OFFLINE;
+}

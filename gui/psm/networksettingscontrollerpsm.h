@@ -62,6 +62,13 @@ public:
     // undefined when acceptKeypadValue writes nothing for the text.
     Q_INVOKABLE QVariant keypadEntryValue(const QString& attributeKeyName, const QString& text) const;
 
+    // What the page shows for a wanted remote-access mode: the one the user chose while
+    // its write is unanswered, else the reported one, so the rows agree with the
+    // switches. The read-and-write switch is there while online (1 or 2); the network
+    // settings can be opened only while offline (0).
+    Q_INVOKABLE bool readWriteSwitchShown(int desiredMode) const;
+    Q_INVOKABLE bool settingsOpenable(int desiredMode) const;
+
     // The four octets of a dotted text: exactly four parts of one to three decimal
     // digits, each at most 255. Empty when the text is not such an address.
     static QByteArray octetsOf(const QString& dotted);

@@ -334,6 +334,7 @@ void PsmDataController::setDisplayFlagsRaw(uint16_t value)
 void PsmDataController::setProgramTableRaw(const QByteArray& value)
 {
     m_programTableRaw = value;
+    m_shortProgramTableWarned = false;
     markAnswered(kProgramTable);
 }
 
@@ -443,9 +444,21 @@ bool PsmDataController::writeDefaultSessionProgram(uint8_t program)
                    << "since the service menu opened; the write is not sent";
         return false;
     }
+    // Only a block the main control reported whole goes back: bytes it never reported
+    // would be written as zeros over its settings.
+    if (m_programTableRaw.size() < kDefaultProgramByte + 1) {
+        // Said once per answer, not once per click.
+        if (!m_shortProgramTableWarned) {
+            m_shortProgramTableWarned = true;
+            qWarning().noquote() << QStringLiteral("Paragraph %1 was answered with %2 bytes, %3 needed for the "
+                                                   "program: no write is sent")
+                                        .arg(kProgramTable)
+                                        .arg(m_programTableRaw.size())
+                                        .arg(kDefaultProgramByte + 1);
+        }
+        return false;
+    }
     QByteArray block = m_programTableRaw;
-    if (block.size() < kDefaultProgramByte + 1)
-        block.append(QByteArray(kDefaultProgramByte + 1 - block.size(), '\0'));
     block[kDefaultProgramByte] = char(program);
     m_programTableRaw = block;
     PsmParameterTable::writeBlock(kProgramTable, block);

@@ -84,7 +84,8 @@ public:
     bool writeCoolingScreenVideoFlagBit(int bit, bool on);
     // Paragraph 472.
     bool writeFactoryOperationFlagBit(int bit, bool on);
-    // Paragraph 294: the block with byte 18 replaced (padded to 19 bytes).
+    // Paragraph 294: the block with byte 18 replaced. A block answered shorter than
+    // 19 bytes is not written (one warning until the next answer).
     bool writeDefaultSessionProgram(uint8_t program);
 
     // The pages (null with a null context).
@@ -297,6 +298,8 @@ private:
     uint8_t m_factoryOperationFlagsRaw = 0;
     QSet<uint16_t> m_answered;
     PsmWriteWatch* m_writeWatch = nullptr;
+    // The refused program write of a short program table was warned about.
+    bool m_shortProgramTableWarned = false;
 };
 
 #endif // PSMDATACONTROLLER_H

@@ -113,9 +113,13 @@ void PSMTelegrams::decodeParagraph(const QByteArray& data)
     // The length is checked before any byte of the value is read; traced, so that a
     // technician sees why a value did not change.
     if (value.size() < row->minLength) {
-        qCDebug(kx30Telegrams).noquote()
-            << QStringLiteral("service menu: paragraph %1 answer too short (%2 value bytes, %3 needed): ignored")
-                   .arg(number).arg(value.size()).arg(row->minLength);
+        Kx30TelegramManager::getInstance()->decoderLog(Kx30TelegramManager::LogServiceMenuAnswerTooShort)
+            .report([number, size = value.size(), needed = row->minLength](int n) {
+                qCDebug(kx30Telegrams).noquote()
+                    << QStringLiteral("service menu: paragraph %1 answer too short (%2 value bytes, %3 needed): ignored")
+                           .arg(number).arg(size).arg(needed)
+                           + Kx30Link::repeatNote(n);
+            });
         return;
     }
     if (!m_target)
@@ -221,10 +225,18 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         return;
     case Encoding::HexDigits: {
         QString text = convertDataTo4DigitVal(value);
+        // FF FF FF FF says that the main control has no value yet (handled below and by
+        // the core). Any other digit byte above 0x0F would show as a longer group that
+        // no keypad can type: no value is shown. The value itself is never logged.
+        const bool unset = value == QByteArray::fromHex("FFFFFFFF");
+        if (!unset && !hexDigitsInRange(value)) {
+            warnOutOfRange(row.number, QStringLiteral("a digit byte above 0F"));
+            text.clear();
+        }
         if (row.effect == SideEffect::MasterCode) {
             manager->onSetMasterCode(text);
         } else if (row.effect == SideEffect::NfcCardGroup) {
-            if (value == QByteArray::fromHex("FFFFFFFF")) {
+            if (unset) {
                 text = defaultNfcCardGroup();
                 manager->setNfcCardGroup(text);
                 manager->decoderLog(Kx30TelegramManager::LogDefaultNfcGroup).report([](int n) {
@@ -377,6 +389,17 @@ void PSMTelegrams::decodeDefaultSessionProgram(const QByteArray& value)
     PsmDataController* dc = m_target;
     dc->setProgramTableRaw(value);
     emit dc->defaultSessionProgramChanged(value.size() > kDefaultProgramByte ? at(value, kDefaultProgramByte) : 0);
+}
+
+bool PSMTelegrams::hexDigitsInRange(const QByteArray& value)
+{
+    if (value.size() < 4)
+        return false;
+    for (int i : {0, 1, 2, int(value.size()) - 1}) {
+        if (at(value, i) > 0x0F)
+            return false;
+    }
+    return true;
 }
 
 QString PSMTelegrams::convertDataTo4DigitVal(const QByteArray& value)

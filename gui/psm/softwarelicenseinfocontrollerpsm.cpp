@@ -168,6 +168,36 @@ QString SoftwareLicenseInfoControllerPsm::headerFor(const QString& filePath)
         + QLatin1String("\n\n\n");
 }
 
+QString SoftwareLicenseInfoControllerPsm::fitSeparatorLines(const QString& text, int columns)
+{
+    if (columns < 1)
+        return text;
+    constexpr int kMinimumRun = 8;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        if (line.size() <= columns)
+            continue;
+        // Blanks at the end do not wrap (the viewer's lines end in one).
+        int end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        int start = 0;
+        while (start < end && line.at(start).isSpace())
+            ++start;
+        if (end - start < kMinimumRun || end <= columns)
+            continue;
+        const QChar mark = line.at(start);
+        if (mark.isLetterOrNumber())
+            continue;
+        bool separator = true;
+        for (int i = start + 1; i < end && separator; ++i)
+            separator = line.at(i) == mark;
+        if (separator)
+            line = line.left(columns) + line.mid(end);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void SoftwareLicenseInfoControllerPsm::selectedToolComponent(QStringList fileNames)
 {
     m_formatedLicenseText.clear();

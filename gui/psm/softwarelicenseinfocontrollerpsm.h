@@ -65,6 +65,12 @@ public:
     // The header block that goes before a file's lines.
     static QString headerFor(const QString& filePath);
 
+    // The text as a view of that many columns shows it: separator lines (one character
+    // other than a letter, digit or blank, repeated at least eight times, after optional
+    // leading blanks) longer than the columns are cut to them, so that they do not wrap
+    // onto a second line. Every other line stays as it is. Columns below 1: unchanged.
+    Q_INVOKABLE static QString fitSeparatorLines(const QString& text, int columns);
+
 signals:
     void softwareLicenseInfoModelChanged();
     void selectedToolComponentChanged();

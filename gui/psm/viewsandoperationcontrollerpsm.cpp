@@ -386,10 +386,10 @@ void ViewsAndOperationControllerPsm::setAutoStartDelay(uint16_t autoStartDelay)
     PsmParameterTable::writeValue(144, autoStartDelay);
 }
 
-void ViewsAndOperationControllerPsm::setDefaultSessionProgram(uint8_t defaultSessionProgram)
+bool ViewsAndOperationControllerPsm::setDefaultSessionProgram(uint8_t defaultSessionProgram)
 {
-    if (auto* dc = qobject_cast<PsmDataController*>(parent()))
-        dc->writeDefaultSessionProgram(defaultSessionProgram);
+    auto* dc = qobject_cast<PsmDataController*>(parent());
+    return dc && dc->writeDefaultSessionProgram(defaultSessionProgram);
 }
 
 void ViewsAndOperationControllerPsm::setSensorTargetTime(uint8_t sensorTargetTime)

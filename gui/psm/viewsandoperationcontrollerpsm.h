@@ -69,8 +69,10 @@ public:
     Q_INVOKABLE void setMaxSessionTime(uint8_t maxSessionTime);
     // Seconds; the main control keeps units of 2 s.
     Q_INVOKABLE void setAutoStartDelay(uint16_t autoStartDelay);
-    // Byte 18 of the program table (paragraph 294), the rest as last answered.
-    Q_INVOKABLE void setDefaultSessionProgram(uint8_t defaultSessionProgram);
+    // Byte 18 of the program table (paragraph 294), the rest as last answered. False
+    // when nothing was sent (no answer yet, or one too short to hold the program): the
+    // choice then shows nothing of its own.
+    Q_INVOKABLE bool setDefaultSessionProgram(uint8_t defaultSessionProgram);
     Q_INVOKABLE void setSensorTargetTime(uint8_t sensorTargetTime);
     Q_INVOKABLE void setPreConditioningTime(uint8_t preConditioningTime);
     Q_INVOKABLE void setPostConditioningTime(uint8_t postConditioningTime);

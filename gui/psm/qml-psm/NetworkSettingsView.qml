@@ -107,8 +107,8 @@ PsmPage {
             objectName: "rowServiceMode"
             width: parent.width
             enabled: root.modeReported
-            visible: networkSettingsController.desiredRemoteAccessMode === 1
-                     || networkSettingsController.desiredRemoteAccessMode === 2
+            // The wanted mode as the switches show it (the entry until its answer).
+            visible: networkSettingsController.readWriteSwitchShown(desiredMode.value)
             iconVisible: false
             descriptionText: translationController.emptyString + qsTr("Service Modus (Lesen/Schreiben)")
             descriptionTextItem.width: width * 0.7
@@ -130,8 +130,9 @@ PsmPage {
             objectName: "rowNetworkSettings"
             width: parent.width
             enabled: root.modeReported
-            // While the device is online its settings cannot be opened.
-            iconVisible: networkSettingsController.desiredRemoteAccessMode === 0
+            // While the device is online its settings cannot be opened; the wanted mode as
+            // the switches show it.
+            iconVisible: networkSettingsController.settingsOpenable(desiredMode.value)
             descriptionText: translationController.emptyString + qsTr("Netzwerk Einstellungen")
             descriptionTextItem.width: width * 0.7
             onClicked: root.addToStack(root.subviews + "NetworkSettingsSetupView.qml",

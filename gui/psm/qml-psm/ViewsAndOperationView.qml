@@ -85,7 +85,8 @@ PsmPage {
                                       "inputTextFieldWidth": Math.round(getMainWidth() * 0.21093),
                                       "inputValidator": /^([0-1|_\s]?[0-9|_\s]|2[0-3|_\s]):([0-5|_\s][0-9|_\s])$/,
                                       "attributeKeyName": "time" } },
-                function(v) { return v.length > 0 ? v + translationController.emptyString + qsTr(" Uhr") : "-" }),
+                // The translation places the time: some languages add a word, some none.
+                function(v) { return v.length > 0 ? translationController.emptyString + qsTr("%1 Uhr").arg(v) : "-" }),
             { name: "clockMode", kind: "link", notify: page.c.displayTime12hModeChanged,
               text: function() { return "12h / 24h" },
               value: function() { return page.clockModeText(page.c.displayTime12hMode) },

@@ -161,6 +161,35 @@ private slots:
         QCOMPARE(chosen.count(), 2);
     }
 
+    // Separator lines longer than the viewer's columns are cut to them (they would wrap
+    // onto a second line); text lines, short separators and runs shorter than eight stay.
+    void separatorLinesFitTheColumns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("shown");
+        const QString dashes(110, '-');
+        QTest::newRow("header dashes") << "\n\n\n" + dashes + "\n Module: zlib \n" + dashes + "\n\n\n" << 72
+                                       << "\n\n\n" + QString(72, '-') + "\n Module: zlib \n" + QString(72, '-') + "\n\n\n";
+        QTest::newRow("80 equals signs and the line's blank")
+            << QString(80, '=') + " \nText \n" << 75 << QString(75, '=') + " \nText \n";
+        QTest::newRow("indented stars") << "   " + QString(78, '*') + " \n" << 70 << "   " + QString(67, '*') + " \n";
+        QTest::newRow("fits: unchanged") << QString(72, '-') + " \n" << 72 << QString(72, '-') + " \n";
+        QTest::newRow("a text line is never cut") << QString(100, 'a') + " \n" << 60 << QString(100, 'a') + " \n";
+        QTest::newRow("mixed marks are text") << QString(50, '-') + QString(50, '=') << 60
+                                              << QString(50, '-') + QString(50, '=');
+        QTest::newRow("dashes inside text") << "see " + QString(90, '-') << 60 << "see " + QString(90, '-');
+        QTest::newRow("no columns: unchanged") << dashes << 0 << dashes;
+    }
+
+    void separatorLinesFitTheColumns()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, columns);
+        QFETCH(QString, shown);
+        QCOMPARE(SoftwareLicenseInfoControllerPsm::fitSeparatorLines(text, columns), shown);
+    }
+
     void licencePageAddressIsASetting_data()
     {
         QTest::addColumn<QByteArray>("file"); // kx30/licences.conf; empty: no file

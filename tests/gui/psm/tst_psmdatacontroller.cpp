@@ -27,6 +27,17 @@
 using namespace psmtest;
 using decodertest::TelegramRecorder;
 
+namespace {
+
+QStringList* g_messages = nullptr;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (g_messages)
+        g_messages->append(text);
+}
+
+} // namespace
+
 class TstPsmDataController : public QObject
 {
     Q_OBJECT
@@ -209,11 +220,32 @@ private slots:
         QVERIFY(!dc.writeDefaultSessionProgram(141));
         QVERIFY(out.sent.isEmpty());
 
-        // A short block is padded to 19 bytes.
+        // A block answered shorter than the program's byte is not written at all (bytes
+        // the main control never reported would go out as zeros); one warning for each
+        // such answer, however often a program is chosen.
+        QStringList messages;
+        g_messages = &messages;
+        QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         dc.setProgramTableRaw(bytes({1, 2, 3}));
+        QVERIFY(!dc.writeDefaultSessionProgram(141));
+        QVERIFY(!dc.writeDefaultSessionProgram(142));
+        QVERIFY(!dc.writeDefaultSessionProgram(141));
+        QCOMPARE(dc.programTableRaw(), bytes({1, 2, 3}));
+        dc.setProgramTableRaw(QByteArray(18, '\x07'));
+        QVERIFY(!dc.writeDefaultSessionProgram(141));
+        QVERIFY(!dc.writeDefaultSessionProgram(141));
+        qInstallMessageHandler(previous);
+        g_messages = nullptr;
+        QVERIFY(out.sent.isEmpty());
+        QCOMPARE(messages, (QStringList{
+            QStringLiteral("Paragraph 294 was answered with 3 bytes, 19 needed for the program: no write is sent"),
+            QStringLiteral("Paragraph 294 was answered with 18 bytes, 19 needed for the program: no write is sent")}));
+
+        // Exactly 19 bytes: byte 18 replaced.
+        dc.setProgramTableRaw(QByteArray(19, '\x07'));
         QVERIFY(dc.writeDefaultSessionProgram(141));
-        QByteArray expected = bytes({1, 2, 3}) + QByteArray(15, '\0') + bytes({141});
-        QCOMPARE(writes(out).last().second, expected);
+        QByteArray expected = QByteArray(18, '\x07') + bytes({141});
+        QCOMPARE(writes(out), (QList<QPair<quint16, QByteArray>>{{294, expected}}));
 
         // A long block keeps its length; only byte 18 changes.
         QByteArray block;

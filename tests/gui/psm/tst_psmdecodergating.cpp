@@ -157,28 +157,48 @@ private slots:
         QVERIFY2(found.size() == 1, qPrintable(messages.join(QLatin1Char('\n'))));
     }
 
-    // A stream of out-of-range values gives one warning per interval.
-    void outOfRangeWarningIsRateLimited()
+    // A stream of answers that cannot be used gives one line per interval and kind: out of
+    // range, too short for the service menu or the core, or of a paragraph nobody uses.
+    void unusableAnswerLinesAreRateLimited_data()
     {
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("key-tone volume 200") << 404 << bytes({200}) << "paragraph 404 reports 200, outside the page's range";
+        QTest::newRow("master code 10 2F 0A FF")
+            << 311 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "paragraph 311 reports a digit byte above 0F";
+        QTest::newRow("service menu, too short")
+            << 144 << QByteArray() << "service menu: paragraph 144 answer too short (0 value bytes, 1 needed)";
+        QTest::newRow("core, too short") << 407 << QByteArray() << "paragraph 407 answer too short (0 value bytes, 1 needed)";
+        QTest::newRow("not used") << 999 << bytes({0x01}) << "paragraph 999 answer not used";
+    }
+
+    void unusableAnswerLinesAreRateLimited()
+    {
+        QFETCH(int, paragraph);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, line);
         ApplicationController* app = ApplicationController::getInstance();
         Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
         manager->onPsmModeActiveChanged(true);
         QVERIFY(app->psmDataController());
+        QLoggingCategory::setFilterRules(QStringLiteral("kx30.telegrams.debug=true"));
         QStringList messages;
         g_messages = &messages;
         QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         // The first one starts an interval, whatever came before.
         manager->setLogInterval(0);
-        deliverMain(0x09, answer(404, bytes({200})));
+        deliverMain(0x09, answer(quint16(paragraph), value));
         manager->setLogInterval(60000);
-        for (int i = 0; i < 19; ++i)
-            deliverMain(0x09, answer(404, bytes({200})));
+        for (int i = 0; i < 39; ++i)
+            deliverMain(0x09, answer(quint16(paragraph), value));
         qInstallMessageHandler(previous);
         g_messages = nullptr;
+        QLoggingCategory::setFilterRules(QString());
         manager->setLogInterval(1000);
         manager->onPsmModeActiveChanged(false);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(messages.filter(QStringLiteral("outside the page's range")).size(), 1);
+        QCOMPARE(messages.filter(line).size(), 1);
     }
 };
 

@@ -35,6 +35,7 @@ private slots:
     void switchShowsTapUntilAnswer();
     void entryWithoutAnswerGivesWay_data();
     void entryWithoutAnswerGivesWay();
+    void shortProgramTableIsNeverWritten();
 
 private:
     // Lines of the GUI's log that QML wrote: a warning, an error or a TypeError of a
@@ -330,6 +331,61 @@ void PsmEndToEndTest::entryWithoutAnswerGivesWay()
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
+    QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
+}
+
+// The device answers its program table (paragraph 294) with five bytes, fewer than the
+// program's byte 18: a program chosen then writes nothing at all, where a whole block
+// would carry zeros for the thirteen bytes the device never reported. The choice marks
+// nothing. Once the device reports the whole table, a choice writes it back with only the
+// program changed.
+void PsmEndToEndTest::shortProgramTableIsNeverWritten()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    SystemHarness system(base.path(), paths());
+    const auto logs = keepLogsOnFailure(base);
+
+    startInServiceMenu(system);
+    if (QTest::currentTestFailed())
+        return;
+    // The menu's own reads of the full table are answered before the short one is set.
+    QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "141", 10000));
+    system.simCommand("para 294 10 11 12 13 14");
+    QCOMPARE(system.probe("internal", "call #psmRow_program.clicked"), QString(""));
+    // The choice reads the table when it opens: the short answer reports no program.
+    QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "0", 10000));
+    QVERIFY(system.waitForProbe("internal", "get #program_142.visible", "true", 10000));
+
+    system.clearSimOutput();
+    QCOMPARE(system.probe("internal", "call #program_142.clicked"), QString(""));
+    const QString marked142 = system.probe("internal", "get #program_142.isSelected");
+    QCOMPARE(system.probe("internal", "call #program_140.clicked"), QString(""));
+    const QString marked140 = system.probe("internal", "get #program_140.isSelected");
+
+    // The whole table (byte 18 MEDIUM, 141, neither program clicked above): now a choice
+    // goes out, and it is the only write of the table since the short answer.
+    system.simCommand("para 294 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8D 33");
+    QCOMPARE(system.probe("internal", "call viewsAndOperationController.initView"), QString(""));
+    QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "141", 10000));
+    QCOMPARE(system.probe("internal", "call #program_142.clicked"), QString(""));
+    QCOMPARE(system.probe("internal", "get #program_142.isSelected"), QString("true"));
+    const QString whole = "A9 26 01 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8E 33";
+    QVERIFY2(system.waitForSim(whole, 5000), system.simOutput().constData());
+    const QStringList writes = QString::fromUtf8(system.simOutput()).split(QLatin1Char('\n')).filter(
+        QStringLiteral("A9 26 01"), Qt::CaseInsensitive);
+    QVERIFY2(writes.size() == 1, qPrintable(writes.join(QLatin1Char('\n'))));
+    // The refused choices marked nothing.
+    QCOMPARE(marked142, QString("false"));
+    QCOMPARE(marked140, QString("false"));
+
+    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
+    // The refused choice was said once in the log, not once per click.
+    QFile log(base.path() + "/logs/kx30-internal.log");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    QCOMPARE(text.count("Paragraph 294 was answered with 5 bytes"), 1);
     QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
 

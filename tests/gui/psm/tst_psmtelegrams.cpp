@@ -487,32 +487,58 @@ private slots:
         QCOMPARE(int(dc.videosAndPicturesPage()->selectedMediumNumberCoolingScreen()), 2001);
     }
 
-    void masterCodeDigits_data()
+    // The master code (311) and the NFC card group (312): one hexadecimal digit per byte
+    // (bytes 0, 1, 2 and the last). A digit byte above 0F is out of range: no value, one
+    // warning that shows no code.
+    void codeDigits_data()
     {
+        QTest::addColumn<int>("paragraph");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("A0F1") << bytes({0x0A, 0x00, 0x0F, 0x01}) << "A0F1";
-        QTest::newRow("9163") << bytes({0x09, 0x01, 0x06, 0x03}) << "9163";
-        QTest::newRow("last byte of five") << bytes({0x01, 0x02, 0x03, 0x0E, 0x0C}) << "123C";
-        QTest::newRow("FF FF FF FF") << bytes({0xFF, 0xFF, 0xFF, 0xFF}) << "FFFFFFFF";
+        QTest::newRow("A0F1") << 311 << bytes({0x0A, 0x00, 0x0F, 0x01}) << "A0F1";
+        QTest::newRow("9163") << 311 << bytes({0x09, 0x01, 0x06, 0x03}) << "9163";
+        QTest::newRow("last byte of five") << 311 << bytes({0x01, 0x02, 0x03, 0x0E, 0x0C}) << "123C";
+        QTest::newRow("FF FF FF FF") << 311 << bytes({0xFF, 0xFF, 0xFF, 0xFF}) << "FFFFFFFF";
+        QTest::newRow("code 10 2F 0A FF") << 311 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "";
+        QTest::newRow("code last byte 10") << 311 << bytes({0x01, 0x02, 0x03, 0x10}) << "";
+        QTest::newRow("code last of five F0") << 311 << bytes({0x01, 0x02, 0x03, 0x04, 0xF0}) << "";
+        QTest::newRow("group 4D07") << 312 << bytes({0x04, 0x0D, 0x00, 0x07}) << "4D07";
+        QTest::newRow("group 10 2F 0A FF") << 312 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "";
+        QTest::newRow("group first byte 1F") << 312 << bytes({0x1F, 0x00, 0x00, 0x00}) << "";
+        QTest::newRow("group FF FF FF 0F") << 312 << bytes({0xFF, 0xFF, 0xFF, 0x0F}) << "";
     }
 
-    void masterCodeDigits()
+    void codeDigits()
     {
+        QFETCH(int, paragraph);
         QFETCH(QByteArray, value);
         QFETCH(QString, text);
+        Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+        // A value shown before: an out-of-range answer takes it away.
+        manager->onSetMasterCode(QStringLiteral("5555"));
+        manager->onSetNfcCardGroup(QStringLiteral("5555"));
         PsmDataController dc(m_engine->rootContext());
         TelegramRecorder out;
+        QSignalSpy answered(manager, &Kx30TelegramManager::nfcCardGroupAnswered);
         QStringList messages;
         g_messages = &messages;
         QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-        decode(&dc, 311, value);
+        decode(&dc, quint16(paragraph), value);
         qInstallMessageHandler(previous);
         g_messages = nullptr;
-        QCOMPARE(Kx30TelegramManager::getInstance()->masterCode(), text);
+        QCOMPARE(paragraph == 311 ? manager->masterCode() : manager->nfcCardGroup(), text);
         QVERIFY(out.sent.isEmpty());
-        for (const QString& m : messages)
-            QVERIFY2(!m.contains(text, Qt::CaseInsensitive), qPrintable(m));
+        if (paragraph == 312)
+            QCOMPARE(answered.count(), 1);
+        const QStringList warned = messages.filter(QStringLiteral("outside the page's range"));
+        QCOMPARE(warned, text.isEmpty() ? QStringList{QStringLiteral("service menu: paragraph %1 reports a digit byte "
+                                                                     "above 0F, outside the page's range").arg(paragraph)}
+                                        : QStringList());
+        for (const QString& m : messages) {
+            if (!text.isEmpty())
+                QVERIFY2(!m.contains(text, Qt::CaseInsensitive), qPrintable(m));
+            QVERIFY2(!m.contains(QLatin1String("102FAFF")) && !m.contains(QLatin1String("2F")), qPrintable(m));
+        }
     }
 
     // No NFC card group reported: the default from the setting is written back once and

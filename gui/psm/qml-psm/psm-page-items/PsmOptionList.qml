@@ -4,9 +4,10 @@ import "PsmMetrics.js" as PsmMetrics
 
 // A choice among options of one value: a header and one row per option
 // ({ name, text, value }; tests find a row by its name). A click marks the option at
-// once and emits chosen(value), also for the option already marked; the mark then
-// stays until the next answer of the value's paragraph (answered, the controller's
-// signal raised with every answer), which marks what the main control reports.
+// once and emits chosen(value), also for the option already marked (unless writeChoice
+// says that nothing was written); the mark then stays until the next answer of the
+// value's paragraph (answered, the controller's signal raised with every answer),
+// which marks what the main control reports.
 Item {
     id: list
 
@@ -15,6 +16,10 @@ Item {
     // The controller's value.
     property var current
     property var answered: null
+    // Optional: the write of a chosen value, returning whether it went out. When it
+    // did not, the click marks and holds nothing and chosen is not emitted: the list
+    // keeps showing what the main control reported.
+    property var writeChoice: null
     readonly property real rowHeight: PsmMetrics.rowHeight()
 
     signal chosen(var value)
@@ -49,6 +54,8 @@ Item {
                 descriptionText: modelData.text
                 isSelected: held.value === modelData.value
                 onClicked: {
+                    if (list.writeChoice && !list.writeChoice(modelData.value))
+                        return
                     held.hold(modelData.value)
                     list.chosen(modelData.value)
                 }

@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // The choice of the preselected session program; the names and numbers come from
 // the controller's table for this kind of device. A click writes the program; the
-// mark shows it until the main control's next answer, then follows the answer.
+// mark shows it until the main control's next answer, then follows the answer. A
+// click that writes nothing (a program table answered too short) marks nothing.
 PsmOptionList {
     id: view
 
@@ -22,7 +23,7 @@ PsmOptionList {
     options: translationController.emptyString.length >= 0 ? optionsOf(view.programSet) : []
     current: view.c.defaultSessionProgram
     answered: view.c.defaultSessionProgramChanged
-    onChosen: view.c.setDefaultSessionProgram(value)
+    writeChoice: function(value) { return view.c.setDefaultSessionProgram(value) }
 
     Component.onCompleted: view.c.initView()
 }

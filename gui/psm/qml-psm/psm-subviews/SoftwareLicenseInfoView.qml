@@ -17,24 +17,38 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: scrollBar.visible ? scrollBar.left : parent.right
-        contentHeight: text.height
+        contentHeight: licenceText.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         TextEdit {
-            id: text
+            id: licenceText
 
+            // The whole characters a line of the area holds (one spare for rounding).
+            readonly property int columns: Math.floor((width - leftPadding - rightPadding)
+                                                      / Math.max(1, columnMetrics.advanceWidth / 10)) - 1
+
+            objectName: "licenceText"
             width: flick.width - 20
             leftPadding: Math.round(root.width * 0.02)
             readOnly: true
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.PlainText
-            text: softwareLicenseInfoController.formatedLicenseText
+            // Separator lines cut to the line's columns: they never wrap.
+            text: softwareLicenseInfoController.fitSeparatorLines(softwareLicenseInfoController.formatedLicenseText,
+                                                                  columns)
             color: StyleController.textColor1
             font.family: "monospace"
             // Twelve pixels on the small display, larger on the large one.
             font.pixelSize: Math.max(12, Math.round(getMainHeight() * 0.025))
         }
+    }
+
+    TextMetrics {
+        id: columnMetrics
+
+        font: licenceText.font
+        text: "0123456789"
     }
 
     PsmVerticalScrollBar {

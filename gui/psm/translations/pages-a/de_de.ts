@@ -632,8 +632,8 @@
         <translation>Uhrzeit</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> Uhr</translation>
+        <source>%1 Uhr</source>
+        <translation>%1 Uhr</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

@@ -632,8 +632,8 @@
         <translation>Time</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> hrs</translation>
+        <source>%1 Uhr</source>
+        <translation>%1 hrs</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

@@ -632,8 +632,8 @@
         <translation>Ώρα</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> ώρα</translation>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

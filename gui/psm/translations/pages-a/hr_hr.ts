@@ -632,8 +632,8 @@
         <translation>Vrijeme</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> h</translation>
+        <source>%1 Uhr</source>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

@@ -632,8 +632,8 @@
         <translation>Idő</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> óra</translation>
+        <source>%1 Uhr</source>
+        <translation>%1 óra</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

@@ -632,8 +632,8 @@
         <translation>Laikas</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> val.</translation>
+        <source>%1 Uhr</source>
+        <translation>%1 val.</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

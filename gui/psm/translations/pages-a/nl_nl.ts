@@ -632,8 +632,8 @@
         <translation>Tijd</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> uur</translation>
+        <source>%1 Uhr</source>
+        <translation>%1 uur</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

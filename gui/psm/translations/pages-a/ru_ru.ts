@@ -632,8 +632,8 @@
         <translation>Время</translation>
     </message>
     <message>
-        <source> Uhr</source>
-        <translation> ч</translation>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Uhrzeit eingeben</source>

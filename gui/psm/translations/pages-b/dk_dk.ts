@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
-        <translation>Ikke alle egne billeder / videoer fra USB-nøglen er plads til på SD-kortet.</translation>
+        <translation>Der er ikke plads til alle egne billeder / videoer fra USB-nøglen på SD-kortet.</translation>
     </message>
 </context>
 <context>

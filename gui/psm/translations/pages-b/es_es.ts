@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Ein</source>
-        <translation>On</translation>
+        <translation>Encendido</translation>
     </message>
     <message>
         <source>Aus</source>

@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>Nicht alle eigenen Bilder / Videos des USB-Sticks passen auf die SD-Karte.</source>
-        <translation>Les images / vidéos propres de la clé USB ne tiennent pas toutes sur la carte SD.</translation>
+        <translation>Vos propres images / vidéos de la clé USB ne tiennent pas toutes sur la carte SD.</translation>
     </message>
 </context>
 <context>

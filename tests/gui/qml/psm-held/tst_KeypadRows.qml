@@ -478,6 +478,41 @@ Item {
             compare(row.valueText, data.shownAfter)
         }
 
+        // A program table answered shorter than the program's byte 18 is never written
+        // back (its unreported bytes would go out as zeros): a choice then marks nothing,
+        // the row keeps the reported value, and one warning says why.
+        function test_shortProgramTableWritesNothing() {
+            // A Pellix: three programs.
+            answer(407, [6])
+            var page = openPage("views")
+            answer(294, programTable(140))
+            var list = page.currentItem
+            var row = findByName(list, "psmRow_program")
+            compare(row.valueText, "SENSITIVE")
+            var options = openRow(page, "psmRow_program")
+            answer(294, [0x10, 0x11, 0x12, 0x13, 0x14])
+            // Five bytes carry no program.
+            compare(row.valueText, "")
+            harness.clearSent()
+            ignoreWarning(/Paragraph 294 was answered with 5 bytes/)
+            var option = findByName(options, "program_141")
+            option.clicked()
+            findByName(options, "program_142").clicked()
+            compare(writes(), [])
+            verify(!option.isSelected)
+            verify(!findByName(options, "program_142").isSelected)
+            page.backButtonClicked()
+            compare(page.currentItem, list)
+            compare(row.valueText, "")
+
+            // The whole table again: a choice writes it with the program changed.
+            answer(294, programTable(140))
+            options = openRow(page, "psmRow_program")
+            findByName(options, "program_141").clicked()
+            compare(writes(), ["26 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 8d"])
+            compare(row.valueText, "MEDIUM")
+        }
+
         // The master code stays masked: a login opens the service menu on both displays.
         function test_masterCodeRowMasked() {
             var page = openPage("deviceInfo")

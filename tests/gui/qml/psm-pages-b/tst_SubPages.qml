@@ -203,26 +203,36 @@ Item {
             compare(findByName(network, "connectedTable").visible, data.area === 2)
         }
 
+        // The rows follow the wanted mode the switches show: the entry from the click
+        // until the answer, then the answer (here the old mode again).
         function test_desiredMode_data() {
             return [
                 { tag: "offline, read on", reported: 0, click: "readToggle", written: "a9 84 01 01",
-                  serviceRow: false, settingsArrow: true },
+                  serviceRow: false, settingsArrow: true, serviceRowHeld: true, settingsArrowHeld: false },
                 { tag: "read, service on", reported: 1, click: "readWriteToggle", written: "a9 84 01 02",
-                  serviceRow: true, settingsArrow: false },
+                  serviceRow: true, settingsArrow: false, serviceRowHeld: true, settingsArrowHeld: false },
                 { tag: "service, read off", reported: 2, click: "readToggle", written: "a9 84 01 00",
-                  serviceRow: true, settingsArrow: false }
+                  serviceRow: true, settingsArrow: false, serviceRowHeld: false, settingsArrowHeld: true }
             ]
         }
 
         function test_desiredMode(data) {
             var network = openPage("network")
             networkSettingsController.onDesiredRemoteAccessModeChanged(data.reported)
-            compare(findByName(network, "rowServiceMode").visible, data.serviceRow)
-            compare(findByName(network, "rowNetworkSettings").iconVisible, data.settingsArrow)
+            var serviceRow = findByName(network, "rowServiceMode")
+            var settingsRow = findByName(network, "rowNetworkSettings")
+            compare(serviceRow.visible, data.serviceRow)
+            compare(settingsRow.iconVisible, data.settingsArrow)
             harness.clearSent()
             var toggle = findByName(network, data.click)
             mouseClick(toggle)
             compare(writes(), [data.written])
+            compare(serviceRow.visible, data.serviceRowHeld)
+            compare(settingsRow.iconVisible, data.settingsArrowHeld)
+            networkSettingsController.onDesiredRemoteAccessModeChanged(data.reported)
+            compare(serviceRow.visible, data.serviceRow)
+            compare(settingsRow.iconVisible, data.settingsArrow)
+            compare(findByName(network, "readToggle").checked, data.reported !== 0)
         }
 
         function test_dhcpHidesAddresses() {
