@@ -113,8 +113,10 @@ private:
     QByteArray m_log;
     QString m_boot;
 
-    // A fake update script that records its pid, runs until released or ended by a signal
-    // (its process group's, when it leads one), and records its end.
+    // A fake update script that records its pid, starts a child that would outlive it
+    // (only a signal to the script's whole process group ends that one too) and records
+    // the child's pid, runs until released or ended by a signal (its process group's, when
+    // it leads one), and records its end.
     static bool writeBlockingUpdateScript()
     {
         return writeFakeUpdateScript(QStringLiteral(
@@ -122,6 +124,8 @@ private:
                 // The shell reports an ended command on its error output, which a killed
                 // broker's pipe no longer takes: that write would end it before its trap.
                 "exec 2>> \"$KX30_TEST_DIR/update-errors.txt\"\n"
+                "sleep 300 < /dev/null > /dev/null 2>&1 &\n"
+                "echo $! >> \"$KX30_TEST_DIR/update-children.txt\"\n"
                 "trap 'echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"; exit 143' TERM\n"
 
                 "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n"
@@ -145,7 +149,8 @@ private:
                 s.setValue(kv.first, kv.second);
         }
         QDir(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30")).removeRecursively();
-        for (const char *name : { "update-pids.txt", "update-ends.txt", "update-errors.txt", "release" })
+        for (const char *name : { "update-pids.txt", "update-children.txt", "update-ends.txt", "update-errors.txt",
+                                  "release" })
             QFile::remove(testDir() + QLatin1Char('/') + QLatin1String(name));
         clearFakeUpdateCalls();
         QVERIFY(writeBlockingUpdateScript());
@@ -182,9 +187,17 @@ private:
 
     static void endLeftScripts()
     {
-        for (qint64 pid : pidsIn(QStringLiteral("update-pids.txt")))
-            if (!processGone(pid))
-                ::kill(pid_t(pid), SIGKILL);
+        for (const char *file : { "update-pids.txt", "update-children.txt" })
+            for (qint64 pid : pidsIn(QLatin1String(file)))
+                if (!processGone(pid))
+                    ::kill(pid_t(pid), SIGKILL);
+    }
+
+    // Whether every child the fake script started is gone (once it has started one).
+    static bool scriptChildrenGone()
+    {
+        const QList<qint64> children = pidsIn(QStringLiteral("update-children.txt"));
+        return !children.isEmpty() && std::all_of(children.begin(), children.end(), processGone);
     }
 
     bool logContains(const QByteArray &text, int timeoutMs = 10000)
@@ -345,6 +358,8 @@ private slots:
                      broker.log.constData());
             QVERIFY(waitFor([&] { return processGone(script); }));
             QCOMPARE(pidsIn(QStringLiteral("update-ends.txt")), QList<qint64>{ script });
+            // What the script started went with it: nothing of the update is left running.
+            QVERIFY2(waitFor([&] { return scriptChildrenGone(); }), broker.log.constData());
             QVERIFY2(broker.log.contains("the update script is ended and the update reported as failed"),
                      broker.log.constData());
             QVERIFY(waitFor([&] { return failed.received() == QStringList{ root }; }));
@@ -432,6 +447,8 @@ private slots:
                      during.log.constData());
             QVERIFY(waitFor([&] { return processGone(script); }));
             QVERIFY2(pidsIn(QStringLiteral("update-ends.txt")) == QList<qint64>{ script }, during.log.constData());
+            // A script taken on from the killed broker goes with its whole group as well.
+            QVERIFY2(waitFor([&] { return scriptChildrenGone(); }), during.log.constData());
             QVERIFY(waitFor([&] { return failed.received() == QStringList{ root }; }));
             QVERIFY(!m_bus.isMounted(stick));
             QVERIFY2(during.log.contains("the reboot for the new display set-up has not happened yet; the broker's "
