@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -789,6 +791,47 @@ private slots:
         QVERIFY(QFileInfo(foreign + QStringLiteral("/d")).isDir());
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo(outside + QStringLiteral("/keep")).isDir());
+    }
+
+    // Without the superuser's rights (a desktop run) in a temporary folder without the
+    // sticky bit: another user's folder at the socket folder's place, which this user may
+    // not write to, cannot be moved into a holder (it would need a new parent); it swaps
+    // places with the holder instead, the fresh socket folder is ours, and his folder is
+    // left under the holder's name (this user cannot empty it), his still.
+    void foreignFolderSwappedOutWithoutRootRights()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        const QString tmp = QDir::tempPath() + QStringLiteral("/unprivileged");
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
+        QVERIFY(ForeignUser::makeFolder(tmp + QStringLiteral("/kx30"), 2));
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        auto restore = qScopeGuard([before] { qputenv("TMPDIR", before); });
+        const uid_t user = ForeignUser::uid - 1;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+                ::_exit(3);
+            ::_exit(Kx30Local::socketFolder().isEmpty() ? 1 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(tmp + QStringLiteral("/kx30")).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, user);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        const QStringList aside = QDir(tmp).entryList({ QStringLiteral(".kx30-removed-*") },
+                                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(::lstat(QFile::encodeName(tmp + QLatin1Char('/') + aside.first()).constData(), &st), 0);
+        QCOMPARE(st.st_uid, ForeignUser::uid);
+        QVERIFY(QFileInfo(tmp + QLatin1Char('/') + aside.first() + QStringLiteral("/d")).isDir());
     }
 
     // Something else at the broker's name: another user's link to one of the GUIs' own
