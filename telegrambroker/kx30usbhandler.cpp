@@ -19,6 +19,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -368,9 +369,19 @@ void kx30UsbHandler::takeLeftUpdate()
         Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker);
         return;
     }
+    const QString device = QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(2)));
+    // Where the stick is still mounted, its device is known without the note.
+    const QStorageInfo mounted(root);
+    if (mounted.isValid() && QDir(mounted.rootPath()) == QDir(root) && QString::fromUtf8(mounted.device()) != device) {
+        qWarning().noquote() << QStringLiteral("the note of an update left by an earlier run of the broker is not "
+                                               "used (its device is not the one mounted at %1); it is struck off")
+                                    .arg(root.left(64));
+        Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker);
+        return;
+    }
     m_leftPid = pid;
     m_leftStartTime = startTime;
-    m_updateStick = kx30UsbStick(root, QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(2))));
+    m_updateStick = kx30UsbStick(root, device);
     m_updateActive = true;
     // No GUI can give that stick back to this run of the broker: it goes when the script has.
     m_releaseAfterUpdate = true;
