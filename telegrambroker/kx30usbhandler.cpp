@@ -111,25 +111,30 @@ bool runsUpdateScript(qint64 pid, const QString &root, QString *why)
     return true;
 }
 
-// Whether the path of a stick lies below the media folder, where sticks are mounted: an
-// absolute path as the file system would spell it (no "..", ".", doubled or trailing '/'),
-// that no link leads out of.
+// Whether the path of a stick lies below a media folder, where UDisks2 mounts sticks
+// ("/media" as the file-system standard has it, "/run/media" as UDisks2 does by default):
+// an absolute path as the file system would spell it (no "..", ".", doubled or trailing
+// '/'), that no link leads out of.
 bool isBelowMediaFolder(const QString &root, QString *why)
 {
-    const QString media = QDir::cleanPath(Kx30::platformPath(QStringLiteral("/media")));
-    if (!QDir::isAbsolutePath(root) || QDir::cleanPath(root) != root || !root.startsWith(media + QLatin1Char('/'))) {
-        *why = QStringLiteral("the stick's path is not below %1").arg(media);
-        return false;
-    }
     const QFileInfo info(root);
     const QString real = info.canonicalFilePath();
-    const QString realMedia = QFileInfo(media).canonicalFilePath();
-    if ((info.exists() || info.isSymLink()) && (real.isEmpty() || realMedia.isEmpty()
-                                                || !real.startsWith(realMedia + QLatin1Char('/')))) {
-        *why = QStringLiteral("the stick's path leads out of %1").arg(media);
-        return false;
+    for (const char *folder : { "/media", "/run/media" }) {
+        const QString media = QDir::cleanPath(Kx30::platformPath(QLatin1String(folder)));
+        if (!QDir::isAbsolutePath(root) || QDir::cleanPath(root) != root || !root.startsWith(media + QLatin1Char('/')))
+            continue;
+        const QString realMedia = QFileInfo(media).canonicalFilePath();
+        if ((info.exists() || info.isSymLink()) && (real.isEmpty() || realMedia.isEmpty()
+                                                    || !real.startsWith(realMedia + QLatin1Char('/')))) {
+            *why = QStringLiteral("the stick's path leads out of %1").arg(media);
+            return false;
+        }
+        return true;
     }
-    return true;
+    *why = QStringLiteral("the stick's path is not below %1 or %2")
+               .arg(QDir::cleanPath(Kx30::platformPath(QStringLiteral("/media"))),
+                    QDir::cleanPath(Kx30::platformPath(QStringLiteral("/run/media"))));
+    return false;
 }
 
 // Sends sig to the script's process group when it leads one, else to the script alone.
@@ -489,7 +494,7 @@ bool kx30UsbHandler::checkUpdate(const kx30UsbStick &stick)
         m_updateActive = true;
         m_releaseAfterUpdate = false;
         // Only the installed script runs; nothing on the stick is executed by the broker.
-        m_updateProcess.start(QStringLiteral("systemupdate.sh"),
+        m_updateProcess.start(QLatin1String(kUpdateScript),
                               { QStringLiteral("-d"), root.absolutePath() }, QIODevice::ReadWrite);
         if (m_updateProcess.state() != QProcess::NotRunning)
             recordUpdate();
