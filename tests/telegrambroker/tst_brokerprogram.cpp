@@ -124,9 +124,10 @@ private:
                 // The shell reports an ended command on its error output, which a killed
                 // broker's pipe no longer takes: that write would end it before its trap.
                 "exec 2>> \"$KX30_TEST_DIR/update-errors.txt\"\n"
+                "trap 'echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"; exit 143' TERM\n"
+                // Recorded last: once the child is recorded, the script is ready for a signal.
                 "sleep 300 < /dev/null > /dev/null 2>&1 &\n"
                 "echo $! >> \"$KX30_TEST_DIR/update-children.txt\"\n"
-                "trap 'echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"; exit 143' TERM\n"
 
                 "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n"
                 "echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"\n"
@@ -345,6 +346,7 @@ private slots:
             QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
                      broker.log.constData());
             const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
+            QVERIFY(waitFor([&] { return pidsIn(QStringLiteral("update-children.txt")).size() == 1; }));
             QCOMPARE(starting.received(), QStringList{ root });
             if (guiGaveStickBack) {
                 QVERIFY(waitFor([&] { return external.received() == QStringList{ root }; }));
@@ -408,6 +410,7 @@ private slots:
         QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
                  killed.log.constData());
         const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
+        QVERIFY(waitFor([&] { return pidsIn(QStringLiteral("update-children.txt")).size() == 1; }));
         QVERIFY(killed.signalAndWait(SIGKILL));
         QVERIFY(!processGone(script));
         const QString root = m_bus.storageDir(stick);
