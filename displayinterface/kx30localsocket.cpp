@@ -613,8 +613,8 @@ bool clearEntry(int parentFd, const QString &parentPath, const char *name, int &
         *aside = shown;
     const int keep = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
     if (keep < 0) {
-        // Left where it is: the name is free all the same, and the next process of the
-        // system that looks for leftovers removes it.
+        // Left where it is: the name is free all the same, and a holder of ours goes with
+        // the next process of the system that looks for leftovers.
         qWarning().noquote() << QStringLiteral("%1 cannot be removed now (%2); it is left there").arg(shown, errnoText(errno));
         if (lockFd >= 0)
             ::close(lockFd);
