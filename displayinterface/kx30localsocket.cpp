@@ -24,6 +24,7 @@
 #include <stdio.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -52,8 +53,44 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Names a tree is moved to before it is removed: hidden, unique per process and move.
-const char kAsidePrefix[] = ".kx30-removed-";
+// An entry that cannot simply be unlinked is moved into a fresh folder of the system's own
+// before it is removed: hidden, made under a name nobody can foresee (as mkdtemp makes
+// one: a fixed prefix and random characters), owned by this user, mode 0700. No name
+// another user could take in advance is ever needed, and what is left of such a folder
+// (a process ended while removing it) is known as the system's own by name, owner and mode.
+const char kHolderPrefix[] = ".kx30-removed-";
+const size_t kHolderRandom = 12;
+const char kHolderAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool isHolderName(const char *name)
+{
+    const size_t prefix = sizeof kHolderPrefix - 1;
+    if (std::strncmp(name, kHolderPrefix, prefix) != 0 || std::strlen(name) != prefix + kHolderRandom)
+        return false;
+    for (const char *c = name + prefix; *c; ++c)
+        if (!std::strchr(kHolderAlphabet, *c))
+            return false;
+    return true;
+}
+
+// A holder name with random characters from the kernel; empty when it has none to give.
+std::string randomHolderName()
+{
+    unsigned char bytes[kHolderRandom];
+    size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::string();
+        got += size_t(n);
+    }
+    std::string name = kHolderPrefix;
+    for (unsigned char b : bytes)
+        name += kHolderAlphabet[b % (sizeof kHolderAlphabet - 1)];
+    return name;
+}
 
 // Work a tree's removal may take before it is given up (someone refills it as fast as it
 // is emptied): far more than any tree the system could meet, and spent off the event loop.
@@ -248,21 +285,28 @@ QString removalError(int err)
 // Removes moved-aside trees one after the other in a thread of its own, so that a tree of
 // any size never holds up the caller's event loop. One worker at most, started when there
 // is work and ending when there is none. Safe across fork (the child starts its own).
+// A holder is locked (flock) by the process that works on it, from its making until it is
+// gone: a lock the kernel drops when that process ends, so a holder whose lock can be
+// taken is a leftover, and two processes never remove the same tree.
 class Remover
 {
 public:
     static Remover &instance()
     {
         // Never destroyed: a removal still under way at exit must not meet a destroyed
-        // queue. At exit the worker is told to stop and waited for briefly.
+        // queue. At exit the worker is told to stop and waited for briefly; what it leaves
+        // is picked up by the next process's look for leftovers.
         static Remover *remover = [] {
             auto *r = new Remover;
             ::pthread_atfork([] { instance().m_lock.lock(); }, [] { instance().m_lock.unlock(); },
                              [] {
                                  Remover &self = instance();
                                  // The worker does not exist in the child; the trees are the parent's.
-                                 for (const Job &job : self.m_jobs)
+                                 for (const Job &job : self.m_jobs) {
                                      ::close(job.parentFd);
+                                     if (job.lockFd >= 0)
+                                         ::close(job.lockFd);
+                                 }
                                  self.m_jobs.clear();
                                  self.m_running = false;
                                  self.m_lock.unlock();
@@ -273,15 +317,43 @@ public:
         return *remover;
     }
 
-    // Takes over parentFd.
-    void add(int parentFd, const std::string &name, const FileId &id, const QString &shown)
+    // Removes the holder name in parentFd; takes over parentFd and lockFd (the holder,
+    // locked).
+    void add(int parentFd, const std::string &name, const FileId &id, int lockFd, const QString &shown)
+    {
+        queue(Job{ parentFd, name, id, lockFd, shown, false });
+    }
+
+    // Looks in folderFd for holders of this user that no process works on any more, and
+    // removes them; takes over folderFd.
+    void sweep(int folderFd, const QString &shown) { queue(Job{ folderFd, std::string(), FileId(), -1, shown, true }); }
+
+private:
+    struct Job
+    {
+        int parentFd = -1;
+        std::string name;
+        FileId id;
+        int lockFd = -1;
+        QString shown;
+        bool sweep = false;
+    };
+
+    static void release(const Job &job)
+    {
+        ::close(job.parentFd);
+        if (job.lockFd >= 0)
+            ::close(job.lockFd); // and with it the lock
+    }
+
+    void queue(Job job)
     {
         std::lock_guard<std::mutex> hold(m_lock);
         if (m_stopping) {
-            ::close(parentFd);
+            release(job);
             return;
         }
-        m_jobs.push_back(Job{ parentFd, name, id, shown });
+        m_jobs.push_back(std::move(job));
         if (m_running)
             return;
         m_running = true;
@@ -291,15 +363,6 @@ public:
             m_running = false; // no thread now: the next move tries again
         }
     }
-
-private:
-    struct Job
-    {
-        int parentFd = -1;
-        std::string name;
-        FileId id;
-        QString shown;
-    };
 
     void run()
     {
@@ -315,13 +378,69 @@ private:
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
-            int err = 0;
-            const bool removed = removeTree(job.parentFd, job.name, job.id, m_stop, err);
-            ::close(job.parentFd);
-            if (!removed && !m_stop.load())
-                qWarning().noquote() << QStringLiteral("%1 could not be removed (%2); it is left there, the socket "
-                                                       "folder is used all the same")
-                                            .arg(job.shown, removalError(err));
+            if (job.sweep)
+                sweepFolder(job.parentFd, job.shown);
+            else
+                remove(job.parentFd, job.name, job.id, job.shown);
+            release(job);
+        }
+    }
+
+    void remove(int parentFd, const std::string &name, const FileId &id, const QString &shown)
+    {
+        int err = 0;
+        if (removeTree(parentFd, name, id, m_stop, err) || m_stop.load())
+            return;
+        qWarning().noquote() << QStringLiteral("%1 could not be removed (%2); it is left there, the socket folder is "
+                                               "used all the same")
+                                    .arg(shown, removalError(err));
+    }
+
+    // Holders of our own user in the folder (a real folder, not followed through a link,
+    // owner-only) whose lock is free: left by a process that ended while it removed them.
+    // Another user's entries are never touched, whatever their names.
+    void sweepFolder(int folderFd, const QString &shown)
+    {
+        std::vector<std::string> names;
+        const int scanFd = ::dup(folderFd);
+        DIR *dir = scanFd >= 0 ? ::fdopendir(scanFd) : nullptr;
+        if (!dir) {
+            if (scanFd >= 0)
+                ::close(scanFd);
+            return;
+        }
+        ::rewinddir(dir);
+        long seen = 0;
+        while (struct dirent *e = ::readdir(dir)) {
+            if ((++seen & 1023) == 0 && m_stop.load(std::memory_order_relaxed))
+                break;
+            // Bounded: whatever is beyond is found by the next process that starts.
+            if (isHolderName(e->d_name) && names.size() < kMaxPendingFolders)
+                names.emplace_back(e->d_name);
+        }
+        ::closedir(dir);
+        int taken = 0;
+        for (const std::string &name : names) {
+            if (m_stop.load())
+                return;
+            struct stat st;
+            if (::fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode)
+                || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+                continue;
+            const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat opened;
+            if (fd < 0)
+                continue;
+            if (::fstat(fd, &opened) != 0 || !sameFile(st, opened) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd); // changed meanwhile, or a live process of ours works on it
+                continue;
+            }
+            if (taken++ == 0)
+                qInfo().noquote() << QStringLiteral("%1 holds what an earlier process of the system moved aside and "
+                                                    "could not remove before it ended; it is removed now")
+                                         .arg(shown);
+            remove(folderFd, name, idOf(st), shown + QLatin1Char('/') + QString::fromStdString(name));
+            ::close(fd);
         }
     }
 
@@ -405,11 +524,46 @@ bool isPlainName(const QString &name)
            && name != QLatin1String("..");
 }
 
+// Makes a holder in parentFd: a fresh folder of this user under a random name, mode 0700,
+// locked for this process. Its descriptor (holding the lock), or -1 with err.
+int makeHolder(int parentFd, std::string &name, FileId &id, int &err)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = randomHolderName();
+        if (name.empty()) {
+            err = errno ? errno : EIO;
+            return -1;
+        }
+        if (::mkdirat(parentFd, name.c_str(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            err = errno;
+            return -1;
+        }
+        const int fd = ::openat(parentFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The umask may have taken some of the owner's bits.
+            if ((st.st_mode & 0700) != 0700)
+                ::fchmod(fd, 0700);
+            id = idOf(st);
+            return fd;
+        }
+        // Taken meanwhile by another process of ours that clears leftovers (it removes
+        // it), or no longer the folder made: another name.
+        if (fd >= 0)
+            ::close(fd);
+    }
+    err = EEXIST;
+    return -1;
+}
+
 // Frees name in the folder parentFd (shown as parentPath in the log) without following a
-// link: anything but a folder is removed at once; a folder is moved in one step to a new
-// hidden name in the same folder and removed from there in the background, so that a
-// tree of any size frees the name at once. aside gets the new name of a moved folder.
-// False, with err, when the entry stays.
+// link: anything but a folder is removed at once; a folder is moved in one step into a
+// holder made for it (see kHolderPrefix) and removed from there, holder and all, in the
+// background, so that a tree of any size frees the name at once. aside gets the holder's
+// path. False, with err, when the entry stays.
 bool clearEntry(int parentFd, const QString &parentPath, const char *name, int &err, QString *aside)
 {
     if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT)
@@ -418,48 +572,78 @@ bool clearEntry(int parentFd, const QString &parentPath, const char *name, int &
         err = errno;
         return false;
     }
-    static std::atomic<unsigned> moves{ 0 };
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string target = kAsidePrefix + std::to_string(::getpid()) + '-' + std::to_string(++moves);
-        // The name itself moves (a rename never follows a link), only to a name that is free.
-        int renamed = ::renameat2(parentFd, name, parentFd, target.c_str(), RENAME_NOREPLACE);
-        if (renamed != 0 && errno == EINVAL) {
-            // A file system without the no-replace move: the new name is made sure to be free.
-            struct stat taken;
-            if (::fstatat(parentFd, target.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
-                continue;
-            renamed = ::renameat(parentFd, name, parentFd, target.c_str());
+    std::string holder;
+    FileId holderId;
+    int lockFd = makeHolder(parentFd, holder, holderId, err);
+    if (lockFd < 0)
+        return false;
+    // The name itself moves (a rename never follows a link), into a folder where nobody
+    // else can make a name.
+    int renamed = ::renameat2(parentFd, name, lockFd, name, RENAME_NOREPLACE);
+    if (renamed != 0 && errno == EINVAL)
+        renamed = ::renameat(parentFd, name, lockFd, name); // the holder is empty and ours
+    FileId removed = holderId;
+    if (renamed != 0 && errno == EACCES) {
+        // Without the superuser's rights a folder that is not writable to us cannot change
+        // its parent: it swaps places with the holder instead, within the same folder, and
+        // the holder, now at the name, goes at once.
+        struct stat entry;
+        if (::fstatat(parentFd, name, &entry, AT_SYMLINK_NOFOLLOW) == 0
+            && ::renameat2(parentFd, holder.c_str(), parentFd, name, RENAME_EXCHANGE) == 0) {
+            ::unlinkat(parentFd, name, AT_REMOVEDIR);
+            ::close(lockFd);
+            lockFd = -1;
+            removed = idOf(entry);
+        } else {
+            errno = EACCES;
         }
-        if (renamed != 0) {
-            if (errno == EEXIST || errno == ENOTEMPTY)
-                continue;
-            if (errno == ENOENT)
-                return true;
-            err = errno;
-            return false;
-        }
-        struct stat moved;
-        if (::fstatat(parentFd, target.c_str(), &moved, AT_SYMLINK_NOFOLLOW) != 0)
+        renamed = lockFd < 0 ? 0 : -1;
+    }
+    if (renamed != 0) {
+        const int e = errno;
+        ::unlinkat(parentFd, holder.c_str(), AT_REMOVEDIR);
+        ::close(lockFd);
+        if (e == ENOENT)
             return true; // gone already
-        if (aside)
-            *aside = parentPath + QLatin1Char('/') + QString::fromStdString(target);
-        // What was moved may have become a file meanwhile: that goes at once.
-        if (!S_ISDIR(moved.st_mode)) {
-            ::unlinkat(parentFd, target.c_str(), 0);
-            return true;
-        }
-        const int keep = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
-        if (keep < 0) {
-            // Left where it is: the name is free all the same.
-            qWarning().noquote() << QStringLiteral("%1/%2 cannot be removed (%3); it is left there")
-                                        .arg(parentPath, QString::fromStdString(target), errnoText(errno));
-            return true;
-        }
-        Remover::instance().add(keep, target, idOf(moved), parentPath + QLatin1Char('/') + QString::fromStdString(target));
+        err = e;
+        return false;
+    }
+    const QString shown = parentPath + QLatin1Char('/') + QString::fromStdString(holder);
+    if (aside)
+        *aside = shown;
+    const int keep = ::fcntl(parentFd, F_DUPFD_CLOEXEC, 0);
+    if (keep < 0) {
+        // Left where it is: the name is free all the same, and a holder of ours goes with
+        // the next process of the system that looks for leftovers.
+        qWarning().noquote() << QStringLiteral("%1 cannot be removed now (%2); it is left there").arg(shown, errnoText(errno));
+        if (lockFd >= 0)
+            ::close(lockFd);
         return true;
     }
-    err = EEXIST;
-    return false;
+    Remover::instance().add(keep, holder, removed, lockFd, shown);
+    return true;
+}
+
+// Has the worker look once for leftovers in the folder fd (shown as path): the first time
+// a process uses the temporary folder and the socket folder, or one made anew.
+void sweepOnce(int fd, const QString &path)
+{
+    static std::mutex lock;
+    static std::vector<FileId> swept;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        // A handful of folders in a process's life; bounded all the same.
+        if (swept.size() >= 64
+            || std::any_of(swept.begin(), swept.end(), [&st](const FileId &id) { return id.matches(st); }))
+            return;
+        swept.push_back(idOf(st));
+    }
+    const int keep = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (keep >= 0)
+        Remover::instance().sweep(keep, path);
 }
 
 // Opens the socket folder, making it when it is missing. Whatever else is at its place
@@ -480,6 +664,7 @@ int openFolder(QString *reason)
     const int baseFd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (baseFd < 0)
         return fail(QStringLiteral("the temporary folder %1 cannot be opened (%2)").arg(base, errnoText(errno)));
+    sweepOnce(baseFd, base);
     int result = -1;
     QString why;
     // Three rounds: another user may put something at the place again between the removal
@@ -538,6 +723,7 @@ int openFolder(QString *reason)
     ::close(baseFd);
     if (result < 0)
         return fail(why.isEmpty() ? QStringLiteral("the socket folder %1 keeps being taken").arg(path) : why);
+    sweepOnce(result, path);
     return result;
 }
 

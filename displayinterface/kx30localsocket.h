@@ -13,10 +13,12 @@ class QLocalSocket;
 // temporary folder, "kx30", that the system's user makes for itself alone (mode 0700), so
 // no other user can put, move or link anything at a name. Whatever else is found at the
 // folder's place is taken out of the way at once without following links (a folder tree
-// is moved to a hidden name beside it and removed there by a thread of its own, so that no
-// tree holds up the caller) and replaced; when that fails, the folder is refused and no
-// server listens and no client connects. Names are plain names (no '/'), the same in the
-// broker and the GUIs.
+// is moved into a fresh hidden folder of the system's own beside it, made under a name
+// nobody can foresee, and removed there by a thread of its own, so that no tree holds up
+// the caller; what such a removal leaves when its process ends, the next process of the
+// system removes) and replaced; when that fails, the folder is refused and no server
+// listens and no client connects. Names are plain names (no '/'), the same in the broker
+// and the GUIs.
 namespace Kx30Local {
 
 // Makes (or checks) the socket folder and returns its path; empty, with the reason, when

@@ -1,6 +1,7 @@
 #include "kx30usbhandler.h"
 
 #include "kx30localsocket.h"
+#include "kx30platformpath.h"
 #include "kx30runtimefolder.h"
 #include "kx30udisks.h"
 
@@ -14,12 +15,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -68,6 +73,68 @@ bool isSameProcess(qint64 pid, const QByteArray &startTime)
 {
     const ProcessInfo info = processInfo(pid);
     return info.exists() && !startTime.isEmpty() && info.startTime == startTime;
+}
+
+const char kUpdateScript[] = "systemupdate.sh";
+
+// Whether the live process pid runs the update script for the stick at root, as this
+// broker starts it: the installed script (found as the broker finds it) with "-d" and the
+// stick's path, run by the broker's user. why says what is not so.
+bool runsUpdateScript(qint64 pid, const QString &root, QString *why)
+{
+    const QString proc = QStringLiteral("/proc/%1").arg(pid);
+    struct stat st;
+    if (::stat(QFile::encodeName(proc).constData(), &st) != 0 || st.st_uid != ::geteuid()) {
+        *why = QStringLiteral("process %1 is not one of the broker's user").arg(pid);
+        return false;
+    }
+    const QString script = QFileInfo(QStandardPaths::findExecutable(QLatin1String(kUpdateScript))).canonicalFilePath();
+    if (script.isEmpty()) {
+        *why = QStringLiteral("%1 is not found").arg(QLatin1String(kUpdateScript));
+        return false;
+    }
+    QFile cmdline(proc + QStringLiteral("/cmdline"));
+    QList<QByteArray> args;
+    if (cmdline.open(QIODevice::ReadOnly))
+        args = cmdline.read(64 * 1024).split('\0');
+    if (!args.isEmpty() && args.constLast().isEmpty())
+        args.removeLast();
+    // The script is the program itself, or the file its interpreter runs.
+    const int at = args.size() - 3;
+    const bool runs = at >= 0 && QFileInfo(QFile::decodeName(args.at(at))).fileName() == QLatin1String(kUpdateScript)
+                      && QFileInfo(QFile::decodeName(args.at(at))).canonicalFilePath() == script
+                      && args.at(at + 1) == "-d" && QFile::decodeName(args.at(at + 2)) == root;
+    if (!runs) {
+        *why = QStringLiteral("process %1 does not run %2 for that stick").arg(pid).arg(script);
+        return false;
+    }
+    return true;
+}
+
+// Whether the path of a stick lies below a media folder, where UDisks2 mounts sticks
+// ("/media" as the file-system standard has it, "/run/media" as UDisks2 does by default):
+// an absolute path as the file system would spell it (no "..", ".", doubled or trailing
+// '/'), that no link leads out of.
+bool isBelowMediaFolder(const QString &root, QString *why)
+{
+    const QFileInfo info(root);
+    const QString real = info.canonicalFilePath();
+    for (const char *folder : { "/media", "/run/media" }) {
+        const QString media = QDir::cleanPath(Kx30::platformPath(QLatin1String(folder)));
+        if (!QDir::isAbsolutePath(root) || QDir::cleanPath(root) != root || !root.startsWith(media + QLatin1Char('/')))
+            continue;
+        const QString realMedia = QFileInfo(media).canonicalFilePath();
+        if ((info.exists() || info.isSymLink()) && (real.isEmpty() || realMedia.isEmpty()
+                                                    || !real.startsWith(realMedia + QLatin1Char('/')))) {
+            *why = QStringLiteral("the stick's path leads out of %1").arg(media);
+            return false;
+        }
+        return true;
+    }
+    *why = QStringLiteral("the stick's path is not below %1 or %2")
+               .arg(QDir::cleanPath(Kx30::platformPath(QStringLiteral("/media"))),
+                    QDir::cleanPath(Kx30::platformPath(QStringLiteral("/run/media"))));
+    return false;
 }
 
 // Sends sig to the script's process group when it leads one, else to the script alone.
@@ -296,10 +363,30 @@ void kx30UsbHandler::takeLeftUpdate()
         Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker);
         return;
     }
+    const QString root = QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(1)));
+    // The note decides which process group is signalled and which stick unmounted: it is
+    // used only for the update script itself and a stick where sticks are mounted.
+    QString why;
+    if (!isBelowMediaFolder(root, &why) || !runsUpdateScript(pid, root, &why) || !isSameProcess(pid, startTime)) {
+        qWarning().noquote() << QStringLiteral("the note of an update left by an earlier run of the broker is not "
+                                               "used (%1); it is struck off")
+                                    .arg(why.isEmpty() ? QStringLiteral("its process has ended") : why.left(200));
+        Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker);
+        return;
+    }
+    const QString device = QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(2)));
+    // Where the stick is still mounted, its device is known without the note.
+    const QStorageInfo mounted(root);
+    if (mounted.isValid() && QDir(mounted.rootPath()) == QDir(root) && QString::fromUtf8(mounted.device()) != device) {
+        qWarning().noquote() << QStringLiteral("the note of an update left by an earlier run of the broker is not "
+                                               "used (its device is not the one mounted at %1); it is struck off")
+                                    .arg(root.left(64));
+        Kx30Runtime::removeMarker(Kx30Runtime::UpdateMarker);
+        return;
+    }
     m_leftPid = pid;
     m_leftStartTime = startTime;
-    m_updateStick = kx30UsbStick(QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(1))),
-                                 QString::fromUtf8(QByteArray::fromPercentEncoding(lines.at(2))));
+    m_updateStick = kx30UsbStick(root, device);
     m_updateActive = true;
     // No GUI can give that stick back to this run of the broker: it goes when the script has.
     m_releaseAfterUpdate = true;
@@ -407,7 +494,7 @@ bool kx30UsbHandler::checkUpdate(const kx30UsbStick &stick)
         m_updateActive = true;
         m_releaseAfterUpdate = false;
         // Only the installed script runs; nothing on the stick is executed by the broker.
-        m_updateProcess.start(QStringLiteral("systemupdate.sh"),
+        m_updateProcess.start(QLatin1String(kUpdateScript),
                               { QStringLiteral("-d"), root.absolutePath() }, QIODevice::ReadWrite);
         if (m_updateProcess.state() != QProcess::NotRunning)
             recordUpdate();

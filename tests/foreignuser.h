@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -217,6 +218,32 @@ public:
                     return false;
             }
             ::close(dir);
+            return true;
+        });
+    }
+
+    // Takes each path as the other user, in turn with a file, a link (to "/") and a
+    // folder of his: names taken in advance, as someone who foresees them would.
+    static bool takeNames(const QStringList &paths)
+    {
+        QList<QByteArray> encoded;
+        for (const QString &path : paths)
+            encoded.append(QFile::encodeName(path));
+        return runOnce([encoded] {
+            for (int i = 0; i < encoded.size(); ++i) {
+                const char *p = encoded.at(i).constData();
+                bool made = false;
+                if (i % 3 == 0) {
+                    const int fd = ::open(p, O_WRONLY | O_CREAT | O_EXCL, 0644);
+                    made = fd >= 0 && ::close(fd) == 0;
+                } else if (i % 3 == 1) {
+                    made = ::symlink("/", p) == 0;
+                } else {
+                    made = ::mkdir(p, 0755) == 0;
+                }
+                if (!made)
+                    return false;
+            }
             return true;
         });
     }

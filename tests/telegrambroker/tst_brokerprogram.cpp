@@ -12,8 +12,10 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace {
@@ -50,6 +52,14 @@ bool processGone(qint64 pid)
 const QList<QPair<QString, QVariant>> kSetUp = {
     { "displayVariant", 101 }, { "dualdisplay", 1 }, { "disp0", "ET0700" }, { "disp0_lvdsmode", "jeida" },
     { "disp2", "ET1010" }, { "disp2_lvdsmode", "spwg" }, { "fbcon", "" },
+};
+
+// A process that stops itself before its program runs, so that the test knows its pid
+// first; SIGCONT lets it go on.
+class HeldProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::raise(SIGSTOP); }
 };
 
 // One run of the broker program, its output kept.
@@ -103,8 +113,10 @@ private:
     QByteArray m_log;
     QString m_boot;
 
-    // A fake update script that records its pid, runs until released or ended by a signal
-    // (its process group's, when it leads one), and records its end.
+    // A fake update script that records its pid, starts a child that would outlive it
+    // (only a signal to the script's whole process group ends that one too) and records
+    // the child's pid, runs until released or ended by a signal (its process group's, when
+    // it leads one), and records its end.
     static bool writeBlockingUpdateScript()
     {
         return writeFakeUpdateScript(QStringLiteral(
@@ -113,6 +125,9 @@ private:
                 // broker's pipe no longer takes: that write would end it before its trap.
                 "exec 2>> \"$KX30_TEST_DIR/update-errors.txt\"\n"
                 "trap 'echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"; exit 143' TERM\n"
+                // Recorded last: once the child is recorded, the script is ready for a signal.
+                "sleep 300 < /dev/null > /dev/null 2>&1 &\n"
+                "echo $! >> \"$KX30_TEST_DIR/update-children.txt\"\n"
 
                 "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n"
                 "echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"\n"
@@ -135,7 +150,8 @@ private:
                 s.setValue(kv.first, kv.second);
         }
         QDir(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30")).removeRecursively();
-        for (const char *name : { "update-pids.txt", "update-ends.txt", "update-errors.txt", "release" })
+        for (const char *name : { "update-pids.txt", "update-children.txt", "update-ends.txt", "update-errors.txt",
+                                  "release" })
             QFile::remove(testDir() + QLatin1Char('/') + QLatin1String(name));
         clearFakeUpdateCalls();
         QVERIFY(writeBlockingUpdateScript());
@@ -172,9 +188,17 @@ private:
 
     static void endLeftScripts()
     {
-        for (qint64 pid : pidsIn(QStringLiteral("update-pids.txt")))
-            if (!processGone(pid))
-                ::kill(pid_t(pid), SIGKILL);
+        for (const char *file : { "update-pids.txt", "update-children.txt" })
+            for (qint64 pid : pidsIn(QLatin1String(file)))
+                if (!processGone(pid))
+                    ::kill(pid_t(pid), SIGKILL);
+    }
+
+    // Whether every child the fake script started is gone (once it has started one).
+    static bool scriptChildrenGone()
+    {
+        const QList<qint64> children = pidsIn(QStringLiteral("update-children.txt"));
+        return !children.isEmpty() && std::all_of(children.begin(), children.end(), processGone);
     }
 
     bool logContains(const QByteArray &text, int timeoutMs = 10000)
@@ -322,6 +346,7 @@ private slots:
             QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
                      broker.log.constData());
             const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
+            QVERIFY(waitFor([&] { return pidsIn(QStringLiteral("update-children.txt")).size() == 1; }));
             QCOMPARE(starting.received(), QStringList{ root });
             if (guiGaveStickBack) {
                 QVERIFY(waitFor([&] { return external.received() == QStringList{ root }; }));
@@ -335,6 +360,8 @@ private slots:
                      broker.log.constData());
             QVERIFY(waitFor([&] { return processGone(script); }));
             QCOMPARE(pidsIn(QStringLiteral("update-ends.txt")), QList<qint64>{ script });
+            // What the script started went with it: nothing of the update is left running.
+            QVERIFY2(waitFor([&] { return scriptChildrenGone(); }), broker.log.constData());
             QVERIFY2(broker.log.contains("the update script is ended and the update reported as failed"),
                      broker.log.constData());
             QVERIFY(waitFor([&] { return failed.received() == QStringList{ root }; }));
@@ -383,6 +410,7 @@ private slots:
         QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
                  killed.log.constData());
         const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
+        QVERIFY(waitFor([&] { return pidsIn(QStringLiteral("update-children.txt")).size() == 1; }));
         QVERIFY(killed.signalAndWait(SIGKILL));
         QVERIFY(!processGone(script));
         const QString root = m_bus.storageDir(stick);
@@ -422,6 +450,8 @@ private slots:
                      during.log.constData());
             QVERIFY(waitFor([&] { return processGone(script); }));
             QVERIFY2(pidsIn(QStringLiteral("update-ends.txt")) == QList<qint64>{ script }, during.log.constData());
+            // A script taken on from the killed broker goes with its whole group as well.
+            QVERIFY2(waitFor([&] { return scriptChildrenGone(); }), during.log.constData());
             QVERIFY(waitFor([&] { return failed.received() == QStringList{ root }; }));
             QVERIFY(!m_bus.isMounted(stick));
             QVERIFY2(during.log.contains("the reboot for the new display set-up has not happened yet; the broker's "
@@ -608,6 +638,164 @@ private slots:
         log += broker.readAll();
         QVERIFY2(!log.contains("could not be removed"), log.constData());
         endBroker(broker);
+    }
+
+    // Another user foresees the hidden names a foreign folder at the socket folder's place
+    // might be moved to (named after the broker's pid and a count) and takes 1,000 of them
+    // with files, links and folders of his, before the broker runs; then he puts a folder
+    // of his at the socket folder's place. The broker needs none of those names: it moves
+    // his folder out of the way at once, listens, and a GUI registers within one of its
+    // retries. The names he took stay his.
+    void hiddenNamesTakenInAdvance()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        stopBroker();
+        const QString tmp = testDir() + QStringLiteral("/taken/tmp");
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
+        HeldProcess broker;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        broker.setProcessEnvironment(env);
+        broker.setProcessChannelMode(QProcess::MergedChannels);
+        broker.start(QStringLiteral(KX30_BROKER_PROGRAM), QStringList());
+        const qint64 pid = broker.processId();
+        QVERIFY(pid > 0);
+        auto end = qScopeGuard([&broker] {
+            if (broker.processId() > 0)
+                ::kill(pid_t(broker.processId()), SIGCONT);
+            endBroker(broker);
+        });
+        QStringList taken;
+        for (int n = 1; n <= 1000; ++n)
+            taken << tmp + QStringLiteral("/.kx30-removed-%1-%2").arg(pid).arg(n);
+        QVERIFY(ForeignUser::takeNames(taken));
+        QVERIFY(ForeignUser::makeFolder(tmp + QStringLiteral("/kx30"), 3));
+
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        QVERIFY(broker.waitForStarted(10000));
+        m_sim.announce(0);
+        QByteArray log;
+        QVERIFY2(waitFor([&] {
+            log += broker.readAll();
+            return log.contains("Broker listening") || log.contains("refused");
+        }, 20000), log.constData());
+        QVERIFY2(!log.contains("refused"), log.constData());
+        QVERIFY2(log.contains("is a folder of user 65534 with mode 0755, not the system's socket folder: it is moved to "),
+                 log.constData());
+        QVERIFY2(registers(tmp, 0x94, 5000), log.constData());
+        for (const QString &name : taken) {
+            struct stat st = {};
+            QVERIFY2(::lstat(QFile::encodeName(name).constData(), &st) == 0 && st.st_uid == ForeignUser::uid,
+                     qPrintable(name));
+        }
+    }
+
+    // What a removal leaves when its process ends first (hidden folders of the system's
+    // own, in the temporary folder and in the socket folder) goes when the broker starts,
+    // without following the links in it. Entries of another user under the same kind of
+    // name, a link of that name, and a folder of that name that others may read are not
+    // the system's and stay as they are.
+    void leftoversRemovedAtStart()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        stopBroker();
+        const QString tmp = testDir() + QStringLiteral("/leftovers/tmp");
+        const QString outside = testDir() + QStringLiteral("/leftovers/outside");
+        QVERIFY(QDir().mkpath(tmp));
+        QVERIFY(QDir().mkpath(outside));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
+        {
+            QFile keep(outside + QStringLiteral("/keep"));
+            QVERIFY(keep.open(QIODevice::WriteOnly));
+        }
+        const QString socketFolder = tmp + QStringLiteral("/kx30");
+        QVERIFY(QDir().mkdir(socketFolder));
+        QCOMPARE(::chmod(QFile::encodeName(socketFolder).constData(), 0700), 0);
+        const QStringList ours = { tmp + QStringLiteral("/.kx30-removed-Q7f2ZkP0aXw9"),
+                                   socketFolder + QStringLiteral("/.kx30-removed-b81JxLmc4TtR") };
+        for (const QString &holder : ours) {
+            QVERIFY(QDir().mkpath(holder + QStringLiteral("/kx30/d/d/d")));
+            QVERIFY(QFile::link(outside, holder + QStringLiteral("/kx30/d/out")));
+            QFile file(holder + QStringLiteral("/kx30/d/d/file"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(::chmod(QFile::encodeName(holder).constData(), 0700), 0);
+        }
+        const QString foreign = tmp + QStringLiteral("/.kx30-removed-F0reignUser1");
+        QVERIFY(ForeignUser::makeFolder(foreign, 2));
+        QCOMPARE(::chmod(QFile::encodeName(foreign).constData(), 0700), 0);
+        const QString link = tmp + QStringLiteral("/.kx30-removed-L1nkToOutsd");
+        QVERIFY(QFile::link(outside, link));
+        const QString open = tmp + QStringLiteral("/.kx30-removed-OpenToOthrs");
+        QVERIFY(QDir().mkpath(open + QStringLiteral("/d")));
+        QCOMPARE(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+
+        QProcess broker;
+        QByteArray log;
+        startListening(broker, log, tmp);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(waitFor([&] {
+            log += broker.readAll();
+            return !QFileInfo::exists(ours.at(0)) && !QFileInfo::exists(ours.at(1));
+        }, 20000), log.constData());
+        QVERIFY(QFileInfo(foreign + QStringLiteral("/d")).isDir());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(open + QStringLiteral("/d")).isDir());
+        QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep")));
+        QVERIFY2(registers(tmp, 0x94), log.constData());
+        endBroker(broker);
+        log += broker.readAll();
+        QVERIFY2(!log.contains("could not be removed"), log.constData());
+    }
+
+    // A broker stopped by its unit (SIGTERM) or killed while it removes a large tree it
+    // moved out of the way leaves the rest behind: the next start removes it.
+    void interruptedRemovalPickedUpAtNextStart_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGKILL") << int(SIGKILL);
+    }
+    void interruptedRemovalPickedUpAtNextStart()
+    {
+        QFETCH(int, sig);
+        if (::geteuid() != 0)
+            QSKIP("needs root to act as another user (uid 65534)");
+        stopBroker();
+        const QString tmp = testDir() + QStringLiteral("/interrupted-%1/tmp").arg(sig);
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
+        QVERIFY(ForeignUser::makeWideFolder(tmp + QStringLiteral("/kx30"), 300000));
+        const auto holders = [tmp] {
+            return QDir(tmp).entryList({ QStringLiteral(".kx30-removed-*") }, QDir::AllEntries | QDir::Hidden);
+        };
+        {
+            QProcess broker;
+            QByteArray log;
+            m_sim.announce(0);
+            QVERIFY(startBroker(broker, tmp));
+            QVERIFY2(waitFor([&] {
+                log += broker.readAll();
+                return log.contains("it is moved to");
+            }, 20000), log.constData());
+            ::kill(pid_t(broker.processId()), sig);
+            QVERIFY(broker.waitForFinished(10000));
+            // Still there: the removal did not end before the process did.
+            QVERIFY2(holders().size() == 1, qPrintable(holders().join(' ')));
+        }
+        QProcess again;
+        QByteArray log;
+        startListening(again, log, tmp);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(waitFor([&] {
+            log += again.readAll();
+            return holders().isEmpty();
+        }, 60000), log.constData());
+        endBroker(again);
     }
 
     // The temporary folder lets everyone move entries (no sticky bit), and another user

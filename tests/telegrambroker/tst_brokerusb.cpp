@@ -120,6 +120,10 @@ private slots:
     // and when the left script ends the GUIs learn that the update failed (its outcome
     // is not known) and its stick is unmounted. A note whose script is gone, whose pid
     // now names another process, or that is damaged is struck off and blocks nothing.
+    // So is a note (the superuser's own, in the broker's folder) whose live process is
+    // not the update script for its stick, or whose stick lies outside the media folder:
+    // its process is never signalled and nothing is unmounted for it, not even when the
+    // handler ends.
     void leftUpdateNote_data()
     {
         QTest::addColumn<QString>("note");
@@ -127,20 +131,54 @@ private slots:
         QTest::newRow("its script has ended") << "ended";
         QTest::newRow("its pid names another process now") << "reused";
         QTest::newRow("damaged") << "damaged";
+        QTest::newRow("its process lives but is no update script") << "not the script";
+        QTest::newRow("its process is the script for another stick") << "other stick";
+        QTest::newRow("its stick's path climbs out of the media folder") << "dot-dot";
+        QTest::newRow("its stick's path is a link out of the media folder") << "link out";
     }
     void leftUpdateNote()
     {
         QFETCH(QString, note);
         kx30UsbHandler::destroyInstance();
+        // With KX30_TEST_HOLD set, the fake script runs until released.
+        QVERIFY(writeFakeUpdateScript(QStringLiteral(
+                "if [ -n \"$KX30_TEST_HOLD\" ]; then\n"
+                "  while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n"
+                "fi\n"
+                "echo updating from \"$2\"\nexit 0")));
         // The left script's stick, still mounted by the broker that was killed.
         const QString leftStick = m_bus.addFilesystem(QStringLiteral("sdleft"), QString(),
                                                       { QStringLiteral("dtb.sha256") }, true, false);
         const QString leftRoot = rootOf(leftStick);
+        const QString media = QFileInfo(leftRoot).path();
+        QString notedRoot = leftRoot;
+        if (note == QLatin1String("dot-dot")) {
+            notedRoot = leftRoot + QStringLiteral("/../..");
+        } else if (note == QLatin1String("link out")) {
+            notedRoot = media + QStringLiteral("/escape");
+            QFile::remove(notedRoot);
+            QVERIFY(QFile::link(QStringLiteral("/"), notedRoot));
+        }
+        const bool scriptRuns = note != QLatin1String("ended") && note != QLatin1String("reused")
+                                && note != QLatin1String("damaged");
         QProcess script;
         qint64 pid = 0;
         QByteArray startTime = "1";
-        if (note == QLatin1String("running") || note == QLatin1String("ended")) {
+        if (note == QLatin1String("running") || note == QLatin1String("ended") || note == QLatin1String("dot-dot")
+            || note == QLatin1String("link out") || note == QLatin1String("other stick")) {
+            // The fake update script, found as the handler finds it.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("KX30_TEST_HOLD"), QStringLiteral("1"));
+            script.setProcessEnvironment(env);
+            script.start(QStringLiteral("systemupdate.sh"),
+                         { QStringLiteral("-d"), note == QLatin1String("other stick") ? media + QStringLiteral("/sdother")
+                                                                                        : notedRoot });
+        } else if (note == QLatin1String("not the script")) {
             script.start(QStringLiteral("sleep"), { QStringLiteral("60") });
+        } else if (note == QLatin1String("reused")) {
+            pid = QCoreApplication::applicationPid();
+        }
+        if (script.state() != QProcess::NotRunning || note == QLatin1String("ended")) {
             QVERIFY(script.waitForStarted(5000));
             pid = script.processId();
             QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -149,12 +187,14 @@ private slots:
             // Field 22, counted after the name in parentheses (field 2).
             startTime = line.mid(line.lastIndexOf(')') + 2).split(' ').value(19);
             QVERIFY(!startTime.isEmpty());
+            if (note != QLatin1String("not the script")) {
+                QVERIFY(waitFor([&] { return fakeUpdateCalls().size() == 1; }));
+                clearFakeUpdateCalls();
+            }
             if (note == QLatin1String("ended")) {
                 script.kill();
                 QVERIFY(script.waitForFinished(5000));
             }
-        } else if (note == QLatin1String("reused")) {
-            pid = QCoreApplication::applicationPid();
         }
         const QString folder = qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30");
         QVERIFY(QDir().mkpath(folder));
@@ -165,16 +205,19 @@ private slots:
             if (note == QLatin1String("damaged"))
                 f.write("\xff\x01 garbage");
             else
-                f.write(QByteArray::number(pid) + ' ' + startTime + '\n' + leftRoot.toUtf8() + "\n/dev/fake_sdleft\n");
+                f.write(QByteArray::number(pid) + ' ' + startTime + '\n' + notedRoot.toUtf8() + "\n/dev/fake_sdleft\n");
         }
         auto endScript = qScopeGuard([&] {
             if (script.state() != QProcess::NotRunning) {
                 script.kill();
                 script.waitForFinished(5000);
             }
+            if (note == QLatin1String("link out"))
+                QFile::remove(notedRoot);
         });
 
         const bool running = note == QLatin1String("running");
+        const bool refused = scriptRuns && !running;
         if (running) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                     "^the update script started by an earlier run of the broker \\(pid %1, from .*/sdleft\\) still runs")
@@ -183,6 +226,9 @@ private slots:
                     "^the update script started by an earlier run of the broker \\(pid %1\\) has ended; its outcome is "
                     "not known here and is reported as failed").arg(pid)));
         }
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                    "^the note of an update left by an earlier run of the broker is not used \\(.+\\); it is struck off$")));
         m_handler = kx30UsbHandler::instance();
         QCOMPARE(m_handler->updateRunning(), running);
         QCOMPARE(m_handler->leftUpdatePid(), running ? pid : 0);
@@ -195,6 +241,16 @@ private slots:
             QVERIFY(waitFor([&] { return fakeUpdateCalls() == QStringList{ QStringLiteral("-d ") + rootOf(obj) }; }));
             QVERIFY(waitFor([&] { return m_succeeded->received() == QStringList{ rootOf(obj) }; }));
             QVERIFY(m_bus.isMounted(leftStick));
+            if (refused) {
+                // Not signalled, and nothing unmounted for the note, when the handler ends either.
+                kx30UsbHandler::destroyInstance();
+                m_handler = nullptr;
+                QCOMPARE(script.state(), QProcess::Running);
+                QVERIFY(m_failed->received().isEmpty());
+                QVERIFY(m_bus.isMounted(leftStick));
+                QVERIFY2(m_bus.callsOf(QStringLiteral("Unmount")).filter(leftStick).isEmpty(),
+                         qPrintable(m_bus.callsOf(QStringLiteral("Unmount")).join('\n')));
+            }
             return;
         }
         QVERIFY(waitFor([&] { return m_external->received().size() == 1; }));

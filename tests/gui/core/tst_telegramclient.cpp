@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -712,6 +714,124 @@ private slots:
                  qPrintable(lines.first()));
         // Its removal went through: nothing said it failed.
         QVERIFY2(g_warnings.filter(QStringLiteral("could not be removed")).isEmpty(), qPrintable(g_warnings.join('\n')));
+    }
+
+    // Another user foresees the hidden names this process might move a foreign folder to
+    // (named after its pid and a count) and takes 1,000 of them with files, links and
+    // folders of his, then puts a folder of his at the socket folder's place: the client
+    // needs none of those names, clears his folder at its first attempt and registers as
+    // soon as the broker listens. The names he took stay his.
+    void hiddenNamesTakenInAdvance()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        const QString tmp = QDir::tempPath() + QStringLiteral("/taken");
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        auto restore = qScopeGuard([before] { qputenv("TMPDIR", before); });
+        QStringList taken;
+        for (int n = 1; n <= 1000; ++n)
+            taken << tmp + QStringLiteral("/.kx30-removed-%1-%2").arg(::getpid()).arg(n);
+        QVERIFY(ForeignUser::takeNames(taken));
+        QVERIFY(ForeignUser::makeFolder(tmp + QStringLiteral("/kx30"), 3));
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordWarning);
+        auto restoreHandler = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 1000);
+        QSignalSpy registered(&client, &kx30TelegramClient::registered);
+        // The first attempt is over: the folder is ours and fresh.
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(tmp + QStringLiteral("/kx30")).constData(), &st), 0);
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        BrokerThread broker;
+        QVERIFY2(registered.wait(3000), qPrintable(g_warnings.join('\n')));
+        QVERIFY2(g_warnings.filter(QStringLiteral("refused")).isEmpty(), qPrintable(g_warnings.join('\n')));
+        for (const QString &name : taken) {
+            QVERIFY2(::lstat(QFile::encodeName(name).constData(), &st) == 0 && st.st_uid == ForeignUser::uid,
+                     qPrintable(name));
+        }
+    }
+
+    // What a removal of an earlier process of the system was left with when that process
+    // ended (a hidden folder of the system's own beside the socket folder and in it) goes
+    // when the client first uses the folder; another user's entry under such a name, and
+    // where a link of such a name leads, stay as they are.
+    void leftoversRemovedAtStart()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        const QString tmp = QDir::tempPath() + QStringLiteral("/leftovers");
+        QVERIFY(QDir().mkpath(tmp + QStringLiteral("/kx30")));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 01777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(tmp + QStringLiteral("/kx30")).constData(), 0700), 0);
+        const QString outside = QDir::tempPath() + QStringLiteral("/leftovers-outside");
+        QVERIFY(QDir().mkpath(outside + QStringLiteral("/keep")));
+        const QStringList ours = { tmp + QStringLiteral("/.kx30-removed-a1B2c3D4e5F6"),
+                                   tmp + QStringLiteral("/kx30/.kx30-removed-Zz09Yy18Xx27") };
+        for (const QString &holder : ours) {
+            QVERIFY(QDir().mkpath(holder + QStringLiteral("/kx30/d/d")));
+            QVERIFY(QFile::link(outside, holder + QStringLiteral("/kx30/d/out")));
+            QCOMPARE(::chmod(QFile::encodeName(holder).constData(), 0700), 0);
+        }
+        const QString foreign = tmp + QStringLiteral("/.kx30-removed-N0tTheSystem");
+        QVERIFY(ForeignUser::makeFolder(foreign, 2));
+        QCOMPARE(::chmod(QFile::encodeName(foreign).constData(), 0700), 0);
+        const QString link = tmp + QStringLiteral("/.kx30-removed-LinkElsewhr");
+        QVERIFY(QFile::link(outside, link));
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        auto restore = qScopeGuard([before] { qputenv("TMPDIR", before); });
+
+        kx30TelegramClient client(OwnAddress, ReceiveList, freeUdpPort(), nullptr, 500, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(ours.at(0)) && !QFileInfo::exists(ours.at(1)), 10000);
+        QVERIFY(QFileInfo(foreign + QStringLiteral("/d")).isDir());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(outside + QStringLiteral("/keep")).isDir());
+    }
+
+    // Without the superuser's rights (a desktop run) in a temporary folder without the
+    // sticky bit: another user's folder at the socket folder's place, which this user may
+    // not write to, cannot be moved into a holder (it would need a new parent); it swaps
+    // places with the holder instead, the fresh socket folder is ours, and his folder is
+    // left under the holder's name (this user cannot empty it), his still.
+    void foreignFolderSwappedOutWithoutRootRights()
+    {
+        if (::getuid() != 0)
+            QSKIP("a process of another user needs root");
+        const QString tmp = QDir::tempPath() + QStringLiteral("/unprivileged");
+        QVERIFY(QDir().mkpath(tmp));
+        QCOMPARE(::chmod(QFile::encodeName(tmp).constData(), 0777), 0);
+        QVERIFY(ForeignUser::makeFolder(tmp + QStringLiteral("/kx30"), 2));
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        auto restore = qScopeGuard([before] { qputenv("TMPDIR", before); });
+        const uid_t user = ForeignUser::uid - 1;
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+                ::_exit(3);
+            ::_exit(Kx30Local::socketFolder().isEmpty() ? 1 : 0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(tmp + QStringLiteral("/kx30")).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, user);
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        const QStringList aside = QDir(tmp).entryList({ QStringLiteral(".kx30-removed-*") },
+                                                      QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(::lstat(QFile::encodeName(tmp + QLatin1Char('/') + aside.first()).constData(), &st), 0);
+        QCOMPARE(st.st_uid, ForeignUser::uid);
+        QVERIFY(QFileInfo(tmp + QLatin1Char('/') + aside.first() + QStringLiteral("/d")).isDir());
     }
 
     // Something else at the broker's name: another user's link to one of the GUIs' own

@@ -433,7 +433,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(path) + " is taken by a "
                                                               + kind + " of user 65534; it is (removed|moved to "
                                                               + QRegularExpression::escape(Kx30Local::socketFolder())
-                                                              + "/\\.kx30-removed-[0-9]+-[0-9]+ and removed from there in "
+                                                              + "/\\.kx30-removed-[A-Za-z0-9]{12} and removed from there in "
                                                                 "the background)$"));
         VideosAndPicturesControllerPsm page;
         QVERIFY(page.isListening());
