@@ -140,8 +140,11 @@ Window {
         if (mediaFilesController.isSelectedMediaVideo) {
             videoAwaited = file
             videoPrepareTimer.restart()
-            videoProbe.source = mediaFilesController.fileUrl(file)
-            videoProbe.pause()
+            // The player (and its media libraries) exists from the first video on.
+            videoProbeLoader.active = true
+            var probe = videoProbeLoader.item.player
+            probe.source = mediaFilesController.fileUrl(file)
+            probe.pause()
         } else {
             pictureAwaited = file
             mediaFilesController.preparePicture(file)
@@ -154,8 +157,15 @@ Window {
         if (videoAwaited !== "") {
             videoAwaited = ""
             videoPrepareTimer.stop()
-            videoProbe.stop()
-            videoProbe.source = ""
+            closeVideoProbe()
+        }
+    }
+
+    function closeVideoProbe() {
+        var probe = videoProbeLoader.item ? videoProbeLoader.item.player : null
+        if (probe) {
+            probe.stop()
+            probe.source = ""
         }
     }
 
@@ -193,8 +203,7 @@ Window {
             return
         videoAwaited = ""
         videoPrepareTimer.stop()
-        videoProbe.stop()
-        videoProbe.source = ""
+        closeVideoProbe()
         if (ok)
             showPreparedMedium(file, "VideoPlayerView.qml")
         else
@@ -323,19 +332,28 @@ Window {
 
     // Opens a selected video up to its first frame before its view is shown; it shows
     // nothing itself.
-    MediaPlayer {
-        id: videoProbe
+    Loader {
+        id: videoProbeLoader
 
-        objectName: "videoProbe"
-        muted: true
+        active: false
+        sourceComponent: Item {
+            property alias player: videoProbe
 
-        onStatusChanged: {
-            if (status === MediaPlayer.Loaded || status === MediaPlayer.Buffered)
-                mainWindow.videoDone(true, "")
-            else if (status === MediaPlayer.InvalidMedia)
-                mainWindow.videoDone(false, "(no playable media)")
+            MediaPlayer {
+                id: videoProbe
+
+                objectName: "videoProbe"
+                muted: true
+
+                onStatusChanged: {
+                    if (status === MediaPlayer.Loaded || status === MediaPlayer.Buffered)
+                        mainWindow.videoDone(true, "")
+                    else if (status === MediaPlayer.InvalidMedia)
+                        mainWindow.videoDone(false, "(no playable media)")
+                }
+                onError: mainWindow.videoDone(false, errorString)
+            }
         }
-        onError: mainWindow.videoDone(false, errorString)
     }
 
     Timer {

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "../app/gifwriter.h"
 #include "applicationcontroller.h"
 #include "appstate.h"
 #include "datastorage.h"
@@ -196,6 +197,7 @@ private slots:
     void largePictureShownAtScreenSize_data();
     void largePictureShownAtScreenSize();
     void reportHandledWhileLargePictureIsPrepared();
+    void animatedPictureShowsItsFrames();
     void unplayableVideoChangesNothing_data();
     void unplayableVideoChangesNothing();
 
@@ -336,6 +338,8 @@ void TstExternMedia::initTestCase()
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(whole.read(whole.size() / 2));
     }
+    // An animation larger than the screen: 3 frames of 40 ms.
+    QVERIFY(GifWriter::writeBands(m_sd + QStringLiteral("/0036_animation.gif"), 2048, 1024, 3, 4));
     QLoggingCategory::setFilterRules(QStringLiteral("kx30.media.debug=true"));
     g_handlerBeforeGate = qInstallMessageHandler(gateDecodes);
 
@@ -1014,6 +1018,27 @@ void TstExternMedia::reportHandledWhileLargePictureIsPrepared()
     g_decodeGate.release(1);
     QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
+}
+
+// An animated picture shows its frames in turn, each decoded once at the screen's size.
+void TstExternMedia::animatedPictureShowsItsFrames()
+{
+    select(36);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
+    QObject *picture = shownMedia();
+    QVERIFY(picture);
+    // 2048 x 1024 fits the screen at 1280 / 2048: 1280 x 640.
+    QCOMPARE(picture->property("sourceSize").toSize(), QSize(1280, 640));
+    QSignalSpy frames(picture, SIGNAL(sourceChanged(QUrl)));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 6, 10000);
+    QStringList seen;
+    for (const QList<QVariant> &args : qAsConst(frames))
+        seen.append(args.at(0).toUrl().toString());
+    // Each of the three frames in turn, again and again.
+    QCOMPARE(seen.mid(3, 3), seen.mid(0, 3));
+    QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()).size(), 3);
+    QCOMPARE(shownFile(picture), MediaFilesController::getInstance()->selectedMediaFile());
 }
 
 void TstExternMedia::unplayableVideoChangesNothing_data()
