@@ -44,7 +44,7 @@ Rectangle {
         // player has its frames as well.
         function reportIfPlaying() {
             if (view.finished || view.playing || playbackState !== MediaPlayer.PlayingState
-                    || (status !== MediaPlayer.Buffered && status !== MediaPlayer.Buffering))
+                    || status !== MediaPlayer.Buffered)
                 return
             view.playing = true
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
