@@ -1,5 +1,6 @@
 #include "mediapicture.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QtMath>
 
@@ -21,6 +22,74 @@ QSize shownSize(const QSize &size, const QSize &screen)
     if (size.width() <= screen.width() && size.height() <= screen.height())
         return size;
     return size.scaled(screen, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+// A JPEG read in more than one scan (progressive, or components in scans of their own) is
+// decoded from coefficients the decoder keeps for the whole picture at full size, however
+// small it is decoded: 64 coefficients of 2 bytes for each 8 x 8 block of each component.
+// Their size in bytes, 0 for a JPEG of one scan, -1 when the markers cannot be read. Reads
+// the markers only, skipping the coded data (the file once, in the worker thread).
+qint64 jpegCoefficientBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray data = file.read(qint64(64) * 1024 * 1024);
+    const auto byteAt = [&data](int i) { return quint8(data.at(i)); };
+    if (data.size() < 4 || byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+        return -1;
+    bool progressive = false;
+    qint64 coefficients = 0;
+    int scans = 0;
+    int i = 2;
+    while (i + 3 < data.size()) {
+        if (byteAt(i) != 0xFF) {
+            ++i; // coded data of a scan: up to the next marker
+            continue;
+        }
+        const quint8 marker = byteAt(i + 1);
+        if (marker == 0xFF) {
+            ++i; // fill byte
+            continue;
+        }
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            i += 2; // a coded 0xFF, or a marker without a length
+            continue;
+        }
+        if (marker == 0xD9)
+            break;
+        const int length = (byteAt(i + 2) << 8) | byteAt(i + 3);
+        if (length < 2 || i + 2 + length > data.size())
+            break;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && length >= 8 && coefficients == 0) {
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            const qint64 height = (byteAt(i + 5) << 8) | byteAt(i + 6);
+            const qint64 width = (byteAt(i + 7) << 8) | byteAt(i + 8);
+            const int components = byteAt(i + 9);
+            if (components < 1 || length < 8 + 3 * components)
+                return -1;
+            int maxH = 1;
+            int maxV = 1;
+            for (int c = 0; c < components; ++c) {
+                maxH = qMax(maxH, byteAt(i + 11 + 3 * c) >> 4);
+                maxV = qMax(maxV, byteAt(i + 11 + 3 * c) & 0x0F);
+            }
+            for (int c = 0; c < components; ++c) {
+                const int h = qMax(1, byteAt(i + 11 + 3 * c) >> 4);
+                const int v = qMax(1, byteAt(i + 11 + 3 * c) & 0x0F);
+                const qint64 blocksWide = (width * h + 8 * maxH - 1) / (8 * maxH);
+                const qint64 blocksHigh = (height * v + 8 * maxV - 1) / (8 * maxV);
+                coefficients += blocksWide * blocksHigh * 128;
+            }
+        } else if (marker == 0xDA) {
+            ++scans;
+            if (progressive || scans > 1)
+                return coefficients;
+        }
+        i += 2 + length;
+    }
+    return 0;
 }
 
 // 32-bit pixels the screen draws without a conversion.
@@ -67,7 +136,15 @@ PreparedPicture decode(const QString &path, const QSize &screen)
     }
     const QByteArray format = reader.format();
     const bool scalable = reader.supportsOption(QImageIOHandler::ScaledSize);
-    const qint64 cost = decodeCost(format, size, screen, scalable);
+    qint64 cost = decodeCost(format, size, screen, scalable);
+    if (format == "jpeg") {
+        const qint64 coefficients = jpegCoefficientBytes(path);
+        if (coefficients < 0) {
+            result.error = QStringLiteral("the JPEG's markers cannot be read");
+            return result;
+        }
+        cost += coefficients;
+    }
     if (cost > MaxDecodeBytes) {
         result.error = QStringLiteral("%1 x %2 pixels (%3) would need %4 MiB to decode, more than %5 MiB")
                            .arg(size.width())

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -50,6 +51,18 @@ QByteArray encoded(const QImage &image, const char *format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
+    return bytes;
+}
+
+// A JPEG written progressively (several scans).
+QByteArray progressiveJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
     return bytes;
 }
 
@@ -478,6 +491,13 @@ private slots:
         QImage photo(8000, 6000, QImage::Format_RGB888);
         photo.fill(Qt::darkYellow);
         QTest::newRow("jpeg 8000 x 6000") << encoded(photo, "JPEG") << true;
+        // Read in several scans, a JPEG is decoded from coefficients kept for the whole
+        // picture, 128 bytes for each 8 x 8 block of each component (the chroma at half
+        // width and height): 8000 x 6000 needs 1000 * 750 * 128 + 2 * 500 * 375 * 128 =
+        // 144000000 bytes, beyond the bound; 4000 x 3000 needs 36032000 (188 rows of chroma
+        // blocks) and the picture decoded at 3/8, 1500 x 1125 x 4.
+        QTest::newRow("progressive jpeg 8000 x 6000") << progressiveJpeg(photo) << false;
+        QTest::newRow("progressive jpeg 4000 x 3000") << progressiveJpeg(photo.scaled(4000, 3000)) << true;
     }
 
     // A picture counts as readable only once it has been decoded.
