@@ -263,6 +263,11 @@ void MediaFilesController::cancelPicture()
 {
     m_pictureRequested.clear();
     m_picturePending.clear();
+    releasePictureFrames();
+}
+
+void MediaFilesController::releasePictureFrames()
+{
     const QMutexLocker lock(&m_frameMutex);
     m_picture = PreparedPicture();
 }

@@ -67,6 +67,8 @@ public:
     Q_INVOKABLE void preparePicture(const QString &path);
     // No answer to the requests so far; the prepared frames are released.
     Q_INVOKABLE void cancelPicture();
+    // The prepared frames are released (their view is gone); a request under way stays.
+    Q_INVOKABLE void releasePictureFrames();
     // The prepared picture: its frames (image URLs of the "medium" image provider) and how
     // long each stays on (ms).
     Q_INVOKABLE int pictureFrameCount() const;

@@ -56,6 +56,10 @@ Window {
         var shown = mainLoader.item
         if (shown && typeof shown.release === "function")
             shown.release()
+        // A picture's frames are not kept once its view is gone (a new picture view brings
+        // its own).
+        if (loadedScreen === "AnimatedImageView.qml" && String(newSource).indexOf("AnimatedImageView.qml") === -1)
+            mediaFilesController.releasePictureFrames()
         mainLoader.source = ""
         appState.clearComponentCache()
         mainLoader.source = newSource

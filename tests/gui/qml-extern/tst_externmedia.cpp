@@ -569,6 +569,8 @@ void TstExternMedia::touchOnPictureReturnsToCoolDown()
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(640, 400));
     QTRY_COMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
     QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    // The decoded frames went with their view.
+    QTRY_COMPARE(MediaFilesController::getInstance()->pictureFrameCount(), 0);
     // The touch counts as operating the display.
     QVERIFY(std::any_of(m_status.cbegin(), m_status.cend(), [](int s) { return s & kUserBit; }));
 }

@@ -39,6 +39,7 @@ QtObject {
         }
     }
     function cancelPicture() { cancels++ }
+    function releasePictureFrames() {}
     // One frame: the harness's sample picture.
     function pictureFrameCount() { return 1 }
     function pictureFrameUrl(index) { return index === 0 ? "file://" + harness.samplePicturePath() : "" }
