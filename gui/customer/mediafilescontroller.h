@@ -21,7 +21,8 @@ class MediaFilesCopyHelper;
 // The GUI's view of the pictures and videos on the SD card: the studio's own files in
 // the card's root and the maker's numbered files in the folder of the current language.
 // It answers which file belongs to the selected medium number, checks the signature of
-// the maker's files with openssl before they may play, and runs the copy of media from
+// the maker's files with openssl before they may play, decodes a picture for the external
+// display once, at the screen's size, in a worker thread, and runs the copy of media from
 // a USB stick in a worker thread. One instance per process.
 class MediaFilesController : public QObject
 {

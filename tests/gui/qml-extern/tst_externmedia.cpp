@@ -999,9 +999,12 @@ void TstExternMedia::reportHandledWhileLargePictureIsPrepared()
     g_decodesHeld = 0;
     g_decodesOnGuiThread = 0;
     g_gateArmed = true;
+    // Whatever happens, no decode stays held.
     auto release = qScopeGuard([] {
-        g_gateArmed = false;
-        g_decodeGate.release(g_decodesHeld);
+        if (g_gateArmed) {
+            g_gateArmed = false;
+            g_decodeGate.release(g_decodesHeld);
+        }
     });
     select(32);
     // Standby, reported while the picture is prepared.
