@@ -12,6 +12,7 @@
 //   kx30-bench-gui --language-flood [changes] [seconds]   (languageflood.cpp)
 //   kx30-bench-gui --socket-folder [entries]   (a wide folder at the socket folder's place, socketfolder.cpp)
 //   kx30-bench-gui --screen-flood [changes] [seconds]   (screenflood.cpp)
+//   kx30-bench-gui --pictures [rounds]   (pictures at the external display, pictures.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
 #include "languagefloodbench.h"
 #include "mediabench.h"
@@ -139,6 +140,8 @@ int main(int argc, char **argv)
         return runSocketFolderBenchmark(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--screen-flood") == 0)
         return runScreenFloodBenchmark(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--pictures") == 0)
+        return runPictureBenchmark(argc > 2 ? std::max(1, atoi(argv[2])) : 5);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();

@@ -8,4 +8,8 @@ int runMediaBenchmark();
 // and log growth; 0 when the goals were met.
 int runMediaFloodBenchmark(int seconds);
 
+// Pictures at the external display (pictures.cpp): selection to first frame, the GUI
+// thread's longest stall, memory, and the CPU while an animation plays; 0 when all showed.
+int runPictureBenchmark(int rounds);
+
 #endif // KX30_MEDIABENCH_H

@@ -105,6 +105,8 @@ void ApplicationController::init(QQmlEngine* engine)
     m_rootContext->setContextProperty(QStringLiteral("deviceMaintenanceController"), m_deviceMaintenanceController);
     // The media library is a process-wide instance of its own, not created here.
     m_rootContext->setContextProperty(QStringLiteral("mediaFilesController"), MediaFilesController::getInstance());
+    // The frames of the prepared picture, decoded in the media library's worker thread.
+    engine->addImageProvider(QStringLiteral("medium"), new MediumImageProvider);
     m_errorInfoModel = new ErrorInfoModel(parent);
     m_rootContext->setContextProperty(QStringLiteral("errorInfoModel"), QVariant::fromValue(m_errorInfoModel));
     if (m_errorController)

@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -27,11 +28,9 @@ const char PublicKeySetting[] = "signature/publicKey";
 const char *const VerificationFailedText =
     QT_TRANSLATE_NOOP("MediaFilesController", "Verifizierung der Signierung fehlgeschlagen!");
 
-// Pictures are decoded before they are shown: at most at the external display's size,
-// and not at all beyond this many pixels (8K UHD still fits, 128 MB as 32-bit pixels).
-constexpr int PictureCheckWidth = 1280;
-constexpr int PictureCheckHeight = 800;
-constexpr qint64 MaxPicturePixels = 8192LL * 4096;
+// Pictures are decoded once, before they are shown, at most at the external display's
+// size; what a decode may cost is bounded in mediapicture.h.
+const QSize ExternalScreen(1280, 800);
 
 MediaFilesController *g_instance = nullptr;
 
@@ -94,6 +93,9 @@ MediaFilesController::MediaFilesController()
     connect(&m_verifyProcess, &QProcess::errorOccurred, this, &MediaFilesController::onMediaFileVerifyError);
     m_verifyTimer.setSingleShot(true);
     connect(&m_verifyTimer, &QTimer::timeout, this, &MediaFilesController::onVerifyTimeout);
+    qRegisterMetaType<PreparedPicture>("PreparedPicture");
+    m_picturePool = new QThreadPool(this);
+    m_picturePool->setMaxThreadCount(1);
 
     // The worker thread must be gone before the application object is: at the end of
     // the event loop, or at the latest while the application object is destroyed.
@@ -110,6 +112,7 @@ MediaFilesController::MediaFilesController()
 
 MediaFilesController::~MediaFilesController()
 {
+    stopPictureDecoding();
     shutdownCopyThread();
     m_verifyTimer.stop();
     if (m_verifyProcess.state() != QProcess::NotRunning) {
@@ -127,6 +130,7 @@ void MediaFilesController::shutdownAtExit()
 {
     if (!g_instance)
         return;
+    g_instance->stopPictureDecoding();
     g_instance->shutdownCopyThread();
     // No signature check outlives the event loop.
     g_instance->m_verifyTimer.stop();
@@ -239,20 +243,123 @@ QUrl MediaFilesController::fileUrl(const QString &path) const
 
 bool MediaFilesController::isPictureReadable(const QString &path) const
 {
-    QImageReader reader(path);
-    if (!reader.canRead())
-        return false;
-    // The size comes from the header alone: without one there is nothing to bound, and a
-    // picture beyond the bound is never decoded at all (its view would hold it whole).
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > MaxPicturePixels)
-        return false;
-    // Decoding at the screen's size is enough to know the body decodes; a JPEG decodes
-    // scaled down, so a large one costs little memory here.
-    const QSize screen(PictureCheckWidth, PictureCheckHeight);
-    if (size.width() > screen.width() || size.height() > screen.height())
-        reader.setScaledSize(size.scaled(screen, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return !reader.read().isNull();
+    return !MediaPicture::decode(path, ExternalScreen).frames.isEmpty();
+}
+
+// ---------------------------------------------------------------- picture preparation
+
+void MediaFilesController::preparePicture(const QString &path)
+{
+    m_pictureRequested = path;
+    if (m_pictureDecoding) {
+        // The running decode cannot be stopped; the newest request follows it.
+        m_picturePending = path;
+        return;
+    }
+    startPictureDecode(path);
+}
+
+void MediaFilesController::cancelPicture()
+{
+    m_pictureRequested.clear();
+    m_picturePending.clear();
+    releasePictureFrames();
+}
+
+void MediaFilesController::releasePictureFrames()
+{
+    const QMutexLocker lock(&m_frameMutex);
+    m_picture = PreparedPicture();
+}
+
+void MediaFilesController::startPictureDecode(const QString &path)
+{
+    if (!m_picturePool)
+        return;
+    m_pictureDecoding = true;
+    m_picturePool->start([this, path] {
+        const PreparedPicture picture = MediaPicture::decode(path, ExternalScreen);
+        // The pool is waited for before the controller goes: it is still there.
+        QMetaObject::invokeMethod(this, [this, path, picture] { onPictureDecoded(path, picture); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void MediaFilesController::onPictureDecoded(const QString &path, const PreparedPicture &picture)
+{
+    m_pictureDecoding = false;
+    if (!m_picturePending.isEmpty()) {
+        // Asked for again meanwhile: this result answers an older request.
+        const QString next = m_picturePending;
+        m_picturePending.clear();
+        startPictureDecode(next);
+        return;
+    }
+    if (path != m_pictureRequested) {
+        qCDebug(kx30Media) << "Decoded picture dropped, no longer asked for:" << path;
+        return;
+    }
+    m_pictureRequested.clear();
+    if (picture.frames.isEmpty()) {
+        // Selections come from outside: one line a second at most, with the count left out.
+        if (!m_pictureLogClock.isValid() || m_pictureLogClock.elapsed() >= 1000) {
+            qCInfo(kx30Media).noquote() << "Picture cannot be shown:" << path.right(200) << "-" << picture.error
+                                        << (m_pictureLinesLeftOut > 0
+                                                ? QStringLiteral("(%1 more since the last line)").arg(m_pictureLinesLeftOut)
+                                                : QString());
+            m_pictureLogClock.start();
+            m_pictureLinesLeftOut = 0;
+        } else {
+            ++m_pictureLinesLeftOut;
+        }
+        emit picturePrepared(path, false);
+        return;
+    }
+    {
+        const QMutexLocker lock(&m_frameMutex);
+        m_picture = picture;
+        ++m_pictureSerial;
+    }
+    emit picturePrepared(path, true);
+}
+
+void MediaFilesController::stopPictureDecoding()
+{
+    if (!m_picturePool)
+        return;
+    // A decode under way ends by itself (at most a few seconds); its result is not delivered.
+    m_picturePool->waitForDone();
+    delete m_picturePool;
+    m_picturePool = nullptr;
+    m_pictureDecoding = false;
+}
+
+int MediaFilesController::pictureFrameCount() const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    return m_picture.frames.size();
+}
+
+QUrl MediaFilesController::pictureFrameUrl(int index) const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    if (index < 0 || index >= m_picture.frames.size())
+        return QUrl();
+    return QUrl(QStringLiteral("image://medium/%1/%2").arg(m_pictureSerial).arg(index));
+}
+
+int MediaFilesController::pictureFrameDelay(int index) const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    return m_picture.delaysMs.value(index, 0);
+}
+
+QImage MediaFilesController::pictureFrame(int serial, int index) const
+{
+    const QMutexLocker lock(&m_frameMutex);
+    if (serial != m_pictureSerial || index < 0 || index >= m_picture.frames.size())
+        return QImage();
+    return m_picture.frames.at(index);
 }
 
 // ---------------------------------------------------------------- scans

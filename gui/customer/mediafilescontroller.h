@@ -1,6 +1,8 @@
 #ifndef MEDIAFILESCONTROLLER_H
 #define MEDIAFILESCONTROLLER_H
 
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -9,15 +11,18 @@
 #include <QUrl>
 
 #include "mediamodelpsm.h"
+#include "mediapicture.h"
 #include "videopathinfo.h"
 
 class QThread;
+class QThreadPool;
 class MediaFilesCopyHelper;
 
 // The GUI's view of the pictures and videos on the SD card: the studio's own files in
 // the card's root and the maker's numbered files in the folder of the current language.
 // It answers which file belongs to the selected medium number, checks the signature of
-// the maker's files with openssl before they may play, and runs the copy of media from
+// the maker's files with openssl before they may play, decodes a picture for the external
+// display once, at the screen's size, in a worker thread, and runs the copy of media from
 // a USB stick in a worker thread. One instance per process.
 class MediaFilesController : public QObject
 {
@@ -52,8 +57,28 @@ public:
     Q_INVOKABLE QUrl fileUrl(const QString &path) const;
     // True only for a picture that decodes (at most at the screen's size): false for an
     // empty file, bytes of no known format, a known header whose body does not decode, or
-    // a picture too large to decode safely. The display never opens a view for those.
-    Q_INVOKABLE bool isPictureReadable(const QString &path) const;
+    // a picture whose decode would need more memory than the bound (mediapicture.h).
+    // It decodes in the calling thread: never on the GUI thread (preparePicture is for that).
+    bool isPictureReadable(const QString &path) const;
+
+    // Decodes the picture at path once, at most at the external display's size, in a
+    // worker thread; picturePrepared(path, ok) tells the result. One decode runs at a time:
+    // a request meanwhile waits, and only the newest request is answered (an older one's
+    // result is dropped). Its frames stay until the next request or cancelPicture().
+    Q_INVOKABLE void preparePicture(const QString &path);
+    // No answer to the requests so far; the prepared frames are released.
+    Q_INVOKABLE void cancelPicture();
+    // The prepared frames are released (their view is gone); a request under way stays.
+    Q_INVOKABLE void releasePictureFrames();
+    // The prepared picture: its frames (image URLs of the "medium" image provider) and how
+    // long each stays on (ms).
+    Q_INVOKABLE int pictureFrameCount() const;
+    Q_INVOKABLE QUrl pictureFrameUrl(int index) const;
+    Q_INVOKABLE int pictureFrameDelay(int index) const;
+    // A prepared frame for the image provider (any thread); null when it is gone.
+    QImage pictureFrame(int serial, int index) const;
+    // True while a decode runs in the worker thread.
+    bool isPictureDecoding() const { return m_pictureDecoding; }
 
     void setSelectedMediaFile(int mediumNumber);
     int selectedMediumNumber() const { return m_selectedMediumNumber; }
@@ -97,6 +122,7 @@ signals:
     void selectedMediaFileChanged();
     void playVerifiedMediaFile();
     void errorPlayMediaFile(QString error);
+    void picturePrepared(QString path, bool ok);
 
 private slots:
     void onMediaFileVerifyFinished(int exitCode, QProcess::ExitStatus exitStatus);
@@ -115,6 +141,9 @@ private:
     void startPendingCheck();
     void onVerifyTimeout();
     static void shutdownAtExit();
+    void startPictureDecode(const QString &path);
+    void onPictureDecoded(const QString &path, const PreparedPicture &picture);
+    void stopPictureDecoding();
 
     MediaModelPsm *m_mediaModelCustom = nullptr;
     MediaModelPsm *m_mediaModelOrvane = nullptr;
@@ -136,6 +165,16 @@ private:
                                       // one waiting for the copy jobs to end
     bool m_checkVoided = false;       // a copy job started during the run: its result counts not
     int m_copyJobs = 0;               // copy jobs started and not yet ended
+
+    QThreadPool *m_picturePool = nullptr; // one thread: one decode at a time
+    bool m_pictureDecoding = false;
+    QString m_pictureRequested;       // the newest request, answered when its decode ends
+    QString m_picturePending;         // to decode once the running decode has ended
+    mutable QMutex m_frameMutex;      // the provider reads the frames on the scene graph's side
+    PreparedPicture m_picture;
+    int m_pictureSerial = 0;
+    QElapsedTimer m_pictureLogClock;
+    int m_pictureLinesLeftOut = 0;
 };
 
 #endif // MEDIAFILESCONTROLLER_H

@@ -2,13 +2,17 @@ import QtQuick 2.15
 import Zv.Controller.EnumProvider 1.0
 
 // The selected picture (also an animated one) filling the screen. A picture stays until it
-// is touched or replaced. The file is taken once, when the view opens.
+// is touched or replaced. It shows the frames the window prepared (decoded once, at most
+// at the screen's size); it takes them once, when the view opens, and each frame of an
+// animation stays on for its own time.
 Rectangle {
     id: view
 
     property bool finished: false
-    // Set once the first frame has been decoded and reported as shown.
+    // Set once the first frame is on the screen and has been reported as shown.
     property bool shown: false
+    property int frameCount: 0
+    property int frame: 0
 
     color: "black"
     width: getMainWidth()
@@ -23,6 +27,7 @@ Rectangle {
         if (finished)
             return
         finished = true
+        frameTimer.stop()
         clearBits()
         handleVideoplayingState(false)
     }
@@ -32,20 +37,21 @@ Rectangle {
         if (finished)
             return
         finished = true
-        picture.playing = false
+        frameTimer.stop()
         clearBits()
     }
 
-    AnimatedImage {
+    Image {
         id: picture
+
+        // The file shown, for whoever watches the view.
+        property url file: ""
 
         objectName: "picture"
         anchors.fill: parent
         cache: false
         fillMode: Image.PreserveAspectFit
 
-        // "Ready" means only that the file's header was read; the picture shows once its
-        // first frame has been decoded (it has a size then), which happens right after.
         function reportIfDecoded() {
             if (view.finished || view.shown || status !== Image.Ready)
                 return
@@ -53,6 +59,8 @@ Rectangle {
                 view.shown = true
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, true)
+                if (view.frameCount > 1)
+                    frameTimer.start()
             }
         }
 
@@ -71,8 +79,8 @@ Rectangle {
         onSourceSizeChanged: reportIfDecoded()
     }
 
-    // The first frame is decoded in the same pass as the header: a picture still without
-    // a frame after it does not decode, and is handled as one that cannot be loaded.
+    // A frame that is ready has a size: one still without it does not decode, and is
+    // handled as a picture that cannot be loaded.
     Timer {
         id: decodeCheck
 
@@ -83,6 +91,21 @@ Rectangle {
                 console.log("Picture could not be decoded")
                 view.finish()
             }
+        }
+    }
+
+    // The next frame of an animation, after the shown one's own time.
+    Timer {
+        id: frameTimer
+
+        objectName: "frameTimer"
+        interval: Math.max(10, pictureFrameDelay(view.frame))
+        onTriggered: {
+            if (view.finished)
+                return
+            view.frame = (view.frame + 1) % view.frameCount
+            picture.source = pictureFrameUrl(view.frame)
+            start()
         }
     }
 
@@ -103,7 +126,7 @@ Rectangle {
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false)
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, true)
-            picture.playing = false
+            frameTimer.stop()
             view.finished = true
             handleVideoplayingState(false)
         }
@@ -111,11 +134,13 @@ Rectangle {
 
     Component.onCompleted: {
         var url = String(selectedMediaUrl())
-        if (url === "") {
+        frameCount = url === "" ? 0 : pictureFrameCount()
+        if (frameCount < 1) {
             console.log("No picture to show")
             noFileTimer.start()
         } else {
-            picture.source = url
+            picture.file = url
+            picture.source = pictureFrameUrl(0)
         }
     }
 

@@ -10,6 +10,8 @@ Rectangle {
 
     // Set once the view has handed the display back, so the paths below return only once.
     property bool finished: false
+    // Set once the video really plays (the player shows frames) and was reported so.
+    property bool playing: false
 
     color: "black"
     width: getMainWidth()
@@ -38,14 +40,25 @@ Rectangle {
         objectName: "videoPlayer"
         autoPlay: true
 
+        // The playing state is only what was asked for: the medium is reported once the
+        // player has its frames as well.
+        function reportIfPlaying() {
+            if (view.finished || view.playing || playbackState !== MediaPlayer.PlayingState
+                    || status !== MediaPlayer.Buffered)
+                return
+            view.playing = true
+            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+        }
+
         onPlaybackStateChanged: {
             if (view.finished)
                 return
             if (playbackState === MediaPlayer.PlayingState)
-                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+                reportIfPlaying()
             else if (playbackState === MediaPlayer.StoppedState)
                 view.finish()
         }
+        onStatusChanged: reportIfPlaying()
         onError: {
             console.log("Video error: " + errorString)
             view.finish()

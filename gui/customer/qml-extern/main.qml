@@ -2,6 +2,7 @@ import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
+import QtMultimedia 5.15
 import Zv.Controller.EnumProvider 1.0
 import "../translations"
 import "../qml-custom-helper"
@@ -22,6 +23,9 @@ Window {
     property int userOperationInterval: 10000
     // How long an NFC card result stays on the screen.
     property int nfcDialogInterval: 3000
+    // How long a selected video may take to open before it counts as one that cannot be
+    // played (a file cut short can leave the player waiting for ever).
+    property int videoPrepareInterval: 10000
     // A maker's medium whose signature check runs; it is shown only when the check
     // succeeds and the medium is still the selected one.
     property string mediumAwaitingCheck: ""
@@ -30,6 +34,13 @@ Window {
     // The file the media view shows, taken when the view opens: a view never follows the
     // selection, which changes before a new medium's check has even started.
     property url mediaViewUrl: ""
+    // The medium being prepared before it is shown: a picture decoded by the media library
+    // (in its worker thread), a video opened by the player below. Nothing on the display
+    // changes, and nothing is reported, until it is ready; one that never gets ready
+    // changes nothing.
+    property string pictureAwaited: ""
+    property string videoAwaited: ""
+    readonly property bool preparingMedium: pictureAwaited !== "" || videoAwaited !== ""
 
     readonly property var mediaViews: ["VideoPlayerView.qml", "AnimatedImageView.qml"]
 
@@ -45,6 +56,10 @@ Window {
         var shown = mainLoader.item
         if (shown && typeof shown.release === "function")
             shown.release()
+        // A picture's frames are not kept once its view is gone (a new picture view brings
+        // its own).
+        if (loadedScreen === "AnimatedImageView.qml" && String(newSource).indexOf("AnimatedImageView.qml") === -1)
+            mediaFilesController.releasePictureFrames()
         mainLoader.source = ""
         appState.clearComponentCache()
         mainLoader.source = newSource
@@ -105,34 +120,111 @@ Window {
             appState.currentScreen = appState.stateScreen
     }
 
-    // true: show the selected medium; false: back to the screen of the device's state. Only
-    // a medium on show gives the display back: one that was never shown changes nothing (an
-    // open comfort screen, the error screen stay).
+    // true: show the selected medium once it is ready; false: back to the screen of the
+    // device's state. Only a medium on show gives the display back: one that was never shown
+    // changes nothing (an open comfort screen, the error screen stay).
     function handleVideoplayingState(start) {
         if (start) {
             var file = mediaFilesController.selectedMediaFile
             // Never a view without a file, never a maker's file without its check.
-            var allowed = file !== "" && (file === verifiedMedium || !mediaFilesController.isSystemContent(file))
-            // A picture that cannot be read fails here, before any view exists: a view
-            // that fails while it is being created leaves the display in between.
-            if (allowed && !mediaFilesController.isSelectedMediaVideo && !mediaFilesController.isPictureReadable(file)) {
-                console.log(telegramsCategory, "Picture cannot be read: " + file)
-                allowed = false
-            }
-            if (allowed) {
-                mediaViewUrl = mediaFilesController.fileUrl(file)
-                var view = mediaFilesController.isSelectedMediaVideo ? "VideoPlayerView.qml" : "AnimatedImageView.qml"
-                if (appState.currentScreen === view)
-                    setMainLoaderSource(view)
-                else
-                    appState.currentScreen = view
+            if (file !== "" && (file === verifiedMedium || !mediaFilesController.isSystemContent(file))) {
+                prepareMedium(file)
                 return
             }
-            console.log(telegramsCategory, "No medium shown: no file, an unreadable picture, or a maker's file without its check")
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+            mediumNotShown("No medium shown: no file, or a maker's file without its check")
         }
         if (isMediaViewShown())
             showStateScreen()
+    }
+
+    // A picture is decoded, a video opened (up to its first frame), before its view exists:
+    // a view that failed while it was being created would leave the display in between.
+    function prepareMedium(file) {
+        forgetPreparation()
+        if (mediaFilesController.isSelectedMediaVideo) {
+            videoAwaited = file
+            videoPrepareTimer.restart()
+            // The player (and its media libraries) exists from the first video on.
+            videoProbeLoader.active = true
+            var probe = videoProbeLoader.item.player
+            probe.source = mediaFilesController.fileUrl(file)
+            probe.pause()
+        } else {
+            pictureAwaited = file
+            mediaFilesController.preparePicture(file)
+        }
+    }
+
+    // Drops what is being prepared: a newer selection, a stop or a language change wins.
+    function forgetPreparation() {
+        pictureAwaited = ""
+        if (videoAwaited !== "") {
+            videoAwaited = ""
+            videoPrepareTimer.stop()
+            closeVideoProbe()
+        }
+    }
+
+    function closeVideoProbe() {
+        var probe = videoProbeLoader.item ? videoProbeLoader.item.player : null
+        if (probe) {
+            probe.stop()
+            probe.source = ""
+        }
+    }
+
+    function mediumNotShown(reason) {
+        console.log(telegramsCategory, reason)
+        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+    }
+
+    // The prepared medium shows, if it is still the one selected.
+    function showPreparedMedium(file, view) {
+        if (file !== mediaFilesController.selectedMediaFile) {
+            console.log(telegramsCategory, "Prepared medium is no longer selected; not shown")
+            return
+        }
+        mediaViewUrl = mediaFilesController.fileUrl(file)
+        if (appState.currentScreen === view)
+            setMainLoaderSource(view)
+        else
+            appState.currentScreen = view
+    }
+
+    function pictureDone(file, ok) {
+        if (file === "" || file !== pictureAwaited)
+            return
+        pictureAwaited = ""
+        if (ok)
+            showPreparedMedium(file, "AnimatedImageView.qml")
+        else
+            mediumNotShown("Picture cannot be read: " + file)
+    }
+
+    function videoDone(ok, reason) {
+        var file = videoAwaited
+        if (file === "")
+            return
+        videoAwaited = ""
+        videoPrepareTimer.stop()
+        closeVideoProbe()
+        if (ok)
+            showPreparedMedium(file, "VideoPlayerView.qml")
+        else
+            mediumNotShown("Video cannot be played: " + file + " " + reason)
+    }
+
+    // The media views show the prepared picture's frames; they ask once, when they open.
+    function pictureFrameCount() {
+        return mediaFilesController.pictureFrameCount()
+    }
+
+    function pictureFrameUrl(index) {
+        return mediaFilesController.pictureFrameUrl(index)
+    }
+
+    function pictureFrameDelay(index) {
+        return mediaFilesController.pictureFrameDelay(index)
     }
 
     // A notice on the modal dialog that holds the whole display, without a button and not
@@ -168,10 +260,12 @@ Window {
     function startSelectedMedium() {
         mediumAwaitingCheck = ""
         verifiedMedium = ""
+        forgetPreparation()
         // The open view belongs to the previous selection: it closes (and reports its
         // medium gone) before the new one takes the normal way.
         if (isMediaViewShown())
             handleVideoplayingState(false)
+        mediaFilesController.cancelPicture()
         if (!mediaFilesController.selectedMediaExists()) {
             console.log(telegramsCategory, "could not start video or show image. Format error!")
             kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
@@ -183,16 +277,9 @@ Window {
             mediaFilesController.checkMediaFileSigning(file)
             return
         }
+        // The view reports the medium once it shows (a picture's first frame, a video
+        // playing).
         handleVideoplayingState(true)
-        reportMediumRunning()
-    }
-
-    // Tells the main control that the video just opened shows, unless its view has already
-    // failed and handed the display back while it was being created. A picture reports
-    // itself once its view has decoded it.
-    function reportMediumRunning() {
-        if (appState.currentScreen === "VideoPlayerView.qml")
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
     }
 
     function mediumVerified() {
@@ -204,7 +291,6 @@ Window {
         }
         verifiedMedium = file
         handleVideoplayingState(true)
-        reportMediumRunning()
     }
 
     function mediumRefused(error) {
@@ -226,8 +312,10 @@ Window {
     function stopMedium() {
         mediumAwaitingCheck = ""
         verifiedMedium = ""
+        forgetPreparation()
         kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
         handleVideoplayingState(false)
+        mediaFilesController.cancelPicture()
     }
 
     // The file name of the shown screen (tests and benchmarks read it).
@@ -244,6 +332,41 @@ Window {
 
         name: "kx30.telegrams"
         defaultLogLevel: LoggingCategory.Info
+    }
+
+    // Opens a selected video up to its first frame before its view is shown; it shows
+    // nothing itself.
+    Loader {
+        id: videoProbeLoader
+
+        active: false
+        sourceComponent: Item {
+            property alias player: videoProbe
+
+            MediaPlayer {
+                id: videoProbe
+
+                objectName: "videoProbe"
+                muted: true
+
+                onStatusChanged: {
+                    if (status === MediaPlayer.Loaded || status === MediaPlayer.Buffered)
+                        mainWindow.videoDone(true, "")
+                    else if (status === MediaPlayer.InvalidMedia)
+                        mainWindow.videoDone(false, "(no playable media)")
+                }
+                onError: mainWindow.videoDone(false, errorString)
+            }
+        }
+    }
+
+    Timer {
+        id: videoPrepareTimer
+
+        objectName: "videoPrepareTimer"
+        interval: mainWindow.videoPrepareInterval
+        repeat: false
+        onTriggered: mainWindow.videoDone(false, "(not opened in time)")
     }
 
     FontLoader { source: "qrc:/fonts/Roboto-Regular.ttf" }
@@ -378,12 +501,14 @@ Window {
         function onLanguageChanged() {
             mainWindow.mediumAwaitingCheck = ""
             mainWindow.verifiedMedium = ""
+            mainWindow.forgetPreparation()
             if (mainWindow.isMediaViewShown()) {
                 kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
                 mainWindow.handleVideoplayingState(false)
             } else {
                 mainWindow.setMainLoaderSource(mainLoader.source)
             }
+            mediaFilesController.cancelPicture()
         }
     }
 
@@ -407,6 +532,9 @@ Window {
         }
         function onErrorPlayMediaFile(error) {
             mainWindow.mediumRefused(error)
+        }
+        function onPicturePrepared(path, ok) {
+            mainWindow.pictureDone(path, ok)
         }
     }
 

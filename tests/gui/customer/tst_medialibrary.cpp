@@ -5,12 +5,14 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../app/gifwriter.h"
 #include "applicationcontroller.h"
 #include "mediafilescontroller.h"
 #include "mediatestsupport.h"
@@ -49,6 +51,18 @@ QByteArray encoded(const QImage &image, const char *format)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
+    return bytes;
+}
+
+// A JPEG written progressively (several scans).
+QByteArray progressiveJpeg(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
     return bytes;
 }
 
@@ -473,6 +487,17 @@ private slots:
         QTest::newRow("jpeg cut inside its header") << jpeg.left(100) << false;
         QTest::newRow("png cut after its header") << encoded(small, "PNG").left(40) << false;
         QTest::newRow("jpeg header claiming 60000 x 60000") << huge << false;
+        // A camera photo: decoded scaled down, it costs little.
+        QImage photo(8000, 6000, QImage::Format_RGB888);
+        photo.fill(Qt::darkYellow);
+        QTest::newRow("jpeg 8000 x 6000") << encoded(photo, "JPEG") << true;
+        // Read in several scans, a JPEG is decoded from coefficients kept for the whole
+        // picture, 128 bytes for each 8 x 8 block of each component (the chroma at half
+        // width and height): 8000 x 6000 needs 1000 * 750 * 128 + 2 * 500 * 375 * 128 =
+        // 144000000 bytes, beyond the bound; 4000 x 3000 needs 36032000 (188 rows of chroma
+        // blocks) and the picture decoded at 3/8, 1500 x 1125 x 4.
+        QTest::newRow("progressive jpeg 8000 x 6000") << progressiveJpeg(photo) << false;
+        QTest::newRow("progressive jpeg 4000 x 3000") << progressiveJpeg(photo.scaled(4000, 3000)) << true;
     }
 
     // A picture counts as readable only once it has been decoded.
@@ -483,6 +508,113 @@ private slots:
         const QString path = sdRoot() + "/0009_picture.jpg";
         QVERIFY(makeFile(path, content.isNull() ? QByteArray("") : content));
         QCOMPARE(media->isPictureReadable(path), readable);
+    }
+
+    // What a decode needs: a JPEG decoded scaled (by n/8, the smallest n that covers the
+    // screen), any other picture at its full size, 4 bytes a pixel.
+    void pictureDecodeCost_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scalable");
+        QTest::addColumn<qint64>("cost");
+        QTest::addColumn<bool>("withinBound");
+        // 8000 x 6000 shows as 1066 x 800; 8 / 7.5 rounds up to 2: 2000 x 1500.
+        QTest::newRow("jpeg 8000 x 6000") << QByteArray("jpeg") << QSize(8000, 6000) << true << qint64(2000 * 1500 * 4) << true;
+        // 60000 x 60000 shows as 800 x 800; 8 / 75 rounds up to 1: 7500 x 7500.
+        QTest::newRow("jpeg 60000 x 60000") << QByteArray("jpeg") << QSize(60000, 60000) << true << qint64(7500LL * 7500 * 4) << false;
+        QTest::newRow("jpeg smaller than the screen") << QByteArray("jpeg") << QSize(640, 400) << true << qint64(640 * 400 * 4) << true;
+        QTest::newRow("png 8192 x 4096") << QByteArray("png") << QSize(8192, 4096) << false << qint64(134217728) << true;
+        QTest::newRow("png 8193 x 4096") << QByteArray("png") << QSize(8193, 4096) << false << qint64(8193LL * 4096 * 4) << false;
+        QTest::newRow("gif 4096 x 2048") << QByteArray("gif") << QSize(4096, 2048) << false << qint64(4096 * 2048 * 4) << true;
+    }
+
+    void pictureDecodeCost()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, size);
+        QFETCH(bool, scalable);
+        QFETCH(qint64, cost);
+        QFETCH(bool, withinBound);
+        QCOMPARE(MediaPicture::decodeCost(format, size, QSize(1280, 800), scalable), cost);
+        QCOMPARE(cost <= MediaPicture::MaxDecodeBytes, withinBound);
+    }
+
+    void animatedPictureFrames_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("delayCs");
+        QTest::addColumn<QSize>("shown");
+        // Fits 1280 x 800 at 1280 / 4096.
+        QTest::newRow("4096 x 2048, 6 frames of 40 ms") << QSize(4096, 2048) << 6 << 4 << QSize(1280, 640);
+        // 30 frames at 1280 x 800 would take 122880000 bytes; at most 64 MiB (67108864):
+        // both sides times sqrt(67108864 / 122880000) = 0.739007.
+        QTest::newRow("1280 x 800, 30 frames of 100 ms") << QSize(1280, 800) << 30 << 10 << QSize(945, 591);
+        // Delays below 20 ms are taken as 100 ms.
+        QTest::newRow("64 x 40, 3 frames without delay") << QSize(64, 40) << 3 << 0 << QSize(64, 40);
+    }
+
+    // An animation is decoded once, every frame at most at the screen's size, with its own
+    // delay; all frames together stay within their bound.
+    void animatedPictureFrames()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, frames);
+        QFETCH(int, delayCs);
+        QFETCH(QSize, shown);
+        const QString path = sdRoot() + "/0010_animation.gif";
+        QDir().mkpath(sdRoot());
+        QVERIFY(GifWriter::writeBands(path, size.width(), size.height(), frames, delayCs));
+        const PreparedPicture picture = MediaPicture::decode(path, QSize(1280, 800));
+        QCOMPARE(picture.error, QString());
+        QCOMPARE(picture.frames.size(), frames);
+        QCOMPARE(picture.delaysMs.size(), frames);
+        for (int i = 0; i < frames; ++i) {
+            QCOMPARE(picture.frames.at(i).size(), shown);
+            QCOMPARE(picture.delaysMs.at(i), delayCs == 0 ? 100 : delayCs * 10);
+        }
+        // Frames differ: the bands move.
+        QVERIFY(picture.frames.at(0) != picture.frames.at(1));
+    }
+
+    // The preparation in the worker thread answers the newest request only, once.
+    void preparationAnswersTheNewestRequest()
+    {
+        QDir().mkpath(sdRoot());
+        QImage small(64, 40, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        const QString first = sdRoot() + "/0011_first.png";
+        const QString second = sdRoot() + "/0012_second.png";
+        const QString broken = sdRoot() + "/0013_broken.png";
+        QVERIFY(small.save(first));
+        small.fill(Qt::darkRed);
+        QVERIFY(small.save(second));
+        QVERIFY(makeFile(broken, "no picture"));
+        QSignalSpy prepared(media, &MediaFilesController::picturePrepared);
+        media->preparePicture(first);
+        media->preparePicture(second);
+        QTRY_COMPARE(prepared.count(), 1);
+        QTest::qWait(100);
+        QCOMPARE(prepared.count(), 1);
+        QCOMPARE(prepared.at(0), (QVariantList { second, true }));
+        QCOMPARE(media->pictureFrameCount(), 1);
+        const QUrl url = media->pictureFrameUrl(0);
+        QCOMPARE(url.scheme(), QStringLiteral("image"));
+        QCOMPARE(url.host(), QStringLiteral("medium"));
+        const QStringList id = url.path().mid(1).split('/');
+        QCOMPARE(media->pictureFrame(id.value(0).toInt(), 1), QImage());
+        QCOMPARE(media->pictureFrame(id.value(0).toInt(), 0).pixel(0, 0), QColor(Qt::darkRed).rgb());
+        // A picture that does not decode: answered as such, the old frames stay until a cancel.
+        media->preparePicture(broken);
+        QTRY_COMPARE(prepared.count(), 2);
+        QCOMPARE(prepared.at(1), (QVariantList { broken, false }));
+        // A cancelled request is never answered, and the frames are gone.
+        media->preparePicture(first);
+        media->cancelPicture();
+        QCOMPARE(media->pictureFrameCount(), 0);
+        QTest::qWait(300);
+        QCOMPARE(prepared.count(), 2);
     }
 
     void qmlSeesTheLibrary()

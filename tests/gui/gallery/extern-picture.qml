@@ -7,6 +7,10 @@ Item {
 
     // The window's function the media views ask for their file.
     function selectedMediaUrl() { return "file://" + harness.samplePicturePath() }
+    // The window's functions for the prepared picture's frames: one, the sample itself.
+    function pictureFrameCount() { return 1 }
+    function pictureFrameUrl(index) { return selectedMediaUrl() }
+    function pictureFrameDelay(index) { return 0 }
     function restartUserOperationTimer() {}
 
     Rectangle {

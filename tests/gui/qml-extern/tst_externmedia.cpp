@@ -13,7 +13,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -24,7 +27,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 
+#include "../app/gifwriter.h"
 #include "applicationcontroller.h"
 #include "appstate.h"
 #include "datastorage.h"
@@ -68,6 +73,28 @@ void countMissingMediumLines(QtMsgType type, const QMessageLogContext &context, 
     g_handlerBeforeCount(type, context, message);
 }
 
+// Holds every picture decode of the media library's worker at its start while armed, until
+// released (at most 30 s): a large picture whose preparation takes as long as the test wants.
+// The decode announces itself with a debug line of "kx30.media".
+QSemaphore g_decodeGate;
+std::atomic<bool> g_gateArmed { false };
+std::atomic<int> g_decodesHeld { 0 };
+std::atomic<int> g_decodesOnGuiThread { 0 };
+QtMessageHandler g_handlerBeforeGate = nullptr;
+
+void gateDecodes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_gateArmed && qstrcmp(context.category, "kx30.media") == 0 && message.startsWith(QLatin1String("Decoding picture"))) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            ++g_decodesOnGuiThread;
+        } else {
+            ++g_decodesHeld;
+            g_decodeGate.tryAcquire(1, 30000);
+        }
+    }
+    g_handlerBeforeGate(type, context, message);
+}
+
 void recordQmlProblems(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtDebugMsg && type != QtInfoMsg
@@ -77,6 +104,13 @@ void recordQmlProblems(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 } // namespace
+
+// The file a media view shows: a picture's file, a video player's source.
+QString shownFile(QObject *media)
+{
+    const QVariant file = media->property("file");
+    return (file.isValid() ? file : media->property("source")).toUrl().toLocalFile();
+}
 
 // Notes the file of every media view the window creates, and every later change of it.
 class ViewSourceWatch : public QObject
@@ -90,9 +124,11 @@ public:
     {
     }
 
+    // A picture names its file (its source is a prepared frame), a video player its source.
     void watch(QObject *media)
     {
-        const QMetaProperty source = media->metaObject()->property(media->metaObject()->indexOfProperty("source"));
+        const int file = media->metaObject()->indexOfProperty("file");
+        const QMetaProperty source = media->metaObject()->property(file >= 0 ? file : media->metaObject()->indexOfProperty("source"));
         connect(media, source.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("onSourceChanged()")));
         note(media);
     }
@@ -116,7 +152,7 @@ private:
     // "view <file> <n>": n successful openssl runs for the file had ended by then.
     void note(QObject *media)
     {
-        const QString file = media->property("source").toUrl().toLocalFile();
+        const QString file = shownFile(media);
         QFile results(m_results);
         int verified = 0;
         if (results.open(QIODevice::ReadOnly))
@@ -158,6 +194,12 @@ private slots:
     void mediumEndReturnsToTheDeviceState();
     void mediumNeverShownChangesNothing_data();
     void mediumNeverShownChangesNothing();
+    void largePictureShownAtScreenSize_data();
+    void largePictureShownAtScreenSize();
+    void reportHandledWhileLargePictureIsPrepared();
+    void animatedPictureShowsItsFrames();
+    void unplayableVideoChangesNothing_data();
+    void unplayableVideoChangesNothing();
 
 private:
     void select(quint16 medium);
@@ -178,6 +220,8 @@ private:
     // just before (one successful check per view), or an empty file.
     void checkEveryViewWasAllowed();
     QObject *shownMedia() const;
+    // True while the window prepares a selected medium (decodes a picture, opens a video).
+    bool preparing() const { return m_window->property("preparingMedium").toBool(); }
 
     QString m_sd;
     QString m_work;
@@ -262,6 +306,42 @@ void TstExternMedia::initTestCase()
     QVERIFY(cut.open(QIODevice::WriteOnly));
     cut.write(QByteArray("\xFF\xD8\xFF\xE0 this is no picture at all, only some text"));
     cut.close();
+
+    // Pictures larger than the screen, as a camera takes them and at the bound of a decode
+    // at full size (8192 x 4096 at 4 bytes a pixel), and one pixel beyond it.
+    {
+        QImage photo(8000, 6000, QImage::Format_RGB888);
+        photo.fill(Qt::darkYellow);
+        QVERIFY(photo.save(m_sd + QStringLiteral("/0031_camera.jpg"), "JPEG", 80));
+    }
+    for (const int width : { 8192, 8193 }) {
+        QImage wide(width, 4096, QImage::Format_RGB888);
+        wide.fill(Qt::darkMagenta);
+        QVERIFY(wide.save(m_sd + QStringLiteral("/%1_wide.png").arg(width == 8192 ? "0032" : "0033"), "PNG", 9));
+    }
+    // Videos that never play: random bytes, and a clip cut short before its index.
+    {
+        QFile noise(m_sd + QStringLiteral("/0034_noise.mp4"));
+        QVERIFY(noise.open(QIODevice::WriteOnly));
+        QByteArray bytes(20000, 0);
+        quint32 x = 12345;
+        for (char &c : bytes) {
+            x = x * 1103515245u + 12345u;
+            c = char(x >> 24);
+        }
+        noise.write(bytes);
+    }
+    if (m_haveVideo) {
+        QFile whole(m_sd + QStringLiteral("/0008_long.mp4"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(m_sd + QStringLiteral("/0035_cut.mp4"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(whole.size() / 2));
+    }
+    // An animation larger than the screen: 3 frames of 40 ms.
+    QVERIFY(GifWriter::writeBands(m_sd + QStringLiteral("/0036_animation.gif"), 2048, 1024, 3, 4));
+    QLoggingCategory::setFilterRules(QStringLiteral("kx30.media.debug=true"));
+    g_handlerBeforeGate = qInstallMessageHandler(gateDecodes);
 
     // The installed style.ini, so that the screens find their icon set.
     const QString style = Kx30Ui::systemConfigDirectory() + QStringLiteral("/kx30/style.ini");
@@ -434,7 +514,7 @@ void TstExternMedia::missingMediumChangesNothing()
 void TstExternMedia::studioPictureShowsWithoutCheck()
 {
     select(5);
-    QCOMPARE(screen(), QStringLiteral("AnimatedImageView.qml"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 5000);
     // The file's name holds "#", " " and "%": the picture still loads and reports itself.
     QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
     QCOMPARE(opensslRuns(), QStringList());
@@ -489,6 +569,8 @@ void TstExternMedia::touchOnPictureReturnsToCoolDown()
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(640, 400));
     QTRY_COMPARE(screen(), QStringLiteral("CooldownViewExt.qml"));
     QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    // The decoded frames went with their view.
+    QTRY_COMPARE(MediaFilesController::getInstance()->pictureFrameCount(), 0);
     // The touch counts as operating the display.
     QVERIFY(std::any_of(m_status.cbegin(), m_status.cend(), [](int s) { return s & kUserBit; }));
 }
@@ -507,7 +589,7 @@ void TstExternMedia::studioVideoPlaysToItsEnd()
     MediaFilesController::getInstance()->updateMediaModels();
     m_status.clear();
     select(7);
-    QCOMPARE(screen(), QStringLiteral("VideoPlayerView.qml"));
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("VideoPlayerView.qml"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_status.cbegin(), m_status.cend(), [](int s) { return s & kVideoBit; }),
                              10000);
     // At its end the display returns to the cool-down screen and reports the video gone.
@@ -611,7 +693,7 @@ void TstExternMedia::newSelectionWhileShowing()
     if (!file.isEmpty()) {
         QObject *media = shownMedia();
         QVERIFY(media);
-        QCOMPARE(media->property("source").toUrl().toLocalFile(), m_sd + "/" + file);
+        QCOMPARE(shownFile(media), m_sd + "/" + file);
         QTRY_COMPARE(media->property("status").toInt(), 1 /* Image.Ready */);
     }
     if (bits == 0) {
@@ -776,6 +858,7 @@ void TstExternMedia::unreadablePictureLeavesNothingRunning()
     QCOMPARE(MediaFilesController::getInstance()->selectedMediumNumber(), medium);
     if (maker)
         QTRY_VERIFY_WITH_TIMEOUT(m_events.contains(QStringLiteral("verified ") + path), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!preparing(), 10000);
     QCOMPARE(opensslRuns().size(), maker ? 1 : 0);
     // The display stays where it was and never tells the main control that a medium or
     // a picture shows.
@@ -814,7 +897,7 @@ void TstExternMedia::mediumEndReturnsToTheDeviceState()
     // A studio picture, or the half-second studio video.
     select(video ? 9 : 5);
     const QString view = video ? QStringLiteral("VideoPlayerView.qml") : QStringLiteral("AnimatedImageView.qml");
-    QCOMPARE(this->screen(), view);
+    QTRY_COMPARE_WITH_TIMEOUT(this->screen(), view, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(lastStatus() & kVideoBit, 5000);
     m_screens.clear();
     if (end.endsWith(QLatin1String("touched"))) {
@@ -866,12 +949,145 @@ void TstExternMedia::mediumNeverShownChangesNothing()
     select(quint16(medium));
     if (medium > 1000)
         QTRY_VERIFY_WITH_TIMEOUT(m_events.mid(from).contains(QStringLiteral("refused")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!preparing(), 10000);
     QTest::qWait(200);
     QCOMPARE(m_screens, QStringList());
     QCOMPARE(this->screen(), screen);
     for (int status : qAsConst(m_status))
         QCOMPARE(status & (kVideoBit | kImageBit), 0);
     QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+}
+
+void TstExternMedia::largePictureShownAtScreenSize_data()
+{
+    QTest::addColumn<int>("medium");
+    QTest::addColumn<QSize>("shown"); // the decoded frame; empty: never shown
+    // 8000 x 6000 fits the 1280 x 800 screen at 800 / 6000: 8000 * 800 / 6000 = 1066.7.
+    QTest::newRow("8000 x 6000 JPEG") << 31 << QSize(1066, 800);
+    // 8192 x 4096 at 1280 / 8192: 4096 * 1280 / 8192 = 640.
+    QTest::newRow("8192 x 4096 PNG") << 32 << QSize(1280, 640);
+    QTest::newRow("8193 x 4096 PNG, beyond the bound") << 33 << QSize();
+}
+
+// A picture larger than the screen is decoded at the screen's size and shown; only one whose
+// decode would need more memory than the bound is refused.
+void TstExternMedia::largePictureShownAtScreenSize()
+{
+    QFETCH(int, medium);
+    QFETCH(QSize, shown);
+    select(quint16(medium));
+    if (shown.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!preparing(), 20000);
+        QTest::qWait(200);
+        QCOMPARE(m_screens, QStringList());
+        for (int status : qAsConst(m_status))
+            QCOMPARE(status & (kVideoBit | kImageBit), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
+    QObject *picture = shownMedia();
+    QVERIFY(picture);
+    QCOMPARE(picture->property("sourceSize").toSize(), shown);
+    QCOMPARE(shownFile(picture), MediaFilesController::getInstance()->selectedMediaFile());
+}
+
+// The display handles the main control's reports while a large picture is being prepared:
+// the decode is held at its start here, and the report's screen shows meanwhile.
+void TstExternMedia::reportHandledWhileLargePictureIsPrepared()
+{
+    g_decodesHeld = 0;
+    g_decodesOnGuiThread = 0;
+    g_gateArmed = true;
+    // Whatever happens, no decode stays held.
+    auto release = qScopeGuard([] {
+        if (g_gateArmed) {
+            g_gateArmed = false;
+            g_decodeGate.release(g_decodesHeld);
+        }
+    });
+    select(32);
+    // Standby, reported while the picture is prepared.
+    tanningStatus('F');
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("StartViewExtern.qml"), 5000);
+    // The picture was neither shown nor reported before the report was handled, its decode
+    // runs (held) outside the GUI thread.
+    QVERIFY2(!m_screens.contains(QStringLiteral("AnimatedImageView.qml")), qPrintable(m_screens.join(' ')));
+    for (int status : qAsConst(m_status))
+        QCOMPARE(status & (kVideoBit | kImageBit), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(g_decodesHeld), 1, 5000);
+    QCOMPARE(int(g_decodesOnGuiThread), 0);
+    QVERIFY(preparing());
+    // Let it go: the picture shows, over the start screen.
+    g_gateArmed = false;
+    g_decodeGate.release(1);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
+}
+
+// An animated picture shows its frames in turn, each decoded once at the screen's size.
+void TstExternMedia::animatedPictureShowsItsFrames()
+{
+    select(36);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
+    QObject *picture = shownMedia();
+    QVERIFY(picture);
+    // 2048 x 1024 fits the screen at 1280 / 2048: 1280 x 640.
+    QCOMPARE(picture->property("sourceSize").toSize(), QSize(1280, 640));
+    QSignalSpy frames(picture, SIGNAL(sourceChanged(QUrl)));
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 6, 10000);
+    QStringList seen;
+    for (const QList<QVariant> &args : qAsConst(frames))
+        seen.append(args.at(0).toUrl().toString());
+    // Each of the three frames in turn, again and again.
+    QCOMPARE(seen.mid(3, 3), seen.mid(0, 3));
+    QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()).size(), 3);
+    QCOMPARE(shownFile(picture), MediaFilesController::getInstance()->selectedMediaFile());
+}
+
+void TstExternMedia::unplayableVideoChangesNothing_data()
+{
+    QTest::addColumn<int>("medium");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen");
+    const struct { const char *tag; int medium; } videos[] = { { "random bytes", 34 }, { "clip cut short", 35 } };
+    for (const auto &v : videos) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, comfort screen").arg(v.tag)))
+            << v.medium << "standby" << "ComfortSetupViewExt.qml";
+        QTest::newRow(qPrintable(QStringLiteral("%1, cool-down screen").arg(v.tag)))
+            << v.medium << "cooling" << "CooldownViewExt.qml";
+    }
+}
+
+// A studio video that cannot be played is never reported as running and leaves the
+// screen on show, an open comfort screen too.
+void TstExternMedia::unplayableVideoChangesNothing()
+{
+    QFETCH(int, medium);
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+    if (!m_haveVideo)
+        QSKIP("gst-launch-1.0 is not installed");
+    enterState(state);
+    if (this->screen() != screen)
+        m_appState->setCurrentScreen(screen);
+    QTRY_COMPARE(m_window->property("loadedScreen").toString(), screen);
+    m_screens.clear();
+    m_status.clear();
+    // A clip cut before its index can keep the player waiting: it counts as unplayable
+    // when it has not opened in time (shortened here).
+    m_window->setProperty("videoPrepareInterval", 1500);
+    auto restore = qScopeGuard([this] { m_window->setProperty("videoPrepareInterval", 10000); });
+    select(quint16(medium));
+    QTRY_VERIFY_WITH_TIMEOUT(!preparing(), 10000);
+    QTest::qWait(200);
+    QCOMPARE(m_screens, QStringList());
+    QCOMPARE(this->screen(), screen);
+    QCOMPARE(m_window->property("loadedScreen").toString(), screen);
+    for (int status : qAsConst(m_status))
+        QCOMPARE(status & kVideoBit, 0);
+    QCOMPARE(lastStatus() & kVideoBit, 0);
 }
 
 int main(int argc, char **argv)

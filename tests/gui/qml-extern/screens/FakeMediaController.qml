@@ -8,9 +8,15 @@ QtObject {
     property bool isSelectedMediaVideo: false
     property var checks: []
     property bool picturesReadable: true
+    // Pictures asked to be prepared, in order; answered on the next turn of the event loop
+    // unless a test answers them itself.
+    property var pictureRequests: []
+    property bool answerPictures: true
+    property int cancels: 0
 
     signal playVerifiedMediaFile()
     signal errorPlayMediaFile(string error)
+    signal picturePrepared(string path, bool ok)
 
     function selectedMediaExists() { return exists && selectedMediaFile !== "" }
     function isSystemContent(file) {
@@ -23,7 +29,21 @@ QtObject {
         list.push(file)
         checks = list
     }
-    function isPictureReadable(path) { return picturesReadable }
+    function preparePicture(path) {
+        var list = pictureRequests
+        list.push(path)
+        pictureRequests = list
+        if (answerPictures) {
+            var ok = picturesReadable
+            Qt.callLater(function () { picturePrepared(path, ok) })
+        }
+    }
+    function cancelPicture() { cancels++ }
+    function releasePictureFrames() {}
+    // One frame: the harness's sample picture.
+    function pictureFrameCount() { return 1 }
+    function pictureFrameUrl(index) { return index === 0 ? "file://" + harness.samplePicturePath() : "" }
+    function pictureFrameDelay(index) { return 0 }
     // The views are handed a real sample file of the medium's kind, whatever its name.
     function fileUrl(path) {
         if (path === "")

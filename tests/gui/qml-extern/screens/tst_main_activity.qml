@@ -81,6 +81,7 @@ Item {
         function test_defaultIntervals() {
             compare(window.userOperationInterval, 10000)
             compare(window.nfcDialogInterval, 3000)
+            compare(window.videoPrepareInterval, 10000)
             compare(window.width, 1280)
             compare(window.height, 800)
         }

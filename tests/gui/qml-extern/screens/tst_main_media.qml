@@ -89,16 +89,28 @@ Item {
             compare(mediaFilesController.checks, [])
         }
 
-        function test_studioMediumShowsAtOnce_data() {
+        function sampleVideo() {
+            if (harness.sampleVideoPath() === "")
+                skip("gst-launch-1.0 is not installed")
+        }
+
+        function test_studioMediumShowsWhenReady_data() {
             return [
                 { tag: "picture", file: "/media/sd_card/0005_welcome.jpg", video: false, view: "AnimatedImageView.qml" },
                 { tag: "video", file: "/media/sd_card/0012_clip.mp4", video: true, view: "VideoPlayerView.qml" }
             ]
         }
 
-        function test_studioMediumShowsAtOnce(data) {
+        // The medium is prepared first (a picture decoded, a video opened); its view opens
+        // when it is ready.
+        function test_studioMediumShowsWhenReady(data) {
+            if (data.video)
+                sampleVideo()
+            deviceState("CooldownViewExt.qml")
             startOn(data.file, data.video)
-            compare(appState.currentScreen, data.view)
+            compare(appState.currentScreen, "CooldownViewExt.qml")
+            compare(videoCalls(), [])
+            tryCompare(appState, "currentScreen", data.view, 10000)
             compare(mediaFilesController.checks, [])
             // The window (a video) or the view once it has decoded its picture report the
             // medium playing, nothing else.
@@ -114,13 +126,15 @@ Item {
         }
 
         function test_makerMediumOnlyAfterVerification(data) {
+            if (data.video)
+                sampleVideo()
             deviceState("CooldownViewExt.qml")
             startOn(data.file, data.video)
             compare(mediaFilesController.checks, [data.file])
             compare(appState.currentScreen, "CooldownViewExt.qml")
             compare(videoCalls(), [])
             mediaFilesController.playVerifiedMediaFile()
-            compare(appState.currentScreen, data.view)
+            tryCompare(appState, "currentScreen", data.view, 10000)
             // The window (a video) or the view once it has decoded its picture report the
             // medium playing, nothing else.
             tryVerify(function () { return videoCalls().length > 0 })
@@ -232,10 +246,40 @@ Item {
                     kx30TelegramManager.stopPlayVideo()
                 } else {
                     startOn(data.file, false)
+                    tryCompare(window, "preparingMedium", false)
+                    wait(0)
                 }
                 compare(appState.history, [], screens[i])
                 compare(loaderFile(), screens[i])
                 compare(videoCalls(), [[videoBit, false]], screens[i])
+            }
+        }
+
+        // Only the newest selection's picture shows: an answer for an earlier one, or one
+        // that comes after a stop, changes nothing.
+        function test_olderPictureAnswerIsDropped_data() {
+            return [
+                { tag: "newer selection", stop: false },
+                { tag: "stopped meanwhile", stop: true }
+            ]
+        }
+
+        function test_olderPictureAnswerIsDropped(data) {
+            deviceState("CooldownViewExt.qml")
+            mediaFilesController.answerPictures = false
+            startOn("/media/sd_card/0005_welcome.jpg", false)
+            if (data.stop)
+                kx30TelegramManager.stopPlayVideo()
+            else
+                startOn("/media/sd_card/0006_other.png", false)
+            appState.history = []
+            mediaFilesController.picturePrepared("/media/sd_card/0005_welcome.jpg", true)
+            wait(0)
+            compare(appState.history, [])
+            compare(appState.currentScreen, "CooldownViewExt.qml")
+            if (!data.stop) {
+                mediaFilesController.picturePrepared("/media/sd_card/0006_other.png", true)
+                compare(appState.currentScreen, "AnimatedImageView.qml")
             }
         }
 

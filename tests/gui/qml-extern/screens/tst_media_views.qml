@@ -16,6 +16,9 @@ Item {
     property var currentError: []
     property FakeManager kx30TelegramManager: null
     property string mediaUrl: ""
+    // The prepared picture's frames and their times; by default the one file of mediaUrl.
+    property var frameUrls: []
+    property var frameDelays: []
     property int returns: 0
     property var returnArgs: []
 
@@ -27,6 +30,9 @@ Item {
     function getMainWidth() { return 1280 }
     function getMainHeight() { return 800 }
     function selectedMediaUrl() { return mediaUrl }
+    function pictureFrameCount() { return frameUrls.length > 0 ? frameUrls.length : (mediaUrl === "" ? 0 : 1) }
+    function pictureFrameUrl(index) { return frameUrls.length > 0 ? frameUrls[index] : mediaUrl }
+    function pictureFrameDelay(index) { return frameDelays.length > 0 ? frameDelays[index] : 0 }
     function handleVideoplayingState(start) {
         returns++
         var list = returnArgs
@@ -52,6 +58,8 @@ Item {
             root.kx30TelegramManager = managerComponent.createObject(test)
             root.returns = 0
             root.returnArgs = []
+            root.frameUrls = []
+            root.frameDelays = []
         }
 
         function cleanup() {
@@ -80,12 +88,33 @@ Item {
         // shown, and the view hands the display back as for a picture that cannot load.
         function test_undecodablePictureReturns() {
             mediaUrl = fileUrl(harness.undecodablePicturePath())
+            ignoreWarning(new RegExp(".*Error decoding: .*"))
             load("AnimatedImageView.qml")
             tryCompare(root, "returns", 1)
             compare(returnArgs, [false])
             compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false]])
             wait(50)
             compare(returns, 1)
+        }
+
+        // An animation shows its prepared frames in turn, each for its own time, over and
+        // over; the picture counts as shown once, from its first frame.
+        function test_animationShowsEveryFrame() {
+            var picture = fileUrl(harness.samplePicturePath())
+            mediaUrl = picture
+            frameUrls = [picture + "#0", picture + "#1", picture + "#2"]
+            frameDelays = [40, 20, 60]
+            load("AnimatedImageView.qml")
+            var image = findChild(loader.item, "picture")
+            compare(String(image.source), frameUrls[0])
+            compare(String(image.file), picture)
+            var seen = []
+            var note = function () { seen.push(String(image.source)) }
+            image.sourceChanged.connect(note)
+            tryVerify(function () { return seen.length >= 5 }, 5000)
+            image.sourceChanged.disconnect(note)
+            compare(seen.slice(0, 5), [frameUrls[1], frameUrls[2], frameUrls[0], frameUrls[1], frameUrls[2]])
+            compare(kx30TelegramManager.calls, [["unit", videoBit, true], ["unit", imageBit, true]])
         }
 
         function test_touchOnPictureReturns() {
@@ -104,7 +133,7 @@ Item {
 
         function test_pictureLoadErrorReturns() {
             mediaUrl = fileUrl("/nonexistent/0004_missing.png")
-            ignoreWarning(new RegExp(".*Error Reading Animated Image File file:///nonexistent/0004_missing.png"))
+            ignoreWarning(new RegExp(".*Cannot open: file:///nonexistent/0004_missing.png"))
             load("AnimatedImageView.qml")
             tryCompare(root, "returns", 1)
             compare(returnArgs, [false])

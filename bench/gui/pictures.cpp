@@ -1,0 +1,264 @@
+// Picture mode of kx30-bench-gui (`kx30-bench-gui --pictures [rounds]`): the simulated main
+// control, the broker and the external GUI (offscreen, software back end) on an SD card
+// with four studio pictures made here: a 1280 x 800 JPEG, an 8000 x 6000 JPEG (a camera
+// photo), an 8192 x 4096 PNG and a 4096 x 2048 animated GIF of 6 frames at 25 a second.
+// For each picture, selected from the start screen by the main control (medium number),
+// it prints the time from the selection to the first frame the window drew showing it,
+// the GUI thread's longest stall from the selection until one second after that frame
+// (the longest answer time of the probe, which answers on the GUI thread, asked all the
+// time), and the resident memory while it shows. For the animation it then prints the
+// GUI's CPU over 5 s while it plays and the longest stall meanwhile.
+// KX30_BENCH_PROGRAM=<path of kx30> runs another build of the GUI (for before-and-after
+// figures). Binds the fixed loopback ports: run it while no other instance of the system runs.
+#include "mediabench.h"
+#include "benchsystem.h"
+#include "systemharness.h"
+#include "tempfolder.h"
+#include "gifwriter.h"
+
+#include "../benchfigures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+using BenchFigures::loadAverage;
+
+namespace {
+
+qint64 monotonicUs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+qint64 cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / (ticks > 0 ? ticks : 100);
+}
+
+bool writePictures(const QString &sd)
+{
+    QImage small(1280, 800, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    if (!small.save(sd + QStringLiteral("/0001bench-screen.jpg"), "JPEG", 85))
+        return false;
+    {
+        QImage photo(8000, 6000, QImage::Format_RGB888);
+        for (int y = 0; y < photo.height(); ++y) {
+            uchar *line = photo.scanLine(y);
+            for (int x = 0; x < photo.width(); ++x) {
+                line[3 * x] = uchar(x / 32);
+                line[3 * x + 1] = uchar(y / 24);
+                line[3 * x + 2] = uchar((x + y) / 64);
+            }
+        }
+        if (!photo.save(sd + QStringLiteral("/0002bench-camera.jpg"), "JPEG", 85))
+            return false;
+    }
+    {
+        QImage wide(8192, 4096, QImage::Format_RGB888);
+        for (int y = 0; y < wide.height(); ++y) {
+            uchar *line = wide.scanLine(y);
+            for (int x = 0; x < wide.width(); ++x) {
+                line[3 * x] = uchar(x / 32);
+                line[3 * x + 1] = uchar(y / 16);
+                line[3 * x + 2] = uchar(x ^ y);
+            }
+        }
+        if (!wide.save(sd + QStringLiteral("/0003bench-wide.png"), "PNG"))
+            return false;
+    }
+    return GifWriter::writeBands(sd + QStringLiteral("/0004bench-animation.gif"), 4096, 2048, 6, 4);
+}
+
+// Asks the probe over and over; the longest answer time is the GUI thread's longest stall.
+struct Watch
+{
+    SystemHarness &system;
+    qint64 longestUs = 0;
+
+    QString ask(const QString &request)
+    {
+        const qint64 start = monotonicUs();
+        const QString answer = system.probe(QStringLiteral("external"), request, 30000);
+        longestUs = std::max(longestUs, monotonicUs() - start);
+        return answer;
+    }
+};
+
+struct Figures
+{
+    double firstFrameMs = -1;
+    double stallMs = -1;
+    double residentMiB = -1;
+};
+
+bool waitForScreen(SystemHarness &system, const QString &file, int timeoutMs)
+{
+    return system.waitForProbe(QStringLiteral("external"), QStringLiteral("getroot loadedScreen"), file, timeoutMs);
+}
+
+// Selects the medium from the start screen; the figures of one showing.
+Figures showOnce(SystemHarness &system, qint64 pid, int medium)
+{
+    Figures f;
+    system.simCommand(QStringLiteral("media 0"));
+    if (!waitForScreen(system, QStringLiteral("StartViewExtern.qml"), 10000))
+        return f;
+    SystemHarness::pump(500);
+    Watch watch{system};
+    const qint64 sent = monotonicUs();
+    system.simCommand(QStringLiteral("media %1").arg(medium));
+    qint64 shown = 0;
+    while (monotonicUs() - sent < 30000000) {
+        const QString at = watch.ask(QStringLiteral("frameat AnimatedImageView.qml"));
+        if (!at.isEmpty() && at != QLatin1String("none") && at.toLongLong() > sent) {
+            shown = at.toLongLong();
+            break;
+        }
+        SystemHarness::pump(2);
+    }
+    if (shown == 0)
+        return f;
+    const qint64 until = monotonicUs() + 1000000;
+    while (monotonicUs() < until) {
+        watch.ask(QStringLiteral("getroot loadedScreen"));
+        SystemHarness::pump(2);
+    }
+    f.firstFrameMs = double(shown - sent) / 1000.0;
+    f.stallMs = double(watch.longestUs) / 1000.0;
+    f.residentMiB = BenchFigures::residentKiB(pid) / 1024.0;
+    return f;
+}
+
+} // namespace
+
+int runPictureBenchmark(int rounds)
+{
+    TempFolder base;
+    if (!base.prepareRun())
+        return 1;
+    SystemHarness::Paths paths = BenchSystem::paths();
+    const QString program = qEnvironmentVariable("KX30_BENCH_PROGRAM");
+    if (!program.isEmpty())
+        paths.gui = program;
+    SystemHarness system(base.path(), paths);
+    const QString sd = system.root() + QStringLiteral("/media/sd_card");
+    QDir().mkpath(sd);
+    if (!writePictures(sd)) {
+        fprintf(stderr, "kx30-bench-gui: could not write the pictures\n");
+        return 1;
+    }
+    if (!system.startBus() || !system.startSim({"--device"}) || !system.startBroker()) {
+        fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
+        return 1;
+    }
+    SystemHarness::waitForFile(base.path() + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
+    const qint64 pid = system.startGui(QStringLiteral("external"));
+    if (pid <= 0) {
+        fprintf(stderr, "kx30-bench-gui: the external GUI did not start: %s\n", qPrintable(system.error()));
+        return 1;
+    }
+    {
+        QElapsedTimer t;
+        t.start();
+        QString shown;
+        while (t.elapsed() < 30000 && (shown.isEmpty() || shown == QLatin1String("none"))) {
+            system.pushStartReports();
+            shown = system.probe(QStringLiteral("external"), QStringLiteral("screenat StartViewExtern.qml"), 500);
+            SystemHarness::pump(50);
+        }
+        if (shown.isEmpty() || shown == QLatin1String("none")) {
+            fprintf(stderr, "kx30-bench-gui: the external display did not show its standby screen\n");
+            return 1;
+        }
+    }
+    SystemHarness::pump(2000);
+    const double standbyMiB = BenchFigures::residentKiB(pid) / 1024.0;
+    printf("pictures at the external display (%s; %s), %d rounds each, from the start screen\n",
+           qPrintable(BenchSystem::guiPlatform(QString())), program.isEmpty() ? "this build" : qPrintable(program),
+           rounds);
+    printf("resident memory at the start screen: %.1f MiB\n", standbyMiB);
+    printf("%-34s %22s %22s %16s\n", "picture", "first frame ms (max)", "longest stall ms (max)", "resident MiB");
+
+    const struct { const char *name; int medium; } pictures[] = {
+        {"1280 x 800 JPEG", 1}, {"8000 x 6000 JPEG", 2}, {"8192 x 4096 PNG", 3}, {"4096 x 2048 GIF, 6 frames, 25/s", 4}};
+    bool all = true;
+    for (const auto &p : pictures) {
+        std::vector<double> frames, stalls;
+        double resident = -1;
+        for (int r = 0; r < rounds; ++r) {
+            const Figures f = showOnce(system, pid, p.medium);
+            if (f.firstFrameMs < 0) {
+                fprintf(stderr, "kx30-bench-gui: %s: not shown within 30 s\n", p.name);
+                all = false;
+                break;
+            }
+            frames.push_back(f.firstFrameMs);
+            stalls.push_back(f.stallMs);
+            resident = std::max(resident, f.residentMiB);
+        }
+        if (frames.empty()) {
+            printf("%-34s %22s %22s %16s\n", p.name, "never shown", "-", "-");
+            continue;
+        }
+        printf("%-34s %10.0f (%9.0f) %10.0f (%9.0f) %16.1f\n", p.name, BenchFigures::percentile(frames, 0.5),
+               *std::max_element(frames.begin(), frames.end()), BenchFigures::percentile(stalls, 0.5),
+               *std::max_element(stalls.begin(), stalls.end()), resident);
+    }
+
+    // The animation on show: the GUI's CPU, and how long the GUI thread is held meanwhile.
+    system.simCommand(QStringLiteral("media 0"));
+    waitForScreen(system, QStringLiteral("StartViewExtern.qml"), 10000);
+    SystemHarness::pump(1000);
+    {
+        Watch idle{system};
+        const qint64 before = cpuMs(pid);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            idle.ask(QStringLiteral("getroot loadedScreen"));
+            SystemHarness::pump(20);
+        }
+        printf("start screen, 5 s: CPU %.0f %% of a core, longest stall %.0f ms\n",
+               100.0 * double(cpuMs(pid) - before) / double(t.elapsed()), idle.longestUs / 1000.0);
+    }
+    system.simCommand(QStringLiteral("media 4"));
+    if (!waitForScreen(system, QStringLiteral("AnimatedImageView.qml"), 30000)) {
+        fprintf(stderr, "kx30-bench-gui: the animation was not shown\n");
+        return 1;
+    }
+    SystemHarness::pump(1000);
+    {
+        Watch playing{system};
+        const qint64 before = cpuMs(pid);
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            playing.ask(QStringLiteral("getroot loadedScreen"));
+            SystemHarness::pump(20);
+        }
+        printf("4096 x 2048 GIF playing, 5 s: CPU %.0f %% of a core, longest stall %.0f ms, resident %.1f MiB\n",
+               100.0 * double(cpuMs(pid) - before) / double(t.elapsed()), playing.longestUs / 1000.0,
+               BenchFigures::residentKiB(pid) / 1024.0);
+    }
+    printf("load average at the end: %s\n", loadAverage().constData());
+    return all ? 0 : 1;
+}
