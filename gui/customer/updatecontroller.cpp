@@ -193,6 +193,8 @@ bool UpdateController::holderAlive(QString* what)
     switch (Kx30Local::connectTo(m_watch, QString::fromLatin1(kHolderName), kWatchConnectMs, what, &leftBehind)) {
     case Kx30Local::Connection::Made:
         m_watched = now;
+        qDebug().noquote() << "Update notification names are held by the other display; this display takes them "
+                              "when that one ends";
         return true;
     case Kx30Local::Connection::NotServed:
         // A socket that neither accepts nor refuses has a full queue: someone still

@@ -10,7 +10,6 @@
 
 #include <csignal>
 #include <sys/socket.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -23,21 +22,10 @@ SystemHarness::Paths paths()
             KX30_SOURCE_DIR "/tests/dbus/system-bus.conf.in"};
 }
 
-// The socket file at path (device, inode), without following a link; 0 when there is none.
-quint64 socketFile(const QString &path)
-{
-    struct stat st = {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISSOCK(st.st_mode))
-        return 0;
-    return (quint64(st.st_dev) << 40) ^ quint64(st.st_ino);
-}
-
 // The process serving the socket at path, -1 when nobody does. The connection is an update
-// notification to that display: harmless here, the main control is not there to show it.
+// notification to that display: harmless here, no main control is there to show it.
 qint64 servedBy(const QString &path)
 {
-    if (!socketFile(path))
-        return -1;
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(1000))
@@ -49,26 +37,14 @@ qint64 servedBy(const QString &path)
     return cred.pid;
 }
 
-// True once all three names are sockets other than those in `old` and served by pid; each
-// name is connected to only once its socket file is new, so the display that served it
-// before gets no notifications from the wait.
-bool servesAll(const QString &folder, qint64 pid, const QHash<QString, quint64> &old)
+// True once all three names are sockets served by pid.
+bool servesAll(const QString &folder, qint64 pid)
 {
     for (const QString &name : kNames) {
-        const QString path = folder + "/" + name;
-        const quint64 now = socketFile(path);
-        if (!now || now == old.value(name) || servedBy(path) != pid)
+        if (servedBy(folder + "/" + name) != pid)
             return false;
     }
     return true;
-}
-
-QHash<QString, quint64> socketFiles(const QString &folder)
-{
-    QHash<QString, quint64> files;
-    for (const QString &name : kNames)
-        files.insert(name, socketFile(folder + "/" + name));
-    return files;
 }
 
 // Lines of a GUI's log that are warnings: the message pattern set below prefixes each line
@@ -141,15 +117,16 @@ void GuiStopTest::updateNamesGoToTheOtherDisplay()
 
     const qint64 firstPid = system.startGui(first);
     QVERIFY(firstPid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid, {}), 30000);
-    const QHash<QString, quint64> firstFiles = socketFiles(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid), 30000);
     const qint64 secondPid = system.startGui(second);
     QVERIFY(secondPid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, secondPid, firstFiles), 30000);
-    const QHash<QString, quint64> secondFiles = socketFiles(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, secondPid), 30000);
+    // The first one has seen that and watches the second: the end comes later, as on the board.
+    QVERIFY(SystemHarness::waitForFile(base.path() + "/logs/kx30-" + first + ".log",
+                                       "held by the other display; this display takes them when that one ends", 10000));
 
     QVERIFY(end(system, second, how));
-    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid, secondFiles), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid), 2000);
 
     QProcess *ended = system.guiProcess(second);
     QVERIFY(ended->state() == QProcess::NotRunning || ended->waitForFinished(5000));
