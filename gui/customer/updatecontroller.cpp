@@ -60,7 +60,7 @@ Kx30Local::SocketId fileAt(const QString& path, mode_t kind)
 
 } // namespace
 
-UpdateController::UpdateController(QObject* parent, int connectionReleaseMs, int nameCheckMs)
+UpdateController::UpdateController(QObject* parent, int connectionReleaseMs)
     : QObject(parent)
     , m_connectionReleaseMs(connectionReleaseMs)
 {
@@ -76,7 +76,7 @@ UpdateController::UpdateController(QObject* parent, int connectionReleaseMs, int
     listenAll();
     watchFolder();
     connect(&m_nameCheck, &QTimer::timeout, this, &UpdateController::checkNames);
-    m_nameCheck.start(nameCheckMs);
+    m_nameCheck.start(kNameCheckMs);
     // The controller lives until the process ends; its servers go when the event loop
     // ends normally (a closed window, a quit signal), so the other display need not wait.
     if (QCoreApplication* app = QCoreApplication::instance())

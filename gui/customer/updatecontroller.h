@@ -45,8 +45,7 @@ public:
     // the display holding the names are events and looked at at once.
     static constexpr int kNameCheckMs = 5000;
 
-    explicit UpdateController(QObject* parent = nullptr, int connectionReleaseMs = kConnectionReleaseMs,
-                              int nameCheckMs = kNameCheckMs);
+    explicit UpdateController(QObject* parent = nullptr, int connectionReleaseMs = kConnectionReleaseMs);
     ~UpdateController() override;
 
     // Closes the servers and removes their socket files while they are still its own, so
