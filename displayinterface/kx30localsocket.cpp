@@ -933,8 +933,10 @@ bool isTrustedPeer(const QLocalSocket &socket)
     return uid >= 0 && isTrustedUid(uid_t(uid));
 }
 
-Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs, QString *reason)
+Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs, QString *reason, bool *leftBehind)
 {
+    if (leftBehind)
+        *leftBehind = false;
     const auto result = [reason](Connection c, const QString &why) {
         if (reason)
             *reason = why;
@@ -976,8 +978,15 @@ Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs, Q
     socket.connectToServer(throughFolder ? viaFolder : path, QIODevice::ReadWrite);
     if (!socket.waitForConnected(timeoutMs)) {
         const QString error = socket.errorString();
+        // Refused at once (not a full queue, which Qt waits out): nobody listens on the
+        // socket file any more, its process has ended without removing it.
+        const bool refused = socket.error() == QLocalSocket::ConnectionRefusedError;
         socket.abort();
-        return done(Connection::NotServed, QStringLiteral("%1 does not accept (%2)").arg(path, error));
+        if (refused && leftBehind)
+            *leftBehind = true;
+        return done(Connection::NotServed,
+                    refused ? QStringLiteral("%1 is left behind: nobody listens there (%2)").arg(path, error)
+                            : QStringLiteral("%1 does not accept (%2)").arg(path, error));
     }
     // Who serves, and where that server bound, show what was actually reached.
     const int uid = peerUid(socket);

@@ -59,7 +59,8 @@ KX30DISPLAYINTERFACE_EXPORT bool listen(QLocalServer &server, const QString &nam
 enum class Served {
     Ours,     // still the socket this server bound
     System,   // another socket of the superuser or our own user: another process of the
-              // system took the name over
+              // system took the name over (or took it and has ended since: only a
+              // connection can tell, see connectTo)
     Lost      // nothing, or something no process of the system serves: listen again
 };
 
@@ -79,8 +80,10 @@ enum class Connection {
 // never through a link, to another kind of file, or to a server of another user. Checked before connecting (the name, not followed) and
 // after (who serves, and that the server's socket is the one bound at the name). On
 // anything but Made the socket is left unconnected and reason says why (for the log).
+// leftBehind is set when the name holds a socket of root or our own user that refuses the
+// connection: nobody listens there any more, its process has ended (NotServed).
 KX30DISPLAYINTERFACE_EXPORT Connection connectTo(QLocalSocket &socket, const QString &name, int timeoutMs,
-                                                 QString *reason = nullptr);
+                                                 QString *reason = nullptr, bool *leftBehind = nullptr);
 
 // The user of the process at the other end of a connected socket (for a client: the user
 // that set up the listening server); -1 when unknown.

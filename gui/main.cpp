@@ -5,6 +5,7 @@
 #include "datastorage.h"
 #include "enumproviderclass.h"
 #include "framebuffercontroller.h"
+#include "kx30quitsignals.h"
 #include "kx30telegramclient.h"
 #include "kx30telegrammanager.h"
 #include "stylingcontroller.h"
@@ -80,8 +81,15 @@ int main(int argc, char *argv[])
         ownAddress = 200;
     }
 
-    QQmlApplicationEngine engine;
-    QQmlContext *rootContext = engine.rootContext();
+    // systemd stops the GUI with SIGTERM: the event loop ends as when the window is closed,
+    // and what follows it runs (the update notification servers close, the engine goes
+    // first). A signal during the start-up ends the loop as soon as it runs.
+    Kx30QuitSignals::install();
+
+    // Destroyed before the objects its documents use (btModule, the broker client below):
+    // the documents' bindings would read them while they go.
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext *rootContext = engine->rootContext();
 
     qmlRegisterUncreatableType<Kx30Ui::StylingController>("Zv.Kx30Ui.StylingController", 1, 0,
                                                           "StylingController", QString::fromLatin1(kUncreatable));
@@ -122,19 +130,19 @@ int main(int argc, char *argv[])
     rootContext->setContextProperty(QStringLiteral("kx30TelegramManager"), manager);
     rootContext->setContextProperty(QStringLiteral("translationController"), TranslationController::getInstance());
 
-    ApplicationController::getInstance()->init(&engine);
+    ApplicationController::getInstance()->init(engine.get());
 
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
                      [] { ApplicationController::getInstance()->shutdown(); });
 
     if (displayType == Kx30Ui::DataStorage::DISPLAY_TYPE_INTERNAL) {
         Kx30Ui::TouchController::getInstance()->initialize();
-        engine.load(QUrl(QStringLiteral("qrc:/qml-intern/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/qml-intern/main.qml")));
     } else {
-        engine.load(QUrl(QStringLiteral("qrc:/qml-extern/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/qml-extern/main.qml")));
     }
 
-    if (engine.rootObjects().isEmpty())
+    if (engine->rootObjects().isEmpty())
         return -1;
 
     // One line once the window has drawn its first screen, for the scripts that wait for it
@@ -142,7 +150,7 @@ int main(int argc, char *argv[])
     // rendering of that screen is saved: a capture of the display could show another
     // window on top of it, or a frame the display has not shown yet.
     const QString screenshot = parser.value(screenshotOption);
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first())) {
+    if (auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().first())) {
         auto *drawn = new QMetaObject::Connection;
         auto armed = std::make_shared<bool>(false);
         *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [drawn, armed, window, rootContext,
@@ -185,5 +193,7 @@ int main(int argc, char *argv[])
             });
         });
     }
-    return app.exec();
+    const int result = app.exec();
+    engine.reset();
+    return result;
 }

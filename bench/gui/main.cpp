@@ -13,7 +13,9 @@
 //   kx30-bench-gui --socket-folder [entries]   (a wide folder at the socket folder's place, socketfolder.cpp)
 //   kx30-bench-gui --screen-flood [changes] [seconds]   (screenflood.cpp)
 //   kx30-bench-gui --pictures [rounds]   (pictures at the external display, pictures.cpp)
+//   kx30-bench-gui --idle-wakeups [seconds]   (how often the idle GUIs wake up, idlewakeups.cpp)
 // It binds the fixed loopback ports: run it while no other instance of the system runs.
+#include "idlewakeupsbench.h"
 #include "languagefloodbench.h"
 #include "mediabench.h"
 #include "screenfloodbench.h"
@@ -142,6 +144,8 @@ int main(int argc, char **argv)
         return runScreenFloodBenchmark(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--pictures") == 0)
         return runPictureBenchmark(argc > 2 ? std::max(1, atoi(argv[2])) : 5);
+    if (argc > 1 && qstrcmp(argv[1], "--idle-wakeups") == 0)
+        return runIdleWakeupsBenchmark(argc, argv);
     const int calls = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
     // First, while nothing else of the system runs in the background.
     const int mediaResult = runMediaBenchmark();

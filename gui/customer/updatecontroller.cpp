@@ -1,8 +1,18 @@
 #include "updatecontroller.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QLocalSocket>
+#include <QSignalBlocker>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "applicationcontroller.h"
 #include "kx30localsocket.h"
@@ -12,12 +22,41 @@
 const char* const UpdateController::kStartingServerName = "kxNNNGuiNotifyUpdateStarting";
 const char* const UpdateController::kSucceededServerName = "kxNNNGuiNotifyUpdateSucceeded";
 const char* const UpdateController::kFailedServerName = "kxNNNGuiNotifyUpdateFailed";
+const char* const UpdateController::kHolderName = "kx30GuiUpdateNamesHolder";
 
 namespace {
 
 // The three names are taken together, under this lock of the socket folder: both displays
 // create the servers, and the one that takes the names last holds all three.
 const char* const kNamesLock = "update-notifications";
+
+// Connections to the holder kept at once; the other display needs one.
+const int kMaxWatchers = 8;
+
+// A local connection is made or refused at once; only a full queue waits.
+const int kWatchConnectMs = 250;
+
+// Checks that events start are this far apart at least: a flood of changes in the socket
+// folder costs at most ten checks a second.
+const int kEventCheckSpacingMs = 100;
+
+const uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_MOVE_SELF
+                               | IN_DELETE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+bool sameSocket(const Kx30Local::SocketId& a, const Kx30Local::SocketId& b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+// The file at path as the file system knows it, without following a link; none (0, 0)
+// when nothing is there or it is not of the wanted kind.
+Kx30Local::SocketId fileAt(const QString& path, mode_t kind)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || (st.st_mode & S_IFMT) != kind)
+        return Kx30Local::SocketId{};
+    return Kx30Local::SocketId{ quint64(st.st_dev), quint64(st.st_ino) };
+}
 
 } // namespace
 
@@ -28,19 +67,57 @@ UpdateController::UpdateController(QObject* parent, int connectionReleaseMs)
     connect(&m_startingServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateStarting);
     connect(&m_succeededServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateFinished);
     connect(&m_failedServer, &OwnedLocalServer::newConnection, this, &UpdateController::onAppUpdateFailed);
+    connect(&m_holderServer, &OwnedLocalServer::newConnection, this, &UpdateController::onWatcherConnected);
+    // The display holding the names has ended (or closed its servers): looked at at once.
+    connect(&m_watch, &QLocalSocket::disconnected, this, [this]() { queueCheck(); });
+    connect(&m_watch, &QLocalSocket::readyRead, this, [this]() { m_watch.readAll(); });
+    m_eventCheck.setSingleShot(true);
+    connect(&m_eventCheck, &QTimer::timeout, this, [this]() { check(false); });
     listenAll();
+    watchFolder();
     connect(&m_nameCheck, &QTimer::timeout, this, &UpdateController::checkNames);
     m_nameCheck.start(kNameCheckMs);
+    // The controller lives until the process ends; its servers go when the event loop
+    // ends normally (a closed window, a quit signal), so the other display need not wait.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &UpdateController::closeServers);
 }
 
 UpdateController::~UpdateController()
 {
+    closeServers();
+}
+
+void UpdateController::closeServers()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
     m_nameCheck.stop();
-    // Under the lock, so a display taking the names right now keeps them.
+    m_eventCheck.stop();
+    delete m_folderNotifier;
+    m_folderNotifier = nullptr;
+    if (m_folderEvents >= 0)
+        ::close(m_folderEvents);
+    m_folderEvents = -1;
+    {
+        const QSignalBlocker quiet(&m_watch);
+        m_watch.abort();
+    }
+    // Under the lock, so a display taking the names right now keeps them. The holder goes
+    // last: the other display then finds the names free.
     const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
     m_startingServer.close();
     m_succeededServer.close();
     m_failedServer.close();
+    m_holderServer.close();
+    for (const QPointer<QLocalSocket>& watcher : qAsConst(m_watchers)) {
+        if (watcher) {
+            watcher->abort();
+            watcher->deleteLater();
+        }
+    }
+    m_watchers.clear();
 }
 
 void UpdateController::listenAll()
@@ -55,10 +132,22 @@ void UpdateController::listenAll()
         Server entry = server(i);
         m_listenFailed[i] = !entry.server.listen(QString::fromLatin1(entry.name));
         if (m_listenFailed[i])
-            qWarning().noquote() << "Update notification server" << entry.name
-                                 << "cannot listen; updates are not shown on this display:"
-                                 << entry.server.errorString();
+            reportListenFailure(i);
     }
+}
+
+void UpdateController::reportListenFailure(int index)
+{
+    Server entry = server(index);
+    if (index == kHolder)
+        qWarning().noquote() << "Update notification names: the holder's server" << entry.name
+                             << "cannot listen; the other display learns of this one's end only at its next "
+                                "check:"
+                             << entry.server.errorString();
+    else
+        qWarning().noquote() << "Update notification server" << entry.name
+                             << "cannot listen; updates are not shown on this display:"
+                             << entry.server.errorString();
 }
 
 UpdateController::Server UpdateController::server(int index)
@@ -68,53 +157,235 @@ UpdateController::Server UpdateController::server(int index)
         return Server{ m_startingServer, kStartingServerName };
     case 1:
         return Server{ m_succeededServer, kSucceededServerName };
-    default:
+    case 2:
         return Server{ m_failedServer, kFailedServerName };
+    default:
+        return Server{ m_holderServer, kHolderName };
     }
 }
 
 void UpdateController::checkNames()
 {
-    // A look at each name first; the lock is taken only when one needs listening again.
-    bool lost = false;
-    for (int i = 0; i < kServers && !lost; ++i)
-        lost = server(i).server.served() == Kx30Local::Served::Lost;
-    if (!lost)
+    check(true);
+}
+
+void UpdateController::queueCheck()
+{
+    if (m_closed || m_eventCheck.isActive())
         return;
+    const qint64 since = m_lastCheck.isValid() ? m_lastCheck.elapsed() : qint64(kEventCheckSpacingMs);
+    m_eventCheck.start(int(qBound<qint64>(0, kEventCheckSpacingMs - since, kEventCheckSpacingMs)));
+}
+
+bool UpdateController::holderAlive(QString* what)
+{
+    const Kx30Local::SocketId now = fileAt(Kx30Local::serverPath(QString::fromLatin1(kHolderName)), S_IFSOCK);
+    if (m_watch.state() == QLocalSocket::ConnectedState && now.inode != 0 && sameSocket(now, m_watched)) {
+        if (what)
+            *what = QStringLiteral("its holder is connected to");
+        return true;
+    }
+    // Its signals wait: a connection refused after it was made is no end of the holder.
+    const QSignalBlocker quiet(&m_watch);
+    m_watch.abort();
+    m_watched = Kx30Local::SocketId{};
+    bool leftBehind = false;
+    switch (Kx30Local::connectTo(m_watch, QString::fromLatin1(kHolderName), kWatchConnectMs, what, &leftBehind)) {
+    case Kx30Local::Connection::Made:
+        m_watched = now;
+        qDebug().noquote() << "Update notification names are held by the other display; this display takes them "
+                              "when that one ends";
+        return true;
+    case Kx30Local::Connection::NotServed:
+        // A socket that neither accepts nor refuses has a full queue: someone still
+        // listens. Looked at again at the next check.
+        return !leftBehind && now.inode != 0;
+    case Kx30Local::Connection::Refused:
+        break;
+    }
+    return false;
+}
+
+void UpdateController::check(bool retryFailed)
+{
+    if (m_closed)
+        return;
+    m_lastCheck.start();
+    // A look at each name first; the lock is taken only when one is not this display's.
+    bool allOurs = true;
+    for (int i = 0; i < kServers && allOurs; ++i)
+        allOurs = server(i).server.served() == Kx30Local::Served::Ours;
+    // After the look: the socket folder exists again if it had gone.
+    watchFolder();
+    if (allOurs) {
+        const QSignalBlocker quiet(&m_watch);
+        m_watch.abort();
+        return;
+    }
     const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
     // Looked at again under the lock: the other display may have taken them just now, and
     // then keeps them. The names stay together: only the display that holds some of them,
-    // or any display when nobody holds any, takes the lost ones.
+    // or any display when nobody holds any, takes the lost ones. Names left behind by a
+    // display that has ended (its holder refuses connections or is gone) are lost too.
     Kx30Local::Served state[kServers];
     QString what[kServers];
     bool holds = false;
     bool heldElsewhere = false;
     for (int i = 0; i < kServers; ++i) {
         state[i] = server(i).server.served(&what[i]);
+        if (i == kHolder)
+            continue;
         holds = holds || state[i] == Kx30Local::Served::Ours;
         heldElsewhere = heldElsewhere || state[i] == Kx30Local::Served::System;
     }
-    if (!holds && heldElsewhere)
-        return;
-    for (int i = 0; i < kServers; ++i) {
-        if (state[i] != Kx30Local::Served::Lost)
-            continue;
-        Server entry = server(i);
-        const bool wasListening = entry.server.isListening();
-        if (entry.server.listen(QString::fromLatin1(entry.name))) {
-            if (wasListening)
-                qWarning().noquote() << "Update notification server" << entry.name
-                                     << "lost its name (" + what[i] + "); listening again";
-            else
-                qInfo().noquote() << "Update notification server" << entry.name << "listens now";
-            m_listenFailed[i] = false;
-        } else if (!m_listenFailed[i]) {
-            // Once until it listens again: the check runs every second.
-            m_listenFailed[i] = true;
-            qWarning().noquote() << "Update notification server" << entry.name
-                                 << "cannot listen; updates are not shown on this display:"
-                                 << entry.server.errorString();
+    bool leftBehind = false;
+    QString holder;
+    if (heldElsewhere && state[kHolder] != Kx30Local::Served::Ours) {
+        leftBehind = !holderAlive(&holder);
+        if (!leftBehind && !holds) {
+            m_leftToOther = true;
+            return;
         }
+    }
+    if (!heldElsewhere || leftBehind) {
+        const QSignalBlocker quiet(&m_watch);
+        m_watch.abort();
+    }
+    // The other display held the names and has ended or closed its servers: a hand-over,
+    // said once, not a loss.
+    const bool handedOver = leftBehind || (m_leftToOther && !holds);
+    m_leftToOther = false;
+    if (handedOver)
+        qInfo().noquote() << "Update notification names are no longer served by the other display ("
+                                 + (leftBehind ? holder : what[0]) + "); this display takes them";
+    bool holdsAll = true;
+    for (int i = 0; i < kServers; ++i) {
+        const bool take = state[i] == Kx30Local::Served::Lost || (leftBehind && state[i] == Kx30Local::Served::System)
+                          // The holder follows the names: it is taken from a display that
+                          // holds none of them any more.
+                          || (i == kHolder && holdsAll && state[i] == Kx30Local::Served::System);
+        if (take && (retryFailed || !m_listenFailed[i]))
+            listenOn(i, handedOver || state[i] != Kx30Local::Served::Lost ? QString() : what[i]);
+        if (i != kHolder)
+            holdsAll = holdsAll && server(i).server.served() == Kx30Local::Served::Ours;
+    }
+}
+
+void UpdateController::listenOn(int index, const QString& lost)
+{
+    Server entry = server(index);
+    const bool wasListening = entry.server.isListening();
+    if (entry.server.listen(QString::fromLatin1(entry.name))) {
+        if (index == kHolder)
+            qDebug().noquote() << "Update notification names: the holder's server listens at" << entry.name;
+        else if (!lost.isEmpty() && wasListening)
+            qWarning().noquote() << "Update notification server" << entry.name
+                                 << "lost its name (" + lost + "); listening again";
+        else
+            qInfo().noquote() << "Update notification server" << entry.name << "listens now";
+        m_listenFailed[index] = false;
+    } else if (!m_listenFailed[index]) {
+        // Once until it listens again: the check runs every few seconds.
+        m_listenFailed[index] = true;
+        reportListenFailure(index);
+    }
+}
+
+void UpdateController::watchFolder()
+{
+    if (m_closed)
+        return;
+    if (m_folderEvents < 0) {
+        if (m_folderUnwatched)
+            return; // said once: the periodic check does it all
+        m_folderEvents = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_folderEvents < 0) {
+            m_folderUnwatched = true;
+            qWarning().noquote() << "Update notification names: changes in the socket folder cannot be watched ("
+                                        + QString::fromLocal8Bit(std::strerror(errno))
+                                        + "); the names are looked at every"
+                                 << m_nameCheck.interval() << "ms only";
+            return;
+        }
+        m_folderNotifier = new QSocketNotifier(m_folderEvents, QSocketNotifier::Read, this);
+        connect(m_folderNotifier, &QSocketNotifier::activated, this, &UpdateController::onFolderEvent);
+    }
+    const QString folder = Kx30Local::socketFolder();
+    if (folder.isEmpty())
+        return;
+    const Kx30Local::SocketId now = fileAt(folder, S_IFDIR);
+    if (m_folderWatch >= 0 && sameSocket(now, m_watchedFolder))
+        return;
+    if (m_folderWatch >= 0)
+        ::inotify_rm_watch(m_folderEvents, m_folderWatch);
+    m_folderWatch = ::inotify_add_watch(m_folderEvents, QFile::encodeName(folder).constData(), kFolderEvents);
+    m_watchedFolder = m_folderWatch >= 0 ? now : Kx30Local::SocketId{};
+}
+
+void UpdateController::onFolderEvent()
+{
+    // Only what concerns the names: the folder itself, or an entry of one of the names.
+    bool concerns = false;
+    alignas(struct inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(m_folderEvents, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= got;) {
+            const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(struct inotify_event)) + ssize_t(event->len);
+            if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
+                if (event->wd == m_folderWatch && (event->mask & IN_IGNORED)) {
+                    m_folderWatch = -1;
+                    m_watchedFolder = Kx30Local::SocketId{};
+                }
+                concerns = true;
+                continue;
+            }
+            if (event->mask & IN_Q_OVERFLOW) {
+                concerns = true;
+                continue;
+            }
+            if (event->len == 0) {
+                concerns = concerns || (event->mask & IN_ATTRIB);
+                continue;
+            }
+            const QByteArray name(event->name, int(::strnlen(event->name, event->len)));
+            for (int i = 0; i < kServers && !concerns; ++i)
+                concerns = name == server(i).name;
+        }
+    }
+    if (concerns)
+        queueCheck();
+}
+
+void UpdateController::onWatcherConnected()
+{
+    // Kept until the watcher goes; nothing is expected on them, anything sent is dropped.
+    // The newest are kept: a display that connects again replaces its old connection.
+    while (m_holderServer.hasPendingConnections()) {
+        QLocalSocket* socket = m_holderServer.nextPendingConnection();
+        if (!socket)
+            break;
+        if (!Kx30Local::isTrustedPeer(*socket)) {
+            socket->abort();
+            delete socket;
+            continue;
+        }
+        m_watchers.removeAll(QPointer<QLocalSocket>());
+        while (m_watchers.size() >= kMaxWatchers) {
+            const QPointer<QLocalSocket> oldest = m_watchers.takeFirst();
+            if (oldest) {
+                oldest->abort();
+                oldest->deleteLater();
+            }
+        }
+        socket->setParent(this);
+        connect(socket, &QLocalSocket::readyRead, socket, [socket]() { socket->readAll(); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        m_watchers.append(socket);
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            socket->deleteLater();
     }
 }
 

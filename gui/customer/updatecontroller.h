@@ -1,14 +1,18 @@
 #ifndef UPDATECONTROLLER_H
 #define UPDATECONTROLLER_H
 
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include "enumproviderclass.h"
 #include "ownedlocalserver.h"
 
-class QLocalSocket;
+class QSocketNotifier;
 
 // GUI side of a software update ("updateController"): listens for the
 // broker's update notifications, reports the update to the main control and
@@ -27,15 +31,27 @@ public:
     static const char* const kSucceededServerName;
     static const char* const kFailedServerName;
 
+    // Served beside the three names by the display that holds them. The other display
+    // stays connected to it: the connection ends when that display ends, however it ends,
+    // and the other one takes the names at once. Nothing is exchanged on it.
+    static const char* const kHolderName;
+
     // A notification connection the broker does not close itself is released
     // after this time.
     static constexpr int kConnectionReleaseMs = 30000;
-    // How often each name is looked at: a server whose name was lost (the socket folder
-    // moved away or made anew) or that could not listen listens again.
-    static constexpr int kNameCheckMs = 1000;
+    // How often the names are looked at without an event, as often as the broker looks at
+    // its own: a server whose name was lost (the socket folder moved away or made anew)
+    // or that could not listen listens again. Changes in the socket folder and the end of
+    // the display holding the names are events and looked at at once.
+    static constexpr int kNameCheckMs = 5000;
 
     explicit UpdateController(QObject* parent = nullptr, int connectionReleaseMs = kConnectionReleaseMs);
     ~UpdateController() override;
+
+    // Closes the servers and removes their socket files while they are still its own, so
+    // that the other display takes the names at once. Done when the program ends normally
+    // (the controller itself lives until the process ends).
+    void closeServers();
 
     uint32_t softwareId() const { return m_softwareId; }
     QString softwareVersion() const { return m_softwareVersion; }
@@ -63,10 +79,13 @@ private slots:
     void onAppUpdateStarting();
     void onAppUpdateFinished();
     void onAppUpdateFailed();
+    void onWatcherConnected();
     void checkNames();
 
 private:
-    static constexpr int kServers = 3;
+    // The three notification servers, then the holder's.
+    static constexpr int kServers = 4;
+    static constexpr int kHolder = 3;
     struct Server
     {
         OwnedLocalServer& server;
@@ -74,6 +93,13 @@ private:
     };
     Server server(int index);
     void listenAll();
+    void check(bool retryFailed);
+    void listenOn(int index, const QString& lost);
+    void reportListenFailure(int index);
+    bool holderAlive(QString* what);
+    void queueCheck();
+    void watchFolder();
+    void onFolderEvent();
     void releasePendingConnections(OwnedLocalServer& server);
     void setAppUpdateState(EnumProviderClass::ApplicationUpdateState state);
     void setUpdateApplication(bool updateApplication);
@@ -83,8 +109,26 @@ private:
     OwnedLocalServer m_startingServer;
     OwnedLocalServer m_succeededServer;
     OwnedLocalServer m_failedServer;
-    bool m_listenFailed[kServers] = { false, false, false };
+    OwnedLocalServer m_holderServer;
+    bool m_listenFailed[kServers] = { false, false, false, false };
     QTimer m_nameCheck;
+    // Connection to the holder of the names while another display holds them, and the
+    // socket file it was made to.
+    QLocalSocket m_watch;
+    Kx30Local::SocketId m_watched;
+    // The last check left the names to another display.
+    bool m_leftToOther = false;
+    // Changes in the socket folder (inotify), and the folder watched.
+    int m_folderEvents = -1;
+    int m_folderWatch = -1;
+    Kx30Local::SocketId m_watchedFolder;
+    bool m_folderUnwatched = false;
+    QSocketNotifier* m_folderNotifier = nullptr;
+    QTimer m_eventCheck;
+    QElapsedTimer m_lastCheck;
+    bool m_closed = false;
+    // Connections of the other display to the holder.
+    QList<QPointer<QLocalSocket>> m_watchers;
     uint32_t m_softwareId = 0;
     QString m_softwareVersion;
     uint8_t m_updateStatus = 0;

@@ -199,6 +199,12 @@ public:
             stop(m_guis[role].get(), true);
     }
 
+    // The GUI's process, for a test that ends it its own way; null when none was started.
+    QProcess *guiProcess(const QString &role) const
+    {
+        return m_guis.contains(role) ? m_guis[role].get() : nullptr;
+    }
+
     qint64 guiPid(const QString &role) const
     {
         return m_guis.contains(role) && m_guis[role] ? m_guis[role]->processId() : -1;

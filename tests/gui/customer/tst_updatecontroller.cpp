@@ -295,8 +295,8 @@ private slots:
     // The names are lost while the display runs: another user moves the socket folder
     // away (the temporary folder lets everyone move entries), an administrator changes
     // its mode (the next process of the system makes it anew), or the socket file goes.
-    // Within a check (1 s) the display listens again, says so once per name, and the
-    // notification arrives.
+    // At once (the change in the socket folder is an event) the display listens again, says
+    // so once per name, and the notification arrives.
     void aLostNameIsServedAgain_data()
     {
         QTest::addColumn<QString>("how");
@@ -337,7 +337,7 @@ private slots:
             broker.write("/media/usb0");
             broker.waitForBytesWritten(2000);
             QTRY_COMPARE_WITH_TIMEOUT(int(update.appUpdateState()), 1, 3000);
-            // One more check passes without another line.
+            // The checks its own changes start pass without another line.
             QTest::qWait(1200);
         }
         const int lost = how == QLatin1String("removed") ? 1 : 3;
@@ -368,11 +368,10 @@ private slots:
         QTRY_COMPARE(secondState.count(), 1);
         QCOMPARE(firstState.count(), 0);
 
+        // A hand-over, said once, not a loss of each name.
         second.reset();
-        for (const char* name : { "Starting", "Succeeded", "Failed" })
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Update notification server "
-                                                                                 "kxNNNGuiNotifyUpdate%1 lost its name")
-                                                                      .arg(QLatin1String(name))));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Update notification names are no longer served by the "
+                                                           "other display \\(.*\\); this display takes them$"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kStarting))
                                      && QFileInfo::exists(Kx30Local::serverPath(kSucceeded))
                                      && QFileInfo::exists(Kx30Local::serverPath(kFailed)),
@@ -380,6 +379,40 @@ private slots:
         QVERIFY(notify(kFailed, this));
         QTRY_COMPARE(firstState.count(), 1);
         QCOMPARE(int(first->appUpdateState()), 2);
+    }
+
+    // The other display took the names last and keeps them while it lives, even when its
+    // event loop is busy; killed, it leaves its sockets behind, dead, and this display
+    // serves the names within 2 s (its end is an event here, no look now and then).
+    void namesOfADisplayThatWasKilledAreTakenOver()
+    {
+        UpdateController update;
+        const QString startFile = QDir::temp().filePath("start-at-once");
+        QFile free(startFile);
+        QVERIFY(free.open(QIODevice::WriteOnly));
+        free.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KX30_HOLD_UPDATE_NAMES", startFile);
+        QProcess other;
+        other.setProcessEnvironment(env);
+        other.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(other.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(other.bytesAvailable() > 1 || other.waitForReadyRead(100), 10000);
+        for (const QString& name : { kStarting, kSucceeded, kFailed })
+            QCOMPARE(serverPid(name), other.processId());
+
+        // A look by this display leaves them where they are: the other one lives.
+        QVERIFY(QMetaObject::invokeMethod(&update, "checkNames"));
+        QCOMPARE(serverPid(kStarting), other.processId());
+
+        QSignalSpy state(&update, &UpdateController::appUpdateStateChanged);
+        other.kill();
+        QVERIFY(other.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(serverPid(kSucceeded) == QCoreApplication::applicationPid(), 2000);
+        QCOMPARE(serverPid(kStarting), QCoreApplication::applicationPid());
+        QCOMPARE(serverPid(kFailed), QCoreApplication::applicationPid());
+        // Those connections were notifications, and reached this display.
+        QTRY_VERIFY(state.count() > 0);
     }
 
     void everyConnectionIsTakenAndReleased()

@@ -13,6 +13,8 @@
 //                                              -> ok <microseconds> <new value> | err timeout
 //   press <object>                             -> ok (left button down at the item's centre)
 //   release                                    -> ok (that button up where it went down)
+//   close                                      -> ok (then the window is closed, as a window
+//                                                 manager closes it)
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
@@ -327,6 +329,15 @@ private:
             sendMouse(QEvent::MouseButtonRelease, Qt::NoButton);
             m_pressWindow = nullptr;
             return reply(socket, QStringLiteral("ok"));
+        }
+        if (command == QLatin1String("close") && words.size() == 1) {
+            QWindow *window = engineWindow();
+            if (!window)
+                return reply(socket, QStringLiteral("err no window"));
+            reply(socket, QStringLiteral("ok"));
+            // After the answer has left: the program may end with the window.
+            QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
+            return;
         }
         reply(socket, QStringLiteral("err bad request"));
     }
