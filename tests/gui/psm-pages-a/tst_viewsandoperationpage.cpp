@@ -201,16 +201,18 @@ private slots:
         QCOMPARE(written.first().data(), bytes({0x26, 0x01}) + expected);
     }
 
-    void shortProgramTableIsPaddedTo19()
+    // Bytes the device never reported are never written back, as zeros or otherwise.
+    void shortProgramTableIsNotWritten()
     {
         ServiceMenu menu;
         menu.answer(294, bytes({1, 2, 3, 4, 5}));
         QCOMPARE(int(menu.dc()->viewsAndOperationPage()->defaultSessionProgram()), 0);
         menu.clear();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Paragraph 294 was answered with 5 bytes, 19 needed for the program: no write is sent");
         menu.dc()->viewsAndOperationPage()->setDefaultSessionProgram(255);
-        QByteArray expected = bytes({1, 2, 3, 4, 5}) + QByteArray(13, '\0') + bytes({255});
-        QCOMPARE(menu.writes().size(), 1);
-        QCOMPARE(menu.writes().first().second, expected);
+        QCOMPARE(menu.writes().size(), 0);
+        QCOMPARE(int(menu.dc()->viewsAndOperationPage()->defaultSessionProgram()), 0);
     }
 
     void plainWrites_data()
