@@ -333,8 +333,11 @@ void PsmDataController::setDisplayFlagsRaw(uint16_t value)
 
 void PsmDataController::setProgramTableRaw(const QByteArray& value)
 {
+    // The same short answer again (the page reads the table again while it is open) is
+    // not said again.
+    if (value != m_programTableRaw)
+        m_shortProgramTableWarned = false;
     m_programTableRaw = value;
-    m_shortProgramTableWarned = false;
     markAnswered(kProgramTable);
 }
 
@@ -447,7 +450,7 @@ bool PsmDataController::writeDefaultSessionProgram(uint8_t program)
     // Only a block the main control reported whole goes back: bytes it never reported
     // would be written as zeros over its settings.
     if (m_programTableRaw.size() < kDefaultProgramByte + 1) {
-        // Said once per answer, not once per click.
+        // Said once per reported table, not once per click or repeated answer.
         if (!m_shortProgramTableWarned) {
             m_shortProgramTableWarned = true;
             qWarning().noquote() << QStringLiteral("Paragraph %1 was answered with %2 bytes, %3 needed for the "

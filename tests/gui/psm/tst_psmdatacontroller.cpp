@@ -222,13 +222,14 @@ private slots:
 
         // A block answered shorter than the program's byte is not written at all (bytes
         // the main control never reported would go out as zeros); one warning for each
-        // such answer, however often a program is chosen.
+        // such table, however often a program is chosen or the same table answered again.
         QStringList messages;
         g_messages = &messages;
         QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         dc.setProgramTableRaw(bytes({1, 2, 3}));
         QVERIFY(!dc.writeDefaultSessionProgram(141));
         QVERIFY(!dc.writeDefaultSessionProgram(142));
+        dc.setProgramTableRaw(bytes({1, 2, 3}));
         QVERIFY(!dc.writeDefaultSessionProgram(141));
         QCOMPARE(dc.programTableRaw(), bytes({1, 2, 3}));
         dc.setProgramTableRaw(QByteArray(18, '\x07'));
