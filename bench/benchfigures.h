@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <unistd.h>
 #include <vector>
 
 namespace BenchFigures {
@@ -43,6 +44,22 @@ inline long residentKiB(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+// The CPU time (user and system) process pid has used so far, in ms; -1 when unknown.
+inline qint64 cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which may hold spaces: state is the first,
+    // utime the 12th and stime the 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / (ticks > 0 ? ticks : 100);
 }
 
 } // namespace BenchFigures

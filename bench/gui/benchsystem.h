@@ -8,11 +8,13 @@
 #include "systemharness.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace BenchSystem {
@@ -66,6 +68,35 @@ inline QString guiPlatform(const QString &display)
 {
     return display.isEmpty() ? QStringLiteral("offscreen, software back end")
                              : QStringLiteral("on DISPLAY %1, xcb platform").arg(display);
+}
+
+// The bus, the simulated main control (with simArgs), the broker and the external GUI
+// started, the GUI showing its start screen; its pid, or 0 after a line on stderr.
+inline qint64 startExternalAtStandby(SystemHarness &system, const QString &base, const QStringList &simArgs)
+{
+    if (!system.startBus() || !system.startSim(simArgs) || !system.startBroker()) {
+        fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
+        return 0;
+    }
+    SystemHarness::waitForFile(base + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
+    const qint64 pid = system.startGui(QStringLiteral("external"));
+    if (pid <= 0) {
+        fprintf(stderr, "kx30-bench-gui: the external GUI did not start: %s\n", qPrintable(system.error()));
+        return 0;
+    }
+    QElapsedTimer t;
+    t.start();
+    QString shown;
+    while (t.elapsed() < 30000 && (shown.isEmpty() || shown == QLatin1String("none"))) {
+        system.pushStartReports();
+        shown = system.probe(QStringLiteral("external"), QStringLiteral("screenat StartViewExtern.qml"), 500);
+        SystemHarness::pump(50);
+    }
+    if (shown.isEmpty() || shown == QLatin1String("none")) {
+        fprintf(stderr, "kx30-bench-gui: the external display did not show its standby screen\n");
+        return 0;
+    }
+    return pid;
 }
 
 } // namespace BenchSystem

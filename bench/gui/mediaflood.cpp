@@ -80,30 +80,9 @@ int runMediaFloodBenchmark(int seconds)
     if (!video)
         QFile::copy(sd + QStringLiteral("/0002studio-cooling.png"), sd + QStringLiteral("/0003studio-third.png"));
 
-    if (!system.startBus() || !system.startSim({"--device", "--report-interval", "0"}) || !system.startBroker()) {
-        fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
+    const qint64 pid = BenchSystem::startExternalAtStandby(system, base.path(), {"--device", "--report-interval", "0"});
+    if (pid <= 0)
         return 1;
-    }
-    SystemHarness::waitForFile(base.path() + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
-    const qint64 pid = system.startGui(QStringLiteral("external"));
-    if (pid <= 0) {
-        fprintf(stderr, "kx30-bench-gui: the external GUI did not start: %s\n", qPrintable(system.error()));
-        return 1;
-    }
-    {
-        QElapsedTimer t;
-        t.start();
-        QString shown;
-        while (t.elapsed() < 30000 && (shown.isEmpty() || shown == QLatin1String("none"))) {
-            system.pushStartReports();
-            shown = system.probe(QStringLiteral("external"), QStringLiteral("screenat StartViewExtern.qml"), 500);
-            SystemHarness::pump(50);
-        }
-        if (shown.isEmpty() || shown == QLatin1String("none")) {
-            fprintf(stderr, "kx30-bench-gui: the external display did not show its standby screen\n");
-            return 1;
-        }
-    }
     SystemHarness::pump(2000);
     // Each medium shown once, as in normal use: the libraries a picture and a video need
     // are loaded once per process, which is not what a flood adds.

@@ -29,6 +29,7 @@
 #include <unistd.h>
 #include <vector>
 
+using BenchFigures::cpuMs;
 using BenchFigures::loadAverage;
 
 namespace {
@@ -38,19 +39,6 @@ qint64 monotonicUs()
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-qint64 cpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / (ticks > 0 ? ticks : 100);
 }
 
 bool writePictures(const QString &sd)
@@ -166,30 +154,9 @@ int runPictureBenchmark(int rounds)
         fprintf(stderr, "kx30-bench-gui: could not write the pictures\n");
         return 1;
     }
-    if (!system.startBus() || !system.startSim({"--device"}) || !system.startBroker()) {
-        fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
+    const qint64 pid = BenchSystem::startExternalAtStandby(system, base.path(), {"--device"});
+    if (pid <= 0)
         return 1;
-    }
-    SystemHarness::waitForFile(base.path() + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
-    const qint64 pid = system.startGui(QStringLiteral("external"));
-    if (pid <= 0) {
-        fprintf(stderr, "kx30-bench-gui: the external GUI did not start: %s\n", qPrintable(system.error()));
-        return 1;
-    }
-    {
-        QElapsedTimer t;
-        t.start();
-        QString shown;
-        while (t.elapsed() < 30000 && (shown.isEmpty() || shown == QLatin1String("none"))) {
-            system.pushStartReports();
-            shown = system.probe(QStringLiteral("external"), QStringLiteral("screenat StartViewExtern.qml"), 500);
-            SystemHarness::pump(50);
-        }
-        if (shown.isEmpty() || shown == QLatin1String("none")) {
-            fprintf(stderr, "kx30-bench-gui: the external display did not show its standby screen\n");
-            return 1;
-        }
-    }
     SystemHarness::pump(2000);
     const double standbyMiB = BenchFigures::residentKiB(pid) / 1024.0;
     printf("pictures at the external display (%s; %s), %d rounds each, from the start screen\n",

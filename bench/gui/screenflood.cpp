@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+using BenchFigures::cpuMs;
 using BenchFigures::loadAverage;
 using BenchFigures::residentKiB;
 using BenchSystem::simTransmissions;
@@ -44,22 +45,6 @@ constexpr qint64 IdleGoalMs = 2000;
 constexpr int SpacedReports = 2000;
 
 const char *const Roles[] = {"internal", "external"};
-
-// The CPU time (user and system) process pid has used so far, in ms; -1 when unknown.
-qint64 cpuMs(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    // The fields after the command name, which may hold spaces: state is the first,
-    // utime the 12th and stime the 13th.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    return (fields.at(11).toLongLong() + fields.at(12).toLongLong()) * 1000 / (ticks > 0 ? ticks : 100);
-}
 
 // Until the simulator has sent nothing for 500 ms (its queue is empty), at most timeoutMs;
 // the time it took, or -1.
