@@ -743,6 +743,11 @@ QString serverPath(const QString &name)
     return folderPath() + QLatin1Char('/') + name;
 }
 
+QString socketFolderPath()
+{
+    return folderPath();
+}
+
 namespace {
 
 // Clears the name in the open socket folder.

@@ -28,6 +28,9 @@ KX30DISPLAYINTERFACE_EXPORT QString socketFolder(QString *reason = nullptr);
 // The file-system path of a server name: the name in the socket folder.
 KX30DISPLAYINTERFACE_EXPORT QString serverPath(const QString &name);
 
+// Where the socket folder belongs, whether or not it is there or serves (nothing is made).
+KX30DISPLAYINTERFACE_EXPORT QString socketFolderPath();
+
 // Frees the name for a new server: whatever is there (a stale socket, or anything else
 // found there, a folder tree of any size and depth included) is removed without following
 // any link (a tree in the background, once moved aside). False, with the reason, when

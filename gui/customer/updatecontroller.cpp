@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalBlocker>
 #include <QSocketNotifier>
@@ -42,6 +43,10 @@ const int kEventCheckSpacingMs = 100;
 
 const uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_MOVE_SELF
                                | IN_DELETE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+// The folder above the socket folder (followed as the socket folder's code follows it):
+// only events of the socket folder's own name are looked at.
+const uint32_t kParentEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_MOVE_SELF
+                               | IN_DELETE_SELF | IN_ONLYDIR;
 
 bool sameSocket(const Kx30Local::SocketId& a, const Kx30Local::SocketId& b)
 {
@@ -54,6 +59,15 @@ Kx30Local::SocketId fileAt(const QString& path, mode_t kind)
 {
     struct stat st = {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || (st.st_mode & S_IFMT) != kind)
+        return Kx30Local::SocketId{};
+    return Kx30Local::SocketId{ quint64(st.st_dev), quint64(st.st_ino) };
+}
+
+// The folder at path, a link followed.
+Kx30Local::SocketId folderAt(const QString& path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return Kx30Local::SocketId{};
     return Kx30Local::SocketId{ quint64(st.st_dev), quint64(st.st_ino) };
 }
@@ -72,7 +86,9 @@ UpdateController::UpdateController(QObject* parent, int connectionReleaseMs)
     connect(&m_watch, &QLocalSocket::disconnected, this, [this]() { queueCheck(); });
     connect(&m_watch, &QLocalSocket::readyRead, this, [this]() { m_watch.readAll(); });
     m_eventCheck.setSingleShot(true);
-    connect(&m_eventCheck, &QTimer::timeout, this, [this]() { check(false); });
+    connect(&m_eventCheck, &QTimer::timeout, this, [this]() { check(m_retryOnCheck); });
+    m_holderRetry.setSingleShot(true);
+    connect(&m_holderRetry, &QTimer::timeout, this, [this]() { queueCheck(); });
     listenAll();
     watchFolder();
     connect(&m_nameCheck, &QTimer::timeout, this, &UpdateController::checkNames);
@@ -95,6 +111,7 @@ void UpdateController::closeServers()
     m_closed = true;
     m_nameCheck.stop();
     m_eventCheck.stop();
+    m_holderRetry.stop();
     delete m_folderNotifier;
     m_folderNotifier = nullptr;
     if (m_folderEvents >= 0)
@@ -198,8 +215,12 @@ bool UpdateController::holderAlive(QString* what)
         return true;
     case Kx30Local::Connection::NotServed:
         // A socket that neither accepts nor refuses has a full queue: someone still
-        // listens. Looked at again at the next check.
-        return !leftBehind && now.inode != 0;
+        // listens. Tried again soon: no connection can tell of that display's end.
+        if (!leftBehind && now.inode != 0) {
+            m_holderRetry.start(kHolderRetryMs);
+            return true;
+        }
+        return false;
     case Kx30Local::Connection::Refused:
         break;
     }
@@ -211,6 +232,8 @@ void UpdateController::check(bool retryFailed)
     if (m_closed)
         return;
     m_lastCheck.start();
+    if (retryFailed)
+        m_retryOnCheck = false;
     // A look at each name first; the lock is taken only when one is not this display's.
     bool allOurs = true;
     for (int i = 0; i < kServers && allOurs; ++i)
@@ -269,6 +292,8 @@ void UpdateController::check(bool retryFailed)
         if (i != kHolder)
             holdsAll = holdsAll && server(i).server.served() == Kx30Local::Served::Ours;
     }
+    // A socket folder the servers made just now is watched from now on.
+    watchFolder();
 }
 
 void UpdateController::listenOn(int index, const QString& lost)
@@ -304,21 +329,34 @@ void UpdateController::watchFolder()
             qWarning().noquote() << "Update notification names: changes in the socket folder cannot be watched ("
                                         + QString::fromLocal8Bit(std::strerror(errno))
                                         + "); the names are looked at every"
-                                 << m_nameCheck.interval() << "ms only";
+                                 << kNameCheckMs / 1000 << "s only";
             return;
         }
         m_folderNotifier = new QSocketNotifier(m_folderEvents, QSocketNotifier::Read, this);
         connect(m_folderNotifier, &QSocketNotifier::activated, this, &UpdateController::onFolderEvent);
     }
-    const QString folder = Kx30Local::socketFolder();
-    if (folder.isEmpty())
-        return;
+    // The folder above first: it tells of the socket folder moved away, removed or made
+    // anew (by any process), also while the socket folder itself cannot be watched.
+    const QFileInfo folderInfo(Kx30Local::socketFolderPath());
+    m_folderName = QFile::encodeName(folderInfo.fileName());
+    const QString parent = folderInfo.path();
+    const Kx30Local::SocketId parentNow = folderAt(parent);
+    if (m_parentWatch < 0 || !sameSocket(parentNow, m_watchedParent)) {
+        if (m_parentWatch >= 0)
+            ::inotify_rm_watch(m_folderEvents, m_parentWatch);
+        m_parentWatch = parentNow.inode == 0
+            ? -1
+            : ::inotify_add_watch(m_folderEvents, QFile::encodeName(parent).constData(), kParentEvents);
+        m_watchedParent = m_parentWatch >= 0 ? parentNow : Kx30Local::SocketId{};
+    }
+    // The socket folder as it is now; nothing is made here.
+    const QString folder = folderInfo.filePath();
     const Kx30Local::SocketId now = fileAt(folder, S_IFDIR);
     if (m_folderWatch >= 0 && sameSocket(now, m_watchedFolder))
         return;
     if (m_folderWatch >= 0)
         ::inotify_rm_watch(m_folderEvents, m_folderWatch);
-    m_folderWatch = ::inotify_add_watch(m_folderEvents, QFile::encodeName(folder).constData(), kFolderEvents);
+    m_folderWatch = now.inode == 0 ? -1 : ::inotify_add_watch(m_folderEvents, QFile::encodeName(folder).constData(), kFolderEvents);
     m_watchedFolder = m_folderWatch >= 0 ? now : Kx30Local::SocketId{};
 }
 
@@ -334,15 +372,33 @@ void UpdateController::onFolderEvent()
         for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= got;) {
             const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
             at += ssize_t(sizeof(struct inotify_event)) + ssize_t(event->len);
+            if (event->mask & IN_Q_OVERFLOW) {
+                concerns = true;
+                m_retryOnCheck = true;
+                continue;
+            }
+            if (event->wd == m_parentWatch) {
+                // The folder above has gone or moved: watched anew at the check.
+                if (event->mask & IN_IGNORED) {
+                    m_parentWatch = -1;
+                    m_watchedParent = Kx30Local::SocketId{};
+                }
+                bool ours = (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) != 0;
+                if (!ours && event->len > 0)
+                    ours = QByteArray(event->name, int(::strnlen(event->name, event->len))) == m_folderName;
+                // The socket folder's own name changed: servers that could not listen try
+                // again.
+                if (ours) {
+                    concerns = true;
+                    m_retryOnCheck = true;
+                }
+                continue;
+            }
             if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
                 if (event->wd == m_folderWatch && (event->mask & IN_IGNORED)) {
                     m_folderWatch = -1;
                     m_watchedFolder = Kx30Local::SocketId{};
                 }
-                concerns = true;
-                continue;
-            }
-            if (event->mask & IN_Q_OVERFLOW) {
                 concerns = true;
                 continue;
             }

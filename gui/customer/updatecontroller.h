@@ -1,6 +1,7 @@
 #ifndef UPDATECONTROLLER_H
 #define UPDATECONTROLLER_H
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QList>
@@ -39,11 +40,16 @@ public:
     // A notification connection the broker does not close itself is released
     // after this time.
     static constexpr int kConnectionReleaseMs = 30000;
-    // How often the names are looked at without an event, as often as the broker looks at
-    // its own: a server whose name was lost (the socket folder moved away or made anew)
-    // or that could not listen listens again. Changes in the socket folder and the end of
-    // the display holding the names are events and looked at at once.
-    static constexpr int kNameCheckMs = 5000;
+    // How often the names are looked at without an event: only a fallback, for a change
+    // no event told of (changes cannot be watched, a server that could not listen and saw
+    // no change of the socket folder since). Everything else is an event and looked at at
+    // once: the socket folder moved away, removed, made anew or changed (watched in the
+    // folder above it too), a socket of the names removed or replaced, the end of the
+    // display holding the names (its holder's connection ends).
+    static constexpr int kNameCheckMs = 60000;
+    // While the holder of the other display neither accepts nor refuses a connection (its
+    // queue is full), it is tried again this often.
+    static constexpr int kHolderRetryMs = 5000;
 
     explicit UpdateController(QObject* parent = nullptr, int connectionReleaseMs = kConnectionReleaseMs);
     ~UpdateController() override;
@@ -118,10 +124,17 @@ private:
     Kx30Local::SocketId m_watched;
     // The last check left the names to another display.
     bool m_leftToOther = false;
-    // Changes in the socket folder (inotify), and the folder watched.
+    // Changes in the socket folder (inotify), and the folder watched; the folder above it
+    // for changes of the socket folder's own name (moved, removed, made anew).
     int m_folderEvents = -1;
     int m_folderWatch = -1;
     Kx30Local::SocketId m_watchedFolder;
+    int m_parentWatch = -1;
+    Kx30Local::SocketId m_watchedParent;
+    QByteArray m_folderName;
+    // The socket folder's own name changed: the next check tries failed servers again.
+    bool m_retryOnCheck = false;
+    QTimer m_holderRetry;
     bool m_folderUnwatched = false;
     QSocketNotifier* m_folderNotifier = nullptr;
     QTimer m_eventCheck;

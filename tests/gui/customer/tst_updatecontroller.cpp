@@ -8,11 +8,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -46,11 +49,12 @@ QLocalSocket* notify(const QString& name, QObject* parent)
     return socket;
 }
 
-// The process that serves a name; -1 when nobody does.
-qint64 serverPid(const QString& name)
+// The process that serves a name (in the socket folder folder, or this process's own);
+// -1 when nobody does.
+qint64 serverPid(const QString& name, const QString& folder = QString())
 {
     QLocalSocket socket;
-    socket.connectToServer(Kx30Local::serverPath(name));
+    socket.connectToServer(folder.isEmpty() ? Kx30Local::serverPath(name) : folder + QLatin1Char('/') + name);
     if (!socket.waitForConnected(2000))
         return -1;
     struct ucred cred = {};
@@ -77,6 +81,27 @@ int holdUpdateNames(int argc, char** argv)
     while (::read(0, &any, 1) > 0) {
     }
     return 0;
+}
+
+// A display process reduced to its update controller, run as the user whose id
+// KX30_SERVE_UPDATE_NAMES_AS holds (the system's user here): serves the names with its
+// event loop running, says "r" once it has made them, and ends when its input closes.
+int serveUpdateNames(int argc, char** argv)
+{
+    const uid_t user = uid_t(qEnvironmentVariableIntValue("KX30_SERVE_UPDATE_NAMES_AS"));
+    if (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
+        return 3;
+    QCoreApplication app(argc, argv);
+    UpdateController update;
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app]() {
+        char any[64];
+        if (::read(0, any, sizeof any) <= 0)
+            app.quit();
+    });
+    if (::write(1, "r", 1) != 1)
+        return 1;
+    return app.exec();
 }
 
 QStringList* g_updateLines = nullptr;
@@ -349,6 +374,74 @@ private slots:
         QDir(away).removeRecursively();
     }
 
+    // The socket folder goes while the display cannot make it anew itself (the folder above
+    // is not its user's to write); it says that the names cannot be served. Then another
+    // process of the system puts a socket folder there (a new one, or the old one moved
+    // back): that is an event too, and the display serves its names again at once, long
+    // before its rare look without an event.
+    void theSocketFolderMadeAnewByAnotherProcessIsServed_data()
+    {
+        QTest::addColumn<bool>("moveBack");
+        QTest::newRow("moved away, made anew") << false;
+        QTest::newRow("moved away, moved back") << true;
+    }
+    void theSocketFolderMadeAnewByAnotherProcessIsServed()
+    {
+        QFETCH(bool, moveBack);
+        if (::geteuid() != 0)
+            QSKIP("needs root to run the display as another user (uid 65534)");
+        const uid_t user = 65534;
+        // A folder above the socket folder that only root writes to.
+        QTemporaryDir base(QDir::tempPath() + QStringLiteral("/names-XXXXXX"));
+        QVERIFY(base.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        const QString folder = base.filePath(QStringLiteral("kx30"));
+        const QByteArray folderPath = QFile::encodeName(folder);
+        const auto makeFolder = [&folderPath, user]() {
+            return ::mkdir(folderPath.constData(), 0700) == 0 && ::chown(folderPath.constData(), user, user) == 0;
+        };
+        QVERIFY(makeFolder());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KX30_SERVE_UPDATE_NAMES_AS", QString::number(user));
+        env.insert("TMPDIR", base.path());
+        QProcess display;
+        display.setProcessEnvironment(env);
+        display.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(display.waitForStarted(10000));
+        auto stop = qScopeGuard([&display] {
+            display.closeWriteChannel();
+            if (!display.waitForFinished(10000))
+                display.kill();
+            display.waitForFinished(5000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(display.bytesAvailable() > 0 || display.waitForReadyRead(100), 10000);
+        QCOMPARE(display.readAllStandardOutput(), QByteArray("r"));
+        for (const QString& name : { kStarting, kSucceeded, kFailed })
+            QCOMPARE(serverPid(name, folder), display.processId());
+
+        QByteArray log;
+        const auto said = [&display, &log](const char* text) {
+            display.waitForReadyRead(100);
+            log += display.readAllStandardError();
+            return log.contains(text);
+        };
+        const QByteArray away = QFile::encodeName(base.filePath(QStringLiteral("away")));
+        QCOMPARE(::rename(folderPath.constData(), away.constData()), 0);
+        // The move is an event: the display looks at once and cannot make the folder.
+        QTRY_VERIFY2_WITH_TIMEOUT(said("cannot listen"), log.constData(), 10000);
+        QCOMPARE(serverPid(kSucceeded, folder), -1);
+
+        if (moveBack)
+            QCOMPARE(::rename(away.constData(), folderPath.constData()), 0);
+        else
+            QVERIFY(makeFolder());
+        QTRY_VERIFY2_WITH_TIMEOUT(serverPid(kSucceeded, folder) == display.processId(), log.constData(), 20000);
+        QCOMPARE(serverPid(kStarting, folder), display.processId());
+        QCOMPARE(serverPid(kFailed, folder), display.processId());
+        QVERIFY2(said("listens now"), log.constData());
+    }
+
     // Two displays: the one that took the names last holds them. A name it loses it takes
     // again, the other display leaves it alone (the names stay together); once it has gone
     // the other display takes all three.
@@ -520,6 +613,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet("KX30_HOLD_UPDATE_NAMES"))
         return holdUpdateNames(argc, argv);
+    if (qEnvironmentVariableIsSet("KX30_SERVE_UPDATE_NAMES_AS"))
+        return serveUpdateNames(argc, argv);
     QCoreApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     UpdateControllerTest test;
