@@ -1,7 +1,7 @@
 import QtQuick 2.15
 
-// A wide bar under the program buttons with a centred text and an optional round "i" mark.
-// It cannot be used while a tanning session runs.
+// The model's own button below the programs (Pellix LED, Kesta video). Greyed out and
+// inert during a session: it would start something the running session does not expect.
 Rectangle {
     id: root
 
