@@ -195,37 +195,32 @@ int runPictureBenchmark(int rounds)
     system.simCommand(QStringLiteral("media 0"));
     waitForScreen(system, QStringLiteral("StartViewExtern.qml"), 10000);
     SystemHarness::pump(1000);
-    {
-        Watch idle{system};
+    // 5 s of the GUI asked every 20 ms: its CPU (% of a core) and the longest stall (ms).
+    const auto watchFiveSeconds = [&system, pid](double *cpuPercent, double *longestMs) {
+        Watch watch{system};
         const qint64 before = cpuMs(pid);
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 5000) {
-            idle.ask(QStringLiteral("getroot loadedScreen"));
+            watch.ask(QStringLiteral("getroot loadedScreen"));
             SystemHarness::pump(20);
         }
-        printf("start screen, 5 s: CPU %.0f %% of a core, longest stall %.0f ms\n",
-               100.0 * double(cpuMs(pid) - before) / double(t.elapsed()), idle.longestUs / 1000.0);
-    }
+        *cpuPercent = 100.0 * double(cpuMs(pid) - before) / double(t.elapsed());
+        *longestMs = watch.longestUs / 1000.0;
+    };
+    double cpu = 0;
+    double longest = 0;
+    watchFiveSeconds(&cpu, &longest);
+    printf("start screen, 5 s: CPU %.0f %% of a core, longest stall %.0f ms\n", cpu, longest);
     system.simCommand(QStringLiteral("media 4"));
     if (!waitForScreen(system, QStringLiteral("AnimatedImageView.qml"), 30000)) {
         fprintf(stderr, "kx30-bench-gui: the animation was not shown\n");
         return 1;
     }
     SystemHarness::pump(1000);
-    {
-        Watch playing{system};
-        const qint64 before = cpuMs(pid);
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 5000) {
-            playing.ask(QStringLiteral("getroot loadedScreen"));
-            SystemHarness::pump(20);
-        }
-        printf("4096 x 2048 GIF playing, 5 s: CPU %.0f %% of a core, longest stall %.0f ms, resident %.1f MiB\n",
-               100.0 * double(cpuMs(pid) - before) / double(t.elapsed()), playing.longestUs / 1000.0,
-               BenchFigures::residentKiB(pid) / 1024.0);
-    }
+    watchFiveSeconds(&cpu, &longest);
+    printf("4096 x 2048 GIF playing, 5 s: CPU %.0f %% of a core, longest stall %.0f ms, resident %.1f MiB\n", cpu,
+           longest, BenchFigures::residentKiB(pid) / 1024.0);
     printf("load average at the end: %s\n", loadAverage().constData());
     return all ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // hands the three update notification names to the other display at once, so the broker's
 // update notifications still reach a display. A GUI that ends normally or by SIGTERM ends
 // with status 0 and says no warning on its way out. Real programs throughout.
+#include "../../socketserverpid.h"
 #include "systemharness.h"
 
 #include <QFile>
@@ -26,15 +27,7 @@ SystemHarness::Paths paths()
 // notification to that display: harmless here, no main control is there to show it.
 qint64 servedBy(const QString &path)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(1000))
-        return -1;
-    struct ucred cred = {};
-    socklen_t len = sizeof cred;
-    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return -1;
-    return cred.pid;
+    return Kx30Test::socketServerPid(path, 1000);
 }
 
 // True once all three names are sockets served by pid.

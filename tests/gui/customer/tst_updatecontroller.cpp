@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "../../foreignuser.h"
+#include "../../socketserverpid.h"
 
 #include "applicationcontroller.h"
 #include "kx30localsocket.h"
@@ -53,15 +54,8 @@ QLocalSocket* notify(const QString& name, QObject* parent)
 // -1 when nobody does.
 qint64 serverPid(const QString& name, const QString& folder = QString())
 {
-    QLocalSocket socket;
-    socket.connectToServer(folder.isEmpty() ? Kx30Local::serverPath(name) : folder + QLatin1Char('/') + name);
-    if (!socket.waitForConnected(2000))
-        return -1;
-    struct ucred cred = {};
-    socklen_t len = sizeof cred;
-    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0)
-        return -1;
-    return cred.pid;
+    return Kx30Test::socketServerPid(
+        folder.isEmpty() ? Kx30Local::serverPath(name) : folder + QLatin1Char('/') + name, 2000);
 }
 
 // A display process reduced to its update controller: says "w", waits until it may take

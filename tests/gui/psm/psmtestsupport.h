@@ -62,6 +62,15 @@ inline QList<QPair<quint16, QByteArray>> writes(const decodertest::TelegramRecor
     return list;
 }
 
+// Every message text while recordMessage is installed (qInstallMessageHandler), once
+// g_messages points at a list.
+inline QStringList* g_messages = nullptr;
+inline void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (g_messages)
+        g_messages->append(text);
+}
+
 } // namespace psmtest
 
 #endif // PSMTESTSUPPORT_H

@@ -27,16 +27,6 @@
 using namespace psmtest;
 using decodertest::TelegramRecorder;
 
-namespace {
-
-QStringList* g_messages = nullptr;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    if (g_messages)
-        g_messages->append(text);
-}
-
-} // namespace
 
 class TstPsmDataController : public QObject
 {

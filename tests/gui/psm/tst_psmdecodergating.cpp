@@ -13,16 +13,6 @@
 
 using namespace psmtest;
 
-namespace {
-
-QStringList* g_messages = nullptr;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    if (g_messages)
-        g_messages->append(text);
-}
-
-} // namespace
 using decodertest::AllSignals;
 using decodertest::deliverMain;
 

@@ -125,13 +125,6 @@ QStringList namesOf(const PsmParameterTable::Row& row)
     return names;
 }
 
-QStringList* g_messages = nullptr;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text)
-{
-    if (g_messages)
-        g_messages->append(text);
-}
-
 } // namespace
 
 class TstPsmTelegrams : public QObject
