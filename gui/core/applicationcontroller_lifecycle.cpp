@@ -35,6 +35,7 @@
 #include "brumixsetupcontroller.h"
 #include "kalvorsetupcontroller.h"
 #include "mediafilescontroller.h"
+#include "mediaplaybackcontroller.h"
 
 #include "psmdatacontroller.h"
 #include "softwarelicenseinfocontrollerpsm.h"
@@ -141,6 +142,10 @@ void ApplicationController::init(QQmlEngine* engine)
     } else if (displayType == Kx30Ui::DataStorage::DISPLAY_TYPE_EXTERNAL) {
         m_comfortSetupController = new ComfortSetupController(parent);
         m_rootContext->setContextProperty(QStringLiteral("comfortSetupController"), m_comfortSetupController);
+        // The selected medium's life on this display; the window follows it.
+        auto* playback = new MediaPlaybackController(parent);
+        playback->connectTo(Kx30TelegramManager::getInstance(), MediaFilesController::getInstance(), m_appState);
+        m_rootContext->setContextProperty(QStringLiteral("mediaPlaybackController"), playback);
     }
     m_softwareLicenseInfoController = new SoftwareLicenseInfoControllerPsm(parent);
     m_rootContext->setContextProperty(QStringLiteral("softwareLicenseInfoController"),

@@ -60,6 +60,9 @@ signals:
     void showScreen(const QString& file);
     void serviceModeStartedChanged();
     void stateScreenChanged();
+    // The state machine entered a state with a screen of its own (its screen is set
+    // already), also when the screen is the one of the state before.
+    void stateScreenEntered();
 
 private:
     void showNewestScreen();

@@ -147,6 +147,9 @@ void build(QStateMachine& machine, ApplicationController* app, AppState* appStat
         states[state]->assignProperty(appState, kStateShowsStart, state == StandbyMode || state == SessionMode);
         states[state]->assignProperty(appState, kStateScreen, file);
         states[state]->assignProperty(appState, kCurrentScreen, file);
+        // The state's screen wins over a medium selected before it (the screen is set
+        // before the state announces its entry).
+        QObject::connect(states[state], &QState::entered, appState, &AppState::stateScreenEntered);
     };
 
     if (displayType == 1) {

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import Zv.Controller.EnumProvider 1.0
 
 // The selected picture (also an animated one) filling the screen. A picture stays until it
 // is touched or replaced. It shows the frames the window prepared (decoded once, at most
@@ -18,18 +17,13 @@ Rectangle {
     width: getMainWidth()
     height: getMainHeight()
 
-    function clearBits() {
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false)
-    }
-
+    // The medium's end and what is reported of it are mediaPlaybackController's.
     function finish() {
         if (finished)
             return
         finished = true
         frameTimer.stop()
-        clearBits()
-        handleVideoplayingState(false)
+        mediaPlaybackController.viewEnded()
     }
 
     // The window replaces the view: the picture is gone from now on.
@@ -38,7 +32,6 @@ Rectangle {
             return
         finished = true
         frameTimer.stop()
-        clearBits()
     }
 
     Image {
@@ -57,8 +50,7 @@ Rectangle {
                 return
             if (sourceSize.width > 0 && sourceSize.height > 0) {
                 view.shown = true
-                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
-                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, true)
+                mediaPlaybackController.viewShown()
                 if (view.frameCount > 1)
                     frameTimer.start()
             }
@@ -123,12 +115,9 @@ Rectangle {
         onPressed: {
             if (view.finished)
                 return
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false)
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, true)
             frameTimer.stop()
             view.finished = true
-            handleVideoplayingState(false)
+            mediaPlaybackController.viewTouched()
         }
     }
 
@@ -142,10 +131,5 @@ Rectangle {
             picture.file = url
             picture.source = pictureFrameUrl(0)
         }
-    }
-
-    Component.onDestruction: {
-        if (!finished)
-            clearBits()
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtMultimedia 5.15
-import Zv.Controller.EnumProvider 1.0
 
 // The selected video on a black screen. It ends, and the display returns to the screen of
 // the device's state, when the video ends, fails or is touched. The file is taken once,
@@ -17,12 +16,12 @@ Rectangle {
     width: getMainWidth()
     height: getMainHeight()
 
+    // The medium's end and what is reported of it are mediaPlaybackController's.
     function finish() {
         if (finished)
             return
         finished = true
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-        handleVideoplayingState(false)
+        mediaPlaybackController.viewEnded()
     }
 
     // The window replaces the view: the video is gone from now on.
@@ -31,7 +30,6 @@ Rectangle {
             return
         finished = true
         player.stop()
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
     }
 
     MediaPlayer {
@@ -47,7 +45,7 @@ Rectangle {
                     || status !== MediaPlayer.Buffered)
                 return
             view.playing = true
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, true)
+            mediaPlaybackController.viewShown()
         }
 
         onPlaybackStateChanged: {
@@ -86,11 +84,9 @@ Rectangle {
             if (view.finished)
                 return
             console.log("Video stopped by press!")
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.USER_OPERATION_ACTIVE, true)
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
             view.finished = true
             player.stop()
-            handleVideoplayingState(false)
+            mediaPlaybackController.viewTouched()
         }
     }
 
@@ -102,11 +98,5 @@ Rectangle {
         } else {
             player.source = url
         }
-    }
-
-    // Replaced by another screen: the video is no longer shown.
-    Component.onDestruction: {
-        if (!finished)
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
     }
 }

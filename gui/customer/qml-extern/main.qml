@@ -26,21 +26,15 @@ Window {
     // How long a selected video may take to open before it counts as one that cannot be
     // played (a file cut short can leave the player waiting for ever).
     property int videoPrepareInterval: 10000
-    // A maker's medium whose signature check runs; it is shown only when the check
-    // succeeds and the medium is still the selected one.
-    property string mediumAwaitingCheck: ""
-    // The maker's medium whose check succeeded for the current selection.
-    property string verifiedMedium: ""
     // The file the media view shows, taken when the view opens: a view never follows the
     // selection, which changes before a new medium's check has even started.
     property url mediaViewUrl: ""
-    // The medium being prepared before it is shown: a picture decoded by the media library
-    // (in its worker thread), a video opened by the player below. Nothing on the display
-    // changes, and nothing is reported, until it is ready; one that never gets ready
-    // changes nothing.
-    property string pictureAwaited: ""
-    property string videoAwaited: ""
-    readonly property bool preparingMedium: pictureAwaited !== "" || videoAwaited !== ""
+    // The selected medium's life is mediaPlaybackController's: it says which medium view
+    // to show and when the display goes back to the state's screen. The window opens a
+    // video for it (the probe below) and tells it what the views show.
+    readonly property bool preparingMedium: mediaPlaybackController.preparingMedium
+    // The probe opens a video the controller asked for.
+    property bool videoProbeAwaited: false
 
     readonly property var mediaViews: ["VideoPlayerView.qml", "AnimatedImageView.qml"]
 
@@ -51,15 +45,20 @@ Window {
     readonly property string iconFolder: "qrc:/media-extern/icons/" + StyleController.iconSet
 
     function setMainLoaderSource(newSource) {
-        // A media view being replaced reports its medium gone now, not when the loader
-        // gets round to destroying it (after the next view may have reported itself).
+        var text = String(newSource)
+        var next = text.substring(text.lastIndexOf("/") + 1)
+        // A media view being replaced stops now, not when the loader gets round to
+        // destroying it (after the next view may have shown itself).
         var shown = mainLoader.item
         if (shown && typeof shown.release === "function")
             shown.release()
         // A picture's frames are not kept once its view is gone (a new picture view brings
         // its own).
-        if (loadedScreen === "AnimatedImageView.qml" && String(newSource).indexOf("AnimatedImageView.qml") === -1)
+        if (loadedScreen === "AnimatedImageView.qml" && next !== "AnimatedImageView.qml")
             mediaFilesController.releasePictureFrames()
+        // A medium replaced by a screen that is not another medium is gone.
+        if (mediaViews.indexOf(loadedScreen) !== -1 && mediaViews.indexOf(next) === -1)
+            mediaPlaybackController.mediumViewClosed()
         mainLoader.source = ""
         appState.clearComponentCache()
         mainLoader.source = newSource
@@ -125,44 +124,11 @@ Window {
     // changes nothing (an open comfort screen, the error screen stay).
     function handleVideoplayingState(start) {
         if (start) {
-            var file = mediaFilesController.selectedMediaFile
-            // Never a view without a file, never a maker's file without its check.
-            if (file !== "" && (file === verifiedMedium || !mediaFilesController.isSystemContent(file))) {
-                prepareMedium(file)
-                return
-            }
-            mediumNotShown("No medium shown: no file, or a maker's file without its check")
+            mediaPlaybackController.startSelectedMedium()
+            return
         }
         if (isMediaViewShown())
             showStateScreen()
-    }
-
-    // A picture is decoded, a video opened (up to its first frame), before its view exists:
-    // a view that failed while it was being created would leave the display in between.
-    function prepareMedium(file) {
-        forgetPreparation()
-        if (mediaFilesController.isSelectedMediaVideo) {
-            videoAwaited = file
-            videoPrepareTimer.restart()
-            // The player (and its media libraries) exists from the first video on.
-            videoProbeLoader.active = true
-            var probe = videoProbeLoader.item.player
-            probe.source = mediaFilesController.fileUrl(file)
-            probe.pause()
-        } else {
-            pictureAwaited = file
-            mediaFilesController.preparePicture(file)
-        }
-    }
-
-    // Drops what is being prepared: a newer selection, a stop or a language change wins.
-    function forgetPreparation() {
-        pictureAwaited = ""
-        if (videoAwaited !== "") {
-            videoAwaited = ""
-            videoPrepareTimer.stop()
-            closeVideoProbe()
-        }
     }
 
     function closeVideoProbe() {
@@ -173,45 +139,38 @@ Window {
         }
     }
 
-    function mediumNotShown(reason) {
-        console.log(telegramsCategory, reason)
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
+    // Opens a video up to its first frame before its view is shown: a view that failed
+    // while it was being created would leave the display in between.
+    function openVideoProbe(file) {
+        videoProbeAwaited = true
+        videoPrepareTimer.restart()
+        // The player (and its media libraries) exists from the first video on.
+        videoProbeLoader.active = true
+        var probe = videoProbeLoader.item.player
+        probe.source = file
+        probe.pause()
     }
 
-    // The prepared medium shows, if it is still the one selected.
-    function showPreparedMedium(file, view) {
-        if (file !== mediaFilesController.selectedMediaFile) {
-            console.log(telegramsCategory, "Prepared medium is no longer selected; not shown")
+    function dropVideoProbe() {
+        videoProbeAwaited = false
+        videoPrepareTimer.stop()
+        closeVideoProbe()
+    }
+
+    function videoProbeDone(ok, reason) {
+        if (!videoProbeAwaited)
             return
-        }
-        mediaViewUrl = mediaFilesController.fileUrl(file)
+        dropVideoProbe()
+        mediaPlaybackController.videoProbed(ok, reason)
+    }
+
+    // The medium the controller found ready replaces whatever is shown (another medium too).
+    function showMedium(view, file) {
+        mediaViewUrl = file
         if (appState.currentScreen === view)
             setMainLoaderSource(view)
         else
             appState.currentScreen = view
-    }
-
-    function pictureDone(file, ok) {
-        if (file === "" || file !== pictureAwaited)
-            return
-        pictureAwaited = ""
-        if (ok)
-            showPreparedMedium(file, "AnimatedImageView.qml")
-        else
-            mediumNotShown("Picture cannot be read: " + file)
-    }
-
-    function videoDone(ok, reason) {
-        var file = videoAwaited
-        if (file === "")
-            return
-        videoAwaited = ""
-        videoPrepareTimer.stop()
-        closeVideoProbe()
-        if (ok)
-            showPreparedMedium(file, "VideoPlayerView.qml")
-        else
-            mediumNotShown("Video cannot be played: " + file + " " + reason)
     }
 
     // The media views show the prepared picture's frames; they ask once, when they open.
@@ -255,83 +214,10 @@ Window {
         userOperationTimer.restart()
     }
 
-    // The main control selected a medium. The studio's own media show at once; a maker's
-    // medium only after its signature has been verified.
-    function startSelectedMedium() {
-        mediumAwaitingCheck = ""
-        verifiedMedium = ""
-        forgetPreparation()
-        // The open view belongs to the previous selection: it closes (and reports its
-        // medium gone) before the new one takes the normal way.
-        if (isMediaViewShown())
-            handleVideoplayingState(false)
-        mediaFilesController.cancelPicture()
-        if (!mediaFilesController.selectedMediaExists()) {
-            console.log(telegramsCategory, "could not start video or show image. Format error!")
-            kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-            return
-        }
-        var file = mediaFilesController.selectedMediaFile
-        if (mediaFilesController.isSystemContent(file)) {
-            mediumAwaitingCheck = file
-            mediaFilesController.checkMediaFileSigning(file)
-            return
-        }
-        // The view reports the medium once it shows (a picture's first frame, a video
-        // playing).
-        handleVideoplayingState(true)
-    }
-
-    function mediumVerified() {
-        var file = mediumAwaitingCheck
-        mediumAwaitingCheck = ""
-        if (file === "" || file !== mediaFilesController.selectedMediaFile) {
-            console.log(telegramsCategory, "Verified medium is no longer selected; not shown")
-            return
-        }
-        verifiedMedium = file
-        handleVideoplayingState(true)
-    }
-
-    function mediumRefused(error) {
-        // Only a check this window started decides what it shows.
-        if (mediumAwaitingCheck === "") {
-            console.log(telegramsCategory, "Signature check failed for a medium not waiting to be shown: " + error)
-            return
-        }
-        mediumAwaitingCheck = ""
-        handleVideoplayingState(false)
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-        // Prepared, not opened: a failed check is only logged.
-        modalDialog.modalWindowIconSource = iconFolder + "error.png"
-        modalDialog.modalWindowInfoText = error
-        modalDialog.buttonVisible = false
-        console.log("Was an error on playing video: " + error)
-    }
-
-    function stopMedium() {
-        mediumAwaitingCheck = ""
-        verifiedMedium = ""
-        forgetPreparation()
-        kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-        handleVideoplayingState(false)
-        mediaFilesController.cancelPicture()
-    }
-
     // The file name of the shown screen (tests and benchmarks read it).
     readonly property string loadedScreen: {
         var text = String(mainLoader.source)
         return text.substring(text.lastIndexOf("/") + 1)
-    }
-
-    // Lines that each selection of a medium can cause, traced like the other lines of
-    // ordinary telegrams (off unless kx30.telegrams.debug is turned on): a flood of
-    // selections must not fill the log.
-    LoggingCategory {
-        id: telegramsCategory
-
-        name: "kx30.telegrams"
-        defaultLogLevel: LoggingCategory.Info
     }
 
     // Opens a selected video up to its first frame before its view is shown; it shows
@@ -351,11 +237,11 @@ Window {
 
                 onStatusChanged: {
                     if (status === MediaPlayer.Loaded || status === MediaPlayer.Buffered)
-                        mainWindow.videoDone(true, "")
+                        mainWindow.videoProbeDone(true, "")
                     else if (status === MediaPlayer.InvalidMedia)
-                        mainWindow.videoDone(false, "(no playable media)")
+                        mainWindow.videoProbeDone(false, "(no playable media)")
                 }
-                onError: mainWindow.videoDone(false, errorString)
+                onError: mainWindow.videoProbeDone(false, errorString)
             }
         }
     }
@@ -366,7 +252,7 @@ Window {
         objectName: "videoPrepareTimer"
         interval: mainWindow.videoPrepareInterval
         repeat: false
-        onTriggered: mainWindow.videoDone(false, "(not opened in time)")
+        onTriggered: mainWindow.videoProbeDone(false, "(not opened in time)")
     }
 
     FontLoader { source: "qrc:/fonts/Roboto-Regular.ttf" }
@@ -499,16 +385,8 @@ Window {
     Connections {
         target: translationController
         function onLanguageChanged() {
-            mainWindow.mediumAwaitingCheck = ""
-            mainWindow.verifiedMedium = ""
-            mainWindow.forgetPreparation()
-            if (mainWindow.isMediaViewShown()) {
-                kx30TelegramManager.sendUnitStatusTelegram(EnumProviderClass.VIDEO_IS_RUNNING, false)
-                mainWindow.handleVideoplayingState(false)
-            } else {
+            if (!mediaPlaybackController.endForLanguageChange())
                 mainWindow.setMainLoaderSource(mainLoader.source)
-            }
-            mediaFilesController.cancelPicture()
         }
     }
 
@@ -517,24 +395,27 @@ Window {
         function onPsmDataControllerInitialized() {
             appState.currentScreen = "../qml-psm/MainView.qml"
         }
-        function onStartSelectedMedium() {
-            mainWindow.startSelectedMedium()
-        }
-        function onStopPlayVideo() {
-            mainWindow.stopMedium()
-        }
     }
 
     Connections {
-        target: mediaFilesController
-        function onPlayVerifiedMediaFile() {
-            mainWindow.mediumVerified()
+        target: mediaPlaybackController
+        function onShowMedium(view, file) {
+            mainWindow.showMedium(view, file)
         }
-        function onErrorPlayMediaFile(error) {
-            mainWindow.mediumRefused(error)
+        function onMediumEnded() {
+            mainWindow.handleVideoplayingState(false)
         }
-        function onPicturePrepared(path, ok) {
-            mainWindow.pictureDone(path, ok)
+        function onVideoProbeWanted(file) {
+            mainWindow.openVideoProbe(file)
+        }
+        function onVideoProbeDropped() {
+            mainWindow.dropVideoProbe()
+        }
+        // Prepared, not opened: a failed check is only logged.
+        function onSignatureRefused(error) {
+            modalDialog.modalWindowIconSource = mainWindow.iconFolder + "error.png"
+            modalDialog.modalWindowInfoText = error
+            modalDialog.buttonVisible = false
         }
     }
 

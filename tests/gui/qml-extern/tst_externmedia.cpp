@@ -196,7 +196,8 @@ private slots:
     void mediumNeverShownChangesNothing();
     void largePictureShownAtScreenSize_data();
     void largePictureShownAtScreenSize();
-    void reportHandledWhileLargePictureIsPrepared();
+    void stateReportDuringPreparationWins_data();
+    void stateReportDuringPreparationWins();
     void animatedPictureShowsItsFrames();
     void unplayableVideoChangesNothing_data();
     void unplayableVideoChangesNothing();
@@ -676,12 +677,18 @@ void TstExternMedia::newSelectionWhileShowing()
     QFile::remove(m_work + QStringLiteral("/openssl.log"));
 
     const int from = m_events.size();
+    const QString before = this->screen();
+    const int bitsBefore = lastStatus() & (kVideoBit | kImageBit);
     select(quint16(next));
     const bool maker = next > 1000;
-    if (maker || next == 42) {
-        // While the check runs (or for nothing to show): no media view, nothing playing.
+    if (next == 42) {
+        // Nothing to show: the medium on show ends, nothing plays.
         QCOMPARE(this->screen(), QStringLiteral("CooldownViewExt.qml"));
         QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    } else if (maker) {
+        // While the check runs the medium on show stays, and so do its bits.
+        QCOMPARE(this->screen(), before);
+        QCOMPARE(lastStatus() & (kVideoBit | kImageBit), bitsBefore);
     }
     if (maker)
         QTRY_VERIFY_WITH_TIMEOUT(m_events.mid(from).contains(QStringLiteral("refused"))
@@ -691,15 +698,30 @@ void TstExternMedia::newSelectionWhileShowing()
     QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), bits, 10000);
     QCOMPARE(opensslRuns().size(), maker ? 1 : 0);
     if (!file.isEmpty()) {
+        // A picture replacing a picture keeps the screen's name: its view is the sign.
+        QTRY_VERIFY_WITH_TIMEOUT(shownMedia() && shownFile(shownMedia()) == m_sd + "/" + file, 10000);
         QObject *media = shownMedia();
-        QVERIFY(media);
-        QCOMPARE(shownFile(media), m_sd + "/" + file);
         QTRY_COMPARE(media->property("status").toInt(), 1 /* Image.Ready */);
     }
-    if (bits == 0) {
+    if (bits == 0 && shown == 0) {
         // Nothing was reported as playing once the new selection had come.
         for (int status : qAsConst(m_status))
             QCOMPARE(status & kVideoBit, 0);
+    } else if (bits == 0) {
+        // The medium on show stayed while the new one was checked; once it ended it was
+        // never reported again.
+        bool ended = false;
+        for (int status : qAsConst(m_status)) {
+            ended = ended || !(status & kVideoBit);
+            QVERIFY2(!ended || !(status & kVideoBit), qPrintable(QString::number(status, 16)));
+        }
+    }
+    if (shown != 0 && bits != 0) {
+        // One medium replaced the other: the display never went back to the state's screen
+        // in between, and the main control never heard the medium end.
+        QVERIFY2(!m_screens.contains(QStringLiteral("CooldownViewExt.qml")), qPrintable(m_screens.join(' ')));
+        for (int status : qAsConst(m_status))
+            QVERIFY2(status & kVideoBit, qPrintable(QString::number(status, 16)));
     }
     checkEveryViewWasAllowed();
 }
@@ -992,13 +1014,40 @@ void TstExternMedia::largePictureShownAtScreenSize()
     QCOMPARE(shownFile(picture), MediaFilesController::getInstance()->selectedMediaFile());
 }
 
-// The display handles the main control's reports while a large picture is being prepared:
-// the decode is held at its start here, and the report's screen shows meanwhile.
-void TstExternMedia::reportHandledWhileLargePictureIsPrepared()
+void TstExternMedia::stateReportDuringPreparationWins_data()
 {
+    QTest::addColumn<int>("medium");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("onShow"); // a studio picture is on show when the medium is selected
+    // An 8192 x 4096 PNG whose decode is held, an error reported meanwhile.
+    QTest::newRow("large picture, error") << 32 << "error" << "ErrorViewExt.qml" << false;
+    QTest::newRow("large picture, standby") << 32 << "standby" << "StartViewExtern.qml" << false;
+    QTest::newRow("large picture replacing one on show, error") << 32 << "error" << "ErrorViewExt.qml" << true;
+    // A maker's picture whose check is under way.
+    QTest::newRow("maker picture under check, error") << 1001 << "error" << "ErrorViewExt.qml" << false;
+    // A video that opens while the cleaning screen comes.
+    QTest::newRow("studio video opening, cleaning") << 8 << "cleaning" << "CleanDeviceExt.qml" << false;
+}
+
+// The display handles the main control's reports while a medium is prepared (a decode is
+// held at its start here, outside the GUI thread): the state's screen shows and wins, the
+// medium selected before it never covers it and is never reported.
+void TstExternMedia::stateReportDuringPreparationWins()
+{
+    QFETCH(int, medium);
+    QFETCH(QString, state);
+    QFETCH(QString, screen);
+    QFETCH(bool, onShow);
+    if (medium == 8 && !m_haveVideo)
+        QSKIP("gst-launch-1.0 is not installed");
+    if (onShow)
+        show(5);
+    MediaFilesController *media = MediaFilesController::getInstance();
     g_decodesHeld = 0;
     g_decodesOnGuiThread = 0;
-    g_gateArmed = true;
+    // The large picture's decode is held.
+    g_gateArmed = medium == 32;
     // Whatever happens, no decode stays held.
     auto release = qScopeGuard([] {
         if (g_gateArmed) {
@@ -1006,23 +1055,43 @@ void TstExternMedia::reportHandledWhileLargePictureIsPrepared()
             g_decodeGate.release(g_decodesHeld);
         }
     });
-    select(32);
-    // Standby, reported while the picture is prepared.
-    tanningStatus('F');
-    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("StartViewExtern.qml"), 5000);
-    // The picture was neither shown nor reported before the report was handled, its decode
-    // runs (held) outside the GUI thread.
-    QVERIFY2(!m_screens.contains(QStringLiteral("AnimatedImageView.qml")), qPrintable(m_screens.join(' ')));
-    for (int status : qAsConst(m_status))
-        QCOMPARE(status & (kVideoBit | kImageBit), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(int(g_decodesHeld), 1, 5000);
-    QCOMPARE(int(g_decodesOnGuiThread), 0);
-    QVERIFY(preparing());
-    // Let it go: the picture shows, over the start screen.
-    g_gateArmed = false;
-    g_decodeGate.release(1);
-    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(lastStatus() & (kVideoBit | kImageBit), kVideoBit | kImageBit, 5000);
+    m_screens.clear();
+    m_status.clear();
+    const int from = m_events.size();
+    select(quint16(medium));
+    if (medium == 32)
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_decodesHeld), 1, 5000);
+    enterState(state);
+    if (medium == 32) {
+        // Let the decode go: its picture is no longer wanted.
+        g_gateArmed = false;
+        g_decodeGate.release(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!media->isPictureDecoding(), 20000);
+        QCOMPARE(int(g_decodesOnGuiThread), 0);
+    } else if (medium == 1001) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_events.mid(from).contains(QStringLiteral("verified ") + media->selectedMediaFile()),
+                                 10000);
+        // A decode the check's result might have started has ended too.
+        QTRY_VERIFY_WITH_TIMEOUT(!media->isPictureDecoding(), 20000);
+    } else {
+        // The player that opened the video has let go of it.
+        QObject *probe = m_window->findChild<QObject *>(QStringLiteral("videoProbe"));
+        QVERIFY(probe);
+        QCOMPARE(probe->property("source").toUrl(), QUrl());
+    }
+    QCOMPARE(this->screen(), screen);
+    QTRY_COMPARE(m_window->property("loadedScreen").toString(), screen);
+    QCOMPARE(m_screens.filter(QStringLiteral("VideoPlayerView.qml")), QStringList());
+    if (!onShow)
+        QCOMPARE(m_screens.filter(QStringLiteral("AnimatedImageView.qml")), QStringList());
+    // Nothing was reported as shown once the medium was selected (a picture on show before
+    // it ended with the state's screen).
+    QCOMPARE(lastStatus() & (kVideoBit | kImageBit), 0);
+    for (int status : qAsConst(m_status)) {
+        QCOMPARE(status & kVideoBit, 0);
+        if (!onShow)
+            QCOMPARE(status & kImageBit, 0);
+    }
 }
 
 // An animated picture shows its frames in turn, each decoded once at the screen's size.

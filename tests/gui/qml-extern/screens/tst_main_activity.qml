@@ -16,6 +16,7 @@ Item {
     property var currentError: []
     property FakeManager kx30TelegramManager: null
     property FakeMediaController mediaFilesController: null
+    property FakeMediaPlayback mediaPlaybackController: null
     property FakeDeviceInfo deviceInfoController: null
     property FakeAppState appState: null
     property FakeStartViewController startViewController: null
@@ -27,6 +28,7 @@ Item {
 
     Component { id: managerComponent; FakeManager {} }
     Component { id: mediaComponent; FakeMediaController {} }
+    Component { id: playbackComponent; FakeMediaPlayback {} }
     Component { id: deviceComponent; FakeDeviceInfo {} }
     Component { id: appStateComponent; FakeAppState {} }
     Component { id: startViewComponent; FakeStartViewController {} }
@@ -42,6 +44,7 @@ Item {
         function init() {
             root.kx30TelegramManager = managerComponent.createObject(test)
             root.mediaFilesController = mediaComponent.createObject(test)
+            root.mediaPlaybackController = playbackComponent.createObject(test)
             root.deviceInfoController = deviceComponent.createObject(test)
             root.appState = appStateComponent.createObject(test)
             root.startViewController = startViewComponent.createObject(test)

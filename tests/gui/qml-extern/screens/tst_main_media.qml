@@ -2,8 +2,10 @@ import QtQuick 2.15
 import QtTest 1.2
 import Zv.Controller.EnumProvider 1.0
 
-// The root document's media logic with a fake media library and a fake manager: which
-// screen follows a medium selection, a signature result or a stop, and the playing bit.
+// The root document's part in the media playback, with a fake owner of the medium's life
+// (which decides, and reports the bits): the window shows the view it names with the file
+// it names, goes back to the state's screen when the medium ends, opens videos for it and
+// tells it what the views show.
 Item {
     id: root
 
@@ -16,16 +18,17 @@ Item {
     property FakeNfcController nfcController: FakeNfcController {}
     property FakeManager kx30TelegramManager: null
     property FakeMediaController mediaFilesController: null
+    property FakeMediaPlayback mediaPlaybackController: null
     property FakeDeviceInfo deviceInfoController: null
     property FakeAppState appState: null
     property FakeStartViewController startViewController: null
     property FakeComfortController comfortSetupController: null
     property var window: null
 
-    readonly property int videoBit: EnumProviderClass.VIDEO_IS_RUNNING
 
     Component { id: managerComponent; FakeManager {} }
     Component { id: mediaComponent; FakeMediaController {} }
+    Component { id: playbackComponent; FakeMediaPlayback {} }
     Component { id: deviceComponent; FakeDeviceInfo {} }
     Component { id: appStateComponent; FakeAppState {} }
     Component { id: startViewComponent; FakeStartViewController {} }
@@ -40,6 +43,7 @@ Item {
         function init() {
             root.kx30TelegramManager = managerComponent.createObject(test)
             root.mediaFilesController = mediaComponent.createObject(test)
+            root.mediaPlaybackController = playbackComponent.createObject(test)
             root.deviceInfoController = deviceComponent.createObject(test)
             root.appState = appStateComponent.createObject(test)
             root.startViewController = startViewComponent.createObject(test)
@@ -62,17 +66,6 @@ Item {
             return text.substring(text.lastIndexOf("/") + 1)
         }
 
-        function videoCalls() {
-            return kx30TelegramManager.unitCalls().filter(function (c) { return c[0] === root.videoBit })
-        }
-
-        function startOn(file, video) {
-            mediaFilesController.selectedMediaFile = file
-            mediaFilesController.isSelectedMediaVideo = video
-            kx30TelegramManager.clear()
-            kx30TelegramManager.startSelectedMedium()
-        }
-
         // The device's state as the screen state machine keeps it, shown on the display.
         function deviceState(screen, start) {
             appState.stateScreen = screen
@@ -80,112 +73,182 @@ Item {
             appState.currentScreen = screen
         }
 
-        function test_missingFile() {
-            deviceState("CooldownViewExt.qml")
-            mediaFilesController.exists = false
-            startOn("/media/sd_card/0005_welcome.jpg", false)
-            compare(appState.currentScreen, "CooldownViewExt.qml")
-            compare(videoCalls(), [[videoBit, false]])
-            compare(mediaFilesController.checks, [])
-        }
-
         function sampleVideo() {
-            if (harness.sampleVideoPath() === "")
+            var path = harness.sampleVideoPath()
+            if (path === "")
                 skip("gst-launch-1.0 is not installed")
+            return "file://" + path
         }
 
-        function test_studioMediumShowsWhenReady_data() {
+        function samplePicture() {
+            return "file://" + harness.samplePicturePath()
+        }
+
+        function shownMedia() {
+            var item = findChild(window.contentItem, "mainLoader").item
+            if (!item)
+                return null
+            var picture = findChild(item, "picture")
+            return picture ? picture : findChild(item, "videoPlayer")
+        }
+
+        function shownFile() {
+            var media = shownMedia()
+            return media ? String(media.file !== undefined ? media.file : media.source) : ""
+        }
+
+        function test_mediumShowsTheViewItNames_data() {
             return [
-                { tag: "picture", file: "/media/sd_card/0005_welcome.jpg", video: false, view: "AnimatedImageView.qml" },
-                { tag: "video", file: "/media/sd_card/0012_clip.mp4", video: true, view: "VideoPlayerView.qml" }
+                { tag: "picture", view: "AnimatedImageView.qml", video: false },
+                { tag: "video", view: "VideoPlayerView.qml", video: true }
             ]
         }
 
-        // The medium is prepared first (a picture decoded, a video opened); its view opens
-        // when it is ready.
-        function test_studioMediumShowsWhenReady(data) {
-            if (data.video)
-                sampleVideo()
+        // The view named, with the file named; once it has drawn its medium it says so.
+        function test_mediumShowsTheViewItNames(data) {
+            var file = data.video ? sampleVideo() : samplePicture()
             deviceState("CooldownViewExt.qml")
-            startOn(data.file, data.video)
-            compare(appState.currentScreen, "CooldownViewExt.qml")
-            compare(videoCalls(), [])
-            tryCompare(appState, "currentScreen", data.view, 10000)
-            compare(mediaFilesController.checks, [])
-            // The window (a video) or the view once it has decoded its picture report the
-            // medium playing, nothing else.
-            tryVerify(function () { return videoCalls().length > 0 })
-            compare(videoCalls().filter(function (c) { return c[1] !== true }), [])
-        }
-
-        function test_makerMediumOnlyAfterVerification_data() {
-            return [
-                { tag: "1001 video", file: "/media/sd_card/de_de/1001_intro.mp4", video: true, view: "VideoPlayerView.qml" },
-                { tag: "2099 picture", file: "/media/sd_card/de_de/2099_cool.png", video: false, view: "AnimatedImageView.qml" }
-            ]
-        }
-
-        function test_makerMediumOnlyAfterVerification(data) {
-            if (data.video)
-                sampleVideo()
-            deviceState("CooldownViewExt.qml")
-            startOn(data.file, data.video)
-            compare(mediaFilesController.checks, [data.file])
-            compare(appState.currentScreen, "CooldownViewExt.qml")
-            compare(videoCalls(), [])
-            mediaFilesController.playVerifiedMediaFile()
-            tryCompare(appState, "currentScreen", data.view, 10000)
-            // The window (a video) or the view once it has decoded its picture report the
-            // medium playing, nothing else.
-            tryVerify(function () { return videoCalls().length > 0 })
-            compare(videoCalls().filter(function (c) { return c[1] !== true }), [])
-        }
-
-        function test_makerMediumWithBadSignatureNeverShows_data() {
-            return [
-                { tag: "cooling", screen: "CooldownViewExt.qml", start: false },
-                { tag: "error", screen: "ErrorViewExt.qml", start: false },
-                { tag: "standby", screen: "StartViewExtern.qml", start: true }
-            ]
-        }
-
-        // Never shown, so the display stays on the device's screen.
-        function test_makerMediumWithBadSignatureNeverShows(data) {
-            deviceState(data.screen, data.start)
             appState.history = []
-            startOn("/media/sd_card/de_de/1050_welcome.mp4", true)
-            mediaFilesController.errorPlayMediaFile("Verifizierung der Signierung fehlgeschlagen!")
-            compare(appState.history, [])
-            compare(videoCalls(), [[videoBit, false]])
+            mediaPlaybackController.showMedium(data.view, file)
+            compare(appState.history, [data.view])
+            compare(loaderFile(), data.view)
+            compare(shownFile(), file)
+            tryVerify(function () { return mediaPlaybackController.calls.indexOf("viewShown") !== -1 }, 10000)
+            // The window itself reports nothing: the bits are the owner's.
+            compare(kx30TelegramManager.unitCalls().filter(function (c) { return c[0] !== EnumProviderClass.USER_OPERATION_ACTIVE }), [])
+        }
+
+        function test_newMediumReplacesTheOneOnShow_data() {
+            return [
+                { tag: "picture, picture", first: "AnimatedImageView.qml", next: "AnimatedImageView.qml" },
+                { tag: "picture, video", first: "AnimatedImageView.qml", next: "VideoPlayerView.qml" },
+                { tag: "video, picture", first: "VideoPlayerView.qml", next: "AnimatedImageView.qml" }
+            ]
+        }
+
+        // One view follows the other directly: never the state's screen in between, and the
+        // owner is not told that a medium went.
+        function test_newMediumReplacesTheOneOnShow(data) {
+            var fileOf = function (view) { return view === "VideoPlayerView.qml" ? sampleVideo() : samplePicture() }
+            deviceState("CooldownViewExt.qml")
+            mediaPlaybackController.showMedium(data.first, fileOf(data.first))
+            var before = shownMedia()
+            appState.history = []
+            mediaPlaybackController.clear()
+            var next = fileOf(data.next) + "#next"
+            mediaPlaybackController.showMedium(data.next, next)
+            compare(appState.history, data.next === data.first ? [] : [data.next])
+            compare(loaderFile(), data.next)
+            verify(shownMedia() !== before)
+            compare(shownFile(), next)
+            compare(mediaPlaybackController.calls.indexOf("mediumViewClosed"), -1)
+        }
+
+        // A screen that is not a medium replaces the view: the owner learns the medium went.
+        function test_screenReplacingTheViewTellsTheOwner_data() {
+            return [
+                { tag: "state's screen", screen: "ErrorViewExt.qml" },
+                { tag: "the window's start screen", screen: "StartViewExtern.qml" }
+            ]
+        }
+
+        function test_screenReplacingTheViewTellsTheOwner(data) {
+            deviceState("CooldownViewExt.qml")
+            mediaPlaybackController.showMedium("AnimatedImageView.qml", samplePicture())
+            mediaPlaybackController.clear()
+            if (data.screen === "ErrorViewExt.qml")
+                deviceState(data.screen)
+            else
+                window.showStartView()
+            compare(loaderFile(), data.screen)
+            compare(mediaPlaybackController.calls.filter(function (c) { return c === "mediumViewClosed" }), ["mediumViewClosed"])
+            compare(mediaPlaybackController.calls.indexOf("viewEnded"), -1)
+        }
+
+        function test_mediumEndedReturnsToTheStateScreen() {
+            deviceState("CleanDeviceExt.qml")
+            mediaPlaybackController.showMedium("AnimatedImageView.qml", samplePicture())
+            mediaPlaybackController.mediumEnded()
+            compare(appState.currentScreen, "CleanDeviceExt.qml")
+            compare(loaderFile(), "CleanDeviceExt.qml")
+        }
+
+        // A medium that never showed hands nothing back: whatever is on the display stays,
+        // an open comfort screen too.
+        function test_mediumEndedWithNothingOnShowChangesNothing() {
+            var screens = ["ErrorViewExt.qml", "Error2ViewExt.qml", "ComfortSetupViewExt.qml"]
+            for (var i = 0; i < screens.length; ++i) {
+                deviceState(screens[i] === "ComfortSetupViewExt.qml" ? "StartViewExtern.qml" : screens[i],
+                            screens[i] === "ComfortSetupViewExt.qml")
+                appState.currentScreen = screens[i]
+                appState.history = []
+                mediaPlaybackController.mediumEnded()
+                compare(appState.history, [], screens[i])
+                compare(loaderFile(), screens[i])
+            }
+        }
+
+        // The probe opens the video it is asked for and reports once; a dropped probe reports
+        // nothing and lets go of its file.
+        function test_videoProbe() {
+            var file = sampleVideo()
+            mediaPlaybackController.videoProbeWanted(file)
+            tryCompare(mediaPlaybackController, "calls", ["videoProbed true"], 10000)
+            var probe = findChild(window, "videoProbe")
+            compare(String(probe.source), "")
+            mediaPlaybackController.clear()
+            mediaPlaybackController.videoProbeWanted(file)
+            mediaPlaybackController.videoProbeDropped()
+            compare(String(probe.source), "")
+            verify(!findChild(window, "videoPrepareTimer").running)
+            wait(0)
+            compare(mediaPlaybackController.calls, [])
+        }
+
+        function test_videoProbeNotOpenedInTime() {
+            window.videoPrepareInterval = 1
+            // Opening is asked for; the timer ends it before the player has the file.
+            mediaPlaybackController.videoProbeWanted(sampleVideo())
+            tryCompare(mediaPlaybackController, "calls", ["videoProbed false"])
+            compare(String(findChild(window, "videoProbe").source), "")
+        }
+
+        function test_preparingFollowsTheOwner() {
+            compare(window.preparingMedium, false)
+            mediaPlaybackController.preparingMedium = true
+            compare(window.preparingMedium, true)
+        }
+
+        // A failed check prepares the dialog, without opening it.
+        function test_signatureRefusalPreparesTheDialog() {
+            mediaPlaybackController.signatureRefused("Verifizierung der Signierung fehlgeschlagen!")
             var dialog = findChild(window.contentItem, "modalDialog")
-            verify(!dialog || !dialog.opened)
+            compare(dialog.modalWindowInfoText, "Verifizierung der Signierung fehlgeschlagen!")
+            verify(String(dialog.modalWindowIconSource).indexOf("error.png") !== -1)
+            verify(!dialog.opened)
         }
 
-        function test_refusalOfAnotherCheckChangesNothing() {
-            deviceState("ErrorViewExt.qml")
-            appState.history = []
-            kx30TelegramManager.clear()
-            mediaFilesController.errorPlayMediaFile("Verifizierung der Signierung fehlgeschlagen!")
-            compare(appState.history, [])
-            compare(videoCalls(), [])
+        function test_languageChange_data() {
+            return [
+                { tag: "medium on show ends", ends: true },
+                { tag: "nothing on show", ends: false }
+            ]
         }
 
-        function test_verifiedButNoLongerSelected() {
+        // The screen is rebuilt in the new language, unless the owner ended a medium (the
+        // state's screen then comes fresh anyway).
+        function test_languageChange(data) {
             deviceState("CooldownViewExt.qml")
-            startOn("/media/sd_card/de_de/1001_intro.mp4", true)
-            mediaFilesController.selectedMediaFile = "/media/sd_card/de_de/1002_other.mp4"
-            mediaFilesController.playVerifiedMediaFile()
-            compare(appState.currentScreen, "CooldownViewExt.qml")
-            compare(videoCalls(), [])
+            var before = findChild(window.contentItem, "mainLoader").item
+            mediaPlaybackController.mediumOnShow = data.ends
+            translationController.languageChanged()
+            compare(mediaPlaybackController.calls, ["endForLanguageChange"])
+            compare(findChild(window.contentItem, "mainLoader").item === before, data.ends)
         }
 
-        function test_stopDuringCheckKeepsMediumHidden() {
-            deviceState("CooldownViewExt.qml")
-            startOn("/media/sd_card/de_de/1001_intro.mp4", true)
-            kx30TelegramManager.stopPlayVideo()
-            mediaFilesController.playVerifiedMediaFile()
-            compare(appState.currentScreen, "CooldownViewExt.qml")
-            compare(videoCalls(), [[videoBit, false]])
+        function test_handleVideoplayingStateTrueAsksTheOwner() {
+            window.handleVideoplayingState(true)
+            compare(mediaPlaybackController.calls, ["startSelectedMedium"])
         }
 
         // After a medium the display shows the screen of the device's state as the state
@@ -222,77 +285,5 @@ Item {
             compare(appState.currentScreen, data.screen)
         }
 
-        // A medium that never showed hands nothing back: whatever is on the display stays,
-        // an open comfort screen too.
-        function test_mediumNeverShownChangesNothing_data() {
-            return [
-                { tag: "unreadable picture", file: "/media/sd_card/0005_welcome.jpg", exists: true, readable: false, stop: false },
-                { tag: "missing medium", file: "/media/sd_card/0005_welcome.jpg", exists: false, readable: true, stop: false },
-                { tag: "stop with nothing on show", file: "", exists: true, readable: true, stop: true }
-            ]
-        }
-
-        function test_mediumNeverShownChangesNothing(data) {
-            var screens = ["ErrorViewExt.qml", "Error2ViewExt.qml", "ComfortSetupViewExt.qml"]
-            for (var i = 0; i < screens.length; ++i) {
-                deviceState(screens[i] === "ComfortSetupViewExt.qml" ? "StartViewExtern.qml" : screens[i],
-                            screens[i] === "ComfortSetupViewExt.qml")
-                appState.currentScreen = screens[i]
-                appState.history = []
-                mediaFilesController.exists = data.exists
-                mediaFilesController.picturesReadable = data.readable
-                if (data.stop) {
-                    kx30TelegramManager.clear()
-                    kx30TelegramManager.stopPlayVideo()
-                } else {
-                    startOn(data.file, false)
-                    tryCompare(window, "preparingMedium", false)
-                    wait(0)
-                }
-                compare(appState.history, [], screens[i])
-                compare(loaderFile(), screens[i])
-                compare(videoCalls(), [[videoBit, false]], screens[i])
-            }
-        }
-
-        // Only the newest selection's picture shows: an answer for an earlier one, or one
-        // that comes after a stop, changes nothing.
-        function test_olderPictureAnswerIsDropped_data() {
-            return [
-                { tag: "newer selection", stop: false },
-                { tag: "stopped meanwhile", stop: true }
-            ]
-        }
-
-        function test_olderPictureAnswerIsDropped(data) {
-            deviceState("CooldownViewExt.qml")
-            mediaFilesController.answerPictures = false
-            startOn("/media/sd_card/0005_welcome.jpg", false)
-            if (data.stop)
-                kx30TelegramManager.stopPlayVideo()
-            else
-                startOn("/media/sd_card/0006_other.png", false)
-            appState.history = []
-            mediaFilesController.picturePrepared("/media/sd_card/0005_welcome.jpg", true)
-            wait(0)
-            compare(appState.history, [])
-            compare(appState.currentScreen, "CooldownViewExt.qml")
-            if (!data.stop) {
-                mediaFilesController.picturePrepared("/media/sd_card/0006_other.png", true)
-                compare(appState.currentScreen, "AnimatedImageView.qml")
-            }
-        }
-
-        function test_stopPlayVideo() {
-            deviceState("CleanDeviceExt.qml")
-            appState.currentScreen = "AnimatedImageView.qml"
-            kx30TelegramManager.clear()
-            kx30TelegramManager.stopPlayVideo()
-            compare(appState.currentScreen, "CleanDeviceExt.qml")
-            // The stop and the replaced view both report the medium gone.
-            var calls = videoCalls()
-            verify(calls.length > 0)
-            compare(calls.filter(function (c) { return c[1] !== false }), [])
-        }
     }
 }

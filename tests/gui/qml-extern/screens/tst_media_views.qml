@@ -3,8 +3,9 @@ import QtTest 1.2
 import QtMultimedia 5.15
 import Zv.Controller.EnumProvider 1.0
 
-// The picture and video views alone, with a fake manager and the root functions recorded:
-// the bits they report and when they hand the display back.
+// The picture and video views alone, with a fake owner of the medium's life and the root
+// functions recorded: what they tell the owner (drawn, ended, touched), and that they
+// report no bits and choose no screen themselves.
 Item {
     id: root
 
@@ -15,6 +16,7 @@ Item {
     property FakeMaintenanceController deviceMaintenanceController: FakeMaintenanceController {}
     property var currentError: []
     property FakeManager kx30TelegramManager: null
+    property FakeMediaPlayback mediaPlaybackController: null
     property string mediaUrl: ""
     // The prepared picture's frames and their times; by default the one file of mediaUrl.
     property var frameUrls: []
@@ -22,9 +24,6 @@ Item {
     property int returns: 0
     property var returnArgs: []
 
-    readonly property int videoBit: EnumProviderClass.VIDEO_IS_RUNNING
-    readonly property int imageBit: EnumProviderClass.MEDIA_CONTENT_IS_IMAGE
-    readonly property int userBit: EnumProviderClass.USER_OPERATION_ACTIVE
 
     // The root document's functions as the views call them.
     function getMainWidth() { return 1280 }
@@ -41,6 +40,7 @@ Item {
     }
 
     Component { id: managerComponent; FakeManager {} }
+    Component { id: playbackComponent; FakeMediaPlayback {} }
 
     Loader {
         id: loader
@@ -56,6 +56,7 @@ Item {
 
         function init() {
             root.kx30TelegramManager = managerComponent.createObject(test)
+            root.mediaPlaybackController = playbackComponent.createObject(test)
             root.returns = 0
             root.returnArgs = []
             root.frameUrls = []
@@ -80,7 +81,8 @@ Item {
             mediaUrl = fileUrl(harness.samplePicturePath())
             load("AnimatedImageView.qml")
             tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
-            tryCompare(kx30TelegramManager, "calls", [["unit", videoBit, true], ["unit", imageBit, true]])
+            tryCompare(mediaPlaybackController, "calls", ["viewShown"])
+            compare(kx30TelegramManager.calls, [])
             compare(returns, 0)
         }
 
@@ -90,11 +92,11 @@ Item {
             mediaUrl = fileUrl(harness.undecodablePicturePath())
             ignoreWarning(new RegExp(".*Error decoding: .*"))
             load("AnimatedImageView.qml")
-            tryCompare(root, "returns", 1)
-            compare(returnArgs, [false])
-            compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false]])
+            tryCompare(mediaPlaybackController, "calls", ["viewEnded"])
             wait(50)
-            compare(returns, 1)
+            compare(mediaPlaybackController.calls, ["viewEnded"])
+            compare(kx30TelegramManager.calls, [])
+            compare(returns, 0)
         }
 
         // An animation shows its prepared frames in turn, each for its own time, over and
@@ -114,36 +116,36 @@ Item {
             tryVerify(function () { return seen.length >= 5 }, 5000)
             image.sourceChanged.disconnect(note)
             compare(seen.slice(0, 5), [frameUrls[1], frameUrls[2], frameUrls[0], frameUrls[1], frameUrls[2]])
-            compare(kx30TelegramManager.calls, [["unit", videoBit, true], ["unit", imageBit, true]])
+            compare(mediaPlaybackController.calls, ["viewShown"])
         }
 
         function test_touchOnPictureReturns() {
             mediaUrl = fileUrl(harness.samplePicturePath())
             load("AnimatedImageView.qml")
             tryCompare(findChild(loader.item, "picture"), "status", Image.Ready)
-            kx30TelegramManager.clear()
+            mediaPlaybackController.clear()
             mouseClick(loader.item, 300, 300)
-            compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false], [userBit, true]])
-            compare(returnArgs, [false])
-            // Replacing the view after it handed back reports nothing more.
+            compare(mediaPlaybackController.calls, ["viewTouched"])
+            // A second touch, and replacing the view after it handed back, report nothing more.
+            mouseClick(loader.item, 300, 300)
             loader.source = ""
             wait(0)
-            compare(returnArgs, [false])
+            compare(mediaPlaybackController.calls, ["viewTouched"])
+            compare(kx30TelegramManager.calls, [])
         }
 
         function test_pictureLoadErrorReturns() {
             mediaUrl = fileUrl("/nonexistent/0004_missing.png")
             ignoreWarning(new RegExp(".*Cannot open: file:///nonexistent/0004_missing.png"))
             load("AnimatedImageView.qml")
-            tryCompare(root, "returns", 1)
-            compare(returnArgs, [false])
-            compare(kx30TelegramManager.unitCalls(), [[videoBit, false], [imageBit, false]])
+            tryCompare(mediaPlaybackController, "calls", ["viewEnded"])
+            compare(kx30TelegramManager.calls, [])
         }
 
-        function test_destroyingViewsClearsBits_data() {
+        function test_destroyingViewsReportsNothing_data() {
             return [
-                { tag: "picture", view: "AnimatedImageView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false], [EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false]] },
-                { tag: "video", view: "VideoPlayerView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false]] }
+                { tag: "picture", view: "AnimatedImageView.qml" },
+                { tag: "video", view: "VideoPlayerView.qml" }
             ]
         }
 
@@ -154,15 +156,18 @@ Item {
             return fileUrl(path)
         }
 
-        function test_destroyingViewsClearsBits(data) {
+        // Whoever replaces a view tells the owner (the window, or the owner itself chose the
+        // next medium); the view neither reports bits nor chooses the next screen.
+        function test_destroyingViewsReportsNothing(data) {
             mediaUrl = data.view === "VideoPlayerView.qml" ? videoUrl() : fileUrl(harness.samplePicturePath())
             load(data.view)
             wait(50)
             kx30TelegramManager.clear()
+            mediaPlaybackController.clear()
             loader.source = ""
             wait(0)
-            compare(kx30TelegramManager.unitCalls(), data.bits)
-            // A replaced view does not choose the next screen.
+            compare(kx30TelegramManager.calls, [])
+            compare(mediaPlaybackController.calls, [])
             compare(returns, 0)
         }
 
@@ -172,26 +177,20 @@ Item {
             ignoreWarning(new RegExp("GStreamer; Unable to pause .*0007_missing.avi"))
             ignoreWarning(new RegExp("GStreamer; Unable to play .*0007_missing.avi"))
             load("VideoPlayerView.qml")
-            tryCompare(root, "returns", 1, 10000)
-            compare(returnArgs, [false])
-            var video = kx30TelegramManager.unitCalls().filter(function (c) { return c[0] === root.videoBit })
-            compare(video[video.length - 1], [videoBit, false])
+            tryCompare(mediaPlaybackController, "calls", ["viewEnded"], 10000)
+            compare(kx30TelegramManager.calls, [])
         }
 
         function test_viewWithoutFileHandsBack_data() {
-            return [
-                { tag: "picture", view: "AnimatedImageView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false], [EnumProviderClass.MEDIA_CONTENT_IS_IMAGE, false]] },
-                { tag: "video", view: "VideoPlayerView.qml", bits: [[EnumProviderClass.VIDEO_IS_RUNNING, false]] }
-            ]
+            return test_destroyingViewsReportsNothing_data()
         }
 
         // A view never sits on an empty source: it hands the display back at once.
         function test_viewWithoutFileHandsBack(data) {
             mediaUrl = ""
             load(data.view)
-            tryCompare(root, "returns", 1)
-            compare(returnArgs, [false])
-            compare(kx30TelegramManager.unitCalls(), data.bits)
+            tryCompare(mediaPlaybackController, "calls", ["viewEnded"])
+            compare(kx30TelegramManager.calls, [])
         }
 
         function test_viewKeepsTheFileItOpenedWith_data() {
@@ -214,21 +213,27 @@ Item {
             compare(String(media.source), first)
         }
 
-        function test_releaseClearsBitsWithoutChoosingAScreen_data() {
-            return test_destroyingViewsClearsBits_data()
+        function test_releaseStopsTheViewWithoutReporting_data() {
+            return test_destroyingViewsReportsNothing_data()
         }
 
-        // The window replaces a view: the bits go at once, the window chooses the screen.
-        function test_releaseClearsBitsWithoutChoosingAScreen(data) {
+        // The window replaces a view: it stops at once and reports nothing more, also when
+        // its player stops or its picture would change afterwards.
+        function test_releaseStopsTheViewWithoutReporting(data) {
             mediaUrl = data.view === "VideoPlayerView.qml" ? videoUrl() : fileUrl(harness.samplePicturePath())
             load(data.view)
             wait(50)
             kx30TelegramManager.clear()
+            mediaPlaybackController.clear()
             loader.item.release()
-            compare(kx30TelegramManager.unitCalls(), data.bits)
+            var player = findChild(loader.item, "videoPlayer")
+            if (player)
+                compare(player.playbackState, MediaPlayer.StoppedState)
+            mouseClick(loader.item, 300, 300)
             loader.source = ""
             wait(0)
-            compare(kx30TelegramManager.unitCalls(), data.bits)
+            compare(kx30TelegramManager.calls, [])
+            compare(mediaPlaybackController.calls, [])
             compare(returns, 0)
         }
 
@@ -236,11 +241,11 @@ Item {
             mediaUrl = videoUrl()
             load("VideoPlayerView.qml")
             tryCompare(findChild(loader.item, "videoPlayer"), "playbackState", MediaPlayer.PlayingState, 10000)
-            kx30TelegramManager.clear()
+            mediaPlaybackController.clear()
             mousePress(loader.item, 300, 300)
             mouseRelease(loader.item, 300, 300)
-            compare(kx30TelegramManager.unitCalls(), [[userBit, true], [videoBit, false]])
-            compare(returnArgs, [false])
+            compare(mediaPlaybackController.calls, ["viewTouched"])
+            compare(kx30TelegramManager.calls, [])
             compare(findChild(loader.item, "videoPlayer").playbackState, MediaPlayer.StoppedState)
         }
     }
