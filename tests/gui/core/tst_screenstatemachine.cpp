@@ -242,6 +242,24 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // Every entry of a state with a screen of its own on the external display is
+    // announced once its screen is set, also when the screen is the state before's (a
+    // medium selected before it must not cover it); a state without one, or a signal that
+    // moves nothing, announces nothing.
+    void stateScreenEnteredAnnounced()
+    {
+        Machine m(2);
+        QVERIFY(m.startIn("CoolDownState"));
+        QStringList seen;
+        QObject::connect(&m.appState, &AppState::stateScreenEntered, &m.appState,
+                         [&] { seen << m.active() + " " + m.appState.currentScreen(); });
+        for (const char* signal : { "goToStandbyModeState", "goToSessionModeState", "goToSessionModeState",
+                                    "goToEmergencyOffState", "goToErrorState", "goToCleanDeviceState" })
+            emitSignal(QString::fromLatin1(signal));
+        QCOMPARE(seen, (QStringList { "StandbyModeState StartViewExtern.qml", "SessionModeState StartViewExtern.qml",
+                                      "ErrorState ErrorViewExt.qml", "CleanDeviceState CleanDeviceExt.qml" }));
+    }
+
     // The window shows screens of its own (a medium, the comfort settings) over the
     // state's; the state's screen stays known until the next state that has one.
     void stateScreenStaysUnderTheWindowsOwn()
