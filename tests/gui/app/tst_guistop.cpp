@@ -114,10 +114,11 @@ void GuiStopTest::updateNamesGoToTheOtherDisplay()
     QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid), 30000);
     const qint64 secondPid = system.startGui(second);
     QVERIFY(secondPid > 0);
-    // Once the second one watches the first (its debug line), the end comes, as on the
-    // board where it comes much later.
+    // Once the second one watches the first (its debug line) and has started (its event
+    // loop answers), the end comes, as on the board where it comes much later.
     QVERIFY(SystemHarness::waitForFile(base.path() + "/logs/kx30-" + second + ".log",
                                        "held by the other display; this display takes them when that one ends", 30000));
+    QVERIFY(system.waitForProbe(second, "get updateController.updateApplication", "false", 30000));
     QVERIFY(servesAll(folder, firstPid));
 
     QVERIFY(end(system, first, how));
