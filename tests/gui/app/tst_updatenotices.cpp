@@ -4,6 +4,7 @@
 // shows the true result, only once the script has ended, and every display that reported
 // the update to the main control (unit-status bit 6) takes the report back at its end, also
 // a display started while the update runs.
+#include "../../socketserverpid.h"
 #include "systemharness.h"
 
 #include <QDBusConnection>
@@ -214,6 +215,10 @@ void UpdateNoticesTest::aDisplayStartedDuringAnUpdateTakesItsBitBack()
     QVERIFY(system.startGui("external") > 0);
     QVERIFY(reachesLine(system, "external"));
     QVERIFY(system.waitForProbe("external", "get appState.currentScreen", "StartViewExtern.qml", 20000));
+    // The names stay with the internal display (a look at the holder's name: a connection
+    // there is only a watcher's).
+    QCOMPARE(Kx30Test::socketServerPid(system.tmp() + "/kx30/kx30GuiUpdateNamesHolder", 2000),
+             system.guiPid("internal"));
 
     system.clearSimOutput();
     QVERIFY(release(base.path()));
