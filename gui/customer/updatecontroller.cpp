@@ -84,12 +84,14 @@ UpdateController::UpdateController(QObject* parent, int connectionReleaseMs)
     connect(&m_holderServer, &OwnedLocalServer::newConnection, this, &UpdateController::onWatcherConnected);
     // The display holding the names has ended (or closed its servers): looked at at once.
     connect(&m_watch, &QLocalSocket::disconnected, this, [this]() { queueCheck(); });
-    connect(&m_watch, &QLocalSocket::readyRead, this, [this]() { m_watch.readAll(); });
+    // Notifications the holder passes on are single bytes; more is never kept.
+    m_watch.setReadBufferSize(256);
+    connect(&m_watch, &QLocalSocket::readyRead, this, &UpdateController::onHolderNotice);
     m_eventCheck.setSingleShot(true);
     connect(&m_eventCheck, &QTimer::timeout, this, [this]() { check(m_retryOnCheck); });
     m_holderRetry.setSingleShot(true);
     connect(&m_holderRetry, &QTimer::timeout, this, [this]() { queueCheck(); });
-    listenAll();
+    takeOrWatch();
     watchFolder();
     connect(&m_nameCheck, &QTimer::timeout, this, &UpdateController::checkNames);
     m_nameCheck.start(kNameCheckMs);
@@ -137,11 +139,23 @@ void UpdateController::closeServers()
     m_watchers.clear();
 }
 
-void UpdateController::listenAll()
+void UpdateController::takeOrWatch()
 {
     const Kx30Local::NameLock lock(QString::fromLatin1(kNamesLock));
     if (!lock.isHeld())
         qWarning().noquote() << "Update notification names are taken without their lock:" << lock.errorString();
+    // A display that holds the names and lives keeps them: an update it was told of may be
+    // running, and its end must reach the display that set the update bit. This one
+    // watches that holder and gets every notification from it.
+    if (fileAt(Kx30Local::serverPath(QString::fromLatin1(kHolderName)), S_IFSOCK).inode != 0 && holderAlive(nullptr)) {
+        m_leftToOther = true;
+        return;
+    }
+    listenAll();
+}
+
+void UpdateController::listenAll()
+{
     // Only processes of the same user may connect (owner-only sockets). Whatever is at a
     // name is removed first; if a name still cannot be taken, the display runs on without
     // that notification and says so, and tries again at the next check.
@@ -179,6 +193,16 @@ UpdateController::Server UpdateController::server(int index)
     default:
         return Server{ m_holderServer, kHolderName };
     }
+}
+
+Kx30Local::Served UpdateController::served(int index, QString* what)
+{
+    Server entry = server(index);
+    if (entry.server.isListening())
+        return entry.server.served(what);
+    // A name this display never took (it started while the other display held them) or
+    // could not take: whoever serves it now.
+    return Kx30Local::checkServed(QString::fromLatin1(entry.name), Kx30Local::SocketId{}, what);
 }
 
 void UpdateController::checkNames()
@@ -255,7 +279,7 @@ void UpdateController::check(bool retryFailed)
     bool holds = false;
     bool heldElsewhere = false;
     for (int i = 0; i < kServers; ++i) {
-        state[i] = server(i).server.served(&what[i]);
+        state[i] = served(i, &what[i]);
         if (i == kHolder)
             continue;
         holds = holds || state[i] == Kx30Local::Served::Ours;
@@ -480,22 +504,72 @@ void UpdateController::releasePendingConnections(OwnedLocalServer& server)
 void UpdateController::onAppUpdateStarting()
 {
     releasePendingConnections(m_startingServer);
-    Kx30TelegramManager::getInstance()->sendUnitStatusTelegram(EnumProviderClass::UPDATE_EVENT, true);
-    setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_RUNNING);
+    notice(kNoticeStarting, true);
 }
 
 void UpdateController::onAppUpdateFinished()
 {
     releasePendingConnections(m_succeededServer);
-    Kx30TelegramManager::getInstance()->sendUnitStatusTelegram(EnumProviderClass::UPDATE_EVENT, false);
-    setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_SUCCEDED);
+    notice(kNoticeSucceeded, true);
 }
 
 void UpdateController::onAppUpdateFailed()
 {
     releasePendingConnections(m_failedServer);
-    Kx30TelegramManager::getInstance()->sendUnitStatusTelegram(EnumProviderClass::UPDATE_EVENT, false);
-    setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_FAILED);
+    notice(kNoticeFailed, true);
+}
+
+void UpdateController::onHolderNotice()
+{
+    char bytes[64];
+    qint64 got = 0;
+    while ((got = m_watch.read(bytes, sizeof bytes)) > 0) {
+        for (qint64 i = 0; i < got; ++i) {
+            const char kind = bytes[i];
+            if (kind == kNoticeStarting || kind == kNoticeSucceeded || kind == kNoticeFailed) {
+                notice(kind, false);
+                continue;
+            }
+            m_badNoticeLog.report([kind](int n) {
+                qWarning().noquote() << QStringLiteral("Update notification from the other display not understood "
+                                                       "(byte %1); dropped%2")
+                                            .arg(uint(uchar(kind)), 2, 16, QLatin1Char('0'))
+                                            .arg(Kx30Link::repeatNote(n));
+            });
+        }
+    }
+}
+
+void UpdateController::notice(char kind, bool fromBroker)
+{
+    // The other display gets what the broker told this one, so it neither keeps the
+    // update bit nor shows a result it does not know. Only the broker's notifications go
+    // on: nothing comes back.
+    if (fromBroker) {
+        m_holderServer.acceptWaiting(); // connections still waiting are served too
+        for (const QPointer<QLocalSocket>& watcher : qAsConst(m_watchers)) {
+            if (watcher && watcher->state() == QLocalSocket::ConnectedState) {
+                watcher->write(&kind, 1);
+                watcher->flush();
+            }
+        }
+    }
+    Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+    if (kind == kNoticeStarting) {
+        m_endKnown = false;
+        manager->sendUnitStatusTelegram(EnumProviderClass::UPDATE_EVENT, true);
+        setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_RUNNING);
+        return;
+    }
+    m_endKnown = true;
+    manager->sendUnitStatusTelegram(EnumProviderClass::UPDATE_EVENT, false);
+    setAppUpdateState(kind == kNoticeSucceeded ? EnumProviderClass::UPDATE_APPLICATION_SUCCEDED
+                                               : EnumProviderClass::UPDATE_APPLICATION_FAILED);
+    if (m_resultPending) {
+        m_resultPending = false;
+        if (m_updateApplication)
+            emit ApplicationController::getInstance()->goToUpdateApplicationState();
+    }
 }
 
 void UpdateController::setSoftwareId(uint32_t softwareId)
@@ -519,7 +593,10 @@ void UpdateController::setUpdateStatus(uint8_t status)
     if (status == 255) {
         qCDebug(kx30Telegrams) << "Application software update";
         setUpdateApplication(true);
-        setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_RUNNING);
+        // A result already notified stays: a later report must not turn it back into a
+        // running update whose end never comes.
+        if (!m_endKnown)
+            setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_RUNNING);
         return;
     }
     setUpdateApplication(false);
@@ -533,9 +610,15 @@ void UpdateController::onApplicationUpdateEntered()
 {
     if (!m_updateApplication)
         return;
-    // A failed update stays failed on the result screen.
-    if (m_appUpdateState != EnumProviderClass::UPDATE_APPLICATION_FAILED)
-        setAppUpdateState(EnumProviderClass::UPDATE_APPLICATION_SUCCEDED);
+    // The result screen says the update has ended, and how: only a notified end is shown.
+    // While the script runs (or its end has not reached this display), the screen waits
+    // for the end notification.
+    if (!m_endKnown) {
+        if (!m_resultPending)
+            qInfo() << "The update screen was left before the update's end was notified; the result is shown at its end";
+        m_resultPending = true;
+        return;
+    }
     emit ApplicationController::getInstance()->goToUpdateApplicationState();
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "enumproviderclass.h"
+#include "kx30loglimiter.h"
 #include "ownedlocalserver.h"
 
 class QSocketNotifier;
@@ -34,8 +35,13 @@ public:
 
     // Served beside the three names by the display that holds them. The other display
     // stays connected to it: the connection ends when that display ends, however it ends,
-    // and the other one takes the names at once. Nothing is exchanged on it.
+    // and the other one takes the names at once. The holder passes every notification it
+    // gets on this connection, one byte each (kNoticeStarting...), so both displays know
+    // how an update goes; nothing goes the other way.
     static const char* const kHolderName;
+    static constexpr char kNoticeStarting = 'S';
+    static constexpr char kNoticeSucceeded = 'O';
+    static constexpr char kNoticeFailed = 'F';
 
     // A notification connection the broker does not close itself is released
     // after this time.
@@ -86,6 +92,7 @@ private slots:
     void onAppUpdateFinished();
     void onAppUpdateFailed();
     void onWatcherConnected();
+    void onHolderNotice();
     void checkNames();
 
 private:
@@ -98,7 +105,12 @@ private:
         const char* name;
     };
     Server server(int index);
+    Kx30Local::Served served(int index, QString* what);
+    void takeOrWatch();
     void listenAll();
+    // A notification of the broker (fromBroker, passed on to the other display) or one
+    // the holder passed on.
+    void notice(char kind, bool fromBroker);
     void check(bool retryFailed);
     void listenOn(int index, const QString& lost);
     void reportListenFailure(int index);
@@ -148,6 +160,13 @@ private:
     EnumProviderClass::ApplicationUpdateState m_appUpdateState =
         EnumProviderClass::UPDATE_APPLICATION_UNDEFINED_STATE;
     bool m_updateApplication = false;
+    // The end of the current update was notified (no starting notification since): its
+    // result is known.
+    bool m_endKnown = false;
+    // The update state was left while the result was not known yet: the result screen
+    // comes with the end notification.
+    bool m_resultPending = false;
+    Kx30Link::LogLimiter m_badNoticeLog;
     int m_connectionReleaseMs;
 };
 

@@ -82,7 +82,13 @@ QLocalSocket* OwnedLocalServer::nextPendingConnection()
     return m_pending.isEmpty() ? nullptr : m_pending.takeFirst();
 }
 
-void OwnedLocalServer::acceptNext()
+void OwnedLocalServer::acceptWaiting()
+{
+    while (m_fd >= 0 && acceptNext()) {
+    }
+}
+
+bool OwnedLocalServer::acceptNext()
 {
     // One connection per notification, as QLocalServer does: the notifier fires again while
     // more are waiting, so connections to several servers are taken in turn.
@@ -91,7 +97,7 @@ void OwnedLocalServer::acceptNext()
         if (client < 0) {
             if (errno == EINTR)
                 continue;
-            return; // nothing waiting, or the system is out of descriptors
+            return false; // nothing waiting, or the system is out of descriptors
         }
         auto* socket = new QLocalSocket();
         if (!socket->setSocketDescriptor(client, QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
@@ -101,6 +107,6 @@ void OwnedLocalServer::acceptNext()
         }
         m_pending.append(socket);
         emit newConnection();
-        return;
+        return true;
     }
 }

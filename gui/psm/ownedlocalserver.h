@@ -43,12 +43,15 @@ public:
     bool hasPendingConnections() const { return !m_pending.isEmpty(); }
     // The next accepted connection, without a parent; the caller owns it.
     QLocalSocket* nextPendingConnection();
+    // Accepts the connections already waiting that the event loop has not taken yet, each
+    // announced by newConnection().
+    void acceptWaiting();
 
 signals:
     void newConnection();
 
 private:
-    void acceptNext();
+    bool acceptNext();
     bool stillOurs() const;
 
     int m_fd = -1;

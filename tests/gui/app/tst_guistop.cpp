@@ -1,5 +1,5 @@
-// A GUI that ends, stopped by SIGTERM as systemd stops it, by closing its window or killed,
-// hands the three update notification names to the other display at once, so the broker's
+// A GUI that holds the update notification names and ends, stopped by SIGTERM as systemd
+// stops it, by closing its window or killed, hands them to the other display at once, so the broker's
 // update notifications still reach a display. A GUI that ends normally or by SIGTERM ends
 // with status 0 and says no warning on its way out. Real programs throughout.
 #include "../../socketserverpid.h"
@@ -89,13 +89,14 @@ void GuiStopTest::updateNamesGoToTheOtherDisplay_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("how");
     for (const QString how : {"term", "close", "kill"}) {
-        QTest::addRow("%s, external serves", qPrintable(how)) << "internal" << "external" << how;
-        QTest::addRow("%s, internal serves", qPrintable(how)) << "external" << "internal" << how;
+        QTest::addRow("%s, internal serves", qPrintable(how)) << "internal" << "external" << how;
+        QTest::addRow("%s, external serves", qPrintable(how)) << "external" << "internal" << how;
     }
 }
 
-// The display started last holds the names. However it ends, the other one serves them
-// within 2 s: it learns of the end by an event, not by a look now and then.
+// The display started first holds the names; the one started later leaves them to it and
+// watches it. However the holder ends, the other one serves them within 2 s: it learns of
+// the end by an event, not by a look now and then.
 void GuiStopTest::updateNamesGoToTheOtherDisplay()
 {
     QFETCH(QString, first);
@@ -113,23 +114,23 @@ void GuiStopTest::updateNamesGoToTheOtherDisplay()
     QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid), 30000);
     const qint64 secondPid = system.startGui(second);
     QVERIFY(secondPid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, secondPid), 30000);
-    // Once the first one has seen that and watches the second (its debug line), the end
-    // comes, as on the board where it comes much later. Without the line, after 10 s: what
-    // counts is what follows.
-    SystemHarness::waitForFile(base.path() + "/logs/kx30-" + first + ".log",
-                               "held by the other display; this display takes them when that one ends", 10000);
+    // Once the second one watches the first (its debug line) and has started (its event
+    // loop answers), the end comes, as on the board where it comes much later.
+    QVERIFY(SystemHarness::waitForFile(base.path() + "/logs/kx30-" + second + ".log",
+                                       "held by the other display; this display takes them when that one ends", 30000));
+    QVERIFY(system.waitForProbe(second, "get updateController.updateApplication", "false", 30000));
+    QVERIFY(servesAll(folder, firstPid));
 
-    QVERIFY(end(system, second, how));
-    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid), 2000);
+    QVERIFY(end(system, first, how));
+    QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, secondPid), 2000);
 
-    QProcess *ended = system.guiProcess(second);
+    QProcess *ended = system.guiProcess(first);
     QVERIFY(ended->state() == QProcess::NotRunning || ended->waitForFinished(5000));
     if (how != QLatin1String("kill")) {
         QCOMPARE(ended->exitStatus(), QProcess::NormalExit);
         QCOMPARE(ended->exitCode(), 0);
     }
-    QCOMPARE(system.guiProcess(first)->state(), QProcess::Running);
+    QCOMPARE(system.guiProcess(second)->state(), QProcess::Running);
 }
 
 void GuiStopTest::anEndSaysNoWarning_data()

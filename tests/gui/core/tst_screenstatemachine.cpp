@@ -331,11 +331,12 @@ private slots:
         QTest::addColumn<QString>("finalState");
         QTest::addColumn<int>("appUpdateState");
 
-        QTest::newRow("app update, exit to standby") << true << "" << "goToStandbyModeState" << "UpdateApplicationState" << 1;
+        // Without a notified end nothing says the update has ended, let alone succeeded.
+        QTest::newRow("app update, exit to standby") << true << "" << "goToStandbyModeState" << "StandbyModeState" << 0;
         QTest::newRow("app update succeeded") << true << "onAppUpdateFinished" << "goToStandbyModeState" << "UpdateApplicationState" << 1;
         QTest::newRow("app update failed keeps failure") << true << "onAppUpdateFailed" << "goToStandbyModeState" << "UpdateApplicationState" << 2;
-        QTest::newRow("app update, exit to error") << true << "" << "goToErrorState" << "ErrorState" << 1;
-        QTest::newRow("app update, exit to cool-down") << true << "" << "goToCoolDownState" << "CoolDownState" << 1;
+        QTest::newRow("app update, exit to error") << true << "" << "goToErrorState" << "ErrorState" << 0;
+        QTest::newRow("app update, exit to cool-down") << true << "" << "goToCoolDownState" << "CoolDownState" << 0;
         QTest::newRow("unit update, exit to standby") << false << "" << "goToStandbyModeState" << "StandbyModeState" << -1;
     }
 
@@ -368,6 +369,25 @@ private slots:
                 emitSignal("goTo" + s);
             QCOMPARE(m.active(), QString("UpdateApplicationState"));
         }
+    }
+
+    // The update screen left while the display's update still runs: the result screen comes
+    // with the end notification, showing that end.
+    void theResultComesWithTheEnd()
+    {
+        UpdateController update;
+        QVERIFY(QMetaObject::invokeMethod(&update, "onAppUpdateStarting"));
+        update.setUpdateStatus(255);
+        Machine m(1, nullptr, &update);
+        QVERIFY(m.startIn("StandbyModeState"));
+        emitSignal("goToUpdateState");
+        emitSignal("goToStandbyModeState");
+        QCOMPARE(m.active(), QString("StandbyModeState"));
+        QCOMPARE(int(update.appUpdateState()), 0);
+        QVERIFY(QMetaObject::invokeMethod(&update, "onAppUpdateFailed"));
+        QCOMPARE(m.active(), QString("UpdateApplicationState"));
+        QCOMPARE(m.appState.currentScreen(), QString("UpdateApplicationView.qml"));
+        QCOMPARE(int(update.appUpdateState()), 2);
     }
 
     // Error and standby reports back to back: the state follows each at once, the screen

@@ -436,13 +436,19 @@ private slots:
         QVERIFY2(said("listens now"), log.constData());
     }
 
-    // Two displays: the one that took the names last holds them. A name it loses it takes
-    // again, the other display leaves it alone (the names stay together); once it has gone
-    // the other display takes all three.
+    // Two displays: the one started first holds the names, the one started later watches
+    // it (an update may be running, whose end must reach the display that set the bit). A
+    // name the holder loses it takes again, the other display leaves it alone (the names
+    // stay together). Every notification reaches both; once the holder has gone the other
+    // display takes all three.
     void theNamesStayWithOneDisplay()
     {
         auto first = std::make_unique<UpdateController>();
         auto second = std::make_unique<UpdateController>();
+        QVERIFY(first->isListening(kSucceeded));
+        QVERIFY(!second->isListening(kStarting));
+        QVERIFY(!second->isListening(kSucceeded));
+        QVERIFY(!second->isListening(kFailed));
         QSignalSpy firstState(first.get(), &UpdateController::appUpdateStateChanged);
         QSignalSpy secondState(second.get(), &UpdateController::appUpdateStateChanged);
         QVERIFY(QFile::remove(Kx30Local::serverPath(kSucceeded)));
@@ -451,21 +457,93 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kSucceeded)), 3000);
         // A further check by both leaves it where it is.
         QTest::qWait(1200);
-        QVERIFY(notify(kSucceeded, this));
+        QVERIFY(first->isListening(kSucceeded));
+        QVERIFY(!second->isListening(kSucceeded));
+        QVERIFY(notify(kStarting, this));
+        QTRY_COMPARE(firstState.count(), 1);
         QTRY_COMPARE(secondState.count(), 1);
-        QCOMPARE(firstState.count(), 0);
+        QCOMPARE(int(second->appUpdateState()), 0);
+        QVERIFY(notify(kSucceeded, this));
+        QTRY_COMPARE(secondState.count(), 2);
+        QCOMPARE(firstState.count(), 2);
+        QCOMPARE(int(first->appUpdateState()), 1);
+        QCOMPARE(int(second->appUpdateState()), 1);
 
         // A hand-over, said once, not a loss of each name.
-        second.reset();
+        first.reset();
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Update notification names are no longer served by the "
                                                            "other display \\(.*\\); this display takes them$"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(Kx30Local::serverPath(kStarting))
-                                     && QFileInfo::exists(Kx30Local::serverPath(kSucceeded))
-                                     && QFileInfo::exists(Kx30Local::serverPath(kFailed)),
+        QTRY_VERIFY_WITH_TIMEOUT(second->isListening(kStarting) && second->isListening(kSucceeded)
+                                     && second->isListening(kFailed),
                                  3000);
         QVERIFY(notify(kFailed, this));
-        QTRY_COMPARE(firstState.count(), 1);
-        QCOMPARE(int(first->appUpdateState()), 2);
+        QTRY_COMPARE(secondState.count(), 3);
+        QCOMPARE(int(second->appUpdateState()), 2);
+    }
+
+    // A display that does not hold the names learns of an update from the holder: its
+    // result screen waits for the end and then shows the notified result.
+    void theWatchingDisplayFollowsTheUpdate_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("state");
+        QTest::newRow("failed") << kFailed << 2;
+        QTest::newRow("succeeded") << kSucceeded << 1;
+    }
+    void theWatchingDisplayFollowsTheUpdate()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, state);
+        Kx30TelegramManager::getInstance()->sendUnitStatusTelegram(6, false);
+        auto holder = std::make_unique<UpdateController>();
+        UpdateController watcher;
+        QVERIFY(!watcher.isListening(kStarting));
+        QSignalSpy changed(&watcher, &UpdateController::appUpdateStateChanged);
+        QVERIFY(notify(kStarting, this));
+        QTRY_COMPARE(changed.count(), 1);
+        QVERIFY(bit6());
+        // Only the watcher knows of a display-software update here.
+        QSignalSpy go(ApplicationController::getInstance(), &ApplicationController::goToUpdateApplicationState);
+        watcher.setUpdateStatus(255);
+        watcher.onApplicationUpdateEntered();
+        QCOMPARE(go.count(), 0);
+        QCOMPARE(int(watcher.appUpdateState()), 0);
+
+        QVERIFY(notify(end, this));
+        QTRY_COMPARE(int(watcher.appUpdateState()), state);
+        QVERIFY(!bit6());
+        QTRY_COMPARE(go.count(), 1);
+        // A report after the end keeps the result.
+        watcher.setUpdateStatus(255);
+        QCOMPARE(int(watcher.appUpdateState()), state);
+    }
+
+    // Bytes the watching display does not know are dropped with a note; the ones it knows
+    // still count.
+    void aStrangeNoticeIsDropped()
+    {
+        // The other display, as far as the watcher can tell: the three names and the holder.
+        QLocalServer names[3];
+        for (int i = 0; i < 3; ++i) {
+            const QString path = Kx30Local::serverPath(QStringList { kStarting, kSucceeded, kFailed }.at(i));
+            QLocalServer::removeServer(path);
+            QVERIFY(names[i].listen(path));
+        }
+        const QString holderPath = Kx30Local::serverPath(UpdateController::kHolderName);
+        QLocalServer::removeServer(holderPath);
+        QLocalServer fakeHolder;
+        QVERIFY(fakeHolder.listen(holderPath));
+        UpdateController watcher;
+        QVERIFY(!watcher.isListening(kStarting));
+        QVERIFY(fakeHolder.waitForNewConnection(2000));
+        QLocalSocket* peer = fakeHolder.nextPendingConnection();
+        QVERIFY(peer);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not understood \\(byte 7a\\); dropped"));
+        peer->write("zF");
+        peer->flush();
+        QTRY_COMPARE(int(watcher.appUpdateState()), 2);
+        delete peer;
+        fakeHolder.close();
     }
 
     // The other display took the names last and keeps them while it lives, even when its
@@ -473,7 +551,6 @@ private slots:
     // serves the names within 2 s (its end is an event here, no look now and then).
     void namesOfADisplayThatWasKilledAreTakenOver()
     {
-        UpdateController update;
         const QString startFile = QDir::temp().filePath("start-at-once");
         QFile free(startFile);
         QVERIFY(free.open(QIODevice::WriteOnly));
@@ -487,6 +564,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(other.bytesAvailable() > 1 || other.waitForReadyRead(100), 10000);
         for (const QString& name : { kStarting, kSucceeded, kFailed })
             QCOMPARE(serverPid(name), other.processId());
+        // Started later, this display watches the other one.
+        UpdateController update;
+        QVERIFY(!update.isListening(kStarting));
 
         // A look by this display leaves them where they are: the other one lives.
         QVERIFY(QMetaObject::invokeMethod(&update, "checkNames"));
@@ -564,7 +644,8 @@ private slots:
         QTest::addColumn<QString>("notification");
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("resultScreen");
-        QTest::newRow("application update") << true << "" << 1 << true;
+        // Without a notified end the result is not known: no result screen, no success.
+        QTest::newRow("application update, end not notified") << true << "" << 0 << false;
         QTest::newRow("application update failed") << true << kFailed << 2 << true;
         QTest::newRow("application update succeeded") << true << kSucceeded << 1 << true;
         QTest::newRow("unit update") << false << "" << -1 << false;
