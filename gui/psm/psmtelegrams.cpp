@@ -131,6 +131,27 @@ void PSMTelegrams::decodeParagraph(const QByteArray& data)
         watch->onAnswered(number);
 }
 
+void PSMTelegrams::raiseFlags(uint16_t number, uint32_t value, uint32_t mask)
+{
+    PsmDataController* dc = m_target;
+    const Row* row = find(number);
+    if (!dc || !row)
+        return;
+    if (row->encoding == Encoding::AudioSources) {
+        if (mask & 0x03u)
+            emit dc->permittedAudioSourcesStudioChannelEnabled((value & 0x03u) != 0);
+        if (mask & 0x04u)
+            emit dc->permittedAudioSourcesSdCardEnabled((value & 0x04u) != 0);
+        if (mask & 0x08u)
+            emit dc->permittedAudioSourcesLineInEnabled((value & 0x08u) != 0);
+        return;
+    }
+    for (const FlagSignal& flag : row->flags) {
+        if (flag.signal && flag.bit >= 0 && flag.bit < 32 && (mask & (1u << flag.bit)))
+            (dc->*flag.signal)(((value >> flag.bit) & 1u) != 0);
+    }
+}
+
 bool PSMTelegrams::uses(uint16_t number)
 {
     const Row* row = find(number);

@@ -29,6 +29,9 @@ public:
 
     // data: the answer's data, paragraph number (low byte first) included.
     void decodeParagraph(const QByteArray& data);
+    // The signals of a flag paragraph's bits in mask, raised with those bits of value
+    // (an entry that gave way shows the last answer again); other bits raise nothing.
+    void raiseFlags(uint16_t number, uint32_t value, uint32_t mask);
     // Whether the service menu decodes answers of the paragraph.
     static bool uses(uint16_t number);
 
