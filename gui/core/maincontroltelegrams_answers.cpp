@@ -260,19 +260,8 @@ void MainControlTelegrams::handleMasterCode(const QByteArray& value)
         manager->setMasterCode(manager->defaultMasterCode());
         return;
     }
-    // A digit byte above 0x0F would give a longer code that no keypad can type: no code
-    // (the login then refuses). While logged in, the service menu's decoder has already
-    // warned about the same answer. The code itself is never logged.
-    if (!PSMTelegrams::hexDigitsInRange(code)) {
-        if (!manager->isLoggedInPsm()) {
-            manager->decoderLog(Kx30TelegramManager::LogValueOutOfRange).report([](int n) {
-                qWarning().noquote() << QStringLiteral("paragraph 311 reports a digit byte above 0F: no code")
-                                            + Kx30Link::repeatNote(n);
-            });
-        }
-        manager->onSetMasterCode(QString());
-        return;
-    }
+    // A digit byte from 0x10 up gives two digits: the code is longer than four. It is
+    // kept as reported and never logged.
     manager->onSetMasterCode(convertMastercodeDataToQString(code));
 }
 

@@ -2,11 +2,15 @@
 
 #include <QDebug>
 #include <QQmlContext>
+#include <QTimer>
 #include <QVariant>
+
+#include <algorithm>
 
 #include "kx30telegrammanager.h"
 #include "psmparameterio.h"
 #include "psmparametertable.h"
+#include "psmtelegrams.h"
 #include "psmwritewatch.h"
 
 #include "brumixaromacontrollerpsm.h"
@@ -36,6 +40,12 @@ const uint16_t kOpeningReads[] = {kProgramTable, kFunctionFlags, 406, kDisplayFl
 uint32_t withBits(uint32_t base, uint32_t mask, uint32_t bits)
 {
     return (base & ~mask) | (bits & mask);
+}
+
+void dropTimer(QTimer* timer)
+{
+    timer->stop();
+    timer->deleteLater();
 }
 
 uint32_t bitMask(int bit)
@@ -319,16 +329,51 @@ void PsmDataController::requestParagraph(ushort number)
     PsmParameterIo::requestParagraph(number);
 }
 
+int PsmDataController::pendingHoldMs() const
+{
+    return 2 * (m_writeWatch ? m_writeWatch->answerTimeout() : PsmWriteWatch::kDefaultAnswerTimeoutMs);
+}
+
+uint8_t PsmDataController::permittedAudioSourcesRaw() const
+{
+    return uint8_t(pendingRaw(kPermittedAudioSources));
+}
+
+uint16_t PsmDataController::displayFlagsRaw() const
+{
+    return uint16_t(pendingRaw(kDisplayFlags));
+}
+
+uint32_t PsmDataController::functionFlagsRaw() const
+{
+    return pendingRaw(kFunctionFlags);
+}
+
+uint8_t PsmDataController::welcomeScreenVideoFlagsRaw() const
+{
+    return uint8_t(pendingRaw(kWelcomeScreenVideoFlags));
+}
+
+uint8_t PsmDataController::coolingScreenVideoFlagsRaw() const
+{
+    return uint8_t(pendingRaw(kCoolingScreenVideoFlags));
+}
+
+uint8_t PsmDataController::factoryOperationFlagsRaw() const
+{
+    return uint8_t(pendingRaw(kFactoryOperationFlags));
+}
+
 void PsmDataController::setPermittedAudioSourcesRaw(uint8_t value)
 {
     m_permittedAudioSourcesRaw = value;
-    markAnswered(kPermittedAudioSources);
+    answered(kPermittedAudioSources);
 }
 
 void PsmDataController::setDisplayFlagsRaw(uint16_t value)
 {
     m_displayFlagsRaw = value;
-    markAnswered(kDisplayFlags);
+    answered(kDisplayFlags);
 }
 
 void PsmDataController::setProgramTableRaw(const QByteArray& value)
@@ -344,65 +389,130 @@ void PsmDataController::setProgramTableRaw(const QByteArray& value)
 void PsmDataController::setFunctionFlagsRaw(uint32_t value)
 {
     m_functionFlagsRaw = value;
-    markAnswered(kFunctionFlags);
+    answered(kFunctionFlags);
 }
 
 void PsmDataController::setWelcomeScreenVideoFlagsRaw(uint8_t value)
 {
     m_welcomeScreenVideoFlagsRaw = value;
-    markAnswered(kWelcomeScreenVideoFlags);
+    answered(kWelcomeScreenVideoFlags);
 }
 
 void PsmDataController::setCoolingScreenVideoFlagsRaw(uint8_t value)
 {
     m_coolingScreenVideoFlagsRaw = value;
-    markAnswered(kCoolingScreenVideoFlags);
+    answered(kCoolingScreenVideoFlags);
 }
 
 void PsmDataController::setFactoryOperationFlagsRaw(uint8_t value)
 {
     m_factoryOperationFlagsRaw = value;
-    markAnswered(kFactoryOperationFlags);
+    answered(kFactoryOperationFlags);
+}
+
+void PsmDataController::answered(uint16_t paragraph)
+{
+    markAnswered(paragraph);
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->paragraph == paragraph) {
+            dropTimer(it->giveWay);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+uint32_t PsmDataController::reportedRaw(uint16_t paragraph) const
+{
+    switch (paragraph) {
+    case kFunctionFlags: return m_functionFlagsRaw;
+    case kDisplayFlags: return m_displayFlagsRaw;
+    case kPermittedAudioSources: return m_permittedAudioSourcesRaw;
+    case kWelcomeScreenVideoFlags: return m_welcomeScreenVideoFlagsRaw;
+    case kCoolingScreenVideoFlags: return m_coolingScreenVideoFlagsRaw;
+    case kFactoryOperationFlags: return m_factoryOperationFlagsRaw;
+    default: return 0;
+    }
+}
+
+uint32_t PsmDataController::pendingRaw(uint16_t paragraph) const
+{
+    uint32_t value = reportedRaw(paragraph);
+    for (const PendingBits& entry : m_pending) {
+        if (entry.paragraph == paragraph)
+            value = withBits(value, entry.mask, entry.bits);
+    }
+    return value;
+}
+
+void PsmDataController::hold(uint16_t paragraph, uint32_t mask, uint32_t bits)
+{
+    // The bits written now are no longer an older entry's.
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->paragraph == paragraph)
+            it->mask &= ~mask;
+        if (it->paragraph == paragraph && it->mask == 0) {
+            dropTimer(it->giveWay);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    PendingBits entry;
+    entry.paragraph = paragraph;
+    entry.mask = mask;
+    entry.bits = bits & mask;
+    entry.giveWay = new QTimer(this);
+    entry.giveWay->setSingleShot(true);
+    QTimer* timer = entry.giveWay;
+    connect(timer, &QTimer::timeout, this, [this, timer] { giveWay(timer); });
+    timer->start(pendingHoldMs());
+    m_pending.push_back(entry);
+}
+
+void PsmDataController::giveWay(QTimer* timer)
+{
+    auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                           [timer](const PendingBits& entry) { return entry.giveWay == timer; });
+    if (it == m_pending.end())
+        return;
+    const PendingBits entry = *it;
+    m_pending.erase(it);
+    dropTimer(timer);
+    // The editors of these bits show the last answer again; so does the next write.
+    PSMTelegrams(this).raiseFlags(entry.paragraph, reportedRaw(entry.paragraph), entry.mask);
 }
 
 bool PsmDataController::writeRawMasked(uint16_t paragraph, uint32_t mask, uint32_t bits)
 {
+    uint32_t width = 0;
+    switch (paragraph) {
+    case kFunctionFlags: width = 0xFFFFFFFFu; break;
+    case kDisplayFlags: width = 0xFFFFu; break;
+    case kPermittedAudioSources:
+    case kWelcomeScreenVideoFlags:
+    case kCoolingScreenVideoFlags:
+    case kFactoryOperationFlags: width = 0xFFu; break;
+    default:
+        qWarning() << "Paragraph" << paragraph << "has no raw copy";
+        return false;
+    }
+    mask &= width;
+    if (mask == 0) {
+        qWarning() << "Paragraph" << paragraph << "has no such bit; nothing is written";
+        return false;
+    }
+    // Held also when nothing goes out: the editor that shows the entry gives way with it.
+    hold(paragraph, mask, bits);
     if (!m_answered.contains(paragraph)) {
         // The other bits are unknown: writing now would clear them on the device.
         qWarning() << "No answer for paragraph" << paragraph
                    << "since the service menu opened; the write is not sent";
         return false;
     }
-    switch (paragraph) {
-    case kFunctionFlags:
-        // Kept as the base of the next write until the next answer replaces it.
-        m_functionFlagsRaw = withBits(m_functionFlagsRaw, mask, bits);
-        PsmParameterTable::writeRaw(paragraph, m_functionFlagsRaw);
-        return true;
-    case kDisplayFlags:
-        m_displayFlagsRaw = uint16_t(withBits(m_displayFlagsRaw, mask & 0xFFFFu, bits));
-        PsmParameterTable::writeRaw(paragraph, m_displayFlagsRaw);
-        return true;
-    case kPermittedAudioSources:
-        m_permittedAudioSourcesRaw = uint8_t(withBits(m_permittedAudioSourcesRaw, mask & 0xFFu, bits));
-        PsmParameterTable::writeRaw(paragraph, m_permittedAudioSourcesRaw);
-        return true;
-    case kWelcomeScreenVideoFlags:
-        m_welcomeScreenVideoFlagsRaw = uint8_t(withBits(m_welcomeScreenVideoFlagsRaw, mask & 0xFFu, bits));
-        PsmParameterTable::writeRaw(paragraph, m_welcomeScreenVideoFlagsRaw);
-        return true;
-    case kCoolingScreenVideoFlags:
-        m_coolingScreenVideoFlagsRaw = uint8_t(withBits(m_coolingScreenVideoFlagsRaw, mask & 0xFFu, bits));
-        PsmParameterTable::writeRaw(paragraph, m_coolingScreenVideoFlagsRaw);
-        return true;
-    case kFactoryOperationFlags:
-        m_factoryOperationFlagsRaw = uint8_t(withBits(m_factoryOperationFlagsRaw, mask & 0xFFu, bits));
-        PsmParameterTable::writeRaw(paragraph, m_factoryOperationFlagsRaw);
-        return true;
-    default:
-        qWarning() << "Paragraph" << paragraph << "has no raw copy";
-        return false;
-    }
+    PsmParameterTable::writeRaw(paragraph, pendingRaw(paragraph));
+    return true;
 }
 
 bool PsmDataController::writeFunctionFlagBit(int bit, bool on)

@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <sys/types.h>
+#include <vector>
 
 #include "kx30onlinelistentry.h"
 
 class QQmlContext;
+class QTimer;
 class DeviceInfoControllerPsm;
 class ViewsAndOperationControllerPsm;
 class LightingControllerPsm;
@@ -48,31 +50,36 @@ public:
     // Sends one read request (command 0x89).
     void requestParagraph(ushort number);
 
-    // ---- raw copies: the decoder sets them (before the paragraph's signals)
-    uint8_t permittedAudioSourcesRaw() const { return m_permittedAudioSourcesRaw; }
+    // ---- raw copies: the decoder sets them (before the paragraph's signals). The
+    // getters of the bit paragraphs give the base of the next write: the last answer
+    // with the bits of the writes still pending on it.
+    uint8_t permittedAudioSourcesRaw() const;
     void setPermittedAudioSourcesRaw(uint8_t value);
-    uint16_t displayFlagsRaw() const { return m_displayFlagsRaw; }
+    uint16_t displayFlagsRaw() const;
     void setDisplayFlagsRaw(uint16_t value);
     QByteArray programTableRaw() const { return m_programTableRaw; }
     void setProgramTableRaw(const QByteArray& value);
-    uint32_t functionFlagsRaw() const { return m_functionFlagsRaw; }
+    uint32_t functionFlagsRaw() const;
     void setFunctionFlagsRaw(uint32_t value);
-    uint8_t welcomeScreenVideoFlagsRaw() const { return m_welcomeScreenVideoFlagsRaw; }
+    uint8_t welcomeScreenVideoFlagsRaw() const;
     void setWelcomeScreenVideoFlagsRaw(uint8_t value);
-    uint8_t coolingScreenVideoFlagsRaw() const { return m_coolingScreenVideoFlagsRaw; }
+    uint8_t coolingScreenVideoFlagsRaw() const;
     void setCoolingScreenVideoFlagsRaw(uint8_t value);
-    uint8_t factoryOperationFlagsRaw() const { return m_factoryOperationFlagsRaw; }
+    uint8_t factoryOperationFlagsRaw() const;
     void setFactoryOperationFlagsRaw(uint8_t value);
 
     // Whether an answer for this raw-copy paragraph has been decoded since this
     // object was created.
     bool rawCopyAnswered(uint16_t paragraph) const { return m_answered.contains(paragraph); }
 
-    // ---- read-modify-write of the raw copies. Each write starts from the raw
-    // copy, which holds the last written value until the next answer replaces
-    // it, so two quick writes keep both changes. Before the first answer for the
-    // paragraph nothing is sent (the other bits are unknown) and a warning is
-    // logged; the result tells whether a write went out.
+    // ---- read-modify-write of the raw copies. A write's bits stay pending on the
+    // last answer until the next answer of the paragraph replaces them all, so two
+    // quick writes keep both changes. A write no answer confirms gives way after
+    // pendingHoldMs(): its bits go back to the last answer, and their signals are
+    // raised again with it, so the editors that showed the entry show the device's
+    // state at the same moment and later writes carry what they show. Before the
+    // first answer for the paragraph nothing is sent (the other bits are unknown)
+    // and a warning is logged; the result tells whether a write went out.
     // Paragraph 98, 32 bits.
     bool writeFunctionFlagBit(int bit, bool on);
     // Paragraph 225, 16 bits.
@@ -100,6 +107,9 @@ public:
     NetworkSettingsControllerPsm* networkSettingsPage() const { return m_networkSettings; }
     // Follows the writes until their paragraphs answer; null without a context.
     PsmWriteWatch* writeWatch() const { return m_writeWatch; }
+    // How long an unanswered bit write stays pending: as long as an editor holds an
+    // entry, two answer times of the write watch (the write's and the read's).
+    int pendingHoldMs() const;
 
 signals:
     // Lighting page
@@ -275,9 +285,26 @@ signals:
     void currentLanguageChanged(uint8_t);
 
 private:
+    // One bit write of a raw-copy paragraph that no answer has confirmed yet.
+    struct PendingBits
+    {
+        uint16_t paragraph = 0;
+        uint32_t mask = 0;
+        uint32_t bits = 0;
+        QTimer* giveWay = nullptr;
+    };
+
     void markAnswered(uint16_t paragraph) { m_answered.insert(paragraph); }
+    // An answer: the reported value is the new base and every pending write of the
+    // paragraph is confirmed or overruled by it.
+    void answered(uint16_t paragraph);
     // Read-modify-write of a raw copy of 1, 2 or 4 bytes.
     bool writeRawMasked(uint16_t paragraph, uint32_t mask, uint32_t bits);
+    uint32_t reportedRaw(uint16_t paragraph) const;
+    // The last answer with the pending bits applied, oldest first.
+    uint32_t pendingRaw(uint16_t paragraph) const;
+    void hold(uint16_t paragraph, uint32_t mask, uint32_t bits);
+    void giveWay(QTimer* timer);
 
     QQmlContext* m_context = nullptr;
     DeviceInfoControllerPsm* m_deviceInfo = nullptr;
@@ -297,6 +324,8 @@ private:
     uint8_t m_coolingScreenVideoFlagsRaw = 0;
     uint8_t m_factoryOperationFlagsRaw = 0;
     QSet<uint16_t> m_answered;
+    // At most one entry per bit: a later write of a bit takes it out of older entries.
+    std::vector<PendingBits> m_pending;
     PsmWriteWatch* m_writeWatch = nullptr;
     // The refused program write of a short program table was warned about.
     bool m_shortProgramTableWarned = false;

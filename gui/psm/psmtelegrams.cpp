@@ -131,6 +131,27 @@ void PSMTelegrams::decodeParagraph(const QByteArray& data)
         watch->onAnswered(number);
 }
 
+void PSMTelegrams::raiseFlags(uint16_t number, uint32_t value, uint32_t mask)
+{
+    PsmDataController* dc = m_target;
+    const Row* row = find(number);
+    if (!dc || !row)
+        return;
+    if (row->encoding == Encoding::AudioSources) {
+        if (mask & 0x03u)
+            emit dc->permittedAudioSourcesStudioChannelEnabled((value & 0x03u) != 0);
+        if (mask & 0x04u)
+            emit dc->permittedAudioSourcesSdCardEnabled((value & 0x04u) != 0);
+        if (mask & 0x08u)
+            emit dc->permittedAudioSourcesLineInEnabled((value & 0x08u) != 0);
+        return;
+    }
+    for (const FlagSignal& flag : row->flags) {
+        if (flag.signal && flag.bit >= 0 && flag.bit < 32 && (mask & (1u << flag.bit)))
+            (dc->*flag.signal)(((value >> flag.bit) & 1u) != 0);
+    }
+}
+
 bool PSMTelegrams::uses(uint16_t number)
 {
     const Row* row = find(number);
@@ -224,15 +245,11 @@ void PSMTelegrams::decodeRow(const Row& row, const QByteArray& value)
         raise(QHostAddress(readBigEndian32(value)));
         return;
     case Encoding::HexDigits: {
-        QString text = convertDataTo4DigitVal(value);
+        // A digit byte from 0x10 up gives two digits (a longer code or group).
         // FF FF FF FF says that the main control has no value yet (handled below and by
-        // the core). Any other digit byte above 0x0F would show as a longer group that
-        // no keypad can type: no value is shown. The value itself is never logged.
+        // the core). The value itself is never logged.
+        QString text = convertDataTo4DigitVal(value);
         const bool unset = value == QByteArray::fromHex("FFFFFFFF");
-        if (!unset && !hexDigitsInRange(value)) {
-            warnOutOfRange(row.number, QStringLiteral("a digit byte above 0F"));
-            text.clear();
-        }
         if (row.effect == SideEffect::MasterCode) {
             manager->onSetMasterCode(text);
         } else if (row.effect == SideEffect::NfcCardGroup) {
@@ -389,17 +406,6 @@ void PSMTelegrams::decodeDefaultSessionProgram(const QByteArray& value)
     PsmDataController* dc = m_target;
     dc->setProgramTableRaw(value);
     emit dc->defaultSessionProgramChanged(value.size() > kDefaultProgramByte ? at(value, kDefaultProgramByte) : 0);
-}
-
-bool PSMTelegrams::hexDigitsInRange(const QByteArray& value)
-{
-    if (value.size() < 4)
-        return false;
-    for (int i : {0, 1, 2, int(value.size()) - 1}) {
-        if (at(value, i) > 0x0F)
-            return false;
-    }
-    return true;
 }
 
 QString PSMTelegrams::convertDataTo4DigitVal(const QByteArray& value)

@@ -29,11 +29,11 @@ public:
 
     // data: the answer's data, paragraph number (low byte first) included.
     void decodeParagraph(const QByteArray& data);
+    // The signals of a flag paragraph's bits in mask, raised with those bits of value
+    // (an entry that gave way shows the last answer again); other bits raise nothing.
+    void raiseFlags(uint16_t number, uint32_t value, uint32_t mask);
     // Whether the service menu decodes answers of the paragraph.
     static bool uses(uint16_t number);
-    // Whether the four digit bytes of a code (bytes 0, 1, 2 and the last) are each a
-    // hexadecimal digit, 0x00 to 0x0F.
-    static bool hexDigitsInRange(const QByteArray& value);
 
     // The NFC card group written back when the main control reports none (FF FF FF FF):
     // a setting beside the service-menu code's, "0000" unless set.

@@ -32,7 +32,7 @@ Item {
                 width: grid.keyWidth
                 height: grid.keyHeight
                 text: modelData
-                onClicked: root.keypadClicked(modelData)
+                onTapped: root.keypadClicked(modelData)
             }
         }
         Item {
@@ -44,7 +44,7 @@ Item {
             width: grid.keyWidth
             height: grid.keyHeight
             text: "0"
-            onClicked: root.keypadClicked("0")
+            onTapped: root.keypadClicked("0")
         }
         CustomKeypadButton {
             objectName: "keypadBackspace"
@@ -52,7 +52,7 @@ Item {
             height: grid.keyHeight
             buttonColor: StyleController.backButtonColorPsm
             buttonIconSource: "qrc:/media-custom-helper/icons/Numlock_Backspace_Icon.png"
-            onClicked: root.backButtonClicked()
+            onTapped: root.backButtonClicked()
             onPressAndHold: root.goBack()
         }
     }

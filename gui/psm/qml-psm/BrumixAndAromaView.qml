@@ -42,7 +42,7 @@ PsmPage {
             { name: "cabinAroma", kind: "toggle", notify: page.c.cabinAromaChanged,
               text: function() { return translationController.emptyString + qsTr("Kabinenduft") },
               checked: function() { return page.c.cabinAroma },
-              toggled: function(on) { page.c.setCabinAroma(on) } }
+              toggled: function(on) { page.c.setCabinAroma(on) }, controllerGivesWay: true }
         ]
     }
 }

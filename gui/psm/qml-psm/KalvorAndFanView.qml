@@ -38,7 +38,8 @@ PsmPage {
     }
 
     function toggleRow(name, notify, text, checked, toggled) {
-        return { name: name, kind: "toggle", notify: notify, text: text, checked: checked, toggled: toggled }
+        return { name: name, kind: "toggle", notify: notify, text: text, checked: checked, toggled: toggled,
+                 controllerGivesWay: true }
     }
 
     function summerWinterText(winter) {
@@ -55,7 +56,8 @@ PsmPage {
             "option2Text": translationController.emptyString + qsTr("Sommerbetrieb"),
             "option1Selected": Qt.binding(function() { return page.c.winterSettingsActive }),
             "optionAnswered": page.c.winterSettingsActiveChanged,
-            "attributeKeyName": "summerWinterMode"
+            "attributeKeyName": "summerWinterMode",
+            "controllerGivesWay": true
         }, "could not create keypod in " + page.objectName)
         // Every click writes, also on the option already marked.
         if (item) {
@@ -80,7 +82,7 @@ PsmPage {
             { name: "summerWinter", kind: "link", notify: page.c.winterSettingsActiveChanged,
               text: function() { return translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb") },
               value: function() { return page.summerWinterText(page.c.winterSettingsActive) },
-              chosen: page.summerWinterText,
+              chosen: page.summerWinterText, controllerGivesWay: true,
               open: function() { return page.openSummerWinter() } },
             page.toggleRow("airCondition", page.c.airConditionChanged,
                            function() { return translationController.emptyString + qsTr("Klima") },

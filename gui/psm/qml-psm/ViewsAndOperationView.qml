@@ -52,7 +52,7 @@ PsmPage {
         var item = page.openDynamic("qrc:/qml-psm/psm-subviews/OptionsSelectView.qml", {
             "objectName": "dynamicOptionsSelectView", "headerText": header, "option1Text": option1,
             "option2Text": option2, "option1Selected": Qt.binding(selected), "optionAnswered": answered,
-            "attributeKeyName": key
+            "attributeKeyName": key, "controllerGivesWay": true
         }, "could not create keypod in " + page.objectName)
         if (item)
             item.option1Clicked.connect(function(clicked, attribute) {
@@ -90,7 +90,7 @@ PsmPage {
             { name: "clockMode", kind: "link", notify: page.c.displayTime12hModeChanged,
               text: function() { return "12h / 24h" },
               value: function() { return page.clockModeText(page.c.displayTime12hMode) },
-              chosen: page.clockModeText,
+              chosen: page.clockModeText, controllerGivesWay: true,
               open: function() {
                   return page.openOptions("12h / 24h", translationController.emptyString + qsTr("12h"),
                                           translationController.emptyString + qsTr("24h"),
@@ -111,7 +111,7 @@ PsmPage {
             { name: "summerWinter", kind: "link", notify: page.c.winterSettingsActiveChanged,
               text: function() { return translationController.emptyString + qsTr("Sommer-/Winterbetrieb") },
               value: function() { return page.summerWinterText(page.c.winterSettingsActive) },
-              chosen: page.summerWinterText,
+              chosen: page.summerWinterText, controllerGivesWay: true,
               open: function() {
                   return page.openOptions(translationController.emptyString + qsTr("Sommerbetrieb / Winterbetrieb"),
                                           translationController.emptyString + qsTr("Winterbetrieb"),
@@ -136,7 +136,7 @@ PsmPage {
             { name: "cleaningConfirmation", kind: "toggle", notify: page.c.cleaningConfirmationChanged,
               text: function() { return translationController.emptyString + qsTr("Reinigungsbestätigung") },
               checked: function() { return page.c.cleaningConfirmation },
-              toggled: function(on) { page.c.setCleaningConfirmation(on) } },
+              toggled: function(on) { page.c.setCleaningConfirmation(on) }, controllerGivesWay: true },
             page.managerToggle("internalLogin", page.m.disableInternalPsmLoginChanged,
                 function() { return translationController.emptyString + qsTr("PSM - Login im Innendisplay inaktiv schalten") },
                 function() { return page.m.disableInternalPsmLogin },

@@ -250,11 +250,10 @@ private slots:
         QTest::newRow("upper-case hex") << bytes({ 0x0A, 0x0B, 0x0C, 0x0F }) << "ABCF";
         QTest::newRow("zero") << bytes({ 0, 0, 0, 0 }) << "0000";
         QTest::newRow("extra byte ignored") << bytes({ 9, 8, 7, 6, 5 }) << "9876";
-        // A digit byte above 15 would read as a longer code no keypad can type: no code,
-        // and a warning that does not show it.
-        QTest::newRow("bytes above 15: no code") << bytes({ 0x10, 0x0B, 0x00, 0xFE }) << "";
-        QTest::newRow("10 2F 0A FF: no code") << bytes({ 0x10, 0x2F, 0x0A, 0xFF }) << "";
-        QTest::newRow("fourth byte 10: no code") << bytes({ 1, 2, 3, 0x10 }) << "";
+        // A byte from 16 up gives two digits: a longer code.
+        QTest::newRow("bytes above 15 give two digits") << bytes({ 0x10, 0x0B, 0x00, 0xFE }) << "10B0FE";
+        QTest::newRow("10 2F 0A FF") << bytes({ 0x10, 0x2F, 0x0A, 0xFF }) << "102FAFF";
+        QTest::newRow("fourth byte 10") << bytes({ 1, 2, 3, 0x10 }) << "12310";
         QTest::newRow("fifth byte not a digit, ignored") << bytes({ 9, 8, 7, 6, 0x50 }) << "9876";
     }
 
@@ -263,10 +262,16 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, code);
         manager->onSetMasterCode(QStringLiteral("5555"));
-        if (code.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, "paragraph 311 reports a digit byte above 0F: no code");
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { messages.append(text); });
         deliverMain(0x09, paragraph(311, value));
+        qInstallMessageHandler(previous);
         QCOMPARE(manager->masterCode(), code);
+        // The code is never logged.
+        for (const QString& m : qAsConst(messages))
+            QVERIFY2(!m.contains(code, Qt::CaseInsensitive), qPrintable(m));
     }
 
     void masterCodeShortAnswerKeepsCode()

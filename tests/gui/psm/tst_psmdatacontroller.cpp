@@ -201,6 +201,137 @@ private slots:
                                                                   {quint16(paragraph), secondWrite}}));
     }
 
+    // A bit write that no answer confirms gives way after the hold: its bits go back to
+    // the last answer, their signals come again with it (the editors show the answer),
+    // and the next write of another bit carries only what was reported and what is still
+    // pending. "pending" is a second write made while the first is held, with a hold that
+    // outlasts the test.
+    void unansweredBitsGiveWay_data()
+    {
+        QTest::addColumn<int>("paragraph");
+        QTest::addColumn<QByteArray>("answered");
+        QTest::addColumn<uint>("firstMask");
+        QTest::addColumn<uint>("firstBits");
+        QTest::addColumn<uint>("pendingMask");
+        QTest::addColumn<uint>("pendingBits");
+        QTest::addColumn<uint>("nextMask");
+        QTest::addColumn<uint>("nextBits");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<bool>("shown");
+        // Climate page: warm-air recovery (13) on, not answered; then heating (1) off.
+        QTest::newRow("98 warm air, then heating")
+            << 98 << bytes({0x00, 0x00, 0x02, 0x33}) << 0x2000u << 0x2000u << 0u << 0u << 0x0002u << 0u
+            << QList<QByteArray>{bytes({0x00, 0x00, 0x22, 0x33}), bytes({0x00, 0x00, 0x02, 0x31})}
+            << QByteArray("warmAirRecoveryStateChanged(bool)") << false;
+        // Body-fan automatic (22) on while warm-air recovery is held: it stays in the writes.
+        QTest::newRow("98 with another write pending")
+            << 98 << bytes({0x00, 0x00, 0x02, 0x33}) << 0x2000u << 0x2000u << 0x400000u << 0x400000u << 0x0002u << 0u
+            << QList<QByteArray>{bytes({0x00, 0x00, 0x22, 0x33}), bytes({0x00, 0x40, 0x22, 0x33}),
+                                 bytes({0x00, 0x40, 0x02, 0x31})}
+            << QByteArray("warmAirRecoveryStateChanged(bool)") << false;
+        // Videos page, welcome screen: sound (1) off, not answered; then loop (0) off.
+        QTest::newRow("413 sound, then loop")
+            << 413 << bytes({0x03}) << 0x02u << 0u << 0u << 0u << 0x01u << 0u
+            << QList<QByteArray>{bytes({0x01}), bytes({0x02})}
+            << QByteArray("welcomeScreenVideoSoundChanged(bool)") << true;
+        QTest::newRow("414 sound, then loop")
+            << 414 << bytes({0x01}) << 0x02u << 0x02u << 0u << 0u << 0x01u << 0u
+            << QList<QByteArray>{bytes({0x03}), bytes({0x00})}
+            << QByteArray("coolingScreenVideoSoundChanged(bool)") << false;
+        // Winter mode (5) on, not answered; then the 12-hour clock (6) on.
+        QTest::newRow("225 winter, then 12 h")
+            << 225 << bytes({0x00, 0x04}) << 0x20u << 0x20u << 0u << 0u << 0x40u << 0x40u
+            << QList<QByteArray>{bytes({0x00, 0x24}), bytes({0x00, 0x44})}
+            << QByteArray("winterModeStateChanged(bool)") << false;
+        // SD card (2) off, not answered; then line in (3) off.
+        QTest::newRow("158 SD card, then line in")
+            << 158 << bytes({0x0D}) << 0x04u << 0u << 0u << 0u << 0x08u << 0u
+            << QList<QByteArray>{bytes({0x09}), bytes({0x05})}
+            << QByteArray("permittedAudioSourcesSdCardEnabled(bool)") << true;
+        // Factory operation (0) on, not answered; then again: the bit is written anew.
+        QTest::newRow("472 active, twice")
+            << 472 << bytes({0x02}) << 0x01u << 0x01u << 0u << 0u << 0x01u << 0x01u
+            << QList<QByteArray>{bytes({0x03}), bytes({0x03})}
+            << QByteArray("factoryOperationActiveChanged(bool)") << false;
+    }
+
+    void unansweredBitsGiveWay()
+    {
+        QFETCH(int, paragraph);
+        QFETCH(QByteArray, answered);
+        QFETCH(uint, firstMask);
+        QFETCH(uint, firstBits);
+        QFETCH(uint, pendingMask);
+        QFETCH(uint, pendingBits);
+        QFETCH(uint, nextMask);
+        QFETCH(uint, nextBits);
+        QFETCH(QList<QByteArray>, written);
+        QFETCH(QByteArray, signal);
+        QFETCH(bool, shown);
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        PsmWriteWatch* watch = dc.writeWatch();
+        QVERIFY(watch);
+        QCOMPARE(dc.pendingHoldMs(), 2 * 3000);
+        auto write = [&](uint mask, uint bits) {
+            const int bit = qCountTrailingZeroBits(mask);
+            const bool on = (bits & mask) != 0;
+            switch (paragraph) {
+            case 98: return dc.writeFunctionFlagBit(bit, on);
+            case 225: return dc.writeDisplayFlagBit(bit, on);
+            case 158: return dc.writePermittedAudioSources(quint8(mask), quint8(bits));
+            case 413: return dc.writeWelcomeScreenVideoFlagBit(bit, on);
+            case 414: return dc.writeCoolingScreenVideoFlagBit(bit, on);
+            default: return dc.writeFactoryOperationFlagBit(bit, on);
+            }
+        };
+        auto raw = [&]() -> quint32 {
+            switch (paragraph) {
+            case 98: return dc.functionFlagsRaw();
+            case 225: return dc.displayFlagsRaw();
+            case 158: return dc.permittedAudioSourcesRaw();
+            case 413: return dc.welcomeScreenVideoFlagsRaw();
+            case 414: return dc.coolingScreenVideoFlagsRaw();
+            default: return dc.factoryOperationFlagsRaw();
+            }
+        };
+        PSMTelegrams(&dc).decodeParagraph(answer(quint16(paragraph), answered));
+        TelegramRecorder out;
+        QSignalSpy gaveWay(&dc, QByteArray("2" + signal).constData());
+        QVERIFY(gaveWay.isValid());
+
+        watch->setAnswerTimeout(50);
+        QVERIFY(write(firstMask, firstBits));
+        if (pendingMask) {
+            watch->setAnswerTimeout(600000);
+            QVERIFY(write(pendingMask, pendingBits));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(gaveWay.count(), 1, 5000);
+        QCOMPARE(gaveWay.first().first().toBool(), shown);
+        quint32 expected = 0;
+        for (const char b : answered)
+            expected = (expected << 8) | quint8(b);
+        if (pendingMask)
+            expected = (expected & ~pendingMask) | (pendingBits & pendingMask);
+        QCOMPARE(raw(), expected);
+        QVERIFY(write(nextMask, nextBits));
+        QList<QByteArray> values;
+        for (const auto& w : writes(out)) {
+            QCOMPARE(int(w.first), paragraph);
+            values.append(w.second);
+        }
+        QCOMPARE(values, written);
+
+        // An answer ends every pending write of the paragraph: nothing gives way later.
+        watch->setAnswerTimeout(50);
+        QVERIFY(write(firstMask, firstBits));
+        PSMTelegrams(&dc).decodeParagraph(answer(quint16(paragraph), answered));
+        gaveWay.clear();
+        QTest::qWait(300);
+        QCOMPARE(gaveWay.count(), 0);
+    }
+
     void defaultProgramReplacesByte18OfTheBlock()
     {
         QQmlEngine engine;

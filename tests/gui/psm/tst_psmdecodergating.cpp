@@ -155,8 +155,7 @@ private slots:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("line");
         QTest::newRow("key-tone volume 200") << 404 << bytes({200}) << "paragraph 404 reports 200, outside the page's range";
-        QTest::newRow("master code 10 2F 0A FF")
-            << 311 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "paragraph 311 reports a digit byte above 0F";
+        QTest::newRow("desired remote access 5") << 388 << bytes({5}) << "paragraph 388 reports 5, outside the page's range";
         QTest::newRow("service menu, too short")
             << 144 << QByteArray() << "service menu: paragraph 144 answer too short (0 value bytes, 1 needed)";
         QTest::newRow("core, too short") << 407 << QByteArray() << "paragraph 407 answer too short (0 value bytes, 1 needed)";

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +37,7 @@ private slots:
     void entryWithoutAnswerGivesWay_data();
     void entryWithoutAnswerGivesWay();
     void shortProgramTableIsNeverWritten();
+    void switchThatGaveWayIsNotWrittenAgain();
 
 private:
     // Lines of the GUI's log that QML wrote: a warning, an error or a TypeError of a
@@ -105,6 +107,24 @@ private:
     {
         for (const QChar key : keys)
             QCOMPARE(system.probe("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)), QString(""));
+    }
+
+    // The value bytes of the paragraph writes (0xA9) the device received since its output
+    // was last cleared, one per telegram id (a resend is the same write).
+    static QStringList paragraphWrites(const QByteArray& simOutput, const QString& number)
+    {
+        static const QRegularExpression received(QStringLiteral(
+            "<- tid=(\\d+) .*\\[rcv \\d+ snd \\d+ cmd 0xa9 data ([0-9A-Fa-f ]+)\\]"));
+        QStringList values;
+        QSet<QString> ids;
+        for (const QString& line : QString::fromUtf8(simOutput).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = received.match(line);
+            if (!m.hasMatch() || !m.captured(2).startsWith(number, Qt::CaseInsensitive) || ids.contains(m.captured(1)))
+                continue;
+            ids.insert(m.captured(1));
+            values << m.captured(2).mid(number.size()).trimmed().toUpper();
+        }
+        return values;
     }
 
     // A finger on the screen: down on the named item's centre, up again.
@@ -386,6 +406,48 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(log.readAll());
     QCOMPARE(text.count("Paragraph 294 was answered with 5 bytes"), 1);
+    QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
+}
+
+// The climate page with a main control that reports 00 00 02 33 for its function flags
+// (98) and then neither echoes a write nor answers the read after it: warm-air recovery
+// switched on shows on, gives way after the hold and shows off again; heating switched
+// off then writes the reported flags with only the heating bit changed. Warm-air
+// recovery is not switched on behind the page's back.
+void PsmEndToEndTest::switchThatGaveWayIsNotWrittenAgain()
+{
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    SystemHarness system(base.path(), paths());
+    const auto logs = keepLogsOnFailure(base);
+
+    startInServiceMenu(system);
+    if (QTest::currentTestFailed())
+        return;
+    touch(system, "psmNav_climate");
+    QVERIFY(system.waitForProbe("internal", "get #psmRow_warmAirRecovery.enabled", "true", 10000));
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("false"));
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_kalvor.checked"), QString("true"));
+    system.simCommand("writeecho off");
+    system.simCommand("silent 98 on");
+
+    system.clearSimOutput();
+    touch(system, "psmRowToggle_warmAirRecovery");
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("true"));
+    QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
+    // No answer: the switch shows the device's state again.
+    QVERIFY(system.waitForProbe("internal", "get #psmRowToggle_warmAirRecovery.checked", "false", 15000));
+    QCOMPARE(paragraphWrites(system.simOutput(), "62 00"), QStringList{"00 00 22 33"});
+
+    system.clearSimOutput();
+    touch(system, "psmRowToggle_kalvor");
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_kalvor.checked"), QString("false"));
+    QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
+    QCOMPARE(paragraphWrites(system.simOutput(), "62 00"), QStringList{"00 00 02 31"});
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("false"));
+
+    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
 

@@ -481,8 +481,8 @@ private slots:
     }
 
     // The master code (311) and the NFC card group (312): one hexadecimal digit per byte
-    // (bytes 0, 1, 2 and the last). A digit byte above 0F is out of range: no value, one
-    // warning that shows no code.
+    // (bytes 0, 1, 2 and the last); a byte from 10 up gives two digits, a longer code or
+    // group. Neither is ever logged.
     void codeDigits_data()
     {
         QTest::addColumn<int>("paragraph");
@@ -492,13 +492,13 @@ private slots:
         QTest::newRow("9163") << 311 << bytes({0x09, 0x01, 0x06, 0x03}) << "9163";
         QTest::newRow("last byte of five") << 311 << bytes({0x01, 0x02, 0x03, 0x0E, 0x0C}) << "123C";
         QTest::newRow("FF FF FF FF") << 311 << bytes({0xFF, 0xFF, 0xFF, 0xFF}) << "FFFFFFFF";
-        QTest::newRow("code 10 2F 0A FF") << 311 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "";
-        QTest::newRow("code last byte 10") << 311 << bytes({0x01, 0x02, 0x03, 0x10}) << "";
-        QTest::newRow("code last of five F0") << 311 << bytes({0x01, 0x02, 0x03, 0x04, 0xF0}) << "";
+        QTest::newRow("code 10 2F 0A FF") << 311 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "102FAFF";
+        QTest::newRow("code last byte 10") << 311 << bytes({0x01, 0x02, 0x03, 0x10}) << "12310";
+        QTest::newRow("code last of five F0") << 311 << bytes({0x01, 0x02, 0x03, 0x04, 0xF0}) << "123F0";
         QTest::newRow("group 4D07") << 312 << bytes({0x04, 0x0D, 0x00, 0x07}) << "4D07";
-        QTest::newRow("group 10 2F 0A FF") << 312 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "";
-        QTest::newRow("group first byte 1F") << 312 << bytes({0x1F, 0x00, 0x00, 0x00}) << "";
-        QTest::newRow("group FF FF FF 0F") << 312 << bytes({0xFF, 0xFF, 0xFF, 0x0F}) << "";
+        QTest::newRow("group 10 2F 0A FF") << 312 << bytes({0x10, 0x2F, 0x0A, 0xFF}) << "102FAFF";
+        QTest::newRow("group first byte 1F") << 312 << bytes({0x1F, 0x00, 0x00, 0x00}) << "1F000";
+        QTest::newRow("group FF FF FF 0F") << 312 << bytes({0xFF, 0xFF, 0xFF, 0x0F}) << "FFFFFFF";
     }
 
     void codeDigits()
@@ -507,7 +507,7 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, text);
         Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
-        // A value shown before: an out-of-range answer takes it away.
+        // A value shown before: the answer replaces it.
         manager->onSetMasterCode(QStringLiteral("5555"));
         manager->onSetNfcCardGroup(QStringLiteral("5555"));
         PsmDataController dc(m_engine->rootContext());
@@ -523,13 +523,9 @@ private slots:
         QVERIFY(out.sent.isEmpty());
         if (paragraph == 312)
             QCOMPARE(answered.count(), 1);
-        const QStringList warned = messages.filter(QStringLiteral("outside the page's range"));
-        QCOMPARE(warned, text.isEmpty() ? QStringList{QStringLiteral("service menu: paragraph %1 reports a digit byte "
-                                                                     "above 0F, outside the page's range").arg(paragraph)}
-                                        : QStringList());
+        QCOMPARE(messages.filter(QStringLiteral("outside the page's range")), QStringList());
         for (const QString& m : messages) {
-            if (!text.isEmpty())
-                QVERIFY2(!m.contains(text, Qt::CaseInsensitive), qPrintable(m));
+            QVERIFY2(!m.contains(text, Qt::CaseInsensitive), qPrintable(m));
             QVERIFY2(!m.contains(QLatin1String("102FAFF")) && !m.contains(QLatin1String("2F")), qPrintable(m));
         }
     }

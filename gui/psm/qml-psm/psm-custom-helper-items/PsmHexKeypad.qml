@@ -34,7 +34,7 @@ Item {
                 width: root.keyWidth
                 height: root.keyHeight
                 text: modelData
-                onClicked: root.keypadClicked(modelData)
+                onTapped: root.keypadClicked(modelData)
             }
         }
         Item {
@@ -46,7 +46,7 @@ Item {
             width: root.keyWidth
             height: root.keyHeight
             text: "0"
-            onClicked: root.keypadClicked("0")
+            onTapped: root.keypadClicked("0")
         }
         CustomKeypadButton {
             objectName: "hexKeyBackspace"
@@ -54,7 +54,7 @@ Item {
             height: root.keyHeight
             buttonColor: StyleController.backButtonColorPsm
             buttonIconSource: "qrc:/media-custom-helper/icons/Numlock_Backspace_Icon.png"
-            onClicked: root.backButtonClicked()
+            onTapped: root.backButtonClicked()
             onPressAndHold: root.goBack()
         }
     }
@@ -73,7 +73,7 @@ Item {
                 width: root.keyWidth
                 height: root.keyHeight
                 text: modelData
-                onClicked: root.keypadClicked(modelData)
+                onTapped: root.keypadClicked(modelData)
             }
         }
     }

@@ -8,6 +8,10 @@ import QtQml 2.15
 // A main control that neither answers nor takes the write: the write watch reads the
 // paragraph again after answerTimeout; if that read goes unanswered too, the choice
 // gives way after a second period to the value last reported.
+// Single bits of the data controller's raw copies (controllerGivesWay): the controller
+// keeps the entry's bits in its writes until the entry gives way and then raises the
+// answered signal again with the last report, so the choice is held by that signal
+// alone: the page never shows a bit the next write would not carry.
 QtObject {
     id: held
 
@@ -18,6 +22,8 @@ QtObject {
     // True from the user's choice until the next answer, at most two answer timeouts.
     property bool pending: false
     property var choice
+    // The controller ends the hold itself (see above): no timer of its own.
+    property bool controllerGivesWay: false
     readonly property var value: pending ? choice : reported
     // The write watch's time for an answer; one choice is held for two of them (the
     // write's and the read's).
@@ -35,7 +41,10 @@ QtObject {
     function hold(newChoice) {
         held.choice = newChoice
         held.pending = true
-        held.giveUp.restart()
+        if (held.controllerGivesWay)
+            held.giveUp.stop()
+        else
+            held.giveUp.restart()
     }
 
     function release() {

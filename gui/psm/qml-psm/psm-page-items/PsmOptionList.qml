@@ -20,6 +20,8 @@ Item {
     // did not, the click marks and holds nothing and chosen is not emitted: the list
     // keeps showing what the main control reported.
     property var writeChoice: null
+    // A single bit of a raw copy: the data controller ends the mark's hold (PsmHeldValue).
+    property bool controllerGivesWay: false
     readonly property real rowHeight: PsmMetrics.rowHeight()
 
     signal chosen(var value)
@@ -29,6 +31,7 @@ Item {
 
         reported: list.current
         answered: list.answered
+        controllerGivesWay: list.controllerGivesWay
     }
 
     PsmListHeader {

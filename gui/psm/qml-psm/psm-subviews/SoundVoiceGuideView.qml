@@ -9,7 +9,7 @@ PsmSoundSubView {
         { name: "state", kind: "toggle", notify: v.c.voiceGuideStateChanged,
           text: function() { return translationController.emptyString + qsTr("Voice Guide") },
           checked: function() { return v.c.voiceGuideState },
-          toggled: function(on) { v.c.setVoiceGuideState(on) } },
+          toggled: function(on) { v.c.setVoiceGuideState(on) }, controllerGivesWay: true },
         v.percentSlider("volume", v.c.voiceGuideVolumeChanged,
                         function() { return translationController.emptyString + qsTr("Lautstärke") }, 0, 100,
                         function() { return v.c.voiceGuideVolume }, function(x) { v.c.setVoiceGuideVolume(x) }),

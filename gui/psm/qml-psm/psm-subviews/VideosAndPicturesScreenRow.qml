@@ -5,7 +5,8 @@ import "../psm-page-items/PsmMetrics.js" as PsmMetrics
 
 // A screen's row: its loop and sound switches and the arrow to its media list. Only a
 // click on a switch writes; a switch shows the tapped state until the next answer of
-// its paragraph (loopAnswered, soundAnswered), then the controller's value.
+// its paragraph (loopAnswered, soundAnswered) or until the data controller lets the
+// unanswered entry give way, then the controller's value.
 // The label takes the room left of the switches, whose labels differ in width from
 // language to language; it wraps there, and a label that needs more lines than the menu's
 // row holds makes this row taller.
@@ -88,11 +89,13 @@ PsmListItemTemplate {
 
         reported: root.loop
         answered: root.loopAnswered
+        controllerGivesWay: true
     }
     PsmHeldValue {
         id: soundHeld
 
         reported: root.sound
         answered: root.soundAnswered
+        controllerGivesWay: true
     }
 }

@@ -104,5 +104,45 @@ Item {
             compare(view.textField.textField.displayText, "12 __ ____")
             compare(backSpy.count, 0)
         }
+
+        // A tap through the window: by mouse, or by a finger (Qt makes mouse events of it).
+        function tapOnce(item, how) {
+            if (how === "mouse") {
+                mouseClick(item)
+                return
+            }
+            var finger = touchEvent(item)
+            finger.press(0, item, item.width / 2, item.height / 2)
+            finger.commit()
+            finger.release(0, item, item.width / 2, item.height / 2)
+            finger.commit()
+        }
+
+        // Two quick taps on one key: Qt takes the second press as a double click.
+        function doubleTap(item, how) {
+            if (how === "mouse") {
+                mouseDoubleClickSequence(item)
+                return
+            }
+            tapOnce(item, how)
+            tapOnce(item, how)
+        }
+
+        function test_everyTapOfAQuickDoubleTapTypes_data() {
+            return [ { tag: "mouse", how: "mouse" }, { tag: "finger", how: "finger" } ]
+        }
+
+        // "1100" typed with a quick double tap on 1 and on 0 is four digits; so is a
+        // quick double tap on backspace two removals.
+        function test_everyTapOfAQuickDoubleTapTypes(data) {
+            var view = makeView()
+            doubleTap(findByName(view, "keypadKey1"), data.how)
+            doubleTap(findByName(view, "keypadKey0"), data.how)
+            compare(keySpy.count, 4)
+            compare(view.textField.textField.displayText, "11 00 ____")
+            doubleTap(findByName(view, "keypadBackspace"), data.how)
+            compare(backSpy.count, 2)
+            compare(view.textField.textField.displayText, "11 __ ____")
+        }
     }
 }

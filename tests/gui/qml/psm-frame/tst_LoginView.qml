@@ -147,5 +147,37 @@ Item {
             compare(kx30TelegramManager.loginViewCalls, [false])
             verify(harness.calls.indexOf("setBackgroundColor(" + String(StyleController.backgroundColorExtern) + ")") !== -1)
         }
+
+        function test_quickDoubleTapsTypeEveryDigit_data() {
+            return [ { tag: "mouse", finger: false }, { tag: "finger", finger: true } ]
+        }
+
+        // A code with a repeated digit typed fast: a quick double tap on a key is two
+        // digits, whether Qt takes the second press of the mouse or finger as a double
+        // click or not.
+        function test_quickDoubleTapsTypeEveryDigit(data) {
+            kx30TelegramManager.masterCode = "1100"
+            var holder = openLogin()
+            var keys = ["1", "0"]
+            for (var k = 0; k < keys.length; ++k) {
+                var key = findByName(holder.view, "hexKey" + keys[k])
+                if (!data.finger) {
+                    mouseDoubleClickSequence(key)
+                    continue
+                }
+                for (var n = 0; n < 2; ++n) {
+                    var finger = touchEvent(key)
+                    finger.press(0, key, key.width / 2, key.height / 2)
+                    finger.commit()
+                    finger.release(0, key, key.width / 2, key.height / 2)
+                    finger.commit()
+                }
+            }
+            compare(findByName(holder.view, "hexKeypadTextField").textField.text, "1100")
+            var confirm = findByName(holder.view, "hexKeypadConfirm")
+            verify(confirm.enabled)
+            mouseClick(confirm)
+            compare(kx30TelegramManager.enterCalls, 1)
+        }
     }
 }

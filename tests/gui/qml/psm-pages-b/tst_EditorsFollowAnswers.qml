@@ -129,6 +129,36 @@ Item {
             compare(writes(), [data.second])
         }
 
+        // Welcome screen flags reported 03 (loop and sound on); the device neither echoes
+        // the sound switched off nor answers the read after it. The switch gives way
+        // to the report, and loop switched off then writes 02: sound stays on as shown.
+        function test_videoSwitchThatGaveWayIsNotWrittenAgain() {
+            var page = openPage("videos")
+            answer(413, [0x03])
+            var row = findByName(page, "rowWelcome")
+            var sound = findByName(row, "soundToggle")
+            var loop = findByName(row, "loopToggle")
+            compare(sound.checked, true)
+            compare(loop.checked, true)
+            psmWriteWatch.answerTimeout = 100
+            try {
+                harness.clearSent()
+                mouseClick(sound)
+                compare(sound.checked, false)
+                compare(writes(), ["9d 01 01"])
+                tryCompare(sound, "checked", true, 5000)
+
+                harness.clearSent()
+                mouseClick(loop)
+                compare(loop.checked, false)
+                compare(writes(), ["9d 01 02"])
+                compare(sound.checked, true)
+            } finally {
+                psmWriteWatch.answerTimeout = 3000
+                answer(413, [0x03])
+            }
+        }
+
         function openRow(page, rowName) {
             var row = findByName(page, rowName)
             verify(row, rowName)
