@@ -33,20 +33,8 @@ void UnansweredReadTest::guiVariantReadIsBounded()
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
-    const auto reads = [&system] {
-        // The simulator prints what it receives: "<- tid=N ... [rcv 8 snd 200 cmd 0x89 data
-        // A6 01]". A transmission the line repeats (a late acknowledgement on a loaded
-        // machine) arrives again with the same id: counted once.
-        static const QRegularExpression read(QStringLiteral("<- tid=(\\d+) [^\\n]*snd 200 cmd 0x89 data A6 01\\]"));
-        QStringList ids;
-        auto it = read.globalMatch(QString::fromUtf8(system.simOutput()));
-        while (it.hasNext()) {
-            const QString id = it.next().captured(1);
-            if (ids.isEmpty() || ids.last() != id)
-                ids << id;
-        }
-        return ids.size();
-    };
+    // The internal display's reads of 422, a repeat on the line counted once.
+    const auto reads = [&system] { return system.simTelegrams("snd 200 cmd 0x89 data A6 01]").size(); };
     const auto guiLog = [&base] {
         QFile log(base.path() + QStringLiteral("/logs/kx30-internal.log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();

@@ -259,22 +259,28 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     touch(system, "psmRowToggle_airCondition");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
     QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
-    // Echo or none: the switch keeps the tapped state.
-    SystemHarness::pump(1000);
+    // Echo or none: the switch keeps the tapped state (the controller takes the value
+    // only from an answer: once it has it, the echo is in).
+    if (echo)
+        QVERIFY(system.waitForProbe("internal", "get kalvorAndFanController.airCondition", tapped, 10000));
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
-    // A later read of the page confirms it.
+    // A later read of the page confirms it (without the echo, its answer is the first
+    // the controller has).
     QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
     QVERIFY(system.waitForSim("89 62 00", 5000));
-    SystemHarness::pump(500);
+    QVERIFY(system.waitForProbe("internal", "get kalvorAndFanController.airCondition", tapped, 10000));
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
-    QCOMPARE(system.probe("internal", "get kalvorAndFanController.airCondition"), tapped);
 
-    // The second tap writes the way back, once.
+    // The second tap writes the way back, once: a read sent after it comes after any
+    // further write the tap might have made.
     system.clearSimOutput();
     touch(system, "psmRowToggle_airCondition");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), before);
     QVERIFY(system.waitForSim("A9 62 00", 5000));
-    QCOMPARE(QString::fromUtf8(system.simOutput()).count("A9 62 00", Qt::CaseInsensitive), 1);
+    QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
+    QVERIFY(system.waitForSim("89 62 00", 5000));
+    const QStringList writes = system.simTelegrams("A9 62 00");
+    QVERIFY2(writes.size() == 1, qPrintable(writes.join('\n')));
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
@@ -372,8 +378,7 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
     QCOMPARE(system.probe("internal", "get #program_142.isSelected"), QString("true"));
     const QString whole = "A9 26 01 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8E 33";
     QVERIFY2(system.waitForSim(whole, 5000), system.simOutput().constData());
-    const QStringList writes = QString::fromUtf8(system.simOutput()).split(QLatin1Char('\n')).filter(
-        QStringLiteral("A9 26 01"), Qt::CaseInsensitive);
+    const QStringList writes = system.simTelegrams("A9 26 01");
     QVERIFY2(writes.size() == 1, qPrintable(writes.join(QLatin1Char('\n'))));
     // The refused choices marked nothing.
     QCOMPARE(marked142, QString("false"));
