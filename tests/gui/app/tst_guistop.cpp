@@ -114,11 +114,12 @@ void GuiStopTest::updateNamesGoToTheOtherDisplay()
     const qint64 secondPid = system.startGui(second);
     QVERIFY(secondPid > 0);
     QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, secondPid), 30000);
-    // Once the first one has seen that and watches the second (its debug line), the end
-    // comes, as on the board where it comes much later. Without the line, after 10 s: what
-    // counts is what follows.
-    SystemHarness::waitForFile(base.path() + "/logs/kx30-" + first + ".log",
-                               "held by the other display; this display takes them when that one ends", 10000);
+    // The end comes only once the first one has seen that and watches the second (its
+    // debug line), as on the board where it comes much later: it is the end that the
+    // first one must learn of by an event.
+    QVERIFY(SystemHarness::waitForFile(base.path() + "/logs/kx30-" + first + ".log",
+                                       "held by the other display; this display takes them when that one ends",
+                                       30000));
 
     QVERIFY(end(system, second, how));
     QTRY_VERIFY_WITH_TIMEOUT(servesAll(folder, firstPid), 2000);
