@@ -263,12 +263,15 @@ public:
         return line.mid(3);
     }
 
+    // Asks until the answer is expected. A GUI slow to answer (a loaded machine) is waited
+    // for until the time is up: an answer given up after a fixed share of it would leave
+    // a busy GUI no answer that counts.
     bool waitForProbe(const QString &role, const QString &request, const QString &expected, int timeoutMs)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
-            if (probe(role, request, 1000) == expected)
+            if (probe(role, request, int(qMax<qint64>(1, timeoutMs - t.elapsed()))) == expected)
                 return true;
             pump(20);
         }
