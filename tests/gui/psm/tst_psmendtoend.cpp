@@ -107,6 +107,25 @@ private:
             QCOMPARE(system.probe("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)), QString(""));
     }
 
+    // Every answer already on its way to the GUI has arrived, copies included (a read the
+    // line repeated is answered again): a read sent now goes out after every copy of the
+    // GUI's earlier telegrams, and its answer, a value the device has not given before,
+    // comes back after the answers to them. Operating hours: only their page reads them.
+    void settle(SystemHarness& system)
+    {
+        const quint32 hours = 2000 + ++m_settles;
+        const quint32 seconds = hours * 3600;
+        system.simCommand(QStringLiteral("para 1 %1 %2 %3 %4")
+                              .arg(seconds >> 24, 2, 16, QLatin1Char('0'))
+                              .arg((seconds >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+                              .arg((seconds >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                              .arg(seconds & 0xFF, 2, 16, QLatin1Char('0')));
+        QCOMPARE(system.probe("internal", "call operatingHoursController.initView"), QString(""));
+        QVERIFY(system.waitForProbe("internal", "get operatingHoursController.totalHours", QString::number(hours),
+                                    10000));
+    }
+    int m_settles = 0;
+
     // A finger on the screen: down on the named item's centre, up again.
     void touch(SystemHarness& system, const QString& item)
     {
@@ -254,6 +273,10 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     const QString before = system.probe("internal", "get #psmRowToggle_airCondition.checked");
     QVERIFY(before == "true" || before == "false");
     const QString tapped = before == "true" ? "false" : "true";
+    // An answer after the tap would be shown: none is still on its way.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
 
     system.clearSimOutput();
     touch(system, "psmRowToggle_airCondition");
@@ -273,6 +296,9 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
 
     // The second tap writes the way back, once: a read sent after it comes after any
     // further write the tap might have made.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
     system.clearSimOutput();
     touch(system, "psmRowToggle_airCondition");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), before);
@@ -280,7 +306,7 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
     QVERIFY(system.waitForSim("89 62 00", 5000));
     const QStringList writes = system.simTelegrams("A9 62 00");
-    QVERIFY2(writes.size() == 1, qPrintable(writes.join('\n')));
+    QVERIFY2(writes.size() == 1, system.simOutput().constData());
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
@@ -318,6 +344,10 @@ void PsmEndToEndTest::entryWithoutAnswerGivesWay()
     QVERIFY(system.waitForProbe("internal", "get #psmRow_maxSessionTime.valueText", "25 Min.", 10000));
     if (silent)
         system.simCommand("silent 49 on");
+    // The entry is shown until an answer: none is still on its way.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
 
     system.clearSimOutput();
     QCOMPARE(system.probe("internal", "call #psmRow_maxSessionTime.clicked"), QString(""));
@@ -357,6 +387,10 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
         return;
     // The menu's own reads of the full table are answered before the short one is set.
     QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "141", 10000));
+    // No copy of a whole answer is still on its way to undo the short one.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
     system.simCommand("para 294 10 11 12 13 14");
     QCOMPARE(system.probe("internal", "call #psmRow_program.clicked"), QString(""));
     // The choice reads the table when it opens: the short answer reports no program.
