@@ -44,23 +44,23 @@ void UnansweredReadTest::guiVariantReadIsBounded()
     QVERIFY2(system.startSim({"--device", "--report-interval", "0", "--silent", "422", "--no-push"}),
              qPrintable(system.error()));
     QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-
-    // Nothing is reported yet, so the display is still starting: three reads of 422, each
-    // at least a second after the one before (this test sees them up to a few ms late).
+    // Nothing is reported yet, so the display is still starting: it reads 422 again and
+    // again, each read at least a second after the one before (a coarse timer may be a
+    // few per cent early). Seen from here a read may come late (a loaded machine), so the
+    // reads are not timed one by one: n reads take the display (n - 1) seconds at least,
+    // and all of them fall between its start and the moment they have all been seen. Four
+    // reads, so that a display reading more often shows it even after a slow start.
     QElapsedTimer clock;
     clock.start();
-    QList<qint64> seenAt;
-    while (seenAt.size() < 3 && clock.elapsed() < 30000) {
+    QVERIFY(system.startGui("internal") > 0);
+    int seen = 0;
+    while (seen < 4 && clock.elapsed() < 30000) {
         SystemHarness::pump(10);
-        while (seenAt.size() < reads())
-            seenAt << clock.elapsed();
+        seen = reads();
     }
-    QCOMPARE(seenAt.size(), 3);
-    for (int i = 1; i < seenAt.size(); ++i)
-        QVERIFY2(seenAt.at(i) - seenAt.at(i - 1) >= 900,
-                 qPrintable(QStringLiteral("reads at %1 ms").arg(QString::number(seenAt.at(i - 1)) + ", "
-                                                                 + QString::number(seenAt.at(i)))));
+    const qint64 span = clock.elapsed();
+    QVERIFY2(seen >= 4, qPrintable(QStringLiteral("%1 reads in %2 ms").arg(seen).arg(span)));
+    QVERIFY2(qint64(seen - 1) * 900 <= span, qPrintable(QStringLiteral("%1 reads in %2 ms").arg(seen).arg(span)));
 
     // The other start-up reports: the standby screen comes up without the GUI variant.
     QElapsedTimer wait;
