@@ -167,6 +167,38 @@ public:
         return false;
     }
 
+    // The telegrams the simulated main control received since the output was last cleared
+    // whose line holds text (case-insensitive: wire bytes in upper-case hex, or the
+    // description, such as "snd 200 cmd 0x89 data A6 01"), one line per telegram. The line
+    // repeats a transmission whose acknowledgement came late: the repeat arrives with the
+    // telegram id and bytes of the telegram before it from that sender (every telegram a
+    // sender builds takes the next id) and is not counted again.
+    QStringList simTelegrams(const QString &text) const
+    {
+        // "<- tid=N RR SS ..."; the sender is the second wire byte.
+        static const QRegularExpression received(QStringLiteral("^<- tid=(\\d+) ([0-9A-Fa-f]{2}) ([0-9A-Fa-f]{2})"));
+        const QByteArray before = m_simLogged;
+        const QList<QByteArray> lines = (before + m_simOutput).split('\n');
+        // The first line that began after the clear.
+        const int logged = before.count('\n') + (before.isEmpty() || before.endsWith('\n') ? 0 : 1);
+        // The last received line of each sender, the lines before the clear included.
+        QHash<QString, QString> lastOf;
+        QStringList found;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString line = QString::fromUtf8(lines.at(i)).trimmed();
+            const QRegularExpressionMatch m = received.match(line);
+            if (!m.hasMatch())
+                continue;
+            const QString sender = m.captured(3).toUpper();
+            const QString telegram = line.section(QLatin1String("  ["), 0, 0);
+            const bool repeat = lastOf.value(sender) == telegram;
+            lastOf.insert(sender, telegram);
+            if (i >= logged && !repeat && line.contains(text, Qt::CaseInsensitive))
+                found << line;
+        }
+        return found;
+    }
+
     bool startBroker()
     {
         m_broker = start(m_paths.broker, {}, "telegrambroker");
@@ -231,12 +263,15 @@ public:
         return line.mid(3);
     }
 
+    // Asks until the answer is expected. A GUI slow to answer (a loaded machine) is waited
+    // for until the time is up: an answer given up after a fixed share of it would leave
+    // a busy GUI no answer that counts.
     bool waitForProbe(const QString &role, const QString &request, const QString &expected, int timeoutMs)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
-            if (probe(role, request, 1000) == expected)
+            if (probe(role, request, int(qMax<qint64>(1, timeoutMs - t.elapsed()))) == expected)
                 return true;
             pump(20);
         }

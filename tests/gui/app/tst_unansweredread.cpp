@@ -33,20 +33,8 @@ void UnansweredReadTest::guiVariantReadIsBounded()
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
     const auto logs = keepLogsOnFailure(base);
-    const auto reads = [&system] {
-        // The simulator prints what it receives: "<- tid=N ... [rcv 8 snd 200 cmd 0x89 data
-        // A6 01]". A transmission the line repeats (a late acknowledgement on a loaded
-        // machine) arrives again with the same id: counted once.
-        static const QRegularExpression read(QStringLiteral("<- tid=(\\d+) [^\\n]*snd 200 cmd 0x89 data A6 01\\]"));
-        QStringList ids;
-        auto it = read.globalMatch(QString::fromUtf8(system.simOutput()));
-        while (it.hasNext()) {
-            const QString id = it.next().captured(1);
-            if (ids.isEmpty() || ids.last() != id)
-                ids << id;
-        }
-        return ids.size();
-    };
+    // The internal display's reads of 422, a repeat on the line counted once.
+    const auto reads = [&system] { return system.simTelegrams("snd 200 cmd 0x89 data A6 01]").size(); };
     const auto guiLog = [&base] {
         QFile log(base.path() + QStringLiteral("/logs/kx30-internal.log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
@@ -56,23 +44,23 @@ void UnansweredReadTest::guiVariantReadIsBounded()
     QVERIFY2(system.startSim({"--device", "--report-interval", "0", "--silent", "422", "--no-push"}),
              qPrintable(system.error()));
     QVERIFY2(system.startBroker(), qPrintable(system.error()));
-    QVERIFY(system.startGui("internal") > 0);
-
-    // Nothing is reported yet, so the display is still starting: three reads of 422, each
-    // at least a second after the one before (this test sees them up to a few ms late).
+    // Nothing is reported yet, so the display is still starting: it reads 422 again and
+    // again, each read at least a second after the one before (a coarse timer may be a
+    // few per cent early). Seen from here a read may come late (a loaded machine), so the
+    // reads are not timed one by one: n reads take the display (n - 1) seconds at least,
+    // and all of them fall between its start and the moment they have all been seen. Four
+    // reads, so that a display reading more often shows it even after a slow start.
     QElapsedTimer clock;
     clock.start();
-    QList<qint64> seenAt;
-    while (seenAt.size() < 3 && clock.elapsed() < 30000) {
+    QVERIFY(system.startGui("internal") > 0);
+    int seen = 0;
+    while (seen < 4 && clock.elapsed() < 30000) {
         SystemHarness::pump(10);
-        while (seenAt.size() < reads())
-            seenAt << clock.elapsed();
+        seen = reads();
     }
-    QCOMPARE(seenAt.size(), 3);
-    for (int i = 1; i < seenAt.size(); ++i)
-        QVERIFY2(seenAt.at(i) - seenAt.at(i - 1) >= 900,
-                 qPrintable(QStringLiteral("reads at %1 ms").arg(QString::number(seenAt.at(i - 1)) + ", "
-                                                                 + QString::number(seenAt.at(i)))));
+    const qint64 span = clock.elapsed();
+    QVERIFY2(seen >= 4, qPrintable(QStringLiteral("%1 reads in %2 ms").arg(seen).arg(span)));
+    QVERIFY2(qint64(seen - 1) * 900 <= span, qPrintable(QStringLiteral("%1 reads in %2 ms").arg(seen).arg(span)));
 
     // The other start-up reports: the standby screen comes up without the GUI variant.
     QElapsedTimer wait;

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -109,23 +108,37 @@ private:
             QCOMPARE(system.probe("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)), QString(""));
     }
 
-    // The value bytes of the paragraph writes (0xA9) the device received since its output
-    // was last cleared, one per telegram id (a resend is the same write).
-    static QStringList paragraphWrites(const QByteArray& simOutput, const QString& number)
+    // The value bytes of the paragraph writes (0xA9) of paragraph `number` (its two wire
+    // bytes) the device received since its output was last cleared, a resend not counted.
+    static QStringList paragraphWrites(const SystemHarness& system, const QString& number)
     {
-        static const QRegularExpression received(QStringLiteral(
-            "<- tid=(\\d+) .*\\[rcv \\d+ snd \\d+ cmd 0xa9 data ([0-9A-Fa-f ]+)\\]"));
+        const QString prefix = QStringLiteral("cmd 0xa9 data ") + number;
         QStringList values;
-        QSet<QString> ids;
-        for (const QString& line : QString::fromUtf8(simOutput).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch m = received.match(line);
-            if (!m.hasMatch() || !m.captured(2).startsWith(number, Qt::CaseInsensitive) || ids.contains(m.captured(1)))
-                continue;
-            ids.insert(m.captured(1));
-            values << m.captured(2).mid(number.size()).trimmed().toUpper();
+        for (const QString& line : system.simTelegrams(prefix)) {
+            const QString data = line.section(QLatin1String(" data "), 1).section(QLatin1Char(']'), 0, 0);
+            values << data.mid(number.size()).trimmed().toUpper();
         }
         return values;
     }
+
+    // Every answer already on its way to the GUI has arrived, copies included (a read the
+    // line repeated is answered again): a read sent now goes out after every copy of the
+    // GUI's earlier telegrams, and its answer, a value the device has not given before,
+    // comes back after the answers to them. Operating hours: only their page reads them.
+    void settle(SystemHarness& system)
+    {
+        const quint32 hours = 2000 + ++m_settles;
+        const quint32 seconds = hours * 3600;
+        system.simCommand(QStringLiteral("para 1 %1 %2 %3 %4")
+                              .arg(seconds >> 24, 2, 16, QLatin1Char('0'))
+                              .arg((seconds >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
+                              .arg((seconds >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                              .arg(seconds & 0xFF, 2, 16, QLatin1Char('0')));
+        QCOMPARE(system.probe("internal", "call operatingHoursController.initView"), QString(""));
+        QVERIFY(system.waitForProbe("internal", "get operatingHoursController.totalHours", QString::number(hours),
+                                    10000));
+    }
+    int m_settles = 0;
 
     // A finger on the screen: down on the named item's centre, up again.
     void touch(SystemHarness& system, const QString& item)
@@ -274,27 +287,40 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     const QString before = system.probe("internal", "get #psmRowToggle_airCondition.checked");
     QVERIFY(before == "true" || before == "false");
     const QString tapped = before == "true" ? "false" : "true";
+    // An answer after the tap would be shown: none is still on its way.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
 
     system.clearSimOutput();
     touch(system, "psmRowToggle_airCondition");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
     QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
-    // Echo or none: the switch keeps the tapped state.
-    SystemHarness::pump(1000);
+    // Echo or none: the switch keeps the tapped state (the controller takes the value
+    // only from an answer: once it has it, the echo is in).
+    if (echo)
+        QVERIFY(system.waitForProbe("internal", "get kalvorAndFanController.airCondition", tapped, 10000));
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
-    // A later read of the page confirms it.
+    // A later read of the page confirms it (without the echo, its answer is the first
+    // the controller has).
     QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
     QVERIFY(system.waitForSim("89 62 00", 5000));
-    SystemHarness::pump(500);
+    QVERIFY(system.waitForProbe("internal", "get kalvorAndFanController.airCondition", tapped, 10000));
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
-    QCOMPARE(system.probe("internal", "get kalvorAndFanController.airCondition"), tapped);
 
-    // The second tap writes the way back, once.
+    // The second tap writes the way back, once: a read sent after it comes after any
+    // further write the tap might have made.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
     system.clearSimOutput();
     touch(system, "psmRowToggle_airCondition");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), before);
     QVERIFY(system.waitForSim("A9 62 00", 5000));
-    QCOMPARE(QString::fromUtf8(system.simOutput()).count("A9 62 00", Qt::CaseInsensitive), 1);
+    QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
+    QVERIFY(system.waitForSim("89 62 00", 5000));
+    const QStringList writes = system.simTelegrams("A9 62 00");
+    QVERIFY2(writes.size() == 1, system.simOutput().constData());
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
@@ -332,6 +358,10 @@ void PsmEndToEndTest::entryWithoutAnswerGivesWay()
     QVERIFY(system.waitForProbe("internal", "get #psmRow_maxSessionTime.valueText", "25 Min.", 10000));
     if (silent)
         system.simCommand("silent 49 on");
+    // The entry is shown until an answer: none is still on its way.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
 
     system.clearSimOutput();
     QCOMPARE(system.probe("internal", "call #psmRow_maxSessionTime.clicked"), QString(""));
@@ -371,6 +401,10 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
         return;
     // The menu's own reads of the full table are answered before the short one is set.
     QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "141", 10000));
+    // No copy of a whole answer is still on its way to undo the short one.
+    settle(system);
+    if (QTest::currentTestFailed())
+        return;
     system.simCommand("para 294 10 11 12 13 14");
     QCOMPARE(system.probe("internal", "call #psmRow_program.clicked"), QString(""));
     // The choice reads the table when it opens: the short answer reports no program.
@@ -392,8 +426,7 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
     QCOMPARE(system.probe("internal", "get #program_142.isSelected"), QString("true"));
     const QString whole = "A9 26 01 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8E 33";
     QVERIFY2(system.waitForSim(whole, 5000), system.simOutput().constData());
-    const QStringList writes = QString::fromUtf8(system.simOutput()).split(QLatin1Char('\n')).filter(
-        QStringLiteral("A9 26 01"), Qt::CaseInsensitive);
+    const QStringList writes = system.simTelegrams("A9 26 01");
     QVERIFY2(writes.size() == 1, qPrintable(writes.join(QLatin1Char('\n'))));
     // The refused choices marked nothing.
     QCOMPARE(marked142, QString("false"));
@@ -431,19 +464,21 @@ void PsmEndToEndTest::switchThatGaveWayIsNotWrittenAgain()
     system.simCommand("writeecho off");
     system.simCommand("silent 98 on");
 
+    settle(system);
     system.clearSimOutput();
     touch(system, "psmRowToggle_warmAirRecovery");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("true"));
     QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
     // No answer: the switch shows the device's state again.
     QVERIFY(system.waitForProbe("internal", "get #psmRowToggle_warmAirRecovery.checked", "false", 15000));
-    QCOMPARE(paragraphWrites(system.simOutput(), "62 00"), QStringList{"00 00 22 33"});
+    QCOMPARE(paragraphWrites(system, "62 00"), QStringList{"00 00 22 33"});
 
+    settle(system);
     system.clearSimOutput();
     touch(system, "psmRowToggle_kalvor");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_kalvor.checked"), QString("false"));
     QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
-    QCOMPARE(paragraphWrites(system.simOutput(), "62 00"), QStringList{"00 00 02 31"});
+    QCOMPARE(paragraphWrites(system, "62 00"), QStringList{"00 00 02 31"});
     QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("false"));
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));

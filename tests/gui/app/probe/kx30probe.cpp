@@ -11,10 +11,17 @@
 //                                                 after the last change to file> | ok none
 //   roundtrip <object>.<method> <int arg> <object>.<property> <timeout ms>
 //                                              -> ok <microseconds> <new value> | err timeout
-//   press <object>                             -> ok (left button down at the item's centre)
+//   press <object>                             -> ok (left button down at the item's centre,
+//                                                 as drawn: see below)
 //   release                                    -> ok (that button up where it went down)
 //   close                                      -> ok (then the window is closed, as a window
 //                                                 manager closes it)
+// A request that names an object "#name" waits while a new screen is still to be loaded,
+// so that it reaches the screen the state names, not the one it replaces. A press aims
+// only at what the window has drawn: at the first frame after the request (a frame runs
+// every pending polish, which places the items of columns, rows and layouts), once the
+// item exists and is visible; until then no event is sent and no answer given. A client
+// that gives up (disconnects) takes its press back.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
@@ -74,6 +81,8 @@ public slots:
 
     void onFrameSwapped()
     {
+        if (m_press.waiting)
+            aimPress();
         if (m_framePending.isEmpty())
             return;
         timespec now;
@@ -97,6 +106,21 @@ private slots:
         while (QLocalSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+                if (m_press.socket == socket)
+                    m_press = PendingPress();
+                m_deferred.removeAll(socket);
+            });
+        }
+    }
+
+    void resumeDeferred()
+    {
+        const QList<QPointer<QLocalSocket>> deferred = m_deferred;
+        m_deferred.clear();
+        for (const QPointer<QLocalSocket> &socket : deferred) {
+            if (socket)
+                onReadyRead(socket);
         }
     }
 
@@ -234,17 +258,68 @@ private:
         m_pendingSocket = nullptr;
     }
 
+    bool screenChangePending() const
+    {
+        return m_appState && m_appState->property("screenChangePending").toBool();
+    }
+
     void onReadyRead(QLocalSocket *socket)
     {
-        while (socket->canReadLine()) {
-            const QString line = QString::fromUtf8(socket->readLine()).trimmed();
+        // One request at a time per client: the next line waits for a held press.
+        while (m_press.socket != socket && !m_deferred.contains(socket) && socket->canReadLine()) {
+            if (!m_engine)
+                attach();
+            // Only a whole line is looked at; it stays in the socket while it waits.
+            QByteArray peeked(int(socket->bytesAvailable()), Qt::Uninitialized);
+            peeked.truncate(int(socket->peek(peeked.data(), peeked.size())));
+            const QByteArray next = peeked.left(peeked.indexOf('\n'));
+            if (next.contains('#') && screenChangePending()) {
+                // Looked at again once the event loop has run: the state's timer loads
+                // the screen (or finds it shown already) when the loop is free.
+                if (m_deferred.isEmpty())
+                    QTimer::singleShot(0, this, &Probe::resumeDeferred);
+                m_deferred.append(socket);
+                return;
+            }
+            socket->readLine();
+            const QString line = QString::fromUtf8(next).trimmed();
             const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (words.isEmpty())
                 continue;
-            if (!m_engine)
-                attach();
             handle(socket, words);
         }
+    }
+
+    // At a frame just drawn: the pending press's item where that frame shows it, or
+    // another frame when the item is not there yet.
+    void aimPress()
+    {
+        QWindow *window = engineWindow();
+        QObject *item = screenChangePending() ? nullptr : contextObject(m_press.name);
+        if (!window || !m_press.socket)
+            return void(m_press = PendingPress());
+        if (!item || !item->property("visible").toBool()) {
+            QMetaObject::invokeMethod(window, "update");
+            return;
+        }
+        // The item's centre in the window: its offsets summed up the visual parents.
+        QPointF at(item->property("width").toReal() / 2, item->property("height").toReal() / 2);
+        for (QObject *o = item; o; o = o->property("parent").value<QObject *>())
+            at += QPointF(o->property("x").toReal(), o->property("y").toReal());
+        m_press.waiting = false;
+        // Out of the frame's own signal: the press may change the scene.
+        const QPointer<QWindow> target = window;
+        QMetaObject::invokeMethod(this, [this, target, at] {
+            const QPointer<QLocalSocket> socket = m_press.socket;
+            m_press = PendingPress();
+            if (!socket || !target)
+                return;
+            m_pressWindow = target;
+            m_pressAt = at;
+            sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
+            reply(socket, QStringLiteral("ok"));
+            onReadyRead(socket);
+        }, Qt::QueuedConnection);
     }
 
     void handle(QLocalSocket *socket, const QStringList &words)
@@ -310,18 +385,17 @@ private:
             return;
         }
         if (command == QLatin1String("press") && words.size() == 2) {
-            QObject *item = contextObject(words.at(1));
             QWindow *window = engineWindow();
-            if (!item || !window)
-                return reply(socket, QStringLiteral("err no object"));
-            // The item's centre in the window: its offsets summed up the visual parents.
-            QPointF at(item->property("width").toReal() / 2, item->property("height").toReal() / 2);
-            for (QObject *o = item; o; o = o->property("parent").value<QObject *>())
-                at += QPointF(o->property("x").toReal(), o->property("y").toReal());
-            m_pressWindow = window;
-            m_pressAt = at;
-            sendMouse(QEvent::MouseButtonPress, Qt::LeftButton);
-            return reply(socket, QStringLiteral("ok"));
+            if (!window)
+                return reply(socket, QStringLiteral("err no window"));
+            if (m_press.socket)
+                return reply(socket, QStringLiteral("err press pending"));
+            m_press.socket = socket;
+            m_press.name = words.at(1);
+            m_press.waiting = true;
+            // The next frame, whether or not anything has changed.
+            QMetaObject::invokeMethod(window, "update");
+            return;
         }
         if (command == QLatin1String("release") && words.size() == 1) {
             if (!m_pressWindow)
@@ -368,6 +442,15 @@ private:
     QString m_framePending;
     QPointer<QWindow> m_pressWindow;
     QPointF m_pressAt;
+
+    struct PendingPress
+    {
+        QPointer<QLocalSocket> socket;
+        QString name;
+        bool waiting = false; // for a frame
+    };
+    PendingPress m_press;
+    QList<QPointer<QLocalSocket>> m_deferred;
 
     bool m_pending = false;
     QPointer<QLocalSocket> m_pendingSocket;
