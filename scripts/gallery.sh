@@ -416,6 +416,13 @@ render_sim() {   # theme lang dir
       else
         capture_failed "$theme" "$lang" "$display" "$name" "not shown within 10 s: $shown"
       fi
+      # A popup that closes by itself: the next entry starts once it has gone.
+      if [ -n "$expect" ]; then
+        for ((i = 0; i < 100; i++)); do
+          [ "$(probe_ask "$probe" "shown $shows")" = ok ] || break
+          sleep 0.1
+        done
+      fi
     elif import -display "${xdisp[$display]}" -window root "$picture" 2>"$work/import.log"; then
       check_capture "$picture" "$flags" "$theme" "$lang" "$display" "$name"
     else
