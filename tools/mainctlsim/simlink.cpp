@@ -973,12 +973,12 @@ void PtyMainControl::onReadable()
 {
     if (m_master < 0)
         return;
+    // Stamped before the read: the bytes were there when the wait ended.
+    qint64 readNs = monotonicNs();
     // Looked at when the thread wakes and when it goes back to sleep: the wait before the
     // read and any held up while answering.
     noteHeldUp();
     const auto beforeSleep = qScopeGuard([this] { noteHeldUp(); });
-    // Stamped before the read: the bytes were there when the wait ended.
-    qint64 readNs = monotonicNs();
     for (;;) {
         const QByteArray bytes = readAvailable();
         if (!bytes.isEmpty())
@@ -1011,7 +1011,6 @@ bool PtyMainControl::awaitNextTransmission(qint64 *readNs)
         timespec ts{time_t(left / 1000000000LL), long(left % 1000000000LL)};
         const int rc = ppoll(&p, 1, &ts, nullptr);
         if (rc > 0) {
-            noteHeldUp();
             *readNs = monotonicNs();
             return (p.revents & POLLIN) != 0;
         }
@@ -1250,7 +1249,10 @@ void PtyMainControl::noteHeldUp()
 {
     // The second field of the thread's schedstat: nanoseconds spent runnable on a run
     // queue, not running. What grew since the last look delayed this thread's reads and
-    // answers; sleeping in a wait does not count.
+    // answers; sleeping in a wait does not count. Not in a paced run: a benchmark measures
+    // the peer's turnaround, and the look costs a system call at every wake-up.
+    if (m_pacing)
+        return;
     const qint64 tid = qint64(::gettid());
     if (m_schedstatFd >= 0 && m_schedstatTid != tid) {
         ::close(m_schedstatFd);
