@@ -68,7 +68,9 @@ endfunction()
 # The helper folder's own qmldir lists its components; the one of /translations is
 # written here.
 set(kx30_helper_dir ${CMAKE_CURRENT_SOURCE_DIR}/customer/qml-custom-helper)
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir "singleton TranslationStrings 1.0 TranslationStrings.qml\n")
+# Written only when its text changes: a new time stamp would compile the resources again.
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir
+  CONTENT "singleton TranslationStrings 1.0 TranslationStrings.qml\n" @ONLY)
 set(kx30_translation_pairs
   translations/qmldir ${CMAKE_CURRENT_BINARY_DIR}/translations.qmldir
   translations/TranslationStrings.qml ${kx30_helper_dir}/TranslationStrings.qml)
@@ -143,7 +145,31 @@ set(kx30_qml_qrc_files ${CMAKE_CURRENT_BINARY_DIR}/kx30_translations.qrc)
 if(kx30_qml_pairs)
   list(APPEND kx30_qml_qrc_files ${CMAKE_CURRENT_BINARY_DIR}/kx30_qml.qrc)
 endif()
+# The Qt Quick compiler's macro writes its filtered resource lists (<name>_qmlcache.qrc)
+# anew at every configure; a list whose text did not change gets its old time stamp back,
+# so a configure that changed nothing compiles and links nothing.
+set(kx30_qmlcache_kept ${CMAKE_CURRENT_BINARY_DIR}/qmlcache-kept)
+file(REMOVE_RECURSE ${kx30_qmlcache_kept})
+foreach(qrc ${kx30_qml_qrc_files})
+  get_filename_component(base ${qrc} NAME_WE)
+  if(EXISTS ${CMAKE_CURRENT_BINARY_DIR}/${base}_qmlcache.qrc)
+    file(COPY ${CMAKE_CURRENT_BINARY_DIR}/${base}_qmlcache.qrc DESTINATION ${kx30_qmlcache_kept})
+  endif()
+endforeach()
 qtquick_compiler_add_resources(kx30_qml_sources ${kx30_qml_qrc_files})
+foreach(qrc ${kx30_qml_qrc_files})
+  get_filename_component(base ${qrc} NAME_WE)
+  set(kept ${kx30_qmlcache_kept}/${base}_qmlcache.qrc)
+  if(EXISTS ${kept})
+    file(READ ${kept} kept_text)
+    file(READ ${CMAKE_CURRENT_BINARY_DIR}/${base}_qmlcache.qrc new_text)
+    if(kept_text STREQUAL new_text)
+      # file(COPY) keeps the copy's time stamp.
+      file(COPY ${kept} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${kx30_qmlcache_kept})
 
 # An object library, so the resources' static registration is always linked in; the
 # program and the GUI tests share it.

@@ -24,8 +24,12 @@
 # instead of OpenGL), and, on a "sim:" entry, "sends 0xNN": the picture is of what a
 # telegram of command 0xNN of the simulated main control shows (a popup that closes by
 # itself), taken a second after that telegram went out; a run where it never goes out
-# fails that capture. A document may hold a property shotReady: its picture is taken once
-# that is true (kx30-qml-shot).
+# fails that capture. "shows <object> [<property> <text>]" (sim: entries): the picture is
+# taken once the GUI has drawn that object (an objectName as "#name"; visible, not
+# transparent, a popup opened, an image loaded, and its property holding the text): the
+# GUI itself takes it right then (the GUIs carry the test probe for this), and the capture
+# fails, naming why, when the object is not drawn within 10 s. A document may hold a
+# property shotReady: its picture is taken once that is true (kx30-qml-shot).
 # --entries reads another entries file (its documents are taken from its own folder);
 # --no-build uses the build as it is (for a run from ctest, which must not build).
 # Environment: KX30_BUILD_DIR (default ./build).
@@ -70,7 +74,7 @@ if [ $build_first = 1 ]; then
   if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build "$build" -j "$(nproc)" --target kx30-qml-shot kx30 kx30-mainctl-sim kx30-telegrambroker kx30-fakedbus >"$build/gallery-build.log" 2>&1 \
+  cmake --build "$build" -j "$(nproc)" --target kx30-qml-shot kx30 kx30-mainctl-sim kx30-telegrambroker kx30-fakedbus kx30probe >"$build/gallery-build.log" 2>&1 \
     || { say "build failed, see $build/gallery-build.log"; exit 1; }
 fi
 program() { find "$build" -type f -name "$1" -perm -u+x -print -quit; }
@@ -141,6 +145,50 @@ sends_flag() {   # flags
     f="$(trim "$f")"
     [[ "$f" =~ ^sends\ (0x[0-9a-fA-F]{2})$ ]] && { echo "${BASH_REMATCH[1],,}"; return; }
   done
+  return 0   # none (not a failure under set -e)
+}
+# The object of the "shows" flag with its condition ("#name [property text]"), or nothing.
+shows_flag() {   # flags
+  local f fs
+  IFS=',' read -ra fs <<<"$1"
+  for f in "${fs[@]}"; do
+    f="$(trim "$f")"
+    [[ "$f" =~ ^shows\ (.+)$ ]] && { echo "${BASH_REMATCH[1]}"; return; }
+  done
+  return 0
+}
+# One request to a GUI's probe (a line on its local socket), its one-line answer. Debian's
+# interpreter first: it starts at once, a wrapper in front of it may take a second.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+probe_ask() {   # socket request
+  "$python" - "$1" "$2" <<'PY' 2>/dev/null || echo "no answer from the probe"
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.settimeout(15)
+s.connect(sys.argv[1])
+s.sendall((sys.argv[2] + "\n").encode())
+answer = b""
+while not answer.endswith(b"\n"):
+    chunk = s.recv(4096)
+    if not chunk:
+        break
+    answer += chunk
+print(answer.decode().strip() or "no answer from the probe")
+PY
+}
+# Waits up to 10 s until the probe has seen the object drawn and saved the window's
+# picture. Prints "ok", or why not: the latest answer that names what the object held
+# instead, else the last one.
+await_shown() {   # socket picture condition
+  local answer="" held="" i
+  for ((i = 0; i < 100; i++)); do
+    answer="$(probe_ask "$1" "shownshot $2 $3")"
+    [ "$answer" = ok ] && { echo ok; return; }
+    [[ "$answer" == *", not with "* ]] && held="$answer"
+    sleep 0.1
+  done
+  echo "${held:-$answer}"
 }
 # Whether the simulated main control sent a telegram of this command after the log's
 # first lines (its sent telegrams read "-> tid=N ... [rcv R snd 8 cmd 0xNN ...]").
@@ -195,6 +243,13 @@ start_xvfb external 1280 800
 
 rm -rf "$out"
 mkdir -p "$out"
+# The studio's picture on every card (see make_root).
+font=/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf
+font_args=()
+[ -f "$font" ] && font_args=(-font "$font")
+convert -size 1280x800 gradient:navy-teal "${font_args[@]}" -gravity center -fill white -pointsize 72 \
+        -annotate 0 "Studio picture" "$work/studio-picture.png" \
+  || { say "the studio picture could not be made (ImageMagick's convert)"; exit 1; }
 warnings="$work/warnings.txt"
 failures="$work/failures.txt"   # theme-language|picture|name|reason
 : >"$warnings"
@@ -218,6 +273,8 @@ make_root() {   # dir theme
   for n in 01 02 03 04 05 06 07 08 09 10 11 12; do
     : >"$root/media/sd_card/00${n}studio-picture.png"
   done
+  # The studio's medium 1 is a real picture, for the entries that select it.
+  cp "$work/studio-picture.png" "$root/media/sd_card/0001studio-picture.png"
   mkdir -p "$root/media/sd_card/de_de"
   if [ "$2" = default ]; then
     # The default group's values under the Tavoli group's name.
@@ -293,8 +350,10 @@ render_sim() {   # theme lang dir
   local role
   local -A gui=()
   for role in internal external; do
-    env "${envs[@]}" DISPLAY="${xdisp[$role]}" QT_QPA_PLATFORM=xcb "$(program kx30)" -r "$role" \
-        >"$logs/kx30-$role.log" 2>&1 &
+    # The probe tells when what an entry names has been drawn.
+    env "${envs[@]}" DISPLAY="${xdisp[$role]}" QT_QPA_PLATFORM=xcb \
+        QT_PLUGIN_PATH="$build/kx30probe-plugins" QT_QPA_GENERIC_PLUGINS="kx30probe:kx30probe-gallery-$role" \
+        "$(program kx30)" -r "$role" >"$logs/kx30-$role.log" 2>&1 &
     pids+=($!)
     gui[$role]=$!
   done
@@ -317,9 +376,13 @@ render_sim() {   # theme lang dir
     [[ "$how" == sim:* ]] || continue
     echo "standby" >&4
     echo "errors clear" >&4
+    # A medium an entry selected stays until another is selected.
+    echo "media 0" >&4
     sleep 1
-    local cmds="${how#sim:}" cmd sent_before expect
+    local cmds="${how#sim:}" cmd sent_before expect shows shown=""
+    local probe="$run/tmp/kx30probe-gallery-$display"
     expect="$(sends_flag "$flags")"
+    shows="$(shows_flag "$flags")"
     sent_before="$(wc -l <"$logs/mainctl-sim.log")"
     IFS=';' read -ra cmdlist <<<"$cmds"
     for cmd in "${cmdlist[@]}"; do
@@ -335,8 +398,8 @@ render_sim() {   # theme lang dir
         sim_sent_since "$logs/mainctl-sim.log" "$sent_before" "$expect" && break
         sleep 0.1
       done
-      sleep 1
-    else
+      [ -n "$shows" ] || sleep 1
+    elif [ -z "$shows" ]; then
       sleep 2
     fi
     if [ -n "$expect" ] && ! sim_sent_since "$logs/mainctl-sim.log" "$sent_before" "$expect"; then
@@ -344,6 +407,22 @@ render_sim() {   # theme lang dir
     elif ! kill -0 "${gui[$display]}" 2>/dev/null; then
       wait "${gui[$display]}" || status=$?
       capture_failed "$theme" "$lang" "$display" "$name" "$(status_reason "the $display GUI (kx30)" $status)"
+    elif [ -n "$shows" ]; then
+      # The GUI takes the picture itself, right after it has seen the object drawn.
+      rm -f "$picture"
+      shown="$(await_shown "$probe" "$picture" "$shows")"
+      if [ "$shown" = ok ]; then
+        check_capture "$picture" "$flags" "$theme" "$lang" "$display" "$name"
+      else
+        capture_failed "$theme" "$lang" "$display" "$name" "not shown within 10 s: $shown"
+      fi
+      # A popup that closes by itself: the next entry starts once it has gone.
+      if [ -n "$expect" ]; then
+        for ((i = 0; i < 100; i++)); do
+          [ "$(probe_ask "$probe" "shown $shows")" = ok ] || break
+          sleep 0.1
+        done
+      fi
     elif import -display "${xdisp[$display]}" -window root "$picture" 2>"$work/import.log"; then
       check_capture "$picture" "$flags" "$theme" "$lang" "$display" "$name"
     else

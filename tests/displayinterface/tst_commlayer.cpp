@@ -507,8 +507,13 @@ void TestCommLayer::lateAnswersNeverSkipABlock_data()
     // the answer to the block at 80 (transmission 3), which the main control refuses.
     // Where the answer that shows it comes while the telegram's last block is still
     // queued, the blocks before are sent again; otherwise the telegram is named as lost.
+    // Counted from the block at 80 leaving the layer: its NAK comes at 4.15 ms, the block
+    // at 160 can have its own answer from 4.32 ms (the second ACK at 2.02 ms, the blocks
+    // at 120 and 160 1.15 ms each with their answers). A simulator within its 0.5 ms, or
+    // a layer that takes the first ACK a little late, moves the NAK onto the block at 160:
+    // either way is right.
     QTest::newRow("ACK twice 2 ms apart, then a late NAK")
-        << 0 << QList<AnswerFault>{{2, A::Twice, 0, 2000}, {3, A::Nak, 3000}} << Outcome::WholeAgain
+        << 0 << QList<AnswerFault>{{2, A::Twice, 0, 2000}, {3, A::Nak, 3000}} << Outcome::WholeOrWarned
         << QList<int>{0, 40, 80};
     // With answers after 1.3 ms, the answer that shows it comes less than a millisecond
     // before the resent block at 120 could have had its own: a main control that answers
@@ -539,6 +544,8 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
     // held up and wrote an answer later than asked does not count: an answer later than
     // the layer's bound cannot be told from one to the next block.
     int conclusive = 0;
+    int simLate = 0;
+    int faultsMoved = 0;
     for (int round = 0; conclusive < 3 && round < 12; ++round) {
         if (round > 0)
             startLayer(0);
@@ -593,8 +600,10 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
             }
             return events;
         };
+        // Counted exactly only once the round is known to count: a simulator held up past
+        // the window makes the telegram behind the big one given up too.
         if (outcome == Outcome::GivenUp)
-            QTRY_COMPARE_WITH_TIMEOUT(givenUpEvents(), 8, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(givenUpEvents() >= 8, 5000);
         int bigCount = 0;
         for (const Kx30Sim::ReceivedTelegram &t : (*m_sim)->receivedTelegrams())
             bigCount += t.wire == big.getTelegram();
@@ -614,6 +623,13 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         if (const int overdue = (*m_sim)->counters().answersOverdue) {
             qInfo("round %d not counted: the simulator wrote %d answers more than %d us after they were due", round, overdue,
                   overdueLimitUs);
+            ++simLate;
+            continue;
+        }
+        if (const int heldUp = (*m_sim)->counters().heldUp) {
+            qInfo("round %d not counted: the simulator's thread waited %d times more than %d us for a processor, so it "
+                  "read blocks late and answered them late", round, heldUp, overdueLimitUs);
+            ++simLate;
             continue;
         }
         QList<int> onLine;
@@ -624,6 +640,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
         }
         if (!prefix.isEmpty() && onLine.mid(0, prefix.size()) != prefix) {
             qInfo("round %d not counted: the simulator's own answers came so late that the faults hit other blocks", round);
+            ++faultsMoved;
             continue;
         }
         ++conclusive;
@@ -665,6 +682,7 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
             QVERIFY2(givenUp.isEmpty(), qPrintable(givenUp.join('\n')));
         } else {
             // Each block went out five times, and each is reported.
+            QCOMPARE(givenUpEvents(), 8);
             QCOMPARE(got.size(), 8 * kx30CommLayer::sendAttempts);
             QCOMPARE(bigCount, 0);
             QVERIFY(givenUp.size() >= 2);
@@ -674,11 +692,21 @@ void TestCommLayer::lateAnswersNeverSkipABlock()
                      qPrintable(givenUp.last()));
         }
     }
-    // Never a pass without a round that counted.
+    // Never a pass without a round that counted. A machine too busy to keep the
+    // simulator's answers on time says nothing about the layer: that is a skip, with why.
+    // Faults that hit other blocks in every round while the simulator kept its time are
+    // the layer's doing.
+    if (conclusive == 0 && simLate == 0)
+        QFAIL("the faults hit other blocks than the row means in all 12 rounds, though the simulator wrote every "
+              "answer on time");
     if (conclusive == 0)
-        QFAIL("the simulator's own answers came late in all 12 rounds (more than the limit after they were due, or so late "
-              "that the faults hit other blocks): the machine is too busy to run this test (run it with real-time "
-              "scheduling allowed, or on a quieter machine)");
+        QSKIP(qPrintable(QStringLiteral("no round counted: in %1 of 12 the simulator was held up or wrote answers more than "
+                                        "%2 us late, in %3 its answers came so late that the faults hit other blocks; "
+                                        "the machine is too busy for this test (run it with real-time scheduling "
+                                        "allowed, or on a quieter machine)")
+                             .arg(simLate)
+                             .arg(overdueLimitUs)
+                             .arg(faultsMoved)));
 }
 
 void TestCommLayer::windowStartsAfterBytesThePortHolds()
@@ -715,6 +743,11 @@ void TestCommLayer::windowStartsAfterBytesThePortHolds()
             qInfo("round %d not counted: the simulator wrote %d answers more than 2 ms after they were due", round, overdue);
             continue;
         }
+        if (const int heldUp = (*m_sim)->counters().heldUp) {
+            qInfo("round %d not counted: the simulator's thread waited %d times more than 2 ms for a processor, so it "
+                  "read blocks late and answered them late", round, heldUp);
+            continue;
+        }
         ++conclusive;
         QVERIFY(asked->load() >= 1);
         QList<QByteArray> blocks;
@@ -725,9 +758,11 @@ void TestCommLayer::windowStartsAfterBytesThePortHolds()
         const QByteArray secondBlock = Kx30Sim::splitToBlocks(second.getTelegram(), second.getTId()).first();
         QCOMPARE(blocks, (QList<QByteArray>{firstBlock, secondBlock}));
     }
+    // Every round not counted is one in which the simulator was late: a busy machine, not a
+    // verdict on the layer.
     if (conclusive == 0)
-        QFAIL("the simulator's own answers came more than 2 ms late in all 6 rounds: the machine is too busy to run "
-              "this test (run it with real-time scheduling allowed, or on a quieter machine)");
+        QSKIP("the simulator was held up or wrote its answers more than 2 ms late in all 6 rounds: the machine is too "
+              "busy for this test (run it with real-time scheduling allowed, or on a quieter machine)");
 }
 
 void TestCommLayer::transmissionDuringAckWaitIsHandled()

@@ -12,8 +12,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
+#include <time.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -36,6 +42,7 @@ private slots:
     void ptySendRetries();
     void ptyFaults();
     void answerFaultsByNumber();
+    void heldUpThreadIsCounted();
     void faultCommands_data();
     void faultCommands();
     void faultsFromCommandLine();
@@ -432,6 +439,62 @@ void TstSimLink::answerFaultsByNumber()
     QCOMPARE(sim.pendingAnswerFaults(), 0);
     layer.write(t);
     QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+}
+
+void TstSimLink::heldUpThreadIsCounted()
+{
+    // The simulator's thread is this one. A block read and answered at once leaves the
+    // count at 0 with a limit no wake-up comes near; the same after this thread has waited
+    // 100 ms for its processor, which a real-time thread on it held, counts once with a
+    // 20 ms limit.
+    if (!QFileInfo::exists(QStringLiteral("/proc/thread-self/schedstat")))
+        QSKIP("the kernel keeps no scheduling statistics per thread");
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    LayerEnd layer(sim.slavePath());
+    const QByteArray t = frame(withCrc(hex("00008508C807000089EC00CFD7")));
+    sim.setOverdueLimitUs(1000000);
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    QCOMPARE(sim.counters().heldUp, 0);
+
+    sim.setOverdueLimitUs(20000);
+    const int cpu = sched_getcpu();
+    QVERIFY(cpu >= 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    cpu_set_t before;
+    QCOMPARE(pthread_getaffinity_np(pthread_self(), sizeof before, &before), 0);
+    QCOMPARE(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
+    const auto restore = qScopeGuard([&before] { pthread_setaffinity_np(pthread_self(), sizeof before, &before); });
+    std::atomic<int> hog{0}; // 1 running at real-time priority, 2 done, -1 refused
+    std::thread holder([&hog, one] {
+        pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+        sched_param p{};
+        p.sched_priority = 1;
+        if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &p) != 0) {
+            hog = -1;
+            return;
+        }
+        hog = 1;
+        timespec start, now;
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        do
+            clock_gettime(CLOCK_MONOTONIC, &now);
+        while ((now.tv_sec - start.tv_sec) * 1000000000LL + (now.tv_nsec - start.tv_nsec) < 100000000LL);
+        hog = 2;
+    });
+    // Runnable all along: it waits on the run queue while the holder has the processor.
+    while (hog == 0 || hog == 1) {
+    }
+    holder.join();
+    if (hog < 0)
+        QSKIP("real-time scheduling is not allowed here: no thread can hold this one's processor");
+    layer.write(t);
+    QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+    // (More than once only if a busy machine held it up again meanwhile.)
+    QVERIFY2(sim.counters().heldUp >= 1, qPrintable(QString::number(sim.counters().heldUp)));
 }
 
 void TstSimLink::faultCommands_data()

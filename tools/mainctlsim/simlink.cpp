@@ -9,11 +9,13 @@
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -413,6 +415,8 @@ PtyMainControl::~PtyMainControl()
     delete m_answerNotifier;
     if (m_answerTimerFd >= 0)
         ::close(m_answerTimerFd);
+    if (m_schedstatFd >= 0)
+        ::close(m_schedstatFd);
 }
 
 void PtyMainControl::runInOwner(const std::function<void()> &fn) const
@@ -431,6 +435,7 @@ bool PtyMainControl::open(const QString &symlinkPath)
     runInOwner([&]() {
         close();
         m_error.clear();
+        noteHeldUp(); // the first read is looked at, too
         const auto fail = [this](const QString &what) {
             m_error = what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
             close();
@@ -818,7 +823,10 @@ void PtyMainControl::setAckDelayUs(int us)
 
 void PtyMainControl::setOverdueLimitUs(int us)
 {
-    runInOwner([=]() { m_overdueLimitNs = qint64(qMax(0, us)) * 1000; });
+    runInOwner([=]() {
+        m_overdueLimitNs = qint64(qMax(0, us)) * 1000;
+        noteHeldUp(); // counted from here
+    });
 }
 
 void PtyMainControl::setAnswerFault(int nth, Answer how, int lateMs)
@@ -967,6 +975,10 @@ void PtyMainControl::onReadable()
         return;
     // Stamped before the read: the bytes were there when the wait ended.
     qint64 readNs = monotonicNs();
+    // Looked at when the thread wakes and when it goes back to sleep: the wait before the
+    // read and any held up while answering.
+    noteHeldUp();
+    const auto beforeSleep = qScopeGuard([this] { noteHeldUp(); });
     for (;;) {
         const QByteArray bytes = readAvailable();
         if (!bytes.isEmpty())
@@ -1205,6 +1217,7 @@ void PtyMainControl::armAnswerTimer()
 
 void PtyMainControl::writeDueAnswers()
 {
+    noteHeldUp();
     if (m_answerTimerFd >= 0) {
         quint64 expirations;
         while (::read(m_answerTimerFd, &expirations, sizeof expirations) > 0) {
@@ -1221,6 +1234,7 @@ void PtyMainControl::writeDueAnswers()
             collectBlock(due.collect);
     }
     armAnswerTimer();
+    noteHeldUp();
 }
 
 void PtyMainControl::noteAnswerSlip(qint64 dueNs)
@@ -1229,6 +1243,43 @@ void PtyMainControl::noteAnswerSlip(qint64 dueNs)
         return;
     QMutexLocker lock(&m_mutex);
     ++m_counters.answersOverdue;
+}
+
+void PtyMainControl::noteHeldUp()
+{
+    // The second field of the thread's schedstat: nanoseconds spent runnable on a run
+    // queue, not running. What grew since the last look delayed this thread's reads and
+    // answers; sleeping in a wait does not count. Not in a paced run: a benchmark measures
+    // the peer's turnaround, and the look costs a system call at every wake-up.
+    if (m_pacing)
+        return;
+    const qint64 tid = qint64(::gettid());
+    if (m_schedstatFd >= 0 && m_schedstatTid != tid) {
+        ::close(m_schedstatFd);
+        m_schedstatFd = -1;
+        m_lastRunQueueWaitNs = -1;
+    }
+    if (m_schedstatFd < 0) {
+        m_schedstatFd = ::open(QByteArray("/proc/self/task/" + QByteArray::number(tid) + "/schedstat").constData(),
+                               O_RDONLY | O_CLOEXEC);
+        m_schedstatTid = tid;
+        if (m_schedstatFd < 0)
+            return;
+    }
+    char text[96];
+    const ssize_t n = ::pread(m_schedstatFd, text, sizeof text - 1, 0);
+    if (n <= 0)
+        return;
+    text[n] = '\0';
+    unsigned long long running = 0, waiting = 0;
+    if (std::sscanf(text, "%llu %llu", &running, &waiting) != 2)
+        return;
+    const qint64 waitNs = qint64(waiting);
+    if (m_lastRunQueueWaitNs >= 0 && waitNs - m_lastRunQueueWaitNs > m_overdueLimitNs) {
+        QMutexLocker lock(&m_mutex);
+        ++m_counters.heldUp;
+    }
+    m_lastRunQueueWaitNs = waitNs;
 }
 
 // --- inspection ------------------------------------------------------------------------

@@ -177,6 +177,11 @@ struct LinkCounters
     // were due (its own thread was held up): a test can tell them from the lateness it
     // asked for.
     int answersOverdue = 0;
+    // Times this side's thread waited for a processor longer than the overdue limit while
+    // it had bytes to read or answers to write. Answers are due from when a block was read,
+    // so a block read late is answered late after the peer wrote it, which the count above
+    // cannot show. Counted where the kernel keeps scheduling statistics per thread.
+    int heldUp = 0;
 };
 
 class PtyMainControl : public QObject
@@ -325,6 +330,8 @@ private:
                 const QByteArray &collect = QByteArray());
     // Counts an answer written more than 2 ms after dueNs.
     void noteAnswerSlip(qint64 dueNs);
+    // Compares the time this thread has waited for a processor with the last look.
+    void noteHeldUp();
     // Writes the answers whose time has come, in order, and sets the timer for the next.
     void writeDueAnswers();
     void armAnswerTimer();
@@ -375,6 +382,10 @@ private:
     int m_nak = 0;
     int m_ackDelayUs = 0;
     qint64 m_overdueLimitNs = 2000000;
+    // This thread's scheduling statistics (run-queue wait), opened by the thread itself.
+    int m_schedstatFd = -1;
+    qint64 m_schedstatTid = 0;
+    qint64 m_lastRunQueueWaitNs = -1;
     struct AnswerFault
     {
         Answer how = Answer::Ack;

@@ -7,7 +7,8 @@
 # Each must end with status 1 and name its failed entries with their reasons, not the one
 # that drew. A third run, ready.txt, holds a document that is complete only after a while
 # (shotReady): it is captured then, and the run passes. A fourth, sends.txt, runs the
-# system: of two entries that wait for an NFC result, the one whose commands send none fails.
+# system: of three entries that wait for an NFC result, the one whose commands send none
+# fails, and so does the one whose display draws another result than the entry names.
 #   failedcaptures.sh <source dir> <build dir>
 set -u
 top="$1"
@@ -64,9 +65,13 @@ check "the late picture is in the sheet" \
   grep -q '^<td><a href="tavoli-de_de/internal-late-sheet.png"><img' <<<"$sheet"
 show_log_on_failure
 gallery 1 sends.txt
-check "one capture named as failed" grep -q '^gallery: 1 capture(s) failed:$' <<<"$summary"
+check "two captures named as failed" grep -q '^gallery: 2 capture(s) failed:$' <<<"$summary"
 check "the entry whose telegram never went out is named" \
   grep -q '^  Silent sheet: tavoli-de_de: the simulated main control sent no telegram 0xb1$' <<<"$summary"
+check "the entry whose display draws another result is named, with what it drew" \
+  grep -q '^  Wrong card sheet: tavoli-de_de: not shown within 10 s: no #nfcResultIcon.source is ".*checkmark.png", not with "cancel.png"$' \
+  <<<"$summary"
+check "the sheet marks the entry that shows another result" grep -q 'failed: not shown within 10 s' <<<"$sheet"
 check "the picture after the NFC result is not named" bash -c '! grep -q "Card sheet" <<<"$1"' _ "$summary"
 check "the sheet shows the picture after the NFC result in an unmarked cell" \
   grep -q '^<td><a href="tavoli-de_de/external-card-sheet.png"><img' <<<"$sheet"

@@ -16,6 +16,14 @@
 //   release                                    -> ok (that button up where it went down)
 //   close                                      -> ok (then the window is closed, as a window
 //                                                 manager closes it)
+//   shown <object> [<property> <text>]         -> ok, once the window has drawn twice since
+//                                                 the object was seen shown (visible, opacity
+//                                                 above 0, an opened popup, a loaded image or
+//                                                 loader; the property holding the text) and
+//                                                 it still is | no <why not>
+//   shownshot <file> <object> [<property> <text>]
+//                                              -> as shown, and then the window's picture is
+//                                                 saved to file (PNG) before anything changes
 // A request that names an object "#name" waits while a new screen is still to be loaded,
 // so that it reaches the screen the state names, not the one it replaces. A press aims
 // only at what the window has drawn: at the first frame after the request (a frame runs
@@ -29,10 +37,13 @@
 #include <QHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMap>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QQmlListReference>
 #include <QSet>
 #include <QQmlContext>
@@ -81,6 +92,8 @@ public slots:
 
     void onFrameSwapped()
     {
+        ++m_framesSwapped;
+        answerShownWaits();
         if (m_press.waiting)
             aimPress();
         if (m_framePending.isEmpty())
@@ -404,6 +417,10 @@ private:
             m_pressWindow = nullptr;
             return reply(socket, QStringLiteral("ok"));
         }
+        if (command == QLatin1String("shown") && (words.size() == 2 || words.size() == 4))
+            return handleShown(socket, words, QString());
+        if (command == QLatin1String("shownshot") && (words.size() == 3 || words.size() == 5))
+            return handleShown(socket, QStringList{words.at(0)} + words.mid(2), words.at(1));
         if (command == QLatin1String("close") && words.size() == 1) {
             QWindow *window = engineWindow();
             if (!window)
@@ -414,6 +431,78 @@ private:
             return;
         }
         reply(socket, QStringLiteral("err bad request"));
+    }
+
+    // Why the object is not shown as asked, or an empty text when it is.
+    QString notShown(const QStringList &words) const
+    {
+        QObject *object = contextObject(words.at(1));
+        if (!object)
+            return QStringLiteral("no object %1").arg(words.at(1));
+        const auto has = [object](const char *name) { return object->metaObject()->indexOfProperty(name) >= 0; };
+        if (has("visible") && !object->property("visible").toBool())
+            return QStringLiteral("%1 not visible").arg(words.at(1));
+        if (has("opened") && !object->property("opened").toBool())
+            return QStringLiteral("%1 not opened").arg(words.at(1));
+        if (has("opacity") && object->property("opacity").toReal() <= 0)
+            return QStringLiteral("%1 fully transparent").arg(words.at(1));
+        // Image and Loader: Ready is 1.
+        if (has("status") && object->property("status").toInt() != 1)
+            return QStringLiteral("%1 not loaded (status %2)").arg(words.at(1)).arg(object->property("status").toInt());
+        if (words.size() == 4) {
+            const QString value = text(object->property(words.at(2).toLatin1()));
+            if (!value.contains(words.at(3)))
+                return QStringLiteral("%1.%2 is \"%3\", not with \"%4\"").arg(words.at(1), words.at(2), value.left(200), words.at(3));
+        }
+        return QString();
+    }
+
+    // A frame started before the request may still be on its way: the second one swapped
+    // after the request was synchronised with what the request saw.
+    void handleShown(QLocalSocket *socket, const QStringList &words, const QString &file)
+    {
+        const QString why = notShown(words);
+        if (!why.isEmpty())
+            return reply(socket, QStringLiteral("no ") + why);
+        QWindow *window = engineWindow();
+        if (!window)
+            return reply(socket, QStringLiteral("no window"));
+        const quint64 id = ++m_lastShownWait;
+        m_shownWaits.insert(id, {QPointer<QLocalSocket>(socket), words, file, m_framesSwapped + 2});
+        QTimer::singleShot(5000, this, [this, id] {
+            const auto it = m_shownWaits.find(id);
+            if (it == m_shownWaits.end())
+                return;
+            reply(it->socket, QStringLiteral("no frame drawn within 5 s"));
+            m_shownWaits.erase(it);
+        });
+        QMetaObject::invokeMethod(window, "update");
+    }
+
+    void answerShownWaits()
+    {
+        for (auto it = m_shownWaits.begin(); it != m_shownWaits.end();) {
+            if (m_framesSwapped < it->frame) {
+                ++it;
+                continue;
+            }
+            const QString again = notShown(it->words);
+            QString answer = again.isEmpty() ? QStringLiteral("ok") : QStringLiteral("no ") + again;
+            // Taken here, in the thread that changes what is shown: every frame drawn up to
+            // now was made from what was just checked.
+            if (again.isEmpty() && !it->file.isEmpty()) {
+                QWindow *window = engineWindow();
+                QScreen *screen = window ? window->screen() : nullptr;
+                if (!screen || !screen->grabWindow(window->winId()).save(it->file, "PNG"))
+                    answer = QStringLiteral("no picture written to %1").arg(it->file);
+            }
+            reply(it->socket, answer);
+            it = m_shownWaits.erase(it);
+        }
+        if (!m_shownWaits.isEmpty()) {
+            if (QWindow *window = engineWindow())
+                QMetaObject::invokeMethod(window, "update");
+        }
     }
 
     QWindow *engineWindow() const
@@ -442,6 +531,17 @@ private:
     QString m_framePending;
     QPointer<QWindow> m_pressWindow;
     QPointF m_pressAt;
+    // Requests "shown" waiting for the window's frames (see handleShown).
+    struct ShownWait
+    {
+        QPointer<QLocalSocket> socket;
+        QStringList words;
+        QString file; // the window's picture is saved here once it is shown
+        quint64 frame; // answered once this many frames have been swapped
+    };
+    QMap<quint64, ShownWait> m_shownWaits;
+    quint64 m_lastShownWait = 0;
+    quint64 m_framesSwapped = 0;
 
     struct PendingPress
     {
