@@ -636,6 +636,7 @@ QImage MediumImageProvider::requestImage(const QString &id, QSize *size, const Q
     QImage image;
     if (parts.size() == 2 && serialOk && frameOk)
         image = MediaFilesController::getInstance()->pictureFrame(serial, frame);
+    qCDebug(kx30Media) << "Frame handed to a view:" << id;
     if (image.isNull()) {
         // The frames were released (a newer picture, a stop) while a view still asked:
         // a black pixel rather than an error line for a picture nobody sees any more.

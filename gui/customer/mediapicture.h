@@ -30,8 +30,10 @@ namespace MediaPicture {
 constexpr qint64 MaxDecodeBytes = 8192LL * 4096 * 4;
 // All frames of an animated picture are kept decoded at the screen's size; together they
 // stay below this (frames are made smaller when there are many, and the frames after the
-// bound are left out), and at most MaxFrames of them are shown.
-constexpr qint64 MaxFramesBytes = 64LL * 1024 * 1024;
+// bound are left out), and at most MaxFrames of them are shown. While they are decoded the
+// decoder's canvas (up to MaxDecodeBytes) is there too, and once they are shown the window
+// holds a texture of each: both together stay below 200 MB.
+constexpr qint64 MaxFramesBytes = 48LL * 1024 * 1024;
 constexpr int MaxFrames = 400;
 // Longer than this, a decode is given up (a file crafted to keep the decoder busy).
 constexpr int DecodeTimeLimitMs = 15000;

@@ -624,9 +624,9 @@ private slots:
         QTest::addColumn<QSize>("shown");
         // Fits 1280 x 800 at 1280 / 4096.
         QTest::newRow("4096 x 2048, 6 frames of 40 ms") << QSize(4096, 2048) << 6 << 4 << QSize(1280, 640);
-        // 30 frames at 1280 x 800 would take 122880000 bytes; at most 64 MiB (67108864):
-        // both sides times sqrt(67108864 / 122880000) = 0.739007.
-        QTest::newRow("1280 x 800, 30 frames of 100 ms") << QSize(1280, 800) << 30 << 10 << QSize(945, 591);
+        // 30 frames at 1280 x 800 would take 122880000 bytes; at most 48 MiB (50331648):
+        // both sides times sqrt(50331648 / 122880000) = 0.640000.
+        QTest::newRow("1280 x 800, 30 frames of 100 ms") << QSize(1280, 800) << 30 << 10 << QSize(819, 512);
         // Delays below 20 ms are taken as 100 ms.
         QTest::newRow("64 x 40, 3 frames without delay") << QSize(64, 40) << 3 << 0 << QSize(64, 40);
     }
@@ -707,12 +707,12 @@ private slots:
         QTest::newRow("4096 x 2048 canvas, a small first frame, then whole ones")
             << QSize(4096, 2048) << QList<QSize>{QSize(16, 16), QSize(4096, 2048), QSize(4096, 2048), QSize(4096, 2048)}
             << 4 << QSize(1280, 640);
-        // 30 frames of 1280 x 640 would take 98304000 bytes; at most 64 MiB (67108864): both
-        // sides times sqrt(67108864 / 98304000) = 0.826236: 1057 x 528.
+        // 30 frames of 1280 x 640 would take 98304000 bytes; at most 48 MiB (50331648): both
+        // sides times sqrt(50331648 / 98304000) = 0.715542: 915 x 457.
         QList<QSize> thirty{QSize(64, 32)};
         for (int i = 1; i < 30; ++i)
             thirty.append(QSize(4096, 2048));
-        QTest::newRow("4096 x 2048 canvas, 30 frames, the first small") << QSize(4096, 2048) << thirty << 30 << QSize(1057, 528);
+        QTest::newRow("4096 x 2048 canvas, 30 frames, the first small") << QSize(4096, 2048) << thirty << 30 << QSize(915, 457);
     }
 
     void gifFramesBoundByTheirCanvas()
