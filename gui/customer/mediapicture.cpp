@@ -568,9 +568,9 @@ PreparedPicture decode(const QString &path, const QSize &screen, const StillWant
         }
     }
     qCDebug(kx30Media) << "Decoding picture" << path << size << "to" << target;
-    // A JPEG is scaled by its decoder; every other picture comes at full size and is scaled here.
-    const bool decoderScales = format == "jpeg" && scalable;
-    if (decoderScales && target != size)
+    // A decoder that scales (JPEG, PNG) does it as it reads, at less cost and in less time;
+    // every other picture comes at full size and is scaled here.
+    if (scalable && target != size)
         reader.setScaledSize(target);
     // What one read may really make: more is a header that lied.
     const qint64 readBound = format == "jpeg" ? cost : qMax(cost, qint64(size.width()) * size.height() * 4);

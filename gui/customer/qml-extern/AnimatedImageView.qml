@@ -54,6 +54,10 @@ Rectangle {
         anchors.fill: parent
         cache: true
         fillMode: Image.PreserveAspectFit
+        // A frame prepared at the size it is shown is drawn pixel for pixel, without the
+        // filtering that costs a software renderer (Mesa's, on an X server) much of a core at
+        // 25 frames a second; a smaller picture drawn larger is still filtered.
+        smooth: paintedWidth !== sourceSize.width || paintedHeight !== sourceSize.height
 
         function reportIfDecoded() {
             if (view.finished || view.shown || status !== Image.Ready)
