@@ -166,19 +166,31 @@ bool waitForScreen(SystemHarness &system, const QString &file, int timeoutMs)
     return system.waitForProbe(QStringLiteral("external"), QStringLiteral("getroot loadedScreen"), file, timeoutMs);
 }
 
+// Back to the start screen, then the medium selected: the resident memory just before (its
+// peak reset from there) and when the selection went out; false when the start screen did
+// not come back.
+bool selectFromStart(SystemHarness &system, qint64 pid, int medium, double *beforeMiB, qint64 *sent)
+{
+    system.simCommand(QStringLiteral("media 0"));
+    if (!waitForScreen(system, QStringLiteral("StartViewExtern.qml"), 10000))
+        return false;
+    SystemHarness::pump(500);
+    *beforeMiB = BenchFigures::residentKiB(pid) / 1024.0;
+    resetPeak(pid);
+    *sent = monotonicUs();
+    system.simCommand(QStringLiteral("media %1").arg(medium));
+    return true;
+}
+
 // Selects the medium from the start screen; the figures of one showing.
 Figures showOnce(SystemHarness &system, qint64 pid, int medium)
 {
     Figures f;
-    system.simCommand(QStringLiteral("media 0"));
-    if (!waitForScreen(system, QStringLiteral("StartViewExtern.qml"), 10000))
+    double before = 0;
+    qint64 sent = 0;
+    if (!selectFromStart(system, pid, medium, &before, &sent))
         return f;
-    SystemHarness::pump(500);
-    const double before = BenchFigures::residentKiB(pid) / 1024.0;
-    resetPeak(pid);
     Watch watch{system};
-    const qint64 sent = monotonicUs();
-    system.simCommand(QStringLiteral("media %1").arg(medium));
     const qint64 shown = firstFrameAfter(watch, sent, 30000000);
     if (shown == 0)
         return f;
@@ -206,15 +218,11 @@ struct Outcome
 Outcome hurtOnce(SystemHarness &system, qint64 pid, int medium, const QString &name, const QString &log)
 {
     Outcome o;
-    system.simCommand(QStringLiteral("media 0"));
-    if (!waitForScreen(system, QStringLiteral("StartViewExtern.qml"), 10000))
+    double before = 0;
+    qint64 sent = 0;
+    if (!selectFromStart(system, pid, medium, &before, &sent))
         return o;
-    SystemHarness::pump(500);
-    const double before = BenchFigures::residentKiB(pid) / 1024.0;
-    resetPeak(pid);
     Watch watch{system};
-    const qint64 sent = monotonicUs();
-    system.simCommand(QStringLiteral("media %1").arg(medium));
     const QByteArray refusal = name.toUtf8();
     while (monotonicUs() - sent < 60000000) {
         const QString at = watch.ask(QStringLiteral("frameat AnimatedImageView.qml"));
