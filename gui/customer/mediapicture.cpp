@@ -201,7 +201,56 @@ QSize shownSize(const QSize &size, const QSize &screen)
 // decoded: 64 coefficients of 2 bytes for each 8 x 8 block of each component. Their size in
 // bytes, 0 for a JPEG of one scan, -1 when no frame header can be read (what cannot be
 // counted is not decoded).
-qint64 jpegCoefficientBytes(ByteReader &in)
+// The orientation of an Exif segment ("Exif", then a TIFF header and its first directory),
+// as a turn for QImage; 0 when it holds none.
+int exifOrientation(const QByteArray &segment)
+{
+    if (!segment.startsWith(QByteArray("Exif\0\0", 6)) || segment.size() < 14)
+        return 0;
+    const QByteArray tiff = segment.mid(6);
+    const bool big = tiff.startsWith("MM");
+    if (!big && !tiff.startsWith("II"))
+        return 0;
+    const auto u16 = [&tiff, big](int i) {
+        const int a = quint8(tiff.at(i)), b = quint8(tiff.at(i + 1));
+        return big ? (a << 8) | b : (b << 8) | a;
+    };
+    const auto u32 = [&u16, big](int i) {
+        return big ? (quint32(u16(i)) << 16) | quint32(u16(i + 2)) : (quint32(u16(i + 2)) << 16) | quint32(u16(i));
+    };
+    const quint32 directory = u32(4);
+    if (directory > quint32(tiff.size() - 2))
+        return 0;
+    const int entries = u16(int(directory));
+    for (int e = 0; e < entries; ++e) {
+        const qint64 at = qint64(directory) + 2 + 12 * e;
+        if (at + 12 > tiff.size())
+            return 0;
+        if (u16(int(at)) == 0x0112 && u16(int(at) + 2) == 3) {
+            const int value = u16(int(at) + 8);
+            return value >= 1 && value <= 8 ? value : 0;
+        }
+    }
+    return 0;
+}
+
+QImageIOHandler::Transformations turnOf(int exif)
+{
+    switch (exif) {
+    case 2: return QImageIOHandler::TransformationMirror;
+    case 3: return QImageIOHandler::TransformationRotate180;
+    case 4: return QImageIOHandler::TransformationFlip;
+    case 5: return QImageIOHandler::TransformationFlipAndRotate90;
+    case 6: return QImageIOHandler::TransformationRotate90;
+    case 7: return QImageIOHandler::TransformationMirrorAndRotate90;
+    case 8: return QImageIOHandler::TransformationRotate270;
+    default: return QImageIOHandler::TransformationNone;
+    }
+}
+
+// Also the orientation of the first Exif segment before the first scan (Qt's reader finds it
+// only in the first segment of its kind, not after an XMP segment as cameras write them).
+qint64 jpegCoefficientBytes(ByteReader &in, int *orientation)
 {
     if (in.get() != 0xFF || in.get() != 0xD8)
         return -1;
@@ -256,6 +305,13 @@ qint64 jpegCoefficientBytes(ByteReader &in)
             haveFrame = true;
             if (progressive)
                 return coefficients;
+            continue;
+        }
+        if (marker == 0xE1 && *orientation == 0 && scans == 0) {
+            QByteArray segment;
+            if (!in.read(&segment, length - 2))
+                break;
+            *orientation = exifOrientation(segment);
             continue;
         }
         if (marker == 0xDA) {
@@ -488,6 +544,7 @@ PreparedPicture decode(const QString &path, const QSize &screen, const StillWant
     QSize size = reader.size();
     qint64 cost = -1;
     GifFacts gif;
+    int exif = 0;
     if (format == "gif" || format == "png" || format == "jpeg") {
         GuardedFile structure(path, &control);
         if (!structure.openFile()) {
@@ -522,7 +579,7 @@ PreparedPicture decode(const QString &path, const QSize &screen, const StillWant
             if (!scalesInPlace(decoded) || headerBytes > bytesPerPixel(decoded))
                 cost += pixels * 4;
         } else {
-            const qint64 coefficients = jpegCoefficientBytes(in);
+            const qint64 coefficients = jpegCoefficientBytes(in, &exif);
             if (coefficients < 0) {
                 if (control.stopped())
                     return stop();
@@ -541,7 +598,7 @@ PreparedPicture decode(const QString &path, const QSize &screen, const StillWant
 
     // A picture tagged as turned is shown upright: it is bounded and scaled by its size as
     // shown, and turned once it is small.
-    const QImageIOHandler::Transformations transformation = reader.transformation();
+    const QImageIOHandler::Transformations transformation = exif ? turnOf(exif) : reader.transformation();
     const bool turned = transformation & QImageIOHandler::TransformationRotate90;
     const QSize fileScreen = turned ? screen.transposed() : screen;
 

@@ -70,7 +70,7 @@ QByteArray progressiveJpeg(const QImage &image)
 
 // A JPEG with an Exif segment whose first directory holds the orientation tag (0x0112),
 // in either byte order.
-QByteArray withOrientation(const QByteArray &jpeg, int orientation, bool bigEndian)
+QByteArray withOrientation(const QByteArray &jpeg, int orientation, bool bigEndian, bool afterXmp = false)
 {
     QByteArray tiff;
     const auto put16 = [&](int v) {
@@ -96,7 +96,12 @@ QByteArray withOrientation(const QByteArray &jpeg, int orientation, bool bigEndi
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char((exif.size() + 2) >> 8));
     segment.append(char((exif.size() + 2) & 0xFF));
-    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+    // Cameras and editors often write an XMP segment (also APP1) first.
+    QByteArray xmp("\xFF\xE1", 2);
+    const QByteArray packet = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + QByteArray(100, ' ');
+    xmp.append(char((packet.size() + 2) >> 8));
+    xmp.append(char((packet.size() + 2) & 0xFF));
+    return jpeg.left(2) + (afterXmp ? xmp + packet : QByteArray()) + segment + exif + jpeg.mid(2);
 }
 
 // A progressive JPEG of 4000 x 3000 followed by `scans` empty refinement scans of its first
@@ -768,8 +773,8 @@ private slots:
         QCOMPARE(MediaPicture::mebibytesRoundedUp(bytes), text);
     }
 
-    // A photo tagged as turned (Exif orientation) is shown upright, as picture viewers show
-    // it. The 400 x 300 picture has a blue corner at its top left as stored; where the tag
+    // A photo tagged as turned (Exif orientation, in either byte order, also after an XMP
+    // segment) is shown upright, as picture viewers show it. The 400 x 300 picture has a blue corner at its top left as stored; where the tag
     // puts it (Exif 2.3: 2 mirrored, 3 turned by 180 degrees, 4 flipped, 5 transposed, 6 turned
     // by 90 degrees clockwise, 7 transversed, 8 turned by 270 degrees).
     void turnedPhotoShownUpright_data()
@@ -798,9 +803,10 @@ private slots:
                 stored.setPixel(x, y, qRgb(0, 0, 255));
         }
         const QByteArray jpeg = encoded(stored, "JPEG");
-        for (const bool bigEndian : { false, true }) {
+        for (const int variant : { 0, 1, 2 }) {
+            const bool bigEndian = variant == 1;
             const QString path = sdRoot() + "/0016_photo.jpg";
-            QVERIFY(makeFile(path, withOrientation(jpeg, orientation, bigEndian)));
+            QVERIFY(makeFile(path, withOrientation(jpeg, orientation, bigEndian, variant == 2)));
             const PreparedPicture picture = MediaPicture::decode(path, QSize(1280, 800));
             QCOMPARE(picture.error, QString());
             QCOMPARE(picture.frames.size(), 1);
@@ -808,7 +814,8 @@ private slots:
             QCOMPARE(frame.size(), shown);
             const QPoint at(corner.endsWith("left") ? 20 : frame.width() - 20, corner.startsWith("top") ? 20 : frame.height() - 20);
             QVERIFY2(qBlue(frame.pixel(at)) > 200 && qRed(frame.pixel(at)) < 60,
-                     qPrintable(QStringLiteral("%1 byte order: no blue at the %2").arg(bigEndian ? "big" : "little", corner)));
+                     qPrintable(QStringLiteral("%1: no blue at the %2")
+                                    .arg(variant == 0 ? "little endian" : variant == 1 ? "big endian" : "after XMP", corner)));
         }
         // A camera photo turned by 90 degrees is bounded and scaled as shown: 3000 x 4000
         // fits the screen at 800 / 4000: 600 x 800.
