@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
@@ -16,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace BenchSystem {
 
@@ -70,16 +75,46 @@ inline QString guiPlatform(const QString &display)
                              : QStringLiteral("on DISPLAY %1, xcb platform").arg(display);
 }
 
+// Starts an Xvfb screen of the given size on a free display number; returns ":n", or an
+// empty text when none came up within 5 s.
+inline QString startXvfb(std::vector<std::unique_ptr<QProcess>> &servers, int width, int height)
+{
+    for (int n = 90; n <= 140; ++n) {
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        std::unique_ptr<QProcess> p(new QProcess);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("%1x%2x24").arg(width).arg(height),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!p->waitForStarted(5000))
+            return QString();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000 && p->state() == QProcess::Running
+               && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            QThread::msleep(20);
+        if (p->state() != QProcess::Running)
+            continue; // taken meanwhile: try the next number
+        servers.push_back(std::move(p));
+        return QStringLiteral(":%1").arg(n);
+    }
+    return QString();
+}
+
 // The bus, the simulated main control (with simArgs), the broker and the external GUI
-// started, the GUI showing its start screen; its pid, or 0 after a line on stderr.
-inline qint64 startExternalAtStandby(SystemHarness &system, const QString &base, const QStringList &simArgs)
+// started (on `display` with the xcb platform, or offscreen when it is empty), the GUI
+// showing its start screen; its pid, or 0 after a line on stderr.
+inline qint64 startExternalAtStandby(SystemHarness &system, const QString &base, const QStringList &simArgs,
+                                     const QString &display = QString())
 {
     if (!system.startBus() || !system.startSim(simArgs) || !system.startBroker()) {
         fprintf(stderr, "kx30-bench-gui: %s\n", qPrintable(system.error()));
         return 0;
     }
     SystemHarness::waitForFile(base + QStringLiteral("/logs/telegrambroker.log"), "DISPLAY TYPE", 15000);
-    const qint64 pid = system.startGui(QStringLiteral("external"));
+    const qint64 pid = system.startGui(QStringLiteral("external"), display);
     if (pid <= 0) {
         fprintf(stderr, "kx30-bench-gui: the external GUI did not start: %s\n", qPrintable(system.error()));
         return 0;

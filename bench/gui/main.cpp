@@ -54,34 +54,6 @@ qint64 monotonicUs()
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-// Starts an Xvfb screen of the given size on a free display number; returns ":n", or an
-// empty text when none came up within 5 s.
-QString startXvfb(std::vector<std::unique_ptr<QProcess>> &servers, int width, int height)
-{
-    for (int n = 90; n <= 140; ++n) {
-        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        std::unique_ptr<QProcess> p(new QProcess);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->setStandardOutputFile(QProcess::nullDevice());
-        p->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("%1x%2x24").arg(width).arg(height),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!p->waitForStarted(5000))
-            return QString();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 5000 && p->state() == QProcess::Running
-               && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            QThread::msleep(20);
-        if (p->state() != QProcess::Running)
-            continue; // taken meanwhile: try the next number
-        servers.push_back(std::move(p));
-        return QStringLiteral(":%1").arg(n);
-    }
-    return QString();
-}
-
 // One request to a GUI's probe, as the harness sends it, but keeping the reason of a
 // failure: the probe's own answer ("err ..."), or what went wrong on the way to it.
 struct ProbeReply
@@ -207,7 +179,7 @@ int main(int argc, char **argv)
         const auto &r = roles[i];
         QString display = offscreen ? QString() : userDisplay;
         if (!offscreen && display.isEmpty()) {
-            display = startXvfb(xservers, r.width, r.height);
+            display = BenchSystem::startXvfb(xservers, r.width, r.height);
             if (display.isEmpty()) {
                 fprintf(stderr, "kx30-bench-gui: Xvfb did not start\n");
                 return 1;

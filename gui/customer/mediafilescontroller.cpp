@@ -250,19 +250,32 @@ bool MediaFilesController::isPictureReadable(const QString &path) const
 
 void MediaFilesController::preparePicture(const QString &path)
 {
-    m_pictureRequested = path;
-    if (m_pictureDecoding) {
-        // The running decode cannot be stopped; the newest request follows it.
-        m_picturePending = path;
+    if (!m_picturePool)
         return;
-    }
-    startPictureDecode(path);
+    m_pictureRequested = path;
+    // Any decode under way is no longer wanted: it ends at its next read, and this one
+    // follows at once (one worker, so that two decodes never hold their memory together).
+    const quint64 request = ++m_pictureWanted;
+    const int timeLimitMs = m_pictureTimeLimitMs;
+    ++m_pictureDecodes;
+    m_picturePool->start([this, request, path, timeLimitMs] {
+        PreparedPicture picture;
+        if (m_pictureWanted == request) {
+            // The pool is waited for before the controller goes: it is still there.
+            picture = MediaPicture::decode(path, ExternalScreen, [this, request] { return m_pictureWanted == request; },
+                                           timeLimitMs);
+        } else {
+            picture.abandoned = true;
+        }
+        QMetaObject::invokeMethod(this, [this, request, path, picture] { onPictureDecoded(request, path, picture); },
+                                  Qt::QueuedConnection);
+    });
 }
 
 void MediaFilesController::cancelPicture()
 {
+    ++m_pictureWanted;
     m_pictureRequested.clear();
-    m_picturePending.clear();
     releasePictureFrames();
 }
 
@@ -272,30 +285,11 @@ void MediaFilesController::releasePictureFrames()
     m_picture = PreparedPicture();
 }
 
-void MediaFilesController::startPictureDecode(const QString &path)
+void MediaFilesController::onPictureDecoded(quint64 request, const QString &path, const PreparedPicture &picture)
 {
-    if (!m_picturePool)
-        return;
-    m_pictureDecoding = true;
-    m_picturePool->start([this, path] {
-        const PreparedPicture picture = MediaPicture::decode(path, ExternalScreen);
-        // The pool is waited for before the controller goes: it is still there.
-        QMetaObject::invokeMethod(this, [this, path, picture] { onPictureDecoded(path, picture); },
-                                  Qt::QueuedConnection);
-    });
-}
-
-void MediaFilesController::onPictureDecoded(const QString &path, const PreparedPicture &picture)
-{
-    m_pictureDecoding = false;
-    if (!m_picturePending.isEmpty()) {
-        // Asked for again meanwhile: this result answers an older request.
-        const QString next = m_picturePending;
-        m_picturePending.clear();
-        startPictureDecode(next);
-        return;
-    }
-    if (path != m_pictureRequested) {
+    if (m_pictureDecodes > 0)
+        --m_pictureDecodes;
+    if (request != m_pictureWanted || path != m_pictureRequested) {
         qCDebug(kx30Media) << "Decoded picture dropped, no longer asked for:" << path;
         return;
     }
@@ -327,11 +321,12 @@ void MediaFilesController::stopPictureDecoding()
 {
     if (!m_picturePool)
         return;
-    // A decode under way ends by itself (at most a few seconds); its result is not delivered.
+    // A decode under way ends at its next read of the file; its result is not delivered.
+    ++m_pictureWanted;
     m_picturePool->waitForDone();
     delete m_picturePool;
     m_picturePool = nullptr;
-    m_pictureDecoding = false;
+    m_pictureDecodes = 0;
 }
 
 int MediaFilesController::pictureFrameCount() const

@@ -2,6 +2,7 @@
 #define MEDIAFILESCONTROLLER_H
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <QMutex>
 #include <QObject>
 #include <QProcess>
@@ -62,11 +63,12 @@ public:
     bool isPictureReadable(const QString &path) const;
 
     // Decodes the picture at path once, at most at the external display's size, in a
-    // worker thread; picturePrepared(path, ok) tells the result. One decode runs at a time:
-    // a request meanwhile waits, and only the newest request is answered (an older one's
-    // result is dropped). Its frames stay until the next request or cancelPicture().
+    // worker thread; picturePrepared(path, ok) tells the result. Only the newest request is
+    // answered: a decode under way for an older one ends at once (at its next read of the
+    // file) and the new one starts. Its frames stay until the next request or cancelPicture().
     Q_INVOKABLE void preparePicture(const QString &path);
-    // No answer to the requests so far; the prepared frames are released.
+    // No answer to the requests so far, a decode under way ends at once; the prepared
+    // frames are released.
     Q_INVOKABLE void cancelPicture();
     // The prepared frames are released (their view is gone); a request under way stays.
     Q_INVOKABLE void releasePictureFrames();
@@ -77,8 +79,11 @@ public:
     Q_INVOKABLE int pictureFrameDelay(int index) const;
     // A prepared frame for the image provider (any thread); null when it is gone.
     QImage pictureFrame(int serial, int index) const;
-    // True while a decode runs in the worker thread.
-    bool isPictureDecoding() const { return m_pictureDecoding; }
+    // True while a decode runs in the worker thread, or waits for it.
+    bool isPictureDecoding() const { return m_pictureDecodes > 0; }
+    // How long one decode may take before it is given up (a file crafted to keep it busy).
+    int pictureTimeLimitMs() const { return m_pictureTimeLimitMs; }
+    void setPictureTimeLimitMs(int ms) { m_pictureTimeLimitMs = ms; }
 
     void setSelectedMediaFile(int mediumNumber);
     int selectedMediumNumber() const { return m_selectedMediumNumber; }
@@ -141,8 +146,7 @@ private:
     void startPendingCheck();
     void onVerifyTimeout();
     static void shutdownAtExit();
-    void startPictureDecode(const QString &path);
-    void onPictureDecoded(const QString &path, const PreparedPicture &picture);
+    void onPictureDecoded(quint64 request, const QString &path, const PreparedPicture &picture);
     void stopPictureDecoding();
 
     MediaModelPsm *m_mediaModelCustom = nullptr;
@@ -166,10 +170,13 @@ private:
     bool m_checkVoided = false;       // a copy job started during the run: its result counts not
     int m_copyJobs = 0;               // copy jobs started and not yet ended
 
-    QThreadPool *m_picturePool = nullptr; // one thread: one decode at a time
-    bool m_pictureDecoding = false;
+    QThreadPool *m_picturePool = nullptr; // one thread: one decode's memory at a time
+    // The newest request's number: a decode of any other has ended its work (read by the
+    // worker at every read of the file).
+    std::atomic<quint64> m_pictureWanted { 0 };
+    int m_pictureDecodes = 0;         // decodes started and not yet answered
+    int m_pictureTimeLimitMs = MediaPicture::DecodeTimeLimitMs;
     QString m_pictureRequested;       // the newest request, answered when its decode ends
-    QString m_picturePending;         // to decode once the running decode has ended
     mutable QMutex m_frameMutex;      // the provider reads the frames on the scene graph's side
     PreparedPicture m_picture;
     int m_pictureSerial = 0;

@@ -3,7 +3,10 @@ import QtQuick 2.15
 // The selected picture (also an animated one) filling the screen. A picture stays until it
 // is touched or replaced. It shows the frames the window prepared (decoded once, at most
 // at the screen's size); it takes them once, when the view opens, and each frame of an
-// animation stays on for its own time.
+// animation stays on for its own time. Every frame is loaded once and held for as long as
+// the view lives, so that it is made a texture once: a frame swap then costs no more than
+// drawing the frame (a frame's address names its preparation, so the cache never holds
+// another picture's frame under it).
 Rectangle {
     id: view
 
@@ -42,8 +45,12 @@ Rectangle {
 
         objectName: "picture"
         anchors.fill: parent
-        cache: false
+        cache: true
         fillMode: Image.PreserveAspectFit
+        // A frame prepared at the size it is shown is drawn pixel for pixel, without the
+        // filtering that costs a software renderer (Mesa's, on an X server) much of a core at
+        // 25 frames a second; a smaller picture drawn larger is still filtered.
+        smooth: paintedWidth !== sourceSize.width || paintedHeight !== sourceSize.height
 
         function reportIfDecoded() {
             if (view.finished || view.shown || status !== Image.Ready)
@@ -69,6 +76,20 @@ Rectangle {
             }
         }
         onSourceSizeChanged: reportIfDecoded()
+    }
+
+    // Holds every frame of an animation loaded, so that the picture finds it loaded (with its
+    // texture) when its turn comes; nothing of it is drawn.
+    Repeater {
+        model: view.frameCount > 1 ? view.frameCount : 0
+
+        // Loaded as the picture loads it (the same options), so that both share one frame.
+        Image {
+            visible: false
+            cache: true
+            fillMode: Image.PreserveAspectFit
+            source: pictureFrameUrl(index)
+        }
     }
 
     // A frame that is ready has a size: one still without it does not decode, and is

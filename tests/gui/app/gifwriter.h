@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 // A GIF89a writer (Qt reads GIF but does not write it): a 256-colour palette, frames over
@@ -69,6 +70,23 @@ public:
                     pixels[size_t(y) * width + x] = quint8(((qint64(x) + y) * 16 / width + f) % 8 * 17 + 3);
             }
             gif.frame(pixels, width, height, delayCs);
+        }
+        gif.finish();
+        return out.error() == QFile::NoError;
+    }
+
+    // Frames of one colour each, every one at the canvas's top left corner with its own size
+    // (an optimised GIF: frames that cover only a part of the canvas); delays in 1/100 s.
+    static bool writeFrames(const QString &path, int width, int height, const std::vector<std::pair<int, int>> &frames,
+                            int delayCs)
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly))
+            return false;
+        GifWriter gif(&out, width, height);
+        for (size_t f = 0; f < frames.size(); ++f) {
+            const std::vector<quint8> pixels(size_t(frames[f].first) * frames[f].second, quint8((f * 17 + 3) % 256));
+            gif.frame(pixels, frames[f].first, frames[f].second, delayCs);
         }
         gif.finish();
         return out.error() == QFile::NoError;

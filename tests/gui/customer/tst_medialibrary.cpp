@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "../app/gifwriter.h"
+#include "../app/pngwriter.h"
 #include "applicationcontroller.h"
 #include "mediafilescontroller.h"
 #include "mediatestsupport.h"
@@ -64,6 +65,80 @@ QByteArray progressiveJpeg(const QImage &image)
     writer.setProgressiveScanWrite(true);
     writer.write(image);
     return bytes;
+}
+
+
+// A JPEG with an Exif segment whose first directory holds the orientation tag (0x0112),
+// in either byte order.
+QByteArray withOrientation(const QByteArray &jpeg, int orientation, bool bigEndian, bool afterXmp = false)
+{
+    QByteArray tiff;
+    const auto put16 = [&](int v) {
+        const char a = char(v >> 8), b = char(v & 0xFF);
+        tiff.append(bigEndian ? a : b);
+        tiff.append(bigEndian ? b : a);
+    };
+    const auto put32 = [&](quint32 v) {
+        put16(bigEndian ? int(v >> 16) : int(v & 0xFFFF));
+        put16(bigEndian ? int(v & 0xFFFF) : int(v >> 16));
+    };
+    tiff.append(bigEndian ? "MM" : "II");
+    put16(42);
+    put32(8); // the first directory follows the header
+    put16(1); // one entry: orientation, SHORT, one value
+    put16(0x0112);
+    put16(3);
+    put32(1);
+    put16(orientation);
+    put16(0);
+    put32(0); // no next directory
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment.append(char((exif.size() + 2) >> 8));
+    segment.append(char((exif.size() + 2) & 0xFF));
+    // Cameras and editors often write an XMP segment (also APP1) first.
+    QByteArray xmp("\xFF\xE1", 2);
+    const QByteArray packet = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + QByteArray(100, ' ');
+    xmp.append(char((packet.size() + 2) >> 8));
+    xmp.append(char((packet.size() + 2) & 0xFF));
+    return jpeg.left(2) + (afterXmp ? xmp + packet : QByteArray()) + segment + exif + jpeg.mid(2);
+}
+
+// A progressive JPEG of 4000 x 3000 followed by `scans` empty refinement scans of its first
+// component: each is a pass over the whole picture for its 10 bytes (above 1 ms each here,
+// so 50,000 of them keep a decoder busy for about a minute).
+QByteArray jpegOfManyScans(int scans)
+{
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg = progressiveJpeg(picture);
+    const QByteArray emptyScan = QByteArray::fromHex("FFDA0008010100013F10");
+    jpeg.insert(jpeg.size() - 2, emptyScan.repeated(scans));
+    return jpeg;
+}
+
+// The decode's start ("Decoding picture <path>", kx30.media at debug level), seen from the worker.
+QtMessageHandler g_handlerBeforeStarts = nullptr;
+QStringList g_decodeStarts;
+QMutex g_decodeStartsMutex;
+
+void noteDecodeStarts(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (qstrcmp(context.category, "kx30.media") == 0 && message.startsWith(QLatin1String("Decoding picture"))) {
+        const QMutexLocker lock(&g_decodeStartsMutex);
+        g_decodeStarts.append(message);
+    }
+    g_handlerBeforeStarts(type, context, message);
+}
+
+bool decodeStarted(const QString &path)
+{
+    const QMutexLocker lock(&g_decodeStartsMutex);
+    for (const QString &line : qAsConst(g_decodeStarts)) {
+        if (line.contains(path))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -498,6 +573,12 @@ private slots:
         // blocks) and the picture decoded at 3/8, 1500 x 1125 x 4.
         QTest::newRow("progressive jpeg 8000 x 6000") << progressiveJpeg(photo) << false;
         QTest::newRow("progressive jpeg 4000 x 3000") << progressiveJpeg(photo.scaled(4000, 3000)) << true;
+        // A PNG of 16 bits a channel is decoded at 8 bytes a pixel: 4100 x 4100 x 8 =
+        // 134480000 bytes, beyond the bound (at 8 bits, 4 bytes a pixel, half of it).
+        QTest::newRow("png 4100 x 4100, 16 bits a channel") << PngWriter::black(4100, 4100, 16, 2) << false;
+        QTest::newRow("png 4100 x 4100, 16 bits grey and alpha") << PngWriter::black(4100, 4100, 16, 4) << false;
+        QTest::newRow("png 4100 x 4100, 8 bits a channel") << PngWriter::black(4100, 4100, 8, 2) << true;
+        QTest::newRow("png 2000 x 1500, 16 bits a channel") << PngWriter::black(2000, 1500, 16, 6) << true;
     }
 
     // A picture counts as readable only once it has been decoded.
@@ -548,9 +629,9 @@ private slots:
         QTest::addColumn<QSize>("shown");
         // Fits 1280 x 800 at 1280 / 4096.
         QTest::newRow("4096 x 2048, 6 frames of 40 ms") << QSize(4096, 2048) << 6 << 4 << QSize(1280, 640);
-        // 30 frames at 1280 x 800 would take 122880000 bytes; at most 64 MiB (67108864):
-        // both sides times sqrt(67108864 / 122880000) = 0.739007.
-        QTest::newRow("1280 x 800, 30 frames of 100 ms") << QSize(1280, 800) << 30 << 10 << QSize(945, 591);
+        // 30 frames at 1280 x 800 would take 122880000 bytes; at most 48 MiB (50331648):
+        // both sides times sqrt(50331648 / 122880000) = 0.640000.
+        QTest::newRow("1280 x 800, 30 frames of 100 ms") << QSize(1280, 800) << 30 << 10 << QSize(819, 512);
         // Delays below 20 ms are taken as 100 ms.
         QTest::newRow("64 x 40, 3 frames without delay") << QSize(64, 40) << 3 << 0 << QSize(64, 40);
     }
@@ -615,6 +696,235 @@ private slots:
         QCOMPARE(media->pictureFrameCount(), 0);
         QTest::qWait(300);
         QCOMPARE(prepared.count(), 2);
+    }
+
+    // Every frame a GIF's decoder returns is its whole canvas, whatever the size of the frame
+    // in the file: the frames are bounded and scaled by the canvas (4096 x 2048 fits the
+    // 1280 x 800 screen at 1280 / 4096: 1280 x 640), never kept larger than the screen.
+    void gifFramesBoundByTheirCanvas_data()
+    {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<QList<QSize>>("frames");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("4096 x 2048 canvas, frames of 1 x 1")
+            << QSize(4096, 2048) << QList<QSize>{QSize(1, 1), QSize(1, 1), QSize(1, 1)} << 3 << QSize(1280, 640);
+        QTest::newRow("4096 x 2048 canvas, a small first frame, then whole ones")
+            << QSize(4096, 2048) << QList<QSize>{QSize(16, 16), QSize(4096, 2048), QSize(4096, 2048), QSize(4096, 2048)}
+            << 4 << QSize(1280, 640);
+        // 30 frames of 1280 x 640 would take 98304000 bytes; at most 48 MiB (50331648): both
+        // sides times sqrt(50331648 / 98304000) = 0.715542: 915 x 457.
+        QList<QSize> thirty{QSize(64, 32)};
+        for (int i = 1; i < 30; ++i)
+            thirty.append(QSize(4096, 2048));
+        QTest::newRow("4096 x 2048 canvas, 30 frames, the first small") << QSize(4096, 2048) << thirty << 30 << QSize(915, 457);
+    }
+
+    void gifFramesBoundByTheirCanvas()
+    {
+        QFETCH(QSize, canvas);
+        QFETCH(QList<QSize>, frames);
+        QFETCH(int, kept);
+        QFETCH(QSize, shown);
+        const QString path = sdRoot() + "/0014_optimised.gif";
+        std::vector<std::pair<int, int>> sizes;
+        for (const QSize &f : qAsConst(frames))
+            sizes.emplace_back(f.width(), f.height());
+        QVERIFY(GifWriter::writeFrames(path, canvas.width(), canvas.height(), sizes, 4));
+        const PreparedPicture picture = MediaPicture::decode(path, QSize(1280, 800));
+        QCOMPARE(picture.error, QString());
+        QCOMPARE(picture.frames.size(), kept);
+        qint64 bytes = 0;
+        for (const QImage &frame : picture.frames) {
+            QCOMPARE(frame.size(), shown);
+            bytes += frame.sizeInBytes();
+        }
+        QVERIFY2(bytes <= MediaPicture::MaxFramesBytes, qPrintable(QString::number(bytes)));
+    }
+
+    // A refusal says how much more the decode would need, never less than it would: 8193 x
+    // 4096 x 4 = 134234112 bytes = 128.015625 MiB.
+    void refusalLineRoundsUp()
+    {
+        const QString path = sdRoot() + "/0015_wide.png";
+        QVERIFY(PngWriter::writeBlack(path, 8193, 4096, 8, 2));
+        const PreparedPicture picture = MediaPicture::decode(path, QSize(1280, 800));
+        QVERIFY(picture.frames.isEmpty());
+        QCOMPARE(picture.error, QStringLiteral("8193 x 4096 pixels (png) would need 128.02 MiB to decode, more than 128 MiB"));
+    }
+
+    void mebibytesRoundedUp_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << qint64(0) << "0";
+        QTest::newRow("one byte") << qint64(1) << "0.01";
+        QTest::newRow("128 MiB") << qint64(134217728) << "128";
+        QTest::newRow("a byte more") << qint64(134217729) << "128.01";
+        QTest::newRow("a little less than 128.03 MiB") << qint64(134249185) << "128.03";
+        QTest::newRow("a little more than 128.03 MiB") << qint64(134249186) << "128.04";
+        QTest::newRow("1.5 MiB") << qint64(1572864) << "1.50";
+    }
+
+    void mebibytesRoundedUp()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(MediaPicture::mebibytesRoundedUp(bytes), text);
+    }
+
+    // A photo tagged as turned (Exif orientation, in either byte order, also after an XMP
+    // segment) is shown upright, as picture viewers show it. The 400 x 300 picture has a blue corner at its top left as stored; where the tag
+    // puts it (Exif 2.3: 2 mirrored, 3 turned by 180 degrees, 4 flipped, 5 transposed, 6 turned
+    // by 90 degrees clockwise, 7 transversed, 8 turned by 270 degrees).
+    void turnedPhotoShownUpright_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QString>("corner");
+        const struct { int tag; bool upright; const char *corner; } cases[] = {
+            { 1, true, "top left" }, { 2, true, "top right" }, { 3, true, "bottom right" }, { 4, true, "bottom left" },
+            { 5, false, "top left" }, { 6, false, "top right" }, { 7, false, "bottom right" }, { 8, false, "bottom left" } };
+        for (const auto &c : cases) {
+            QTest::newRow(qPrintable(QStringLiteral("orientation %1").arg(c.tag)))
+                << c.tag << (c.upright ? QSize(400, 300) : QSize(300, 400)) << QString::fromLatin1(c.corner);
+        }
+    }
+
+    void turnedPhotoShownUpright()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, shown);
+        QFETCH(QString, corner);
+        QImage stored(400, 300, QImage::Format_RGB32);
+        stored.fill(Qt::red);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x)
+                stored.setPixel(x, y, qRgb(0, 0, 255));
+        }
+        const QByteArray jpeg = encoded(stored, "JPEG");
+        for (const int variant : { 0, 1, 2 }) {
+            const bool bigEndian = variant == 1;
+            const QString path = sdRoot() + "/0016_photo.jpg";
+            QVERIFY(makeFile(path, withOrientation(jpeg, orientation, bigEndian, variant == 2)));
+            const PreparedPicture picture = MediaPicture::decode(path, QSize(1280, 800));
+            QCOMPARE(picture.error, QString());
+            QCOMPARE(picture.frames.size(), 1);
+            const QImage &frame = picture.frames.first();
+            QCOMPARE(frame.size(), shown);
+            const QPoint at(corner.endsWith("left") ? 20 : frame.width() - 20, corner.startsWith("top") ? 20 : frame.height() - 20);
+            QVERIFY2(qBlue(frame.pixel(at)) > 200 && qRed(frame.pixel(at)) < 60,
+                     qPrintable(QStringLiteral("%1: no blue at the %2")
+                                    .arg(variant == 0 ? "little endian" : variant == 1 ? "big endian" : "after XMP", corner)));
+        }
+        // A camera photo turned by 90 degrees is bounded and scaled as shown: 3000 x 4000
+        // fits the screen at 800 / 4000: 600 x 800.
+        if (orientation == 6) {
+            QImage photo(4000, 3000, QImage::Format_RGB32);
+            photo.fill(Qt::darkYellow);
+            const QString path = sdRoot() + "/0017_portrait.jpg";
+            QVERIFY(makeFile(path, withOrientation(encoded(photo, "JPEG"), 6, false)));
+            const PreparedPicture picture = MediaPicture::decode(path, QSize(1280, 800));
+            QCOMPARE(picture.frames.size(), 1);
+            QCOMPARE(picture.frames.first().size(), QSize(600, 800));
+        }
+    }
+
+    // The frame header is read wherever it lies: a JPEG whose frame header comes after 64 MiB
+    // of bytes between its segments (skipped by the decoder) is bounded like any other. The
+    // progressive one claims 7000 x 7000 pixels over a small body: its coefficients take
+    // 875 * 875 * 128 + 2 * 438 * 438 * 128 = 147112064 bytes, beyond the bound. The padding
+    // is a hole in the file: it takes no room on the disk.
+    void paddedJpegFrameHeaderIsRead_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("progressive, claiming 7000 x 7000") << true << false;
+        QTest::newRow("baseline 64 x 40") << false << true;
+    }
+
+    void paddedJpegFrameHeaderIsRead()
+    {
+        QFETCH(bool, progressive);
+        QFETCH(bool, readable);
+        QImage small(64, 40, QImage::Format_RGB32);
+        small.fill(Qt::darkCyan);
+        QByteArray jpeg = progressive ? progressiveJpeg(small) : encoded(small, "JPEG");
+        if (progressive) {
+            const int frame = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
+            QVERIFY(frame > 0);
+            jpeg.replace(frame + 5, 4, QByteArray("\x1B\x58\x1B\x58", 4)); // 7000 x 7000
+        }
+        const QString path = sdRoot() + "/0018_padded.jpg";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(jpeg.left(2)) == 2);
+        QVERIFY(file.seek(64LL * 1024 * 1024 + 1000));
+        QVERIFY(file.write(jpeg.mid(2)) == jpeg.size() - 2);
+        file.close();
+        QCOMPARE(media->isPictureReadable(path), readable);
+        QFile::remove(path);
+    }
+
+    // A decode that is no longer wanted ends at once: a newer request is answered without
+    // waiting for it, and a cancel leaves no decode running. The first picture alone would
+    // keep the decoder busy for about a minute.
+    void newerRequestEndsTheRunningDecode_data()
+    {
+        QTest::addColumn<bool>("cancelFirst");
+        QTest::newRow("a newer request") << false;
+        QTest::newRow("a cancel, then a request") << true;
+    }
+
+    void newerRequestEndsTheRunningDecode()
+    {
+        QFETCH(bool, cancelFirst);
+        const QString slow = sdRoot() + "/0019_many_scans.jpg";
+        const QString good = sdRoot() + "/0020_good.png";
+        QVERIFY(makeFile(slow, jpegOfManyScans(50000)));
+        QImage small(64, 40, QImage::Format_RGB32);
+        small.fill(Qt::darkRed);
+        QVERIFY(small.save(good));
+        {
+            const QMutexLocker lock(&g_decodeStartsMutex);
+            g_decodeStarts.clear();
+        }
+        QLoggingCategory::setFilterRules(QStringLiteral("kx30.media.debug=true"));
+        g_handlerBeforeStarts = qInstallMessageHandler(noteDecodeStarts);
+        auto restore = qScopeGuard([] {
+            qInstallMessageHandler(g_handlerBeforeStarts);
+            QLoggingCategory::setFilterRules(QString());
+        });
+        QSignalSpy prepared(media, &MediaFilesController::picturePrepared);
+        media->preparePicture(slow);
+        QTRY_VERIFY(decodeStarted(slow));
+        if (cancelFirst) {
+            media->cancelPicture();
+            QTRY_VERIFY_WITH_TIMEOUT(!media->isPictureDecoding(), 10000);
+        }
+        media->preparePicture(good);
+        QTRY_COMPARE_WITH_TIMEOUT(prepared.count(), 1, 10000);
+        QCOMPARE(prepared.at(0), (QVariantList { good, true }));
+        QCOMPARE(media->pictureFrameCount(), 1);
+        QTRY_VERIFY(!media->isPictureDecoding());
+    }
+
+    // A decode has an upper bound in time: past it the picture is refused.
+    void decodeHasATimeLimit()
+    {
+        const QString slow = sdRoot() + "/0019_many_scans.jpg";
+        QVERIFY(makeFile(slow, jpegOfManyScans(50000)));
+        const PreparedPicture picture = MediaPicture::decode(slow, QSize(1280, 800), {}, 500);
+        QVERIFY(picture.frames.isEmpty());
+        QVERIFY(!picture.abandoned);
+        QCOMPARE(picture.error, QStringLiteral("the decode took longer than 0.5 s"));
+        // The same through the media library, which answers it as a picture that cannot be shown.
+        QSignalSpy prepared(media, &MediaFilesController::picturePrepared);
+        media->setPictureTimeLimitMs(500);
+        auto restore = qScopeGuard([this] { media->setPictureTimeLimitMs(MediaPicture::DecodeTimeLimitMs); });
+        media->preparePicture(slow);
+        QTRY_COMPARE_WITH_TIMEOUT(prepared.count(), 1, 10000);
+        QCOMPARE(prepared.at(0), (QVariantList { slow, false }));
     }
 
     void qmlSeesTheLibrary()

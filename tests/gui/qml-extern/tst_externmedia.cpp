@@ -82,8 +82,16 @@ std::atomic<int> g_decodesHeld { 0 };
 std::atomic<int> g_decodesOnGuiThread { 0 };
 QtMessageHandler g_handlerBeforeGate = nullptr;
 
+// How often the image provider handed each prepared frame to a view ("image://medium/..."
+// without its scheme), counted while armed.
+QHash<QString, int> g_framesHanded;
+std::atomic<bool> g_countFrames { false };
+
 void gateDecodes(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (g_countFrames && qstrcmp(context.category, "kx30.media") == 0
+        && message.startsWith(QLatin1String("Frame handed to a view:")))
+        ++g_framesHanded[message.section(QLatin1Char('"'), 1, 1)];
     if (g_gateArmed && qstrcmp(context.category, "kx30.media") == 0 && message.startsWith(QLatin1String("Decoding picture"))) {
         if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
             ++g_decodesOnGuiThread;
@@ -199,6 +207,7 @@ private slots:
     void stateReportDuringPreparationWins_data();
     void stateReportDuringPreparationWins();
     void animatedPictureShowsItsFrames();
+    void animationFramesAreLoadedOnce();
     void unplayableVideoChangesNothing_data();
     void unplayableVideoChangesNothing();
 
@@ -1113,6 +1122,26 @@ void TstExternMedia::animatedPictureShowsItsFrames()
     QCOMPARE(seen.mid(3, 3), seen.mid(0, 3));
     QCOMPARE(QSet<QString>(seen.cbegin(), seen.cend()).size(), 3);
     QCOMPARE(shownFile(picture), MediaFilesController::getInstance()->selectedMediaFile());
+}
+
+// An animation's frames are each handed to the view once, however often they come round:
+// each is then drawn from what was made of it the first time, not loaded again.
+void TstExternMedia::animationFramesAreLoadedOnce()
+{
+    g_framesHanded.clear();
+    g_countFrames = true;
+    auto stopCounting = qScopeGuard([] { g_countFrames = false; });
+    select(36);
+    QTRY_COMPARE_WITH_TIMEOUT(screen(), QStringLiteral("AnimatedImageView.qml"), 10000);
+    QObject *picture = shownMedia();
+    QVERIFY(picture);
+    QSignalSpy frames(picture, SIGNAL(sourceChanged(QUrl)));
+    // Three frames of 40 ms: each has come round three times.
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 9, 10000);
+    g_countFrames = false;
+    QCOMPARE(g_framesHanded.size(), 3);
+    for (auto it = g_framesHanded.cbegin(); it != g_framesHanded.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 handed %2 times").arg(it.key()).arg(it.value())));
 }
 
 void TstExternMedia::unplayableVideoChangesNothing_data()
