@@ -59,6 +59,9 @@ private:
     // A stick with an update on it, announced to the broker by the fake UDisks2; true once
     // the script runs.
     bool plugUpdateStick(SystemHarness &system, const QString &folder);
+    // The update stick plugged in and reported by a display, then the main control's
+    // report of an update of the display software.
+    bool startUpdate(SystemHarness &system, const QString &folder);
     static bool release(const QString &folder);
 
     QString m_path;
@@ -121,6 +124,14 @@ bool UpdateNoticesTest::plugUpdateStick(SystemHarness &system, const QString &fo
            && SystemHarness::waitForFile(folder + "/running", QByteArray(), 20000);
 }
 
+bool UpdateNoticesTest::startUpdate(SystemHarness &system, const QString &folder)
+{
+    if (!plugUpdateStick(system, folder) || !system.waitForSim(kUpdateBit, 10000))
+        return false;
+    system.simCommand(kApplicationUpdateReport);
+    return true;
+}
+
 bool UpdateNoticesTest::release(const QString &folder)
 {
     QFile release(folder + "/release");
@@ -138,9 +149,7 @@ void UpdateNoticesTest::aFailedUpdateIsShownFailedOnBothDisplays()
     writeScript(base.path());
     QVERIFY2(startSystem(system, {"internal", "external"}), qPrintable(system.error()));
 
-    QVERIFY(plugUpdateStick(system, base.path()));
-    QVERIFY(system.waitForSim(kUpdateBit, 10000));
-    system.simCommand(kApplicationUpdateReport);
+    QVERIFY(startUpdate(system, base.path()));
     for (const QString role : {"internal", "external"})
         QVERIFY2(system.waitForProbe(role, "get updateController.updateApplication", "true", 10000), qPrintable(role));
 
@@ -167,9 +176,7 @@ void UpdateNoticesTest::noResultWhileTheScriptRuns()
     writeScript(base.path());
     QVERIFY2(startSystem(system, {"internal", "external"}), qPrintable(system.error()));
 
-    QVERIFY(plugUpdateStick(system, base.path()));
-    QVERIFY(system.waitForSim(kUpdateBit, 10000));
-    system.simCommand(kApplicationUpdateReport);
+    QVERIFY(startUpdate(system, base.path()));
     const QStringList starts = {"StartView.qml", "StartViewExtern.qml"};
     const QStringList roles = {"internal", "external"};
     for (const QString &role : roles)
