@@ -55,6 +55,8 @@ Kx30TelegramManager::Kx30TelegramManager()
     // The start-up requests of main count as the first ask.
     m_lastStartupAsk.start();
     connect(&m_updateFlagTimer, &QTimer::timeout, this, &Kx30TelegramManager::onSetUpdateFlag);
+    connect(&m_functionalConfigTwoPending, &PendingBitWrites::gaveWay, this,
+            [this](uint16_t, uint32_t mask) { functionalConfigTwoBitsGaveWay(uint16_t(mask)); });
     m_playTouchSoundTimer.setInterval(100);
     connect(&m_playTouchSoundTimer, &QTimer::timeout, this,
             &Kx30TelegramManager::onPlayTouchSoundTimerTimedOut);
@@ -275,9 +277,9 @@ void Kx30TelegramManager::onSetNfcCardGroup(QString currentValue)
 void Kx30TelegramManager::setFunctionalConfigTwo(uint16_t value)
 {
     // A report replaces whatever option write was still on its way.
-    m_functionalConfigTwoWritePending = false;
     m_functionalConfigTwoKnown = true;
     m_functionalConfigTwo = value;
+    m_functionalConfigTwoPending.confirm(Paragraph::FunctionalConfigTwo);
 }
 
 void Kx30TelegramManager::setUpdateFlag(bool updateFlag)
@@ -563,16 +565,20 @@ bool Kx30TelegramManager::isInternalDisplay()
 
 bool Kx30TelegramManager::writeFunctionalConfigTwoBit(int bit, bool on)
 {
+    const uint16_t mask = (bit >= 0 && bit < 16) ? uint16_t(1u << bit) : uint16_t(0);
+    if (mask == 0) {
+        qWarning() << "Paragraph 406 has no bit" << bit << "; nothing is written";
+        return false;
+    }
+    // Held also when nothing goes out: the switch that shows the entry gives way with it.
+    m_functionalConfigTwoPending.hold(Paragraph::FunctionalConfigTwo, mask, on ? mask : 0u,
+                                      m_functionalConfigTwoHoldMs);
     if (!m_functionalConfigTwoKnown) {
         qWarning() << "No report of paragraph 406 yet; the option write is not sent";
         return false;
     }
-    const uint16_t base = m_functionalConfigTwoWritePending ? m_functionalConfigTwoWritten
-                                                            : m_functionalConfigTwo;
-    const uint16_t mask = uint16_t(1u << bit);
-    const uint16_t value = on ? uint16_t(base | mask) : uint16_t(base & ~mask);
-    m_functionalConfigTwoWritten = value;
-    m_functionalConfigTwoWritePending = true;
+    const uint16_t value =
+        uint16_t(m_functionalConfigTwoPending.apply(Paragraph::FunctionalConfigTwo, m_functionalConfigTwo));
 
     QByteArray data;
     data.append(char(paragraphLow(Paragraph::FunctionalConfigTwo)));
@@ -581,6 +587,20 @@ bool Kx30TelegramManager::writeFunctionalConfigTwoBit(int bit, bool on)
     data.append(char(value & 0xFF));
     emit sendMainControlTelegram(ToMainControl::ParagraphWrite, data);
     return true;
+}
+
+void Kx30TelegramManager::functionalConfigTwoBitsGaveWay(uint16_t mask)
+{
+    const uint16_t reported = m_functionalConfigTwo;
+    auto shown = [mask](int bit) { return (mask & (1u << bit)) != 0; };
+    auto on = [reported](int bit) { return (reported & (1u << bit)) != 0; };
+    if (shown(FunctionalConfigTwoBit::DisableInternalPsmLogin))
+        onDisableInternalPsmLoginChanged(on(FunctionalConfigTwoBit::DisableInternalPsmLogin));
+    if (shown(FunctionalConfigTwoBit::HideServiceInfo))
+        onHideServiceInfoChanged(on(FunctionalConfigTwoBit::HideServiceInfo));
+    if (shown(FunctionalConfigTwoBit::EcoSaveActive))
+        onEcoSaveActiveChanged(on(FunctionalConfigTwoBit::EcoSaveActive));
+    emit functionalConfigTwoGaveWay(reported, mask);
 }
 
 void Kx30TelegramManager::setDisableInternalPsmLogin(bool disableInternalPsmLogin)

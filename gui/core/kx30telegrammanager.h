@@ -14,6 +14,7 @@
 
 #include "kx30loglimiter.h"
 #include "kx30telegram.h"
+#include "pendingbitwrites.h"
 
 class QThread;
 class CalculateCRC32Thread;
@@ -70,13 +71,21 @@ public:
 
     // ---- accessors for the decoders
     uint16_t functionalConfigTwo() const { return m_functionalConfigTwo; }
-    // A report of paragraph 406; it also ends any pending option write (see below).
+    // A report of paragraph 406; it also ends every pending option write (see below).
     void setFunctionalConfigTwo(uint16_t value);
-    // Writes one option bit of paragraph 406. Each write starts from the last value
-    // written until the main control reports the paragraph again, so two quick
-    // writes keep both bits. Before the first report nothing is sent: the other
-    // bits are unknown. The result tells whether a write went out.
+    // Writes one option bit of paragraph 406. A write's bit stays pending on the last
+    // report until the next report replaces it, so two quick writes keep both bits. A
+    // write no report confirms gives way after functionalConfigTwoHoldMs(): its bit
+    // goes back to the last report, and that bit's signal comes again with it
+    // (functionalConfigTwoGaveWay for the bits shown elsewhere), so the switch that
+    // showed the entry shows the device's state at the same moment and later writes
+    // carry what it shows. Before the first report nothing is sent: the other bits are
+    // unknown. The result tells whether a write went out.
     bool writeFunctionalConfigTwoBit(int bit, bool on);
+    // How long an unconfirmed option write stays pending (6000 ms); the service menu
+    // keeps it equal to its other bit writes' hold.
+    void setFunctionalConfigTwoHoldMs(int milliseconds) { m_functionalConfigTwoHoldMs = milliseconds; }
+    int functionalConfigTwoHoldMs() const { return m_functionalConfigTwoHoldMs; }
     uint16_t unitStatus() const { return m_unitStatus; }
     QByteArray versionRecord() const { return m_versionRecord; }
     uint32_t softwareChecksum() const { return m_softwareChecksum; }
@@ -187,6 +196,9 @@ signals:
     void sendInternalDisplayTelegram(uchar cmd, QByteArray data = QByteArray());
     void sendExternalDisplayTelegram(uchar cmd, QByteArray data = QByteArray());
     void psmDataControllerInitialized();
+    // Option writes of paragraph 406 gave way: the bits in mask are back at the
+    // reported value. The manager's own option signals have come again already.
+    void functionalConfigTwoGaveWay(uint16_t reported, uint16_t mask);
     void startSelectedMedium();
     void stopPlayVideo();
 
@@ -242,6 +254,9 @@ private:
     // is unanswered, at most once per start-up ask interval, and no longer once the
     // start-up has completed.
     void askForGuiDeviceTypeAgain();
+    // Unconfirmed option writes of 406 gave way: their bits' signals come again with
+    // the last report.
+    void functionalConfigTwoBitsGaveWay(uint16_t mask);
 
     QMutex m_telegramMutex;
     QByteArray m_versionRecord;
@@ -286,9 +301,9 @@ private:
     bool m_mediumPending = false;
     bool m_mediumShowing = false;  // the last medium handed on exists and was not stopped
     uint16_t m_functionalConfigTwo = 0;
-    bool m_functionalConfigTwoWritePending = false;
     bool m_functionalConfigTwoKnown = false;
-    uint16_t m_functionalConfigTwoWritten = 0;
+    PendingBitWrites m_functionalConfigTwoPending;
+    int m_functionalConfigTwoHoldMs = 6000;
     uint32_t m_softwareChecksum = 0;
     int m_updateFlagWindow = 3000;
     int m_reduceRedLightInterval = 500;

@@ -13,9 +13,9 @@
 // Writes never store: plain forms go through PsmParameterTable::writeValue, writeText,
 // resetValue and writeStep, which check the paragraph's write form in the table; bits
 // of the raw copies (98, 158, 225, 294, 413, 414, 472) through the data controller's
-// write...() operations, which start from the last written value and send nothing
-// before the first answer; bits of 406 through the telegram manager's
-// writeFunctionalConfigTwoBit, which keeps its own written base.
+// write...() operations, which start from the last answer with the unconfirmed bits
+// still pending on it and send nothing before the first answer; bits of 406 through the
+// telegram manager's writeFunctionalConfigTwoBit, which keeps its pending bits alike.
 class PsmControllerInterface : public QObject
 {
 public:

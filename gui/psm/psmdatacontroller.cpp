@@ -2,10 +2,7 @@
 
 #include <QDebug>
 #include <QQmlContext>
-#include <QTimer>
 #include <QVariant>
-
-#include <algorithm>
 
 #include "kx30telegrammanager.h"
 #include "psmparameterio.h"
@@ -37,17 +34,6 @@ constexpr int kDefaultProgramByte = 18;
 // Shared parameters read when the service menu opens, after paragraph 308.
 const uint16_t kOpeningReads[] = {kProgramTable, kFunctionFlags, 406, kDisplayFlags};
 
-uint32_t withBits(uint32_t base, uint32_t mask, uint32_t bits)
-{
-    return (base & ~mask) | (bits & mask);
-}
-
-void dropTimer(QTimer* timer)
-{
-    timer->stop();
-    timer->deleteLater();
-}
-
 uint32_t bitMask(int bit)
 {
     return (bit >= 0 && bit < 32) ? (1u << bit) : 0u;
@@ -71,6 +57,7 @@ PsmDataController::PsmDataController(QQmlContext* context)
     : QObject(nullptr)
     , m_context(context)
 {
+    connect(&m_pendingBits, &PendingBitWrites::gaveWay, this, &PsmDataController::gaveWay);
     if (!m_context) {
         qDebug() << "Context is null";
         return;
@@ -316,6 +303,17 @@ PsmDataController::PsmDataController(QQmlContext* context)
     connect(Kx30TelegramManager::getInstance(), &Kx30TelegramManager::sendMainControlTelegram, m_writeWatch,
             &PsmWriteWatch::onTelegramSent, Qt::DirectConnection);
 
+    // The bits of 406 that the telegram manager writes give way after the same hold as
+    // the raw copies'; the sound page's switch of one of them shows through this object.
+    Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+    manager->setFunctionalConfigTwoHoldMs(pendingHoldMs());
+    connect(m_writeWatch, &PsmWriteWatch::answerTimeoutChanged, this,
+            [this, manager] { manager->setFunctionalConfigTwoHoldMs(pendingHoldMs()); });
+    connect(manager, &Kx30TelegramManager::functionalConfigTwoGaveWay, this,
+            [this](uint16_t reported, uint16_t mask) {
+                PSMTelegrams(this).raiseFlags(406, reported, mask);
+            });
+
     for (const uint16_t number : kOpeningReads)
         requestParagraph(number);
 
@@ -413,14 +411,7 @@ void PsmDataController::setFactoryOperationFlagsRaw(uint8_t value)
 void PsmDataController::answered(uint16_t paragraph)
 {
     markAnswered(paragraph);
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->paragraph == paragraph) {
-            dropTimer(it->giveWay);
-            it = m_pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_pendingBits.confirm(paragraph);
 }
 
 uint32_t PsmDataController::reportedRaw(uint16_t paragraph) const
@@ -438,50 +429,13 @@ uint32_t PsmDataController::reportedRaw(uint16_t paragraph) const
 
 uint32_t PsmDataController::pendingRaw(uint16_t paragraph) const
 {
-    uint32_t value = reportedRaw(paragraph);
-    for (const PendingBits& entry : m_pending) {
-        if (entry.paragraph == paragraph)
-            value = withBits(value, entry.mask, entry.bits);
-    }
-    return value;
+    return m_pendingBits.apply(paragraph, reportedRaw(paragraph));
 }
 
-void PsmDataController::hold(uint16_t paragraph, uint32_t mask, uint32_t bits)
+void PsmDataController::gaveWay(uint16_t paragraph, uint32_t mask)
 {
-    // The bits written now are no longer an older entry's.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->paragraph == paragraph)
-            it->mask &= ~mask;
-        if (it->paragraph == paragraph && it->mask == 0) {
-            dropTimer(it->giveWay);
-            it = m_pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    PendingBits entry;
-    entry.paragraph = paragraph;
-    entry.mask = mask;
-    entry.bits = bits & mask;
-    entry.giveWay = new QTimer(this);
-    entry.giveWay->setSingleShot(true);
-    QTimer* timer = entry.giveWay;
-    connect(timer, &QTimer::timeout, this, [this, timer] { giveWay(timer); });
-    timer->start(pendingHoldMs());
-    m_pending.push_back(entry);
-}
-
-void PsmDataController::giveWay(QTimer* timer)
-{
-    auto it = std::find_if(m_pending.begin(), m_pending.end(),
-                           [timer](const PendingBits& entry) { return entry.giveWay == timer; });
-    if (it == m_pending.end())
-        return;
-    const PendingBits entry = *it;
-    m_pending.erase(it);
-    dropTimer(timer);
-    // The editors of these bits show the last answer again; so does the next write.
-    PSMTelegrams(this).raiseFlags(entry.paragraph, reportedRaw(entry.paragraph), entry.mask);
+    // The next write carries the last answer for these bits as well.
+    PSMTelegrams(this).raiseFlags(paragraph, reportedRaw(paragraph), mask);
 }
 
 bool PsmDataController::writeRawMasked(uint16_t paragraph, uint32_t mask, uint32_t bits)
@@ -504,7 +458,7 @@ bool PsmDataController::writeRawMasked(uint16_t paragraph, uint32_t mask, uint32
         return false;
     }
     // Held also when nothing goes out: the editor that shows the entry gives way with it.
-    hold(paragraph, mask, bits);
+    m_pendingBits.hold(paragraph, mask, bits, pendingHoldMs());
     if (!m_answered.contains(paragraph)) {
         // The other bits are unknown: writing now would clear them on the device.
         qWarning() << "No answer for paragraph" << paragraph

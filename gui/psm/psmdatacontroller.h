@@ -12,12 +12,11 @@
 
 #include <cstdint>
 #include <sys/types.h>
-#include <vector>
 
 #include "kx30onlinelistentry.h"
+#include "pendingbitwrites.h"
 
 class QQmlContext;
-class QTimer;
 class DeviceInfoControllerPsm;
 class ViewsAndOperationControllerPsm;
 class LightingControllerPsm;
@@ -285,15 +284,6 @@ signals:
     void currentLanguageChanged(uint8_t);
 
 private:
-    // One bit write of a raw-copy paragraph that no answer has confirmed yet.
-    struct PendingBits
-    {
-        uint16_t paragraph = 0;
-        uint32_t mask = 0;
-        uint32_t bits = 0;
-        QTimer* giveWay = nullptr;
-    };
-
     void markAnswered(uint16_t paragraph) { m_answered.insert(paragraph); }
     // An answer: the reported value is the new base and every pending write of the
     // paragraph is confirmed or overruled by it.
@@ -303,8 +293,8 @@ private:
     uint32_t reportedRaw(uint16_t paragraph) const;
     // The last answer with the pending bits applied, oldest first.
     uint32_t pendingRaw(uint16_t paragraph) const;
-    void hold(uint16_t paragraph, uint32_t mask, uint32_t bits);
-    void giveWay(QTimer* timer);
+    // An entry gave way: the editors of its bits show the last answer again.
+    void gaveWay(uint16_t paragraph, uint32_t mask);
 
     QQmlContext* m_context = nullptr;
     DeviceInfoControllerPsm* m_deviceInfo = nullptr;
@@ -324,8 +314,8 @@ private:
     uint8_t m_coolingScreenVideoFlagsRaw = 0;
     uint8_t m_factoryOperationFlagsRaw = 0;
     QSet<uint16_t> m_answered;
-    // At most one entry per bit: a later write of a bit takes it out of older entries.
-    std::vector<PendingBits> m_pending;
+    // The raw copies' bit writes that no answer has confirmed yet.
+    PendingBitWrites m_pendingBits;
     PsmWriteWatch* m_writeWatch = nullptr;
     // The refused program write of a short program table was warned about.
     bool m_shortProgramTableWarned = false;

@@ -2,29 +2,12 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // One key of a keypad: its text centred and, if given, an icon. Keypads act on
-// tapped(), which comes once for every tap: Qt takes a second press soon after a click
-// as a double click and gives its release no clicked(), but a quick "1100" is four taps.
-Button {
+// tapped(), once for every tap (TapButton).
+TapButton {
     id: root
 
     property color buttonColor: StyleController.buttonColorPsm
     property string buttonIconSource: ""
-    // The press under way is the second of a double click.
-    property bool doublePress: false
-
-    signal tapped()
-
-    onClicked: root.tapped()
-    onDoubleClicked: root.doublePress = true
-    onPressAndHold: root.doublePress = false
-    onCanceled: root.doublePress = false
-    // Released on the key (a press that left it is canceled instead).
-    onReleased: {
-        if (root.doublePress) {
-            root.doublePress = false
-            root.tapped()
-        }
-    }
 
     implicitWidth: 90
     implicitHeight: 64

@@ -65,8 +65,10 @@ PsmPage {
         return item
     }
 
+    // A bit of 406: the telegram manager ends the switch's hold.
     function managerToggle(name, notify, text, checked, toggled) {
-        return { name: name, kind: "toggle", notify: notify, text: text, checked: checked, toggled: toggled }
+        return { name: name, kind: "toggle", notify: notify, text: text, checked: checked, toggled: toggled,
+                 controllerGivesWay: true }
     }
 
     onKeypadAccepted: c.acceptKeypadValue(attributeKeyName, text)

@@ -332,6 +332,113 @@ private slots:
         QCOMPARE(gaveWay.count(), 0);
     }
 
+    // The option bits of 406 that the telegram manager writes (the sound page's
+    // Bluetooth permanently active, 2; the views page's internal login, 8, service info,
+    // 9, and eco save, 11) follow the same rule: an unconfirmed write gives way after the
+    // data controller's hold, its bit goes back to the last report, the switch's signal
+    // comes again with the report, and the next write carries only what was reported and
+    // what is still pending. "pending" is a second write made while the first is held,
+    // with a hold that outlasts the test.
+    void unansweredOptionBitsGiveWay_data()
+    {
+        QTest::addColumn<QByteArray>("reported");
+        QTest::addColumn<int>("firstBit");
+        QTest::addColumn<bool>("firstOn");
+        QTest::addColumn<int>("pendingBit");
+        QTest::addColumn<bool>("pendingOn");
+        QTest::addColumn<int>("nextBit");
+        QTest::addColumn<bool>("nextOn");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::addColumn<bool>("onManager");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("login, then service info")
+            << bytes({0x00, 0x04}) << 8 << true << -1 << false << 9 << true
+            << QList<QByteArray>{bytes({0x01, 0x04}), bytes({0x02, 0x04})}
+            << true << QByteArray("disableInternalPsmLoginChanged()") << false;
+        QTest::newRow("Bluetooth, then login off")
+            << bytes({0x01, 0x00}) << 2 << true << -1 << false << 8 << false
+            << QList<QByteArray>{bytes({0x01, 0x04}), bytes({0x00, 0x00})}
+            << false << QByteArray("bluetoothPermanentlyActiveChanged(bool)") << false;
+        QTest::newRow("service info with login pending, then eco")
+            << bytes({0x00, 0x00}) << 9 << true << 8 << true << 11 << true
+            << QList<QByteArray>{bytes({0x02, 0x00}), bytes({0x03, 0x00}), bytes({0x09, 0x00})}
+            << true << QByteArray("hideServiceInfoChanged()") << false;
+        QTest::newRow("eco off, then Bluetooth")
+            << bytes({0x08, 0x00}) << 11 << false << -1 << false << 2 << true
+            << QList<QByteArray>{bytes({0x00, 0x00}), bytes({0x08, 0x04})}
+            << true << QByteArray("ecoSaveActiveChanged()") << true;
+        QTest::newRow("login, twice")
+            << bytes({0x00, 0x00}) << 8 << true << -1 << false << 8 << true
+            << QList<QByteArray>{bytes({0x01, 0x00}), bytes({0x01, 0x00})}
+            << true << QByteArray("disableInternalPsmLoginChanged()") << false;
+    }
+
+    void unansweredOptionBitsGiveWay()
+    {
+        QFETCH(QByteArray, reported);
+        QFETCH(int, firstBit);
+        QFETCH(bool, firstOn);
+        QFETCH(int, pendingBit);
+        QFETCH(bool, pendingOn);
+        QFETCH(int, nextBit);
+        QFETCH(bool, nextOn);
+        QFETCH(QList<QByteArray>, written);
+        QFETCH(bool, onManager);
+        QFETCH(QByteArray, signal);
+        QFETCH(bool, shown);
+        QQmlEngine engine;
+        PsmDataController dc(engine.rootContext());
+        Kx30TelegramManager* manager = Kx30TelegramManager::getInstance();
+        PsmWriteWatch* watch = dc.writeWatch();
+        QVERIFY(watch);
+        // Through the callers of the pages' switches.
+        auto write = [&](int bit, bool on) {
+            switch (bit) {
+            case 2: dc.soundPage()->setBluetoothPermanentlyActive(on); break;
+            case 8: manager->setDisableInternalPsmLogin(on); break;
+            case 9: manager->setHideServiceInfo(on); break;
+            default: manager->setEcoSaveActive(on); break;
+            }
+        };
+        PSMTelegrams(&dc).decodeParagraph(answer(406, reported));
+        TelegramRecorder out;
+        QObject* sender = onManager ? static_cast<QObject*>(manager) : &dc;
+        QSignalSpy gaveWay(sender, QByteArray("2" + signal).constData());
+        QVERIFY(gaveWay.isValid());
+
+        watch->setAnswerTimeout(50);
+        write(firstBit, firstOn);
+        if (pendingBit >= 0) {
+            watch->setAnswerTimeout(600000);
+            write(pendingBit, pendingOn);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(gaveWay.count(), 1, 5000);
+        if (onManager) {
+            const QByteArray property = signal.left(signal.indexOf("Changed("));
+            QCOMPARE(manager->property(property.constData()).toBool(), shown);
+        } else {
+            QCOMPARE(gaveWay.first().first().toBool(), shown);
+            QCOMPARE(dc.soundPage()->bluetoothPermanentlyActive(), shown);
+        }
+        write(nextBit, nextOn);
+        QList<QByteArray> values;
+        for (const auto& w : writes(out)) {
+            QCOMPARE(int(w.first), 406);
+            values.append(w.second);
+        }
+        QCOMPARE(values, written);
+        QCOMPARE(int(manager->functionalConfigTwo()), (quint8(reported[0]) << 8) | quint8(reported[1]));
+
+        // A report ends every pending write: nothing gives way later.
+        watch->setAnswerTimeout(50);
+        write(firstBit, firstOn);
+        PSMTelegrams(&dc).decodeParagraph(answer(406, reported));
+        gaveWay.clear();
+        QTest::qWait(300);
+        QCOMPARE(gaveWay.count(), 0);
+    }
+
     void defaultProgramReplacesByte18OfTheBlock()
     {
         QQmlEngine engine;

@@ -36,6 +36,7 @@ private slots:
     void entryWithoutAnswerGivesWay_data();
     void entryWithoutAnswerGivesWay();
     void shortProgramTableIsNeverWritten();
+    void switchThatGaveWayIsNotWrittenAgain_data();
     void switchThatGaveWayIsNotWrittenAgain();
 
 private:
@@ -139,6 +140,29 @@ private:
                                     10000));
     }
     int m_settles = 0;
+
+    // Flicks the page's list until the rows from first to last are all inside it; false
+    // when they are not after a number of flicks.
+    bool scrollToRows(SystemHarness& system, const QString& first, const QString& last)
+    {
+        auto number = [&system](const QString& what) {
+            return system.probe("internal", "get #" + what).toDouble();
+        };
+        for (int i = 0; i < 30; ++i) {
+            if (!system.waitForProbe("internal", "get #psmRowListFlickable.moving", "false", 5000))
+                return false;
+            const double top = number("psmRowListFlickable.contentY");
+            const double bottom = top + number("psmRowListFlickable.height");
+            const double from = number("psmRow_" + first + ".y");
+            const double to = number("psmRow_" + last + ".y") + number("psmRow_" + last + ".height");
+            if (from >= top && to <= bottom)
+                return true;
+            // A negative speed moves the content up, showing the rows further down.
+            system.probe("internal", to > bottom ? "call #psmRowListFlickable.flick 0 -400"
+                                                 : "call #psmRowListFlickable.flick 0 400");
+        }
+        return false;
+    }
 
     // A finger on the screen: down on the named item's centre, up again.
     void touch(SystemHarness& system, const QString& item)
@@ -442,13 +466,46 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
     QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
 
-// The climate page with a main control that reports 00 00 02 33 for its function flags
-// (98) and then neither echoes a write nor answers the read after it: warm-air recovery
-// switched on shows on, gives way after the hold and shows off again; heating switched
-// off then writes the reported flags with only the heating bit changed. Warm-air
-// recovery is not switched on behind the page's back.
+// A page with a main control that neither echoes a bit write nor answers the read after
+// it. Climate page, function flags (98) reported 00 00 02 33: warm-air recovery switched
+// on shows on, gives way after the hold and shows off again; heating switched off then
+// writes the reported flags with only the heating bit changed. Views page, the options
+// of 406 reported 00 04: the internal login switched off (its bit on) gives way alike;
+// hiding the service messages then writes 02 04. The switch that gave way is not
+// switched on behind the page's back.
+void PsmEndToEndTest::switchThatGaveWayIsNotWrittenAgain_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("gaveWay");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("otherBefore");
+    QTest::addColumn<QString>("firstWrite");
+    QTest::addColumn<QString>("secondWrite");
+    QTest::newRow("98 warm air, then heating")
+        << "climate" << "" << "98" << "62 00" << "warmAirRecovery" << "kalvor" << true
+        << "00 00 22 33" << "00 00 02 31";
+    QTest::newRow("406 internal login, then service info")
+        << "views" << "para 406 00 04" << "406" << "96 01" << "internalLogin" << "hideServiceInfo" << false
+        << "01 04" << "02 04";
+}
+
 void PsmEndToEndTest::switchThatGaveWayIsNotWrittenAgain()
 {
+    QFETCH(QString, page);
+    QFETCH(QString, setup);
+    QFETCH(QString, number);
+    QFETCH(QString, prefix);
+    QFETCH(QString, gaveWay);
+    QFETCH(QString, other);
+    QFETCH(bool, otherBefore);
+    QFETCH(QString, firstWrite);
+    QFETCH(QString, secondWrite);
+    const QString before = otherBefore ? "true" : "false";
+    const QString after = otherBefore ? "false" : "true";
+    const QString written = "A9 " + prefix;
     QTemporaryDir base;
     QVERIFY(base.isValid());
     SystemHarness system(base.path(), paths());
@@ -457,29 +514,33 @@ void PsmEndToEndTest::switchThatGaveWayIsNotWrittenAgain()
     startInServiceMenu(system);
     if (QTest::currentTestFailed())
         return;
-    touch(system, "psmNav_climate");
-    QVERIFY(system.waitForProbe("internal", "get #psmRow_warmAirRecovery.enabled", "true", 10000));
-    QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("false"));
-    QCOMPARE(system.probe("internal", "get #psmRowToggle_kalvor.checked"), QString("true"));
+    if (!setup.isEmpty())
+        system.simCommand(setup);
+    touch(system, "psmNav_" + page);
+    QVERIFY(system.waitForProbe("internal", "get #psmRow_" + gaveWay + ".enabled", "true", 10000));
+    settle(system);
+    QVERIFY(scrollToRows(system, gaveWay, other));
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_" + gaveWay + ".checked"), QString("false"));
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_" + other + ".checked"), before);
     system.simCommand("writeecho off");
-    system.simCommand("silent 98 on");
+    system.simCommand("silent " + number + " on");
 
     settle(system);
     system.clearSimOutput();
-    touch(system, "psmRowToggle_warmAirRecovery");
-    QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("true"));
-    QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
+    touch(system, "psmRowToggle_" + gaveWay);
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_" + gaveWay + ".checked"), QString("true"));
+    QVERIFY2(system.waitForSim(written, 5000), system.simOutput().constData());
     // No answer: the switch shows the device's state again.
-    QVERIFY(system.waitForProbe("internal", "get #psmRowToggle_warmAirRecovery.checked", "false", 15000));
-    QCOMPARE(paragraphWrites(system, "62 00"), QStringList{"00 00 22 33"});
+    QVERIFY(system.waitForProbe("internal", "get #psmRowToggle_" + gaveWay + ".checked", "false", 15000));
+    QCOMPARE(paragraphWrites(system, prefix), QStringList{firstWrite});
 
     settle(system);
     system.clearSimOutput();
-    touch(system, "psmRowToggle_kalvor");
-    QCOMPARE(system.probe("internal", "get #psmRowToggle_kalvor.checked"), QString("false"));
-    QVERIFY2(system.waitForSim("A9 62 00", 5000), system.simOutput().constData());
-    QCOMPARE(paragraphWrites(system, "62 00"), QStringList{"00 00 02 31"});
-    QCOMPARE(system.probe("internal", "get #psmRowToggle_warmAirRecovery.checked"), QString("false"));
+    touch(system, "psmRowToggle_" + other);
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_" + other + ".checked"), after);
+    QVERIFY2(system.waitForSim(written, 5000), system.simOutput().constData());
+    QCOMPARE(paragraphWrites(system, prefix), QStringList{secondWrite});
+    QCOMPARE(system.probe("internal", "get #psmRowToggle_" + gaveWay + ".checked"), QString("false"));
 
     QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));

@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qml-custom-helper"
 import "PsmRefresh.js" as PsmRefresh
 
-// A key of the service menu's text keyboard.
-Button {
+// A key of the service menu's text keyboard. Every tap types, also the second of a
+// quick double tap (TapButton).
+TapButton {
     id: root
 
     property real buttonHeight: 48
@@ -17,7 +19,7 @@ Button {
     width: buttonWidth
     height: buttonHeight
     focusPolicy: Qt.NoFocus
-    onClicked: {
+    onTapped: {
         // Refresh first: the key's handler may close the page that holds the keyboard.
         PsmRefresh.refresh()
         root.keypadClicked(root.text)

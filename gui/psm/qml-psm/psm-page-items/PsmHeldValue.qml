@@ -8,10 +8,11 @@ import QtQml 2.15
 // A main control that neither answers nor takes the write: the write watch reads the
 // paragraph again after answerTimeout; if that read goes unanswered too, the choice
 // gives way after a second period to the value last reported.
-// Single bits of the data controller's raw copies (controllerGivesWay): the controller
-// keeps the entry's bits in its writes until the entry gives way and then raises the
-// answered signal again with the last report, so the choice is held by that signal
-// alone: the page never shows a bit the next write would not carry.
+// Single bits of the data controller's raw copies and of the telegram manager's 406
+// (controllerGivesWay): the controller keeps the entry's bits in its writes until the
+// entry gives way and then raises the answered signal again with the last report, so
+// the choice is held by that signal alone: the page never shows a bit the next write
+// would not carry.
 QtObject {
     id: held
 

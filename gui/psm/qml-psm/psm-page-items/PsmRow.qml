@@ -19,8 +19,9 @@ import "../psm-custom-helper-items"
 //             signal): the value text a choice there shows until the next answer
 //   answered  the signal of every answer of the entry's paragraph, where it is not
 //             notify (a row enabled from the start; optional)
-//   controllerGivesWay  true for a single bit of a raw copy: the data controller ends
-//             the switch's or choice's hold (PsmHeldValue)
+//   controllerGivesWay  true for a single bit of a raw copy or of 406: the data
+//             controller or the telegram manager ends the switch's or choice's hold
+//             (PsmHeldValue)
 // Only a user action calls toggled or moved: with a state different from the
 // controller's, or again while the previous choice is unanswered (the main control's
 // state is then unknown). Values that bindings or range clamping set send nothing.

@@ -21,7 +21,7 @@ PsmSoundSubView {
         { name: "permanent", kind: "toggle", notify: v.c.bluetoothPermanentlyActiveChanged,
           text: function() { return translationController.emptyString + qsTr("Bluetooth® dauerhaft aktiv") },
           checked: function() { return v.c.bluetoothPermanentlyActive },
-          toggled: function(on) { v.c.setBluetoothPermanentlyActive(on) } },
+          toggled: function(on) { v.c.setBluetoothPermanentlyActive(on) }, controllerGivesWay: true },
         { name: "prefix", kind: "link", notify: v.c.bluetoothPrefixNameChanged,
           text: function() { return translationController.emptyString + qsTr("Bluetooth® Präfix") },
           value: function() { return v.c.bluetoothPrefixName },

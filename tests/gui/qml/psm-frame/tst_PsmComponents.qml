@@ -36,6 +36,19 @@ Item {
             return null
         }
 
+        function findShownByName(item, name) {
+            if (!item.visible)
+                return null
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findShownByName(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function init() {
             kx30TelegramManager.reset()
             kx30TelegramManager.loggedIn = true
@@ -77,6 +90,33 @@ Item {
             compare(ok, 1)
             // Every key, caps lock and OK included, keeps service mode alive.
             compare(kx30TelegramManager.enterCalls, 5)
+        }
+
+        // A text with a repeated letter typed fast: Qt takes the second press of a quick
+        // double tap as a double click, and every tap still types (also space and
+        // backspace); caps lock tapped twice quickly is back where it was.
+        function test_everyTapOfAQuickDoubleTapTypes() {
+            var kb = createTemporaryObject(keyboardComponent, window)
+            spy.signalName = "keyboardClicked"; spy.target = kb
+            var back = 0
+            kb.backButtonClicked.connect(function() { ++back })
+            mouseDoubleClickSequence(findByName(kb, "psmKeyL"))
+            mouseDoubleClickSequence(findByName(kb, "psmKey1"))
+            mouseDoubleClickSequence(findByName(kb, "psmKeySpace"))
+            compare(spy.count, 6)
+            var typed = ""
+            for (var i = 0; i < spy.count; ++i)
+                typed += spy.signalArguments[i][0]
+            compare(typed, "LL11  ")
+            // Each letter row has a backspace key; only the last row's is shown.
+            var backspace = findShownByName(kb, "psmKeyBackspace")
+            verify(backspace)
+            mouseDoubleClickSequence(backspace)
+            compare(back, 2)
+            mouseDoubleClickSequence(findByName(kb, "psmKeyCapsLock"))
+            compare(kb.state, "CapsLock")
+            // Every tap keeps service mode alive.
+            compare(kx30TelegramManager.enterCalls, 10)
         }
 
         function test_toggleRefreshes() {
