@@ -413,6 +413,12 @@ private slots:
                  killed.log.constData());
         const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
         QVERIFY(waitFor([&] { return pidsIn(QStringLiteral("update-children.txt")).size() == 1; }));
+        // The broker notes the script right after starting it, but a busy machine may run
+        // the script first: killed before its note, no later run could know of the script.
+        QVERIFY2(waitFor([&] {
+            QFile note(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30/update"));
+            return note.open(QIODevice::ReadOnly) && note.readLine().split(' ').value(0).toLongLong() == script;
+        }), killed.log.constData());
         QVERIFY(killed.signalAndWait(SIGKILL));
         QVERIFY(!processGone(script));
         const QString root = m_bus.storageDir(stick);
