@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QPair>
 #include <QList>
 #include <QMetaObject>
 #include <QMutex>
@@ -97,6 +99,33 @@ public:
         for (const Event &e : events())
             n += (e.kind == kind);
         return n;
+    }
+    // The telegrams the simulator received, each once: the link sends a transmission again
+    // when its acknowledgement came late, and the repeat arrives with the telegram id and
+    // bytes of the telegram before it from that sender (every telegram a sender builds takes
+    // the next id); it is the same telegram, not a second one.
+    QList<Kx30Sim::ReceivedTelegram> telegramsById() const
+    {
+        QList<Kx30Sim::ReceivedTelegram> once;
+        QHash<quint8, QPair<quint8, QByteArray>> lastOf;
+        for (const Kx30Sim::ReceivedTelegram &t : m_sim->receivedTelegrams()) {
+            const QPair<quint8, QByteArray> id(t.tid, t.wire);
+            const bool repeat = lastOf.contains(t.snd()) && lastOf.value(t.snd()) == id;
+            lastOf.insert(t.snd(), id);
+            if (!repeat)
+                once << t;
+        }
+        return once;
+    }
+    // The blocks the simulator received (good CRC or not), each once: a block sent again
+    // right after an attempt whose acknowledgement came late is the same block.
+    QList<QByteArray> blocksById() const
+    {
+        QList<QByteArray> once;
+        for (const Event &e : events())
+            if ((e.kind == "block" || e.kind == "badblock") && (once.isEmpty() || once.constLast() != e.bytes))
+                once << e.bytes;
+        return once;
     }
     void clearEvents()
     {

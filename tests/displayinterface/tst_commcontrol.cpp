@@ -51,6 +51,24 @@ struct Program
     bool ok = false;
 };
 
+// The datagrams a program received, each telegram once: the main control sends a block
+// again when the layer's acknowledgement reached it late, and the layer delivers the repeat
+// as it must; it carries the telegram id and bytes of the telegram before it from that
+// sender, and is the same telegram.
+QList<QByteArray> byId(const QList<QByteArray> &datagrams)
+{
+    QList<QByteArray> once;
+    QHash<quint8, QByteArray> lastOf;
+    for (const QByteArray &d : datagrams) {
+        const quint8 sender = d.size() > 1 ? quint8(d.at(1)) : 0;
+        const bool repeat = lastOf.contains(sender) && lastOf.value(sender) == d;
+        lastOf.insert(sender, d);
+        if (!repeat)
+            once << d;
+    }
+    return once;
+}
+
 QByteArray fromLine(quint8 rcv, quint8 tid, const QByteArray &data)
 {
     return Kx30Sim::buildWireTelegram(rcv, 0x08, 0x21, data) + QByteArray(1, char(tid));
@@ -132,7 +150,8 @@ void TestCommControl::startRouter(quint8 marker)
     m_router.reset(new kx30CommControl);
     QVERIFY(m_router->isBound());
     QVERIFY(m_router->isLayerRunning());
-    // A loaded machine may answer late; retries would make counts in these tests vary.
+    // A loaded machine may answer late; five late answers in a row would give a telegram up.
+    // (A retry is counted as the telegram it repeats.)
     m_router->layer()->setAckTimeout(200);
     QCOMPARE(int(m_router->getDBM()), int(marker));
 }
@@ -159,8 +178,8 @@ void TestCommControl::fanOutToEveryClient()
     const QByteArray expected = fromLine(0x94, 0x61, QByteArray::fromHex("0581"));
     QTRY_VERIFY((internal.received += readAll(internal.socket), !internal.received.isEmpty()));
     QTRY_VERIFY((external.received += readAll(external.socket), !external.received.isEmpty()));
-    QCOMPARE(internal.received, QList<QByteArray>{expected});
-    QCOMPARE(external.received, QList<QByteArray>{expected});
+    QCOMPARE(byId(internal.received), QList<QByteArray>{expected});
+    QCOMPARE(byId(external.received), QList<QByteArray>{expected});
 }
 
 void TestCommControl::clientTelegramGoesDown()
@@ -170,9 +189,9 @@ void TestCommControl::clientTelegramGoesDown()
     QVERIFY(internal.ok);
     const kx30Telegram t(0x62, 0x08, 0xC8, 0x89, QByteArray::fromHex("EC00"));
     internal.send(t.toDatagram());
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, QByteArray::fromHex("08C8030089EC00CFD7"));
-    QCOMPARE(int((*m_sim)->receivedTelegrams().first().tid), 0x62);
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
+    QCOMPARE(m_sim->telegramsById().first().wire, QByteArray::fromHex("08C8030089EC00CFD7"));
+    QCOMPARE(int(m_sim->telegramsById().first().tid), 0x62);
 }
 
 void TestCommControl::addressList_data()
@@ -237,7 +256,10 @@ void TestCommControl::updateAndUnregister()
     Program internal(200);
     (*m_sim)->sendTelegram(0xC8, 0x08, 0x21, QByteArray::fromHex("02"), 0x64);
     QTRY_VERIFY((*m_sim)->isSendIdle());
-    QCOMPARE((*m_sim)->counters().acksReceived, 1);
+    // Each transmission answered once (a late answer makes the simulator send it again).
+    QCOMPARE((*m_sim)->counters().givenUp, 0);
+    QVERIFY((*m_sim)->counters().acksReceived >= 1);
+    QCOMPARE((*m_sim)->counters().acksReceived, (*m_sim)->counters().transmissionsSent);
     QTest::qWait(50);
     QVERIFY(readAll(internal.socket).isEmpty());
 }
@@ -260,10 +282,10 @@ void TestCommControl::unregisteredClientIsCutOff()
     QTest::qWait(30);
     const kx30Telegram legit(0x67, 0x08, 0x94, 0x20, QByteArray::fromHex("05"));
     external.send(legit.toDatagram());
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
     QTest::qWait(30);
-    QCOMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, legit.getTelegram());
+    QCOMPARE(m_sim->telegramsById().size(), 1);
+    QCOMPARE(m_sim->telegramsById().first().wire, legit.getTelegram());
 }
 
 void TestCommControl::malformedDatagramsDropped()
@@ -278,10 +300,10 @@ void TestCommControl::malformedDatagramsDropped()
     internal.send(badCrc);
     const kx30Telegram legit(0x69, 0x08, 0xC8, 0x20, QByteArray::fromHex("07"));
     internal.send(legit.toDatagram());
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
     QTest::qWait(30);
-    QCOMPARE((*m_sim)->counters().blocksReceived, 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, legit.getTelegram());
+    QCOMPARE(m_sim->blocksById().size(), 1);
+    QCOMPARE(m_sim->telegramsById().first().wire, legit.getTelegram());
 }
 
 void TestCommControl::invalidTelegramFromLineDropped()
@@ -297,7 +319,7 @@ void TestCommControl::invalidTelegramFromLineDropped()
     QTRY_VERIFY((internal.received += readAll(internal.socket), !internal.received.isEmpty()));
     QTest::qWait(30);
     internal.received += readAll(internal.socket);
-    QCOMPARE(internal.received, QList<QByteArray>{fromLine(0xC8, 0x6B, QByteArray::fromHex("0A"))});
+    QCOMPARE(byId(internal.received), QList<QByteArray>{fromLine(0xC8, 0x6B, QByteArray::fromHex("0A"))});
 }
 
 void TestCommControl::foreignPortsDropped()
@@ -317,13 +339,13 @@ void TestCommControl::foreignPortsDropped()
     const kx30Telegram legit(0x6E, 0x08, 0xC8, 0x20, QByteArray::fromHex("0C"));
     internal.send(legit.toDatagram());
     (*m_sim)->sendTelegram(0xC8, 0x08, 0x21, QByteArray::fromHex("0D"), 0x6F);
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
     QTRY_VERIFY((internal.received += readAll(internal.socket), !internal.received.isEmpty()));
     QTest::qWait(30);
     internal.received += readAll(internal.socket);
-    QCOMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, legit.getTelegram());
-    QCOMPARE(internal.received, QList<QByteArray>{fromLine(0xC8, 0x6F, QByteArray::fromHex("0D"))});
+    QCOMPARE(m_sim->telegramsById().size(), 1);
+    QCOMPARE(m_sim->telegramsById().first().wire, legit.getTelegram());
+    QCOMPARE(byId(internal.received), QList<QByteArray>{fromLine(0xC8, 0x6F, QByteArray::fromHex("0D"))});
 }
 
 void TestCommControl::clientBindFailureIsVisible()

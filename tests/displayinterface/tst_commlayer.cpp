@@ -171,8 +171,9 @@ void TestCommLayer::startLayer(quint8 marker, const std::function<void(kx30CommL
     QVERIFY(m_router->bind(QHostAddress(QHostAddress::LocalHost), 8888, QUdpSocket::DontShareAddress));
     (*m_sim)->sendFirstTransmission(marker);
     m_layer.reset(new kx30CommLayer);
-    // A loaded machine may answer late; retries would make counts in these tests vary.
-    // Tests about the window itself set their own.
+    // A loaded machine may answer late; five late answers in a row would give a telegram
+    // up. (A retry is counted as the telegram it repeats.) Tests about the window itself
+    // set their own.
     m_layer->setAckTimeout(200);
     QVERIFY(m_layer->init());
     QVERIFY(m_layer->isBound());
@@ -340,8 +341,8 @@ void TestCommLayer::sendsTelegramsDown()
     QFETCH(int, dataSize);
     const kx30Telegram t(0x23, 0x08, 0xC8, 0xA9, patterned(dataSize, 3));
     m_router->writeDatagram(t.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    const Kx30Sim::ReceivedTelegram got = (*m_sim)->receivedTelegrams().first();
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
+    const Kx30Sim::ReceivedTelegram got = m_sim->telegramsById().first();
     QCOMPARE(got.wire, Kx30Sim::buildWireTelegram(0x08, 0xC8, 0xA9, patterned(dataSize, 3)));
     QCOMPARE(int(got.tid), 0x23);
     QVERIFY(got.crcOk);
@@ -356,9 +357,9 @@ void TestCommLayer::invalidTelegramNotSent()
     m_router->writeDatagram(QByteArray(), QHostAddress(QHostAddress::LocalHost), 8889);
     const kx30Telegram good(0x25, 0x08, 0xC8, 0x89, QByteArray::fromHex("ED00"));
     m_router->writeDatagram(good.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, good.getTelegram());
-    QCOMPARE(m_sim->count("block"), 1);
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
+    QCOMPARE(m_sim->telegramsById().first().wire, good.getTelegram());
+    QCOMPARE(m_sim->blocksById().size(), 1);
 }
 
 void TestCommLayer::silentPeerGetsFiveAttempts()
@@ -801,11 +802,11 @@ void TestCommLayer::foreignPortNeverReachesLine()
     QTest::qWait(50);
     const kx30Telegram legit(0x06, 0x08, 0xC8, 0x20, QByteArray::fromHex("66"));
     m_router->writeDatagram(legit.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
-    QTRY_COMPARE((*m_sim)->receivedTelegrams().size(), 1);
+    QTRY_COMPARE(m_sim->telegramsById().size(), 1);
     QTest::qWait(50);
-    QCOMPARE((*m_sim)->receivedTelegrams().size(), 1);
-    QCOMPARE((*m_sim)->receivedTelegrams().first().wire, legit.getTelegram());
-    QCOMPARE(m_sim->count("block"), 1);
+    QCOMPARE(m_sim->telegramsById().size(), 1);
+    QCOMPARE(m_sim->telegramsById().first().wire, legit.getTelegram());
+    QCOMPARE(m_sim->blocksById().size(), 1);
 }
 
 

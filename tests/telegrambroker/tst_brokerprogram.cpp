@@ -124,9 +124,11 @@ private:
                 // The shell reports an ended command on its error output, which a killed
                 // broker's pipe no longer takes: that write would end it before its trap.
                 "exec 2>> \"$KX30_TEST_DIR/update-errors.txt\"\n"
+                // Started before the trap: a child forked after it keeps the shell's handler
+                // until it execs, and a signal that comes in that window is taken and lost.
+                "sleep 300 < /dev/null > /dev/null 2>&1 &\n"
                 "trap 'echo $$ >> \"$KX30_TEST_DIR/update-ends.txt\"; exit 143' TERM\n"
                 // Recorded last: once the child is recorded, the script is ready for a signal.
-                "sleep 300 < /dev/null > /dev/null 2>&1 &\n"
                 "echo $! >> \"$KX30_TEST_DIR/update-children.txt\"\n"
 
                 "while [ ! -e \"$KX30_TEST_DIR/release\" ]; do sleep 0.05; done\n"
@@ -411,6 +413,12 @@ private slots:
                  killed.log.constData());
         const qint64 script = pidsIn(QStringLiteral("update-pids.txt")).first();
         QVERIFY(waitFor([&] { return pidsIn(QStringLiteral("update-children.txt")).size() == 1; }));
+        // The broker notes the script right after starting it, but a busy machine may run
+        // the script first: killed before its note, no later run could know of the script.
+        QVERIFY2(waitFor([&] {
+            QFile note(qEnvironmentVariable("KX30_SYSROOT") + QStringLiteral("/run/kx30/update"));
+            return note.open(QIODevice::ReadOnly) && note.readLine().split(' ').value(0).toLongLong() == script;
+        }), killed.log.constData());
         QVERIFY(killed.signalAndWait(SIGKILL));
         QVERIFY(!processGone(script));
         const QString root = m_bus.storageDir(stick);

@@ -62,8 +62,54 @@ class TstSimResponder : public QObject
     Q_OBJECT
 private slots:
     void paragraphAnswers();
+    void readsCountedByTelegramId_data();
+    void readsCountedByTelegramId();
     void rulesAndConsole();
 };
+
+struct Read { quint8 asker; quint8 tid; quint16 number; };
+Q_DECLARE_METATYPE(QList<Read>)
+
+void TstSimResponder::readsCountedByTelegramId_data()
+{
+    QTest::addColumn<QList<Read>>("reads"); // in line order
+    QTest::addColumn<int>("count236");
+    QTest::addColumn<int>("count424");
+    QTest::newRow("sent again after a late acknowledgement") << QList<Read>{{0xC8, 5, 236}, {0xC8, 5, 236}} << 1 << 0;
+    QTest::newRow("sent again twice") << QList<Read>{{0xC8, 5, 236}, {0xC8, 5, 236}, {0xC8, 5, 236}} << 1 << 0;
+    QTest::newRow("the next read, the next id") << QList<Read>{{0xC8, 5, 236}, {0xC8, 6, 236}} << 2 << 0;
+    QTest::newRow("the same id from the other display")
+        << QList<Read>{{0xC8, 5, 236}, {0x94, 5, 236}} << 2 << 0;
+    QTest::newRow("the same id and paragraph with another telegram between")
+        << QList<Read>{{0xC8, 5, 236}, {0xC8, 6, 424}, {0xC8, 5, 236}} << 2 << 1;
+    QTest::newRow("a repeat of each display's last read")
+        << QList<Read>{{0xC8, 7, 236}, {0x94, 7, 424}, {0xC8, 7, 236}, {0x94, 7, 424}} << 1 << 1;
+    QTest::newRow("the same id with another paragraph") << QList<Read>{{0xC8, 5, 236}, {0xC8, 5, 424}} << 1 << 1;
+}
+
+// A read sent again (same sender, telegram id and bytes as that sender's telegram before)
+// is answered again but counted once.
+void TstSimResponder::readsCountedByTelegramId()
+{
+    QFETCH(QList<Read>, reads);
+    QFETCH(int, count236);
+    QFETCH(int, count424);
+    PtyMainControl sim;
+    QVERIFY(sim.open());
+    LayerEnd layer(sim.slavePath());
+    Responder responder(&sim);
+    // Unanswered, so that the line carries only the reads and their acknowledgements.
+    responder.setSilent(236, true);
+    responder.setSilent(424, true);
+    QSignalSpy seen(&responder, &Responder::paragraphRead);
+    for (int i = 0; i < reads.size(); ++i) {
+        layer.write(frame(readBlock(reads.at(i).asker, reads.at(i).tid, reads.at(i).number)));
+        QCOMPARE(layer.readBytes(2, 2000), hex("FFF0"));
+        QTRY_COMPARE(seen.count(), i + 1);
+    }
+    QCOMPARE(responder.readCount(236), count236);
+    QCOMPARE(responder.readCount(424), count424);
+}
 
 void TstSimResponder::paragraphAnswers()
 {

@@ -106,10 +106,14 @@ void Responder::onTelegram(const QByteArray &wire, quint8 tid)
     t.wire = wire;
     t.tid = tid;
     t.crcOk = true;
+    const QPair<quint8, QByteArray> id(tid, wire);
+    const bool repeat = m_lastOf.contains(w.snd) && m_lastOf.value(w.snd) == id;
+    m_lastOf.insert(w.snd, id);
 
     if (w.cmd == kCmdParagraphRead && w.rcv == kMainControlAddress && w.data.size() >= 2) {
         const quint16 number = quint16(quint8(w.data.at(0)) | (quint8(w.data.at(1)) << 8));
-        ++m_reads[number];
+        if (!repeat)
+            ++m_reads[number];
         bool answered = false;
         if (!m_silent.contains(number)) {
             QByteArray value;

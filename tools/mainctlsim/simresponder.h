@@ -51,7 +51,9 @@ public:
     // Consulted for paragraphs without a value; return true and fill *value to answer.
     using ParagraphSource = std::function<bool(quint16 number, QByteArray *value)>;
     void setParagraphSource(const ParagraphSource &source);
-    // How many reads of a paragraph arrived (answered or not).
+    // How many reads of a paragraph arrived (answered or not), each read once: a repeat
+    // (the telegram id and bytes of the telegram before it from that sender, sent again
+    // after a late acknowledgement) is answered again but not counted again.
     int readCount(quint16 number) const;
 
     // Generic rules, tried in the order added; a rule returns the replies to send (none:
@@ -81,6 +83,7 @@ private:
     QHash<quint16, QByteArray> m_paragraphs;
     QSet<quint16> m_silent;
     QHash<quint16, int> m_reads;
+    QHash<quint8, QPair<quint8, QByteArray>> m_lastOf; // sender -> its last telegram (id, wire)
     ParagraphSource m_source;
     QList<QPair<int, Rule>> m_rules;
     int m_nextRuleId = 1;
