@@ -151,6 +151,10 @@ private:
         for (int i = 0; i < 30; ++i) {
             if (!system.waitForProbe("internal", "get #psmRowListFlickable.moving", "false", 5000))
                 return false;
+            // The rows' places as drawn, not as they stand before the page's layout.
+            const QString shown = system.probe("internal", "shown #psmRow_" + last, 15000);
+            if (shown.isNull() || !shown.isEmpty())
+                return false;
             const double top = number("psmRowListFlickable.contentY");
             const double bottom = top + number("psmRowListFlickable.height");
             const double from = number("psmRow_" + first + ".y");
@@ -167,7 +171,9 @@ private:
     // A finger on the screen: down on the named item's centre, up again.
     void touch(SystemHarness& system, const QString& item)
     {
-        QCOMPARE(system.probe("internal", "press #" + item), QString(""));
+        // An answer other than "ok" (a refused press) comes back as a null string.
+        const QString pressed = system.probe("internal", "press #" + item);
+        QVERIFY2(!pressed.isNull() && pressed.isEmpty(), qPrintable("no press on " + item));
         QCOMPARE(system.probe("internal", "release"), QString(""));
     }
 };

@@ -28,8 +28,9 @@
 // so that it reaches the screen the state names, not the one it replaces. A press aims
 // only at what the window has drawn: at the first frame after the request (a frame runs
 // every pending polish, which places the items of columns, rows and layouts), once the
-// item exists and is visible; until then no event is sent and no answer given. A client
-// that gives up (disconnects) takes its press back.
+// item exists and is visible; until then no event is sent and no answer given. A press on
+// an item that a clipping parent cuts off is refused with an error. A client that gives up
+// (disconnects) takes its press back.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
@@ -320,6 +321,25 @@ private:
         for (QObject *o = item; o; o = o->property("parent").value<QObject *>())
             at += QPointF(o->property("x").toReal(), o->property("y").toReal());
         m_press.waiting = false;
+        // A finger hits only what is drawn: a centre that a clipping parent (a list scrolled
+        // away from the item) cuts off is refused, never sent to whatever is drawn there.
+        for (QObject *o = item->property("parent").value<QObject *>(); o; o = o->property("parent").value<QObject *>()) {
+            if (!o->property("clip").toBool())
+                continue;
+            QPointF origin;
+            for (QObject *p = o; p; p = p->property("parent").value<QObject *>())
+                origin += QPointF(p->property("x").toReal(), p->property("y").toReal());
+            const QRectF shown(origin, QSizeF(o->property("width").toReal(), o->property("height").toReal()));
+            if (!shown.contains(at)) {
+                const QPointer<QLocalSocket> socket = m_press.socket;
+                const QString name = m_press.name;
+                m_press = PendingPress();
+                reply(socket, QStringLiteral("err %1 is not drawn: a clipping parent cuts it off").arg(name));
+                if (socket)
+                    QMetaObject::invokeMethod(this, [this, socket] { if (socket) onReadyRead(socket); }, Qt::QueuedConnection);
+                return;
+            }
+        }
         // Out of the frame's own signal: the press may change the scene.
         const QPointer<QWindow> target = window;
         QMetaObject::invokeMethod(this, [this, target, at] {
