@@ -842,7 +842,11 @@ private slots:
         // The next process of the system makes the folder anew (here: the GUI's attempt);
         // the broker serves in it within one of its retries (5 s).
         QVERIFY2(registers(tmp, 0x95, 12000), log.constData());
-        log += broker.readAll();
+        // Its log reaches this test's pipe on its own time: waited for, not read at once.
+        QVERIFY2(waitFor([&] {
+            log += broker.readAll();
+            return log.count("Broker listening") >= 2;
+        }, 10000), log.constData());
         QCOMPARE(log.count("listening again"), 1);
         QCOMPARE(log.count("Broker listening"), 2);
         endBroker(broker);
