@@ -279,6 +279,11 @@ int kx30CommLayer::naksReceived() const
     return m_naksReceived;
 }
 
+qint64 kx30CommLayer::lineBytesRead() const
+{
+    return m_lineBytesRead.load();
+}
+
 void kx30CommLayer::feedBytes(const QByteArray &bytes)
 {
     m_receiveBuffer.append(bytes);
@@ -338,7 +343,9 @@ void kx30CommLayer::_readDbm()
                 continue;
             }
         }
-        seen.append(m_serial->readAll());
+        const QByteArray read = m_serial->readAll();
+        m_lineBytesRead += read.size();
+        seen.append(read);
         const int start = seen.indexOf(QByteArray::fromRawData("\xFF\xC3", 2));
         if (start >= 0 && start + 2 < seen.size()) {
             m_dbm = byteAt(seen, start + 2);
@@ -447,7 +454,9 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
         return false;
     // Bytes the port object still holds (from the wait for the databyte marker) come first.
     if (m_serial->bytesAvailable() > 0) {
-        feedBytes(m_serial->readAll());
+        const QByteArray held = m_serial->readAll();
+        m_lineBytesRead += held.size();
+        feedBytes(held);
         return true;
     }
     if (!pollSerial(nsecs))
@@ -461,6 +470,7 @@ bool kx30CommLayer::readSerialFor(qint64 nsecs)
     for (;;) {
         const ssize_t r = ::read(fd, buffer, sizeof buffer);
         if (r > 0) {
+            m_lineBytesRead += r;
             m_receiveBuffer.append(buffer, static_cast<int>(r));
             if (r < readChunk)
                 break;

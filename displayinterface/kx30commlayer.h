@@ -125,6 +125,9 @@ public:
     int nakFlag() const;
     // Control codes the scan has found, whether or not a transmission could take them.
     int acksReceived() const;
+    // Bytes taken from the line into the scan since construction (safe to read from any
+    // thread): a test knows from it that a read has ended.
+    qint64 lineBytesRead() const;
     int naksReceived() const;
     // Appends received bytes to the receive buffer and scans it, as a read from the
     // port does.
@@ -205,6 +208,7 @@ private:
     int m_nak = 0;
     int m_acksReceived = 0;
     int m_naksReceived = 0;
+    std::atomic<qint64> m_lineBytesRead{0};
     // When the bytes written so far leave the port, and the answers of the block being sent.
     Kx30Link::AnswerLedger m_ledger;
     PendingProbe m_pendingProbe;

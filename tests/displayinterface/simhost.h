@@ -21,8 +21,6 @@
 #include <QMutexLocker>
 #include <QThread>
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -133,30 +131,6 @@ public:
         m_events.clear();
     }
 
-    // Waits until everything written to the line has been read by the other side, so the
-    // next write lands in a separate read.
-    bool waitLineDrained(int timeoutMs = 5000) const
-    {
-        const int fd = ::open(QFile::encodeName(m_sim->slavePath()).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-        if (fd < 0)
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        bool drained = false;
-        while (clock.elapsed() < timeoutMs) {
-            int pending = 0;
-            if (::ioctl(fd, FIONREAD, &pending) == 0 && pending == 0) {
-                drained = true;
-                break;
-            }
-            QThread::usleep(200);
-        }
-        ::close(fd);
-        // The reader has the bytes; give its scan a moment before more arrive.
-        QThread::msleep(5);
-        return drained;
-    }
-
     // Descriptors of this process open on the terminal device at path (the simulator keeps
     // one of its own while the line is open; the layer under test runs in this process).
     static int openCount(const QString &path)
@@ -185,16 +159,6 @@ public:
             QThread::msleep(2);
         }
         return true;
-    }
-
-    // Writes the pieces one after the other, each in a read of its own.
-    void writeSplit(const QList<QByteArray> &pieces)
-    {
-        for (int n = 0; n < pieces.size(); ++n) {
-            m_sim->writeRaw(pieces.at(n));
-            if (n + 1 < pieces.size())
-                waitLineDrained();
-        }
     }
 
 private:

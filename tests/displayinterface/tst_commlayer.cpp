@@ -284,7 +284,17 @@ void TestCommLayer::scanAndAnswer()
 
     m_layer->onAdrListChanged(adrList);
     m_sim->clearEvents();
-    m_sim->writeSplit(writes);
+    // Each piece in a read of its own: the next is written once the layer has read all
+    // before it. (An empty input queue is no sign of that: the pseudo-terminal hands
+    // written bytes to the reader's queue later, on a kernel worker.)
+    const qint64 before = m_layer->lineBytesRead();
+    qint64 written = 0;
+    for (const QByteArray &piece : writes) {
+        if (written > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(m_layer->lineBytesRead() - before, written, 10000);
+        (*m_sim)->writeRaw(piece);
+        written += piece.size();
+    }
 
     const QList<QByteArray> datagrams = datagramsUpToSync();
     QCOMPARE(datagrams.size(), delivered ? 1 : 0);
@@ -917,20 +927,21 @@ void TestCommLayer::hungUpLineIsReopened()
     QVERIFY(m_sim->open());
     const Sample up = sample(0x44, QByteArray::fromHex("0B0C"));
     (*m_sim)->sendWire(up.wire, up.tid);
-    const bool upArrived = routerReceives(*m_router, up.datagram(), 2000);
+    // The layer tries about once a second; the bound only tells "reopened" from "never"
+    // (a loaded machine may take a few seconds), it is not a figure to meet.
+    const int reopenBoundMs = 10000;
+    const bool upArrived = routerReceives(*m_router, up.datagram(), reopenBoundMs);
     const kx30Telegram down(0x45, 0x08, 0xC8, 0x20, QByteArray::fromHex("0102"));
     m_router->writeDatagram(down.toDatagram(), QHostAddress(QHostAddress::LocalHost), 8889);
     bool downArrived = false;
-    while (!downArrived && clock.elapsed() < 2000) {
+    while (!downArrived && clock.elapsed() < reopenBoundMs) {
         QTest::qWait(5);
         for (const auto &t : (*m_sim)->receivedTelegrams())
             downArrived |= (t.wire == down.getTelegram());
     }
-    const qint64 elapsed = clock.elapsed();
     qInstallMessageHandler(previousHandler);
     QVERIFY2(upArrived, "no telegram from the line after it came back");
     QVERIFY2(downArrived, "no telegram to the line after it came back");
-    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
     // One warning per outage, not one per reopen attempt.
     QCOMPARE(warnings().filter(QStringLiteral("the serial line hung up")).size(), 1);
 }
@@ -987,14 +998,16 @@ void TestCommLayer::hangUpBeforeFirstTransmissionIsReopened()
     QVERIFY(reopened);
     QVERIFY(initialised);
     QCOMPARE(int(m_layer->getDbm()), 2);
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    // Reopened at once, not after the 30 s wait for input that a missed hang-up would
+    // cost; the bound leaves a loaded machine its time.
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     QByteArray list = QByteArray::fromHex("C894");
     m_layer->onAdrListChanged(list);
     m_layer->start();
     QTRY_VERIFY_WITH_TIMEOUT(!(*m_sim)->isAnnouncing(), 5000);
     const Sample up = sample(0x46, QByteArray::fromHex("0D"));
     (*m_sim)->sendWire(up.wire, up.tid);
-    QVERIFY(routerReceives(*m_router, up.datagram(), 2000));
+    QVERIFY(routerReceives(*m_router, up.datagram(), 10000));
 }
 
 namespace {

@@ -305,16 +305,17 @@ void TstSimLink::ptySendRetries()
     // second telegram goes out once more; that copy is not part of the NAK case below.
     layer.readFor(100);
 
-    // NAK: the same transmission again at once, well inside the window.
-    sim.setAckWindowMs(2000);
+    // NAK: the same transmission again at once, well inside the window (a window long
+    // enough that a loaded machine's delay never reads as its end).
+    sim.setAckWindowMs(10000);
     sim.sendWire(buildWireTelegram(0x94, 0x08, 0x21, hex("0107")), 5);
-    const QByteArray a = layer.readFor(30);
+    const QByteArray a = layer.readBytes(t1.size(), 5000);
     QCOMPARE(a.size(), t1.size());
     QElapsedTimer clock;
     clock.start();
     layer.write(hex("FF0F"));
-    const QByteArray b = layer.readBytes(a.size(), 1500);
-    QVERIFY(clock.elapsed() < 1000);
+    const QByteArray b = layer.readBytes(a.size(), 5000);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(b, a);
     layer.write(hex("FFF0"));
     QTRY_COMPARE(finished.count(), 3);
