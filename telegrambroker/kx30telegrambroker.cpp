@@ -590,6 +590,18 @@ void kx30TelegramBroker::onConfTimeout()
 
 void kx30TelegramBroker::finishConfiguration()
 {
+    if (m_answerFlags != 7) {
+        // Said, because the set-up decided now may differ from the device's (and reboot the
+        // board into it) only for want of an answer.
+        QStringList missing;
+        const int paragraphs[] = { Kx30ParagraphDual, Kx30ParagraphDisplay0, Kx30ParagraphDisplay2 };
+        for (int n = 0; n < 3; ++n)
+            if (!(m_answerFlags & (1 << n)))
+                missing << QString::number(paragraphs[n]);
+        qWarning().noquote() << QStringLiteral("no answer from the main control to paragraphs %1 after three requests; "
+                                               "their initial values are used for the display set-up")
+                                    .arg(missing.join(QStringLiteral(", ")));
+    }
     const quint8 dbm = m_router.getDBM();
     const Kx30DisplayConfig cfg = kx30DecideDisplayConfig(m_answer236, m_answer424, m_answer425, dbm);
 

@@ -167,6 +167,8 @@ private slots:
             answer(p, -1);
             reads[p] = m_sim.readCount(p);
         }
+        QTest::ignoreMessage(QtWarningMsg, "no answer from the main control to paragraphs 236, 424, 425 after three "
+                                           "requests; their initial values are used for the display set-up");
         QVERIFY(runConfiguration(2));
         QCOMPARE(m_broker->retries(), 3);
         for (quint16 p : { 236, 424, 425 })
@@ -528,6 +530,8 @@ private slots:
         QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
         QTest::ignoreMessage(QtInfoMsg, "got a configuration paragraph response telegram from config controller with length < 2");
         const int reads = m_sim.readCount(236);
+        QTest::ignoreMessage(QtWarningMsg, "no answer from the main control to paragraphs 236 after three requests; "
+                                           "their initial values are used for the display set-up");
         QVERIFY(runConfiguration(0, [&] { m_broker->setLogInterval(0); }));  // each short answer has its line
         QCOMPARE(m_broker->answerFlags(), 6);
         QCOMPARE(m_sim.readCount(236) - reads, 3);
@@ -540,6 +544,8 @@ private slots:
     {
         for (quint16 p : { 236, 424, 425 })
             answer(p, -1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^no answer from the main control to "
+                                                                             "paragraphs 236, 424, 425 ")));
         QUdpSocket forger;
         QVERIFY(runConfiguration(0, [&] {
             const QByteArray wire = hex("C8 08 04 00 09 EC 00 01");

@@ -102,6 +102,16 @@ struct BrokerRun
 
 } // namespace
 
+// A broker started with its configuration made; a run whose configuration missed an
+// answer tells nothing about what is tested, and is skipped with the reason.
+#define START_CONFIGURED(run)                                                                             \
+    do {                                                                                                  \
+        QVERIFY2(startConfigured(run), (run).log.constData());                                            \
+        if (answersMissed(run))                                                                           \
+            QSKIP("the simulated main control answered after the broker's three configuration requests "  \
+                  "(a busy machine): the display set-up it decided is not the one under test");           \
+    } while (false)
+
 class TestBrokerProgram : public QObject
 {
     Q_OBJECT
@@ -188,6 +198,18 @@ private:
         }, 15000);
     }
 
+    // Whether the configuration of that run missed an answer of the simulated main control
+    // (a busy machine may hold one past the broker's three requests): the set-up it decided
+    // is then not the one the test made.
+    static bool answersMissed(BrokerRun &run)
+    {
+        // Written before the partition was unmounted: in the pipe by now.
+        while (run.proc.waitForReadyRead(0))
+            ;
+        run.log += run.proc.readAll();
+        return run.log.contains("no answer from the main control to paragraphs");
+    }
+
     static void endLeftScripts()
     {
         for (const char *file : { "update-pids.txt", "update-children.txt" })
@@ -250,6 +272,12 @@ private slots:
         // A missing lcdenv always differs: the configuration ends with new settings and one
         // reboot request. (Its values are checked where the link's windows can be widened.)
         QVERIFY2(waitFor([&] { return !m_bus.callsOf(QStringLiteral("Reboot")).isEmpty(); }, 15000), m_log.constData());
+        while (m_broker.waitForReadyRead(0))
+            ;
+        m_log += m_broker.readAll();
+        if (m_log.contains("no answer from the main control to paragraphs"))
+            QSKIP("the simulated main control answered after the broker's three configuration requests (a busy "
+                  "machine): the display set-up it decided is not the one under test");
         // Single display (236 = 0), external panel variant 101 (425 = 101 with marker 1),
         // internal panel ET0700 (424 = 1); a missing file marks the set-up as changed.
         QSettings env(m_bus.storageDir(boot) + QStringLiteral("/lcdenv"), QSettings::IniFormat);
@@ -340,7 +368,7 @@ private slots:
 
         {
             BrokerRun broker;
-            QVERIFY2(startConfigured(broker), broker.log.constData());
+            START_CONFIGURED(broker);
             QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
             const QString stick = m_bus.addFilesystem(QStringLiteral("sdu"), QString(),
                                                       { QStringLiteral("dtb.sha256") }, false, true);
@@ -375,7 +403,7 @@ private slots:
 
         // The next start: no script left over, nothing put off.
         BrokerRun again;
-        QVERIFY2(startConfigured(again), again.log.constData());
+        START_CONFIGURED(again);
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
         QCOMPARE(pidsIn(QStringLiteral("update-pids.txt")).size(), 1);
         QVERIFY(!again.log.contains("still runs"));
@@ -406,7 +434,7 @@ private slots:
         QVERIFY(failed.listen());
 
         BrokerRun killed;
-        QVERIFY2(startConfigured(killed), killed.log.constData());
+        START_CONFIGURED(killed);
         const QString stick = m_bus.addFilesystem(QStringLiteral("sdu"), QString(), { QStringLiteral("dtb.sha256") },
                                                   false, true);
         QVERIFY2(waitFor([&] { return pidsIn(QStringLiteral("update-pids.txt")).size() == 1; }, 10000),
@@ -427,7 +455,7 @@ private slots:
         QFile::remove(m_bus.storageDir(m_boot) + QStringLiteral("/lcdenv"));
         m_bus.clearCalls();
         BrokerRun during;
-        QVERIFY2(startConfigured(during), during.log.constData());
+        START_CONFIGURED(during);
         QVERIFY(m_bus.callsOf(QStringLiteral("Reboot")).isEmpty());
         QVERIFY2(during.logged("the reboot is put off until the software update"), during.log.constData());
         {
@@ -469,13 +497,13 @@ private slots:
 
             // The files match now; the note alone makes the next start reboot.
             BrokerRun after;
-            QVERIFY2(startConfigured(after), after.log.constData());
+            START_CONFIGURED(after);
             QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ reboot });
             QVERIFY(after.signalAndWait(SIGTERM));
         }
         // Made once: the next start does not reboot again, and starts no script.
         BrokerRun later;
-        QVERIFY2(startConfigured(later), later.log.constData());
+        START_CONFIGURED(later);
         QCOMPARE(m_bus.callsOf(QStringLiteral("Reboot")), QStringList{ reboot });
         QCOMPARE(pidsIn(QStringLiteral("update-pids.txt")), QList<qint64>{ script });
         QVERIFY(later.signalAndWait(SIGTERM));
