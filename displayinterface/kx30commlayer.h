@@ -125,10 +125,10 @@ public:
     int nakFlag() const;
     // Control codes the scan has found, whether or not a transmission could take them.
     int acksReceived() const;
+    int naksReceived() const;
     // Bytes taken from the line into the scan since construction (safe to read from any
     // thread): a test knows from it that a read has ended.
     qint64 lineBytesRead() const;
-    int naksReceived() const;
     // Appends received bytes to the receive buffer and scans it, as a read from the
     // port does.
     void feedBytes(const QByteArray &bytes);
