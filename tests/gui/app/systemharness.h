@@ -263,6 +263,14 @@ public:
         return line.mid(3);
     }
 
+    // Whether the GUI answered a plain "ok" (a call carried out, an empty value): an error
+    // or no answer comes back as a null string, which compares equal to an empty one.
+    bool probeOk(const QString &role, const QString &request, int timeoutMs = 5000)
+    {
+        const QString answer = probe(role, request, timeoutMs);
+        return !answer.isNull() && answer.isEmpty();
+    }
+
     // Asks until the answer is expected. A GUI slow to answer (a loaded machine) is waited
     // for until the time is up: an answer given up after a fixed share of it would leave
     // a busy GUI no answer that counts.
@@ -271,7 +279,8 @@ public:
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < timeoutMs) {
-            if (probe(role, request, int(qMax<qint64>(1, timeoutMs - t.elapsed()))) == expected)
+            const QString answer = probe(role, request, int(qMax<qint64>(1, timeoutMs - t.elapsed())));
+            if (!answer.isNull() && answer == expected)
                 return true;
             pump(20);
         }

@@ -78,7 +78,7 @@ private:
     static bool end(SystemHarness &system, const QString &role, const QString &how)
     {
         if (how == QLatin1String("close"))
-            return system.probe(role, "close") == QString("");
+            return system.probeOk(role, "close");
         return ::kill(pid_t(system.guiPid(role)), how == QLatin1String("kill") ? SIGKILL : SIGTERM) == 0;
     }
 };

@@ -139,13 +139,13 @@ void VideosUsbEndToEndTest::stickIsCopiedAndReleased()
 
     // Into the service menu with the default code on the internal display; it opens on
     // both displays.
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.requestMasterCode"), QString(""));
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.setIsPsmLoginView 1"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.requestMasterCode"));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.setIsPsmLoginView 1"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
     QVERIFY(system.waitForProbe("internal", "get kx30TelegramManager.masterCode", "9163", 10000));
     for (const QChar key : QStringLiteral("9163"))
-        QCOMPARE(system.probe("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)), QString(""));
-    QCOMPARE(system.probe("internal", "call #hexKeypadConfirm.clicked"), QString(""));
+        QVERIFY(system.probeOk("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)));
+    QVERIFY(system.probeOk("internal", "call #hexKeypadConfirm.clicked"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
     QVERIFY(system.waitForProbe("external", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
 
@@ -158,7 +158,7 @@ void VideosUsbEndToEndTest::stickIsCopiedAndReleased()
     QCOMPARE(QDir(sdRoot).entryList(QDir::Files), QStringList());
 
     // The videos page of the external display.
-    QCOMPARE(system.probe("external", "call #psmNav_videos.clicked"), QString(""));
+    QVERIFY(system.probeOk("external", "call #psmNav_videos.clicked"));
     QVERIFY(system.waitForProbe("external", "get #videosAndPicturesView.depth", "1", 10000));
     QCOMPARE(system.probe("external", "get #modalDialog.opened"), QString("false"));
 

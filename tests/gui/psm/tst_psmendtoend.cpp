@@ -59,12 +59,12 @@ private:
 
     void login(SystemHarness& system)
     {
-        QCOMPARE(system.probe("internal", "call kx30TelegramManager.requestMasterCode"), QString(""));
-        QCOMPARE(system.probe("internal", "call kx30TelegramManager.setIsPsmLoginView 1"), QString(""));
+        QVERIFY(system.probeOk("internal", "call kx30TelegramManager.requestMasterCode"));
+        QVERIFY(system.probeOk("internal", "call kx30TelegramManager.setIsPsmLoginView 1"));
         QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
         QVERIFY(system.waitForProbe("internal", "get kx30TelegramManager.masterCode", "9163", 10000));
         press(system, "9163");
-        QCOMPARE(system.probe("internal", "call #hexKeypadConfirm.clicked"), QString(""));
+        QVERIFY(system.probeOk("internal", "call #hexKeypadConfirm.clicked"));
         QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
     }
 
@@ -106,7 +106,7 @@ private:
     void press(SystemHarness& system, const QString& keys)
     {
         for (const QChar key : keys)
-            QCOMPARE(system.probe("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)), QString(""));
+            QVERIFY(system.probeOk("internal", QStringLiteral("call #hexKey%1.clicked").arg(key)));
     }
 
     // The value bytes of the paragraph writes (0xA9) of paragraph `number` (its two wire
@@ -135,7 +135,7 @@ private:
                               .arg((seconds >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
                               .arg((seconds >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
                               .arg(seconds & 0xFF, 2, 16, QLatin1Char('0')));
-        QCOMPARE(system.probe("internal", "call operatingHoursController.initView"), QString(""));
+        QVERIFY(system.probeOk("internal", "call operatingHoursController.initView"));
         QVERIFY(system.waitForProbe("internal", "get operatingHoursController.totalHours", QString::number(hours),
                                     10000));
     }
@@ -174,7 +174,7 @@ private:
         // An answer other than "ok" (a refused press) comes back as a null string.
         const QString pressed = system.probe("internal", "press #" + item);
         QVERIFY2(!pressed.isNull() && pressed.isEmpty(), qPrintable("no press on " + item));
-        QCOMPARE(system.probe("internal", "release"), QString(""));
+        QVERIFY(system.probeOk("internal", "release"));
     }
 };
 
@@ -190,8 +190,8 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
         return;
 
     // The logo's hold on the start screen: the code is asked for and the login shown.
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.requestMasterCode"), QString(""));
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.setIsPsmLoginView 1"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.requestMasterCode"));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.setIsPsmLoginView 1"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
     // The device reports no code of its own: the default code applies.
     QVERIFY(system.waitForProbe("internal", "get kx30TelegramManager.masterCode", "9163", 10000));
@@ -201,17 +201,17 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
     press(system, "9164");
     QCOMPARE(system.probe("internal", "get #customTextField.text"), QString("9164"));
     QCOMPARE(system.probe("internal", "get #hexKeypadConfirm.enabled"), QString("true"));
-    QCOMPARE(system.probe("internal", "call #hexKeypadConfirm.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #hexKeypadConfirm.clicked"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QVERIFY(!system.waitForSim("08 C8 02 00 B2 09", 1000));
 
     // The right code: enter service mode; the device's setup status opens the menu.
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.setIsPsmLoginView 1"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.setIsPsmLoginView 1"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
     press(system, "916");
     QCOMPARE(system.probe("internal", "get #hexKeypadConfirm.enabled"), QString("false"));
     press(system, "3");
-    QCOMPARE(system.probe("internal", "call #hexKeypadConfirm.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #hexKeypadConfirm.clicked"));
     QVERIFY2(system.waitForSim("08 C8 02 00 B2 09", 10000), system.simOutput().constData());
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/MainView.qml", 10000));
 
@@ -225,12 +225,12 @@ void PsmEndToEndTest::loginServiceMenuAndBack()
     // The main view asks for the factory-operation flags (472).
     QVERIFY(system.waitForSim("08 C8 03 00 89 D8 01", 5000));
     // A page's reads go out and come back.
-    QCOMPARE(system.probe("internal", "call operatingHoursController.initView"), QString(""));
+    QVERIFY(system.probeOk("internal", "call operatingHoursController.initView"));
     QVERIFY(system.waitForProbe("internal", "get operatingHoursController.totalHours", "1523", 10000));
 
     // Back at the top: stop service mode; the device returns to standby, the menu closes
     // and its pages are gone.
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.stopPsmMode"));
     QVERIFY(system.waitForSim("08 C8 02 00 B2 0C", 10000));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QVERIFY(system.probe("internal", "get lightingControllerPsm.intensityReduce").isNull());
@@ -261,12 +261,12 @@ void PsmEndToEndTest::holdLogoLoginServiceMenuAndBack()
     QCOMPARE(system.probe("internal", "get appState.currentScreen"), QString("StartViewHestrel.qml"));
 
     // Held: nothing yet after one and a half seconds, the login after three, finger still down.
-    QCOMPARE(system.probe("internal", "press #logo"), QString(""));
+    QVERIFY(system.probeOk("internal", "press #logo"));
     QVERIFY(!system.waitForSim(kMasterCodeRead, 1500));
     QCOMPARE(system.probe("internal", "get appState.currentScreen"), QString("StartViewHestrel.qml"));
     QVERIFY(system.waitForSim(kMasterCodeRead, 10000));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "../qml-psm/LoginView.qml", 10000));
-    QCOMPARE(system.probe("internal", "release"), QString(""));
+    QVERIFY(system.probeOk("internal", "release"));
     // The device reports no code of its own: the default code applies.
     QVERIFY(system.waitForProbe("internal", "get kx30TelegramManager.masterCode", "9163", 10000));
 
@@ -333,7 +333,7 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
     // A later read of the page confirms it (without the echo, its answer is the first
     // the controller has).
-    QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kalvorAndFanController.initView"));
     QVERIFY(system.waitForSim("89 62 00", 5000));
     QVERIFY(system.waitForProbe("internal", "get kalvorAndFanController.airCondition", tapped, 10000));
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), tapped);
@@ -347,12 +347,12 @@ void PsmEndToEndTest::switchShowsTapUntilAnswer()
     touch(system, "psmRowToggle_airCondition");
     QCOMPARE(system.probe("internal", "get #psmRowToggle_airCondition.checked"), before);
     QVERIFY(system.waitForSim("A9 62 00", 5000));
-    QCOMPARE(system.probe("internal", "call kalvorAndFanController.initView"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kalvorAndFanController.initView"));
     QVERIFY(system.waitForSim("89 62 00", 5000));
     const QStringList writes = system.simTelegrams("A9 62 00");
     QVERIFY2(writes.size() == 1, system.simOutput().constData());
 
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.stopPsmMode"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
@@ -394,11 +394,11 @@ void PsmEndToEndTest::entryWithoutAnswerGivesWay()
         return;
 
     system.clearSimOutput();
-    QCOMPARE(system.probe("internal", "call #psmRow_maxSessionTime.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #psmRow_maxSessionTime.clicked"));
     QVERIFY(system.waitForProbe("internal", "get #keypadConfirm.visible", "true", 10000));
     for (const QString key : {QStringLiteral("4"), QStringLiteral("0")})
-        QCOMPARE(system.probe("internal", "call #keypadKey" + key + ".clicked"), QString(""));
-    QCOMPARE(system.probe("internal", "call #keypadConfirm.clicked"), QString(""));
+        QVERIFY(system.probeOk("internal", "call #keypadKey" + key + ".clicked"));
+    QVERIFY(system.probeOk("internal", "call #keypadConfirm.clicked"));
     QVERIFY2(system.waitForSim("A9 31 00 28", 5000), system.simOutput().constData());
     QCOMPARE(system.probe("internal", "get #psmRow_maxSessionTime.valueText"), QString("40 Min."));
     // (Opening the keypad may have read the paragraph before the write.)
@@ -409,7 +409,7 @@ void PsmEndToEndTest::entryWithoutAnswerGivesWay()
     QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.maxSessionTime", reported, 10000));
     QVERIFY(system.waitForProbe("internal", "get #psmRow_maxSessionTime.valueText", shownAfter, 15000));
 
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.stopPsmMode"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
@@ -436,23 +436,23 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
     if (QTest::currentTestFailed())
         return;
     system.simCommand("para 294 10 11 12 13 14");
-    QCOMPARE(system.probe("internal", "call #psmRow_program.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #psmRow_program.clicked"));
     // The choice reads the table when it opens: the short answer reports no program.
     QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "0", 10000));
     QVERIFY(system.waitForProbe("internal", "get #program_142.visible", "true", 10000));
 
     system.clearSimOutput();
-    QCOMPARE(system.probe("internal", "call #program_142.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #program_142.clicked"));
     const QString marked142 = system.probe("internal", "get #program_142.isSelected");
-    QCOMPARE(system.probe("internal", "call #program_140.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #program_140.clicked"));
     const QString marked140 = system.probe("internal", "get #program_140.isSelected");
 
     // The whole table (byte 18 MEDIUM, 141, neither program clicked above): now a choice
     // goes out, and it is the only write of the table since the short answer.
     system.simCommand("para 294 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8D 33");
-    QCOMPARE(system.probe("internal", "call viewsAndOperationController.initView"), QString(""));
+    QVERIFY(system.probeOk("internal", "call viewsAndOperationController.initView"));
     QVERIFY(system.waitForProbe("internal", "get viewsAndOperationController.defaultSessionProgram", "141", 10000));
-    QCOMPARE(system.probe("internal", "call #program_142.clicked"), QString(""));
+    QVERIFY(system.probeOk("internal", "call #program_142.clicked"));
     QCOMPARE(system.probe("internal", "get #program_142.isSelected"), QString("true"));
     const QString whole = "A9 26 01 20 21 22 23 24 25 26 27 28 29 2A 2B 2C 2D 2E 2F 30 31 8E 33";
     QVERIFY2(system.waitForSim(whole, 5000), system.simOutput().constData());
@@ -462,7 +462,7 @@ void PsmEndToEndTest::shortProgramTableIsNeverWritten()
     QCOMPARE(marked142, QString("false"));
     QCOMPARE(marked140, QString("false"));
 
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.stopPsmMode"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     // The refused choice was said once in the log, not once per click.
     QFile log(base.path() + "/logs/kx30-internal.log");
@@ -548,7 +548,7 @@ void PsmEndToEndTest::switchThatGaveWayIsNotWrittenAgain()
     QCOMPARE(paragraphWrites(system, prefix), QStringList{secondWrite});
     QCOMPARE(system.probe("internal", "get #psmRowToggle_" + gaveWay + ".checked"), QString("false"));
 
-    QCOMPARE(system.probe("internal", "call kx30TelegramManager.stopPsmMode"), QString(""));
+    QVERIFY(system.probeOk("internal", "call kx30TelegramManager.stopPsmMode"));
     QVERIFY(system.waitForProbe("internal", "get appState.currentScreen", "StartView.qml", 10000));
     QCOMPARE(qmlWarnings(base.path(), "internal"), QStringList());
 }
