@@ -226,17 +226,15 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# One Xvfb per display size. Xvfb takes a free display number itself (other runs may
-# start theirs at the same time) and writes it once it accepts clients.
+# One Xvfb per display size, each on a display number of its own on this machine (other
+# runs, each in a network namespace of its own, may start theirs at the same time).
+. "$top/scripts/xvfb.sh"
 declare -A xdisp=()
 start_xvfb() {   # role width height
-  local n="" ready="$work/xvfb-$1.display"
-  mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 "${2}x${3}x24" -nolisten tcp 3>"$ready" >"$work/xvfb-$1.log" 2>&1 &
-  xpids+=($!)
-  read -r -t 30 n <"$ready" || true
-  [ -n "$n" ] || { say "Xvfb for the $1 display did not start:"; cat "$work/xvfb-$1.log" >&2; exit 1; }
-  xdisp[$1]=":$n"
+  start_xvfb_locked "$2" "$3" "$work/xvfb-$1.log"
+  [ -n "$xvfb_pid" ] && xpids+=("$xvfb_pid")
+  [ -n "$xvfb_display" ] || { say "Xvfb for the $1 display did not start:"; cat "$work/xvfb-$1.log" >&2; exit 1; }
+  xdisp[$1]="$xvfb_display"
 }
 start_xvfb internal 800 480
 start_xvfb external 1280 800

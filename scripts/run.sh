@@ -17,6 +17,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KX30_BUILD_DIR:-$top/build}"
 root="${KX30_DEMO_ROOT:-$top/demo-root}"
 say() { echo "run: $*" >&2; }
+. "$top/scripts/xvfb.sh"
 
 # 1. Packages.
 if [ "$(id -u)" -eq 0 ]; then
@@ -121,14 +122,10 @@ fi
 # Sets gui_disp[role]; run in this shell (not a subshell) so the Xvfb is stopped at the end.
 gui_display() {   # role width height
   if [ -n "${DISPLAY:-}" ]; then gui_disp[$1]="$DISPLAY"; return; fi
-  # Xvfb takes a free display number itself and writes it once it accepts clients.
-  local n="" ready="$run/xvfb-$1.display"
-  mkfifo "$ready"
-  Xvfb -displayfd 3 -screen 0 "${2}x${3}x24" -nolisten tcp 3>"$ready" >"$logs/xvfb-$1.log" 2>&1 &
-  pids+=($!)
-  read -r -t 30 n <"$ready" || true
-  if [ -z "$n" ]; then say "Xvfb for the $1 display did not start (see $logs/xvfb-$1.log)"; return; fi
-  gui_disp[$1]=":$n"
+  start_xvfb_locked "$2" "$3" "$logs/xvfb-$1.log"
+  [ -n "$xvfb_pid" ] && pids+=("$xvfb_pid")
+  if [ -z "$xvfb_display" ]; then say "Xvfb for the $1 display did not start (see $logs/xvfb-$1.log)"; return; fi
+  gui_disp[$1]="$xvfb_display"
 }
 declare -A gui_disp=() gui_pid=()
 # Without a session bus the GUIs would autolaunch one per display and leave it behind.
