@@ -102,14 +102,18 @@ struct BrokerRun
 
 } // namespace
 
-// A broker started with its configuration made; a run whose configuration missed an
-// answer tells nothing about what is tested, and is skipped with the reason.
+// A run whose configuration missed an answer of the simulated main control (a busy
+// machine may hold one past the broker's three requests) decided a set-up other than the
+// one the test made: it tells nothing about what is tested, and is skipped with the reason.
+const char kMissedAnswerSkip[] = "the simulated main control did not answer within the broker's three configuration "
+                                 "requests (a busy machine): the display set-up it decided is not the one under test";
+
+// A broker started with its configuration made, or the test skipped as above.
 #define START_CONFIGURED(run)                                                                             \
     do {                                                                                                  \
         QVERIFY2(startConfigured(run), (run).log.constData());                                            \
-        if (answersMissed(run))                                                                           \
-            QSKIP("the simulated main control answered after the broker's three configuration requests "  \
-                  "(a busy machine): the display set-up it decided is not the one under test");           \
+        if (answersMissed((run).proc, (run).log))                                                         \
+            QSKIP(kMissedAnswerSkip);                                                                     \
     } while (false)
 
 class TestBrokerProgram : public QObject
@@ -198,16 +202,14 @@ private:
         }, 15000);
     }
 
-    // Whether the configuration of that run missed an answer of the simulated main control
-    // (a busy machine may hold one past the broker's three requests): the set-up it decided
-    // is then not the one the test made.
-    static bool answersMissed(BrokerRun &run)
+    // Whether the broker's configuration missed an answer (its log, taken into log).
+    static bool answersMissed(QProcess &broker, QByteArray &log)
     {
-        // Written before the partition was unmounted: in the pipe by now.
-        while (run.proc.waitForReadyRead(0))
+        // Written before the partition was unmounted or the reboot asked for: in the pipe by now.
+        while (broker.waitForReadyRead(0))
             ;
-        run.log += run.proc.readAll();
-        return run.log.contains("no answer from the main control to paragraphs");
+        log += broker.readAll();
+        return log.contains("no answer from the main control to paragraphs");
     }
 
     static void endLeftScripts()
@@ -272,12 +274,8 @@ private slots:
         // A missing lcdenv always differs: the configuration ends with new settings and one
         // reboot request. (Its values are checked where the link's windows can be widened.)
         QVERIFY2(waitFor([&] { return !m_bus.callsOf(QStringLiteral("Reboot")).isEmpty(); }, 15000), m_log.constData());
-        while (m_broker.waitForReadyRead(0))
-            ;
-        m_log += m_broker.readAll();
-        if (m_log.contains("no answer from the main control to paragraphs"))
-            QSKIP("the simulated main control answered after the broker's three configuration requests (a busy "
-                  "machine): the display set-up it decided is not the one under test");
+        if (answersMissed(m_broker, m_log))
+            QSKIP(kMissedAnswerSkip);
         // Single display (236 = 0), external panel variant 101 (425 = 101 with marker 1),
         // internal panel ET0700 (424 = 1); a missing file marks the set-up as changed.
         QSettings env(m_bus.storageDir(boot) + QStringLiteral("/lcdenv"), QSettings::IniFormat);
