@@ -443,7 +443,7 @@ Item {
         verticalAlignment: Text.AlignVCenter
     }
 
-    CustomCenterSpecialButton {
+    CustomCenterModelButton {
         id: specialButton
 
         objectName: "specialButton"
